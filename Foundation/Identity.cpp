@@ -1,0 +1,5 @@
+#include "Foundation/Identity.h"
+
+namespace vt {
+Deliverable CurrentDeliverable = Deliverable::Vcdub;
+}

@@ -1,0 +1,41 @@
+# Top-level commands. `make fly` runs the main job, `make test` everything CI must pass.
+JOBS ?= $(shell nproc)
+HOST_DIR := build/host
+WIN_DIR := build/win32
+BENCH_DIR := build/bench
+export WINEDEBUG := -all
+export WINEPREFIX := $(CURDIR)/build/wineprefix
+
+.PHONY: deps host win32 test test-host test-win32 fly bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+host: deps
+	cmake -S . -B $(HOST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVALTORINE_SANITIZE=ON >/dev/null
+	cmake --build $(HOST_DIR) -j $(JOBS)
+
+win32: deps
+	cmake --no-warn-unused-cli -S . -B $(WIN_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake >/dev/null
+	cmake --build $(WIN_DIR) -j $(JOBS)
+
+test-host: host
+	cd $(HOST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+test-win32: win32
+	@bash scripts/wine-prefix.sh
+	bash scripts/check-exports.sh $(WIN_DIR)
+	cd $(WIN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+test: test-host test-win32
+
+fly: host
+	@bash scripts/fly.sh $(HOST_DIR)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVALTORINE_TESTS=OFF >/dev/null
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench/b_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

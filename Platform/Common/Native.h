@@ -1,0 +1,13 @@
+// What each target's native layer gives the shared platform code (internal to Platform/).
+#pragma once
+#include <cstdio>
+#include <cstdint>
+#include "Platform/Api/Clock.h"
+
+namespace vplat {
+void NativeLocalTime(CivilTime* out);
+void NativeUtcTime(CivilTime* out);
+int64_t NativeUnixSeconds();
+// Opens the file behind a Windows path in binary mode ("rb", "wb", "ab", "r+b", "w+b").
+FILE* NativeOpen(const char* windowsPath, const char* binaryMode);
+}  // namespace vplat
