@@ -1,0 +1,5 @@
+#include "Foundation/Options.h"
+
+namespace vt {
+OptionSettingsRec OptionSettings;
+}  // namespace vt
