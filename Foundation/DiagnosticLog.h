@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/Profile.h"
+
 namespace vt {
 
 constexpr int kLogTextSize = 512;
@@ -20,7 +22,8 @@ extern LogStatusRec LogStatus;
 // Names and creates the run's log file. 0 created; -1 already named; -2 SimRoot too short;
 // -3 data folder too short; -4 the file cannot be created.
 int InitLog();
-// Writes one line. 0 written; -1 logging not enabled or the file cannot be opened; -2 duplicate.
+// Writes one line. 0 written; -1 logging not enabled, the file cannot be opened, or the write
+// failed (bit 4 of the status word); -2 the text equals one of the two texts before it (dropped).
 int LogMessage(const char* text);
 // Logs LogText and empties it. -1 when LogText is empty.
 int LogBuffer();
@@ -32,7 +35,11 @@ int LogFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The full path of the run's log file ("" until named), and of the position log (gauge libraries).
 const char* LogFilePath();
 const char* PositionLogPath();
-// The folder of the log files: the data folder (absolute, or under SimRoot) plus "Logs\".
+// The run's stamped position-log file (gauge libraries): named with the log's first line of a run
+// when still empty ("DR_" + stamp + ".log" in LogsFolder); the position log empties it at IN.
+extern char DrFileName[kPathSize];
+// The folder of the log files: the data folder (absolute, or under SimRoot), a backslash when it
+// lacks one, then "Logs\".
 // Returns 1, or 0 when the result was cut to the buffer.
 int LogsFolder(char* out, int size);
 // 1 when a folder text counts as absolute: it begins with two backslashes, or has ':' and '\'
