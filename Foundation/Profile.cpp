@@ -4,4 +4,5 @@ namespace vt {
 ProfileSettingsRec ProfileSettings;
 int ProfileLoaded = 0;
 char SimRoot[kPathSize] = "";
+SimulatorKindRec SimulatorKind;
 }  // namespace vt
