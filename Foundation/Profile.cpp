@@ -4,5 +4,4 @@ namespace vt {
 ProfileSettingsRec ProfileSettings;
 int ProfileLoaded = 0;
 char SimRoot[kPathSize] = "";
-SimulatorKindRec SimulatorKind;
 }  // namespace vt

@@ -122,15 +122,7 @@ extern ProfileSettingsRec ProfileSettings;
 extern int ProfileLoaded;        // logging is enabled while 1
 extern char SimRoot[kPathSize];  // the simulator folder, ending in "\"
 
-// The simulator in hand: set from the profile's SUPPORTS value and by the simulator check.
-struct SimulatorKindRec {
-  int32_t Generation = 0;            // 9 FS9, 10 the SimConnect simulators, 0 unknown (as detected)
-  int32_t ConfiguredGeneration = 0;  // the same, as configured
-  int32_t P3dVersion = 0;            // 0 none, 1 version 2, 3, 4, 5
-  int32_t Steam = 0;                 // 1 FSX Steam Edition (2: with a second FSX installation)
-  int32_t Msfs = 0;                  // 1 MSFS
-};
-extern SimulatorKindRec SimulatorKind;
+// The simulator kind (SimulatorKind) is SimLink/SimState.h; SUPPORTS sets it.
 
 // Loads the configuration once a run: profile.cfg (made from base.cfg the first time), the options
 // and the airline economics. Returns LoadProfile's result, or 0 when already loaded.
@@ -147,7 +139,7 @@ int TestWriteAccess();
 int ReadP3dInfo(const char* root);
 int ReadP3dInfoAtRoot();
 
-// Applies a SUPPORTS value to ProfileSettings.Supports and SimulatorKind.
+// Applies a SUPPORTS value to ProfileSettings.Supports and SimulatorKind (SimLink/SimState.h).
 void ApplySupports(int value);
 // The data folder as a full path ending in "\": LogRoot when absolute, else SimRoot + LogRoot.
 // Returns 1, or 0 when cut to the buffer.
@@ -155,7 +147,7 @@ int DataFolder(char* out, int size);
 // SimRoot + "Valtorine\Config\" + name. Returns 1, or 0 when cut.
 int ConfigFilePath(char* out, int size, const char* name);
 
-// Resets the profile, the options, SimRoot, SimulatorKind and ProfileLoaded to their start values.
+// Resets the profile, the options, SimRoot and ProfileLoaded to their start values.
 void ResetConfigState();
 
 }  // namespace vt
