@@ -5,7 +5,6 @@
 
 namespace vt {
 
-SimulatorKindRec SimulatorKind;
 SimStateBlock SimStateRecord;
 int SimStateReceived = 0;
 StationWeightBlock StationWeights;
@@ -19,7 +18,6 @@ ObjectOfInterestDataRec ObjectOfInterestData;
 int CollisionPauseCount = 0;
 
 void ResetSimState() {
-  SimulatorKind = SimulatorKindRec{};
   std::memset(&SimStateRecord, 0, sizeof SimStateRecord);
   SimStateReceived = 0;
   std::memset(&StationWeights, 0, sizeof StationWeights);

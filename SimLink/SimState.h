@@ -7,18 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Foundation/Profile.h"
+
 namespace vt {
 
-// ---- which simulator runs ---------------------------------------------------------------------
-// Set from the profile's SUPPORTS value and by CheckSimInterface.
-struct SimulatorKindRec {
-  int32_t Generation = 0;             // 9 FS9, 10 the SimConnect simulators (as detected; 0 unknown)
-  int32_t ConfiguredGeneration = 0;   // the same, as configured
-  int32_t Prepar3dVersion = 0;        // 0 none, 1 version 2, 3, 4, 5
-  int32_t SteamEdition = 0;           // FSX Steam Edition flag (0, 1, 2)
-  int32_t Msfs = 0;                   // MSFS flag
-};
-extern SimulatorKindRec SimulatorKind;
+// Which simulator runs: SimulatorKind of Foundation/Profile.h.
 
 // ---- the state block (data definition 0) ------------------------------------------------------
 // The simulator sends the block in the order and units of the definition; every value is an 8-byte
@@ -288,7 +281,7 @@ extern ObjectOfInterestDataRec ObjectOfInterestData;
 // Collision-report pause: the dispatch sets it to 60 after a report; the monitor counts it down.
 extern int CollisionPauseCount;
 
-// Empties everything above (SimulatorKind back to its start values) for tests.
+// Empties everything above for tests.
 void ResetSimState();
 
 }  // namespace vt
