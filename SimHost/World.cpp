@@ -1,0 +1,742 @@
+// The stand-in simulator's world: variables, strings, key events and the simulation clock.
+#include "SimHost/World.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace simhost {
+namespace {
+
+struct Variable {
+  char kind;
+  char name[kVarNameSize];
+  Dimension dimension;
+  double value;                 // canonical
+  char text[kVarStringSize];    // strings
+  int isString;
+};
+
+Variable g_vars[kMaxVariables];
+int g_varCount = 0;
+
+KeyEventRecord g_events[kMaxEventLog];
+int g_eventCount = 0;
+EventObserver g_observer = nullptr;
+void* g_observerContext = nullptr;
+
+struct EventName {
+  uint32_t id;
+  char name[kEventNameSize];
+};
+constexpr int kMaxEventNames = 256;
+EventName g_eventNames[kMaxEventNames];
+int g_eventNameCount = 0;
+
+double g_zulu = 0.0;       // seconds since 1970 UTC
+int g_utcOffset = 0;       // minutes, UTC = local + offset
+double g_rate = 1.0;
+int g_paused = 0;
+uint32_t g_updates = 0;
+
+// The key events the Parts name by number, with their simulator names.
+struct KnownEvent {
+  uint32_t id;
+  const char* name;
+};
+constexpr KnownEvent kKnownEvents[] = {
+    {65539, "SELECT_2"},
+    {65540, "SELECT_3"},
+    {65541, "SELECT_4"},
+    {65561, "PAUSE_TOGGLE"},
+    {65752, "PARKING_BRAKES"},
+    {65883, "KOHLSMAN_SET"},
+    {66305, "ENGINE_AUTO_START"},
+    {66306, "ENGINE_AUTO_SHUTDOWN"},
+    {66307, "ENGINE_PRIMER"},
+    {66309, "TOGGLE_STARTER1"},
+    {66313, "TOGGLE_STARTER2"},
+    {66314, "TOGGLE_STARTER3"},
+    {66315, "TOGGLE_STARTER4"},
+    {66316, "TOGGLE_ALL_STARTERS"},
+    {66389, "TOGGLE_AIRCRAFT_EXIT"},
+    {66390, "TOGGLE_WING_FOLD"},
+    {66391, "TOGGLE_TAIL_HOOK_HANDLE"},
+    {66506, "PANEL_ID_TOGGLE"},
+    {66718, "CABIN_NO_SMOKING_ALERT_SWITCH_TOGGLE"},
+    {66719, "CABIN_SEATBELTS_ALERT_SWITCH_TOGGLE"},
+    {65794, "PAUSE_ON"},
+    {65795, "PAUSE_OFF"},
+    {66562, "PAUSE_SET"},
+    {65784, "SIM_RATE_INCR"},
+    {65785, "SIM_RATE_DECR"},
+};
+
+struct UnitDef {
+  const char* name;
+  Dimension dimension;
+  double factor;  // canonical = value * factor + offset
+  double offset;
+};
+constexpr UnitDef kUnits[] = {
+    {"NUMBER", Dimension::Number, 1, 0},
+    {"NUMBERS", Dimension::Number, 1, 0},
+    {"BOOL", Dimension::Number, 1, 0},
+    {"BOOLEAN", Dimension::Number, 1, 0},
+    {"ENUM", Dimension::Number, 1, 0},
+    {"MASK", Dimension::Number, 1, 0},
+    {"FLAGS", Dimension::Number, 1, 0},
+    {"POSITION", Dimension::Number, 1, 0},
+    {"SCALAR", Dimension::Number, 1, 0},
+    {"BCO16", Dimension::Number, 1, 0},
+    {"KEYFRAME", Dimension::Number, 1, 0},
+    {"FEET", Dimension::Length, 1, 0},
+    {"FOOT", Dimension::Length, 1, 0},
+    {"FT", Dimension::Length, 1, 0},
+    {"METERS", Dimension::Length, 3.28083989501312, 0},
+    {"METER", Dimension::Length, 3.28083989501312, 0},
+    {"METRES", Dimension::Length, 3.28083989501312, 0},
+    {"METRE", Dimension::Length, 3.28083989501312, 0},
+    {"M", Dimension::Length, 3.28083989501312, 0},
+    {"KILOMETERS", Dimension::Length, 3280.83989501312, 0},
+    {"KILOMETER", Dimension::Length, 3280.83989501312, 0},
+    {"KM", Dimension::Length, 3280.83989501312, 0},
+    {"NAUTICAL MILES", Dimension::Length, 6076.11548556430, 0},
+    {"NAUTICAL MILE", Dimension::Length, 6076.11548556430, 0},
+    {"NMILES", Dimension::Length, 6076.11548556430, 0},
+    {"NMILE", Dimension::Length, 6076.11548556430, 0},
+    {"NM", Dimension::Length, 6076.11548556430, 0},
+    {"MILES", Dimension::Length, 5280, 0},
+    {"MILE", Dimension::Length, 5280, 0},
+    {"INCHES", Dimension::Length, 1.0 / 12.0, 0},
+    {"INCH", Dimension::Length, 1.0 / 12.0, 0},
+    {"CENTIMETERS", Dimension::Length, 0.0328083989501312, 0},
+    {"CM", Dimension::Length, 0.0328083989501312, 0},
+    {"KNOTS", Dimension::Speed, 1, 0},
+    {"KNOT", Dimension::Speed, 1, 0},
+    {"KTS", Dimension::Speed, 1, 0},
+    {"KT", Dimension::Speed, 1, 0},
+    {"METERS PER SECOND", Dimension::Speed, 1.94384449244060, 0},
+    {"METER PER SECOND", Dimension::Speed, 1.94384449244060, 0},
+    {"M/S", Dimension::Speed, 1.94384449244060, 0},
+    {"KILOMETERS PER HOUR", Dimension::Speed, 0.539956803455724, 0},
+    {"KILOMETER PER HOUR", Dimension::Speed, 0.539956803455724, 0},
+    {"KPH", Dimension::Speed, 0.539956803455724, 0},
+    {"KM/H", Dimension::Speed, 0.539956803455724, 0},
+    {"MILES PER HOUR", Dimension::Speed, 0.868976241900648, 0},
+    {"MPH", Dimension::Speed, 0.868976241900648, 0},
+    {"FEET PER SECOND", Dimension::Speed, 0.592483801295896, 0},
+    {"FEET/SECOND", Dimension::Speed, 0.592483801295896, 0},
+    {"FEET PER MINUTE", Dimension::Speed, 0.00987473002159827, 0},
+    {"FEET/MINUTE", Dimension::Speed, 0.00987473002159827, 0},
+    {"FT/MIN", Dimension::Speed, 0.00987473002159827, 0},
+    {"DEGREES", Dimension::Angle, 1, 0},
+    {"DEGREE", Dimension::Angle, 1, 0},
+    {"DEG", Dimension::Angle, 1, 0},
+    {"DEGREES LATITUDE", Dimension::Angle, 1, 0},
+    {"DEGREES LONGITUDE", Dimension::Angle, 1, 0},
+    {"RADIANS", Dimension::Angle, 57.2957795130823, 0},
+    {"RADIAN", Dimension::Angle, 57.2957795130823, 0},
+    {"RAD", Dimension::Angle, 57.2957795130823, 0},
+    {"DEGREES PER SECOND", Dimension::AngularRate, 1, 0},
+    {"RADIANS PER SECOND", Dimension::AngularRate, 57.2957795130823, 0},
+    {"POUNDS", Dimension::Weight, 1, 0},
+    {"POUND", Dimension::Weight, 1, 0},
+    {"LBS", Dimension::Weight, 1, 0},
+    {"LB", Dimension::Weight, 1, 0},
+    {"KILOGRAMS", Dimension::Weight, 2.20462262184878, 0},
+    {"KILOGRAM", Dimension::Weight, 2.20462262184878, 0},
+    {"KG", Dimension::Weight, 2.20462262184878, 0},
+    {"GALLONS", Dimension::Volume, 1, 0},
+    {"GALLON", Dimension::Volume, 1, 0},
+    {"GAL", Dimension::Volume, 1, 0},
+    {"LITERS", Dimension::Volume, 0.264172052358148, 0},
+    {"LITER", Dimension::Volume, 0.264172052358148, 0},
+    {"LITRES", Dimension::Volume, 0.264172052358148, 0},
+    {"SECONDS", Dimension::Time, 1, 0},
+    {"SECOND", Dimension::Time, 1, 0},
+    {"SEC", Dimension::Time, 1, 0},
+    {"MINUTES", Dimension::Time, 60, 0},
+    {"MINUTE", Dimension::Time, 60, 0},
+    {"HOURS", Dimension::Time, 3600, 0},
+    {"HOUR", Dimension::Time, 3600, 0},
+    {"INHG", Dimension::Pressure, 1, 0},
+    {"INCHES OF MERCURY", Dimension::Pressure, 1, 0},
+    {"INCH OF MERCURY", Dimension::Pressure, 1, 0},
+    {"MILLIBARS", Dimension::Pressure, 1.0 / 33.8639, 0},
+    {"MILLIBAR", Dimension::Pressure, 1.0 / 33.8639, 0},
+    {"MBAR", Dimension::Pressure, 1.0 / 33.8639, 0},
+    {"MB", Dimension::Pressure, 1.0 / 33.8639, 0},
+    {"HECTOPASCALS", Dimension::Pressure, 1.0 / 33.8639, 0},
+    {"HPA", Dimension::Pressure, 1.0 / 33.8639, 0},
+    {"PSI", Dimension::Pressure, 2.03602, 0},
+    {"CELSIUS", Dimension::Temperature, 1, 0},
+    {"DEGREES CELSIUS", Dimension::Temperature, 1, 0},
+    {"C", Dimension::Temperature, 1, 0},
+    {"FAHRENHEIT", Dimension::Temperature, 5.0 / 9.0, -32.0 * 5.0 / 9.0},
+    {"F", Dimension::Temperature, 5.0 / 9.0, -32.0 * 5.0 / 9.0},
+    {"KELVIN", Dimension::Temperature, 1, -273.15},
+    {"K", Dimension::Temperature, 1, -273.15},
+    {"RANKINE", Dimension::Temperature, 5.0 / 9.0, -273.15},
+    {"PERCENT", Dimension::Percent, 1, 0},
+    {"PERCENTAGE", Dimension::Percent, 1, 0},
+    {"PERCENT OVER 100", Dimension::Percent, 100, 0},
+    {"PART", Dimension::Percent, 100, 0},
+    {"POSITION 16K", Dimension::Percent, 100.0 / 16384.0, 0},
+    {"MHZ", Dimension::Frequency, 1, 0},
+    {"KHZ", Dimension::Frequency, 0.001, 0},
+    {"HZ", Dimension::Frequency, 0.000001, 0},
+    {"STRING", Dimension::String, 1, 0},
+};
+
+void CopyText(char* out, int size, const char* text) {
+  if (size <= 0) return;
+  std::snprintf(out, static_cast<size_t>(size), "%s", text ? text : "");
+}
+
+const UnitDef* FindUnit(const char* unit) {
+  char u[kVarNameSize];
+  CopyText(u, sizeof u, unit);
+  NormaliseName(u);
+  for (const UnitDef& d : kUnits) {
+    if (std::strcmp(d.name, u) == 0) return &d;
+  }
+  return nullptr;
+}
+
+char KindOf(char kind) { return static_cast<char>(std::toupper(static_cast<unsigned char>(kind))); }
+
+Variable* FindVar(char kind, const char* name) {
+  char n[kVarNameSize];
+  CopyText(n, sizeof n, name);
+  NormaliseName(n);
+  char k = KindOf(kind);
+  for (int i = 0; i < g_varCount; ++i) {
+    if (g_vars[i].kind == k && std::strcmp(g_vars[i].name, n) == 0) return &g_vars[i];
+  }
+  return nullptr;
+}
+
+Variable* MakeVar(char kind, const char* name) {
+  Variable* v = FindVar(kind, name);
+  if (v) return v;
+  if (g_varCount >= kMaxVariables) return nullptr;
+  v = &g_vars[g_varCount++];
+  std::memset(v, 0, sizeof *v);
+  v->kind = KindOf(kind);
+  CopyText(v->name, sizeof v->name, name);
+  NormaliseName(v->name);
+  return v;
+}
+
+// Derived variables: computed on every read, in canonical units. 1 when `name` is one.
+int DerivedValue(char kind, const char* normalised, Dimension* dim, double* value) {
+  vplat::CivilTime z{}, l{};
+  ZuluCivil(&z);
+  LocalCivil(&l);
+  double zuluDay = std::fmod(g_zulu, 86400.0);
+  if (zuluDay < 0) zuluDay += 86400.0;
+  double local = g_zulu - g_utcOffset * 60.0;
+  double localDay = std::fmod(local, 86400.0);
+  if (localDay < 0) localDay += 86400.0;
+  struct Row {
+    const char* name;
+    Dimension dim;
+    double value;
+  };
+  const Row timeRows[] = {
+      {"ZULU TIME", Dimension::Time, zuluDay},
+      {"LOCAL TIME", Dimension::Time, localDay},
+      {"ABSOLUTE TIME", Dimension::Time, g_zulu + 62135596800.0},  // seconds since year 1
+      {"TIME ZONE OFFSET", Dimension::Time, g_utcOffset * 60.0},
+      {"ZULU YEAR", Dimension::Number, double(z.year)},
+      {"ZULU MONTH OF YEAR", Dimension::Number, double(z.month)},
+      {"ZULU DAY OF MONTH", Dimension::Number, double(z.day)},
+      {"ZULU DAY OF YEAR", Dimension::Number, double(z.dayOfYear)},
+      {"ZULU DAY OF WEEK", Dimension::Number, double(z.dayOfWeek)},
+      {"LOCAL YEAR", Dimension::Number, double(l.year)},
+      {"LOCAL MONTH OF YEAR", Dimension::Number, double(l.month)},
+      {"LOCAL DAY OF MONTH", Dimension::Number, double(l.day)},
+      {"LOCAL DAY OF YEAR", Dimension::Number, double(l.dayOfYear)},
+      {"LOCAL DAY OF WEEK", Dimension::Number, double(l.dayOfWeek)},
+      {"SIMULATION RATE", Dimension::Number, g_rate},
+      {"SIM PAUSED", Dimension::Number, double(g_paused)},
+      {"IS PAUSED", Dimension::Number, double(g_paused)},
+  };
+  if (kind == 'E' || kind == 'P' || kind == 'A') {
+    for (const Row& r : timeRows) {
+      if (std::strcmp(r.name, normalised) == 0) {
+        *dim = r.dim;
+        *value = r.value;
+        return 1;
+      }
+    }
+  }
+  if (kind == 'A' && std::strcmp(normalised, "PLANE ALT ABOVE GROUND") == 0) {
+    Variable* alt = FindVar('A', "PLANE ALTITUDE");
+    Variable* ground = FindVar('A', "GROUND ALTITUDE");
+    if (!alt) return 0;
+    double h = alt->value - (ground ? ground->value : 0.0);
+    *dim = Dimension::Length;
+    *value = h < 0 ? 0 : h;
+    return 1;
+  }
+  return 0;
+}
+
+int ParseClock(const char* text, int* y, int* mo, int* d, int* h, int* mi, int* s, int* off) {
+  *off = 0;
+  int n = std::sscanf(text, "%d-%d-%d %d:%d:%d,%d", y, mo, d, h, mi, s, off);
+  return n >= 6;
+}
+
+}  // namespace
+
+void NormaliseName(char* text) {
+  if (!text) return;
+  int w = 0;
+  int blank = 0;
+  for (int r = 0; text[r]; ++r) {
+    unsigned char c = static_cast<unsigned char>(text[r]);
+    if (c == ' ' || c == '\t') {
+      blank = 1;
+      continue;
+    }
+    if (blank && w > 0) text[w++] = ' ';
+    blank = 0;
+    text[w++] = static_cast<char>(std::toupper(c));
+  }
+  text[w] = 0;
+}
+
+Dimension UnitDimension(const char* unit) {
+  const UnitDef* d = FindUnit(unit);
+  return d ? d->dimension : Dimension::Unknown;
+}
+
+int ConvertUnits(double value, const char* fromUnit, const char* toUnit, double* out) {
+  const UnitDef* f = FindUnit(fromUnit);
+  const UnitDef* t = FindUnit(toUnit);
+  if (!f || !t || f->dimension == Dimension::String || t->dimension == Dimension::String) return 0;
+  if (f->dimension != t->dimension && f->dimension != Dimension::Number && t->dimension != Dimension::Number)
+    return 0;
+  if (f->dimension != t->dimension) {
+    *out = value;
+    return 1;
+  }
+  double canonical = value * f->factor + f->offset;
+  *out = (canonical - t->offset) / t->factor;
+  return 1;
+}
+
+void ResetWorld() {
+  g_varCount = 0;
+  g_eventCount = 0;
+  g_eventNameCount = 0;
+  for (const KnownEvent& e : kKnownEvents) DefineEvent(e.id, e.name);
+  g_observer = nullptr;
+  g_observerContext = nullptr;
+  g_rate = 1.0;
+  g_paused = 0;
+  g_updates = 0;
+  SetLocalClock(2024, 6, 3, 12, 0, 0, 0);
+  SeedDefaultAircraft();
+}
+
+void SeedDefaultAircraft() {
+  struct Num {
+    const char* name;
+    const char* unit;
+    double value;
+  };
+  const Num nums[] = {
+      {"PLANE LATITUDE", "degrees", 47.4490},
+      {"PLANE LONGITUDE", "degrees", -122.3093},
+      {"PLANE ALTITUDE", "feet", 433},
+      {"GROUND ALTITUDE", "feet", 433},
+      {"INDICATED ALTITUDE", "feet", 433},
+      {"PLANE HEADING DEGREES TRUE", "degrees", 180},
+      {"PLANE HEADING DEGREES MAGNETIC", "degrees", 164},
+      {"MAGVAR", "degrees", 16},
+      {"PLANE PITCH DEGREES", "degrees", 0},
+      {"PLANE BANK DEGREES", "degrees", 0},
+      {"AIRSPEED INDICATED", "knots", 0},
+      {"AIRSPEED TRUE", "knots", 0},
+      {"GROUND VELOCITY", "knots", 0},
+      {"VERTICAL SPEED", "feet per minute", 0},
+      {"SIM ON GROUND", "bool", 1},
+      {"NUMBER OF ENGINES", "number", 2},
+      {"ENGINE TYPE", "enum", 1},
+      {"GENERAL ENG COMBUSTION:1", "bool", 0},
+      {"GENERAL ENG COMBUSTION:2", "bool", 0},
+      {"BRAKE PARKING POSITION", "bool", 1},
+      {"ELECTRICAL MASTER BATTERY", "bool", 1},
+      {"AVIONICS MASTER SWITCH", "bool", 0},
+      {"LIGHT BEACON", "bool", 0},
+      {"LIGHT NAV", "bool", 0},
+      {"LIGHT LANDING", "bool", 0},
+      {"LIGHT TAXI", "bool", 0},
+      {"LIGHT STROBE", "bool", 0},
+      {"CABIN SEATBELTS ALERT SWITCH", "bool", 0},
+      {"CABIN NO SMOKING ALERT SWITCH", "bool", 1},
+      {"GEAR HANDLE POSITION", "bool", 1},
+      {"GEAR POSITION", "enum", 1},
+      {"FLAPS HANDLE PERCENT", "percent", 0},
+      {"KOHLSMAN SETTING HG", "inHg", 29.92},
+      {"KOHLSMAN SETTING MB", "millibars", 1013.25},
+      {"TOTAL WEIGHT", "pounds", 120000},
+      {"EMPTY WEIGHT", "pounds", 91300},
+      {"FUEL TOTAL QUANTITY WEIGHT", "pounds", 12000},
+      {"FUEL WEIGHT PER GALLON", "pounds", 6.7},
+      {"FUEL TANK CENTER QUANTITY", "gallons", 0},
+      {"FUEL TANK LEFT MAIN QUANTITY", "gallons", 895.5},
+      {"FUEL TANK RIGHT MAIN QUANTITY", "gallons", 895.5},
+      {"FUEL TANK CENTER CAPACITY", "gallons", 4300},
+      {"FUEL TANK LEFT MAIN CAPACITY", "gallons", 1300},
+      {"FUEL TANK RIGHT MAIN CAPACITY", "gallons", 1300},
+      {"PAYLOAD STATION COUNT", "number", 4},
+      {"PAYLOAD STATION WEIGHT:1", "pounds", 340},
+      {"PAYLOAD STATION WEIGHT:2", "pounds", 0},
+      {"PAYLOAD STATION WEIGHT:3", "pounds", 0},
+      {"PAYLOAD STATION WEIGHT:4", "pounds", 0},
+      {"EXIT OPEN:0", "percent", 0},
+      {"EXIT OPEN:1", "percent", 0},
+      {"CRASH FLAG", "enum", 0},
+      {"CRASH SEQUENCE", "enum", 0},
+      {"IS SLEW ACTIVE", "bool", 0},
+      {"AMBIENT TEMPERATURE", "celsius", 15},
+      {"AMBIENT WIND VELOCITY", "knots", 0},
+      {"AMBIENT WIND DIRECTION", "degrees", 0},
+      {"AMBIENT VISIBILITY", "meters", 20000},
+      {"AMBIENT PRECIP STATE", "enum", 2},
+      {"SEA LEVEL PRESSURE", "millibars", 1013.25},
+  };
+  for (const Num& n : nums) SetVar('A', n.name, n.unit, n.value);
+  SetString('A', "ATC ID", "N172VT");
+  SetString('A', "ATC MODEL", "B738");
+  SetString('A', "ATC TYPE", "BOEING");
+  SetString('A', "ATC AIRLINE", "");
+  SetString('A', "ATC FLIGHT NUMBER", "");
+  SetString('A', "TITLE", "Valtorine Demo 737-800");
+}
+
+int LoadWorldFile(const char* hostPath, int* badLines) {
+  if (badLines) *badLines = 0;
+  std::FILE* f = std::fopen(hostPath, "rb");
+  if (!f) return -1;
+  char line[1024];
+  int taken = 0;
+  while (std::fgets(line, sizeof line, f)) {
+    size_t n = std::strlen(line);
+    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+    char* p = line;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p == 0 || *p == ';' || *p == '#') continue;
+    char* eq = std::strchr(p, '=');
+    int ok = 0;
+    if (eq) {
+      *eq = 0;
+      const char* value = eq + 1;
+      char key[kVarNameSize * 2];
+      CopyText(key, sizeof key, p);
+      NormaliseName(key);
+      if (std::strcmp(key, "CLOCK") == 0) {
+        int y, mo, d, h, mi, s, off;
+        if (ParseClock(value, &y, &mo, &d, &h, &mi, &s, &off)) {
+          SetLocalClock(y, mo, d, h, mi, s, off);
+          ok = 1;
+        }
+      } else if (std::strcmp(key, "RATE") == 0) {
+        SetSimulationRate(std::atof(value));
+        ok = 1;
+      } else if (key[1] == ':' && std::strchr("AELP", key[0])) {
+        char* comma = std::strrchr(key, ',');
+        if (comma) {
+          *comma = 0;
+          const char* unit = comma + 1;
+          if (UnitDimension(unit) == Dimension::String) {
+            ok = SetString(key[0], key + 2, value) == 1;
+          } else {
+            char* end = nullptr;
+            double v = std::strtod(value, &end);
+            ok = end != value && SetVar(key[0], key + 2, unit, v) == 1;
+          }
+        }
+      }
+    }
+    if (ok) {
+      ++taken;
+    } else if (badLines) {
+      ++*badLines;
+    }
+  }
+  std::fclose(f);
+  return taken;
+}
+
+int SetVar(char kind, const char* name, const char* unit, double value) {
+  const UnitDef* u = FindUnit(unit);
+  if (!u || u->dimension == Dimension::String) return 0;
+  Variable* v = MakeVar(kind, name);
+  if (!v) return -1;
+  v->isString = 0;
+  v->text[0] = 0;
+  // A number unit keeps the dimension already stored (a "number" write into a feet variable).
+  if (u->dimension == Dimension::Number && v->dimension != Dimension::Number && v->dimension != Dimension::String) {
+    v->value = value;
+    return 1;
+  }
+  v->dimension = u->dimension;
+  v->value = value * u->factor + u->offset;
+  return 1;
+}
+
+int GetVar(char kind, const char* name, const char* unit, double* out) {
+  const UnitDef* u = FindUnit(unit);
+  char n[kVarNameSize];
+  CopyText(n, sizeof n, name);
+  NormaliseName(n);
+  Dimension dim = Dimension::Number;
+  double canonical = 0;
+  Variable* v = FindVar(kind, n);
+  if (v) {
+    if (v->isString) return -1;
+    dim = v->dimension;
+    canonical = v->value;
+  } else if (!DerivedValue(KindOf(kind), n, &dim, &canonical)) {
+    return 0;
+  }
+  if (!u || u->dimension == Dimension::String) return -2;
+  if (u->dimension == Dimension::Number || dim == Dimension::Number) {
+    if (out) *out = canonical;
+    return 1;
+  }
+  if (u->dimension != dim) return -2;
+  if (out) *out = (canonical - u->offset) / u->factor;
+  return 1;
+}
+
+double Var(char kind, const char* name, const char* unit, double fallback) {
+  double v = fallback;
+  if (GetVar(kind, name, unit, &v) != 1) return fallback;
+  return v;
+}
+
+int SetString(char kind, const char* name, const char* text) {
+  Variable* v = MakeVar(kind, name);
+  if (!v) return -1;
+  v->isString = 1;
+  v->dimension = Dimension::String;
+  v->value = 0;
+  CopyText(v->text, sizeof v->text, text);
+  return 1;
+}
+
+int GetString(char kind, const char* name, char* out, int size) {
+  Variable* v = FindVar(kind, name);
+  if (!v || !v->isString) return 0;
+  CopyText(out, size, v->text);
+  return 1;
+}
+
+int VarDefined(char kind, const char* name) {
+  Variable* v = FindVar(kind, name);
+  if (v) return v->isString ? 2 : 1;
+  char n[kVarNameSize];
+  CopyText(n, sizeof n, name);
+  NormaliseName(n);
+  Dimension d;
+  double x;
+  return DerivedValue(KindOf(kind), n, &d, &x) ? 1 : 0;
+}
+
+int ForgetVar(char kind, const char* name) {
+  Variable* v = FindVar(kind, name);
+  if (!v) return 0;
+  int i = static_cast<int>(v - g_vars);
+  for (int j = i + 1; j < g_varCount; ++j) g_vars[j - 1] = g_vars[j];
+  --g_varCount;
+  return 1;
+}
+
+int VariableCount() { return g_varCount; }
+
+// ---- key events ---------------------------------------------------------------------------------
+
+uint32_t EventIdOf(const char* name) {
+  if (!name) return 0;
+  if ((name[0] == 'K' || name[0] == 'k') && name[1] == ':') name += 2;
+  char n[kEventNameSize];
+  CopyText(n, sizeof n, name);
+  NormaliseName(n);
+  for (int i = 0; i < g_eventNameCount; ++i) {
+    if (std::strcmp(g_eventNames[i].name, n) == 0) return g_eventNames[i].id;
+  }
+  return 0;
+}
+
+const char* EventNameOf(uint32_t id) {
+  for (int i = 0; i < g_eventNameCount; ++i) {
+    if (g_eventNames[i].id == id) return g_eventNames[i].name;
+  }
+  return "";
+}
+
+int DefineEvent(uint32_t id, const char* name) {
+  if (g_eventNameCount >= kMaxEventNames) return 0;
+  EventName& e = g_eventNames[g_eventNameCount++];
+  e.id = id;
+  CopyText(e.name, sizeof e.name, name);
+  NormaliseName(e.name);
+  return 1;
+}
+
+namespace {
+
+void Toggle(const char* name) {
+  double v = Var('A', name, "bool", 0);
+  SetVar('A', name, "bool", v != 0 ? 0 : 1);
+}
+
+void ApplyEvent(const KeyEventRecord& e) {
+  const char* n = e.name;
+  if (std::strcmp(n, "PAUSE_TOGGLE") == 0) {
+    SetPaused(!g_paused);
+  } else if (std::strcmp(n, "PAUSE_ON") == 0) {
+    SetPaused(1);
+  } else if (std::strcmp(n, "PAUSE_OFF") == 0) {
+    SetPaused(0);
+  } else if (std::strcmp(n, "PAUSE_SET") == 0) {
+    SetPaused(e.value != 0);
+  } else if (std::strcmp(n, "PARKING_BRAKES") == 0) {
+    Toggle("BRAKE PARKING POSITION");
+  } else if (std::strcmp(n, "PARKING_BRAKE_SET") == 0) {
+    SetVar('A', "BRAKE PARKING POSITION", "bool", e.value != 0);
+  } else if (std::strcmp(n, "CABIN_SEATBELTS_ALERT_SWITCH_TOGGLE") == 0) {
+    Toggle("CABIN SEATBELTS ALERT SWITCH");
+  } else if (std::strcmp(n, "CABIN_NO_SMOKING_ALERT_SWITCH_TOGGLE") == 0) {
+    Toggle("CABIN NO SMOKING ALERT SWITCH");
+  } else if (std::strcmp(n, "KOHLSMAN_SET") == 0) {
+    double mb = e.value / 16.0;
+    SetVar('A', "KOHLSMAN SETTING MB", "millibars", mb);
+    SetVar('A', "KOHLSMAN SETTING HG", "millibars", mb);
+  } else if (std::strcmp(n, "TOGGLE_AIRCRAFT_EXIT") == 0) {
+    // The exit selected by the event that follows; the stand-in toggles exit 0 unless a SELECT
+    // came just before.
+    int exitIndex = 0;
+    if (g_eventCount >= 2) {
+      const KeyEventRecord& prev = g_events[g_eventCount - 2];
+      if (prev.id >= 65539 && prev.id <= 65541 && prev.update == e.update) exitIndex = int(prev.id - 65537);
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "EXIT OPEN:%d", exitIndex);
+    double v = Var('A', name, "percent", 0);
+    SetVar('A', name, "percent", v > 0 ? 0 : 100);
+  } else if (std::strcmp(n, "SIM_RATE_INCR") == 0) {
+    SetSimulationRate(g_rate * 2);
+  } else if (std::strcmp(n, "SIM_RATE_DECR") == 0) {
+    SetSimulationRate(g_rate / 2);
+  } else if (std::strcmp(n, "BEACON_LIGHTS_TOGGLE") == 0 || std::strcmp(n, "TOGGLE_BEACON_LIGHTS") == 0) {
+    Toggle("LIGHT BEACON");
+  } else if (std::strcmp(n, "TOGGLE_MASTER_BATTERY") == 0) {
+    Toggle("ELECTRICAL MASTER BATTERY");
+  } else if (std::strcmp(n, "TOGGLE_AVIONICS_MASTER") == 0) {
+    Toggle("AVIONICS MASTER SWITCH");
+  }
+}
+
+int Record(uint32_t id, const char* name, uint32_t value) {
+  KeyEventRecord e{};
+  e.id = id;
+  CopyText(e.name, sizeof e.name, name);
+  NormaliseName(e.name);
+  e.value = value;
+  e.update = g_updates;
+  if (g_eventCount >= kMaxEventLog) {
+    for (int i = 1; i < g_eventCount; ++i) g_events[i - 1] = g_events[i];
+    --g_eventCount;
+  }
+  g_events[g_eventCount++] = e;
+  ApplyEvent(e);
+  if (g_observer) g_observer(e, g_observerContext);
+  return 1;
+}
+
+}  // namespace
+
+int SendEvent(uint32_t id, uint32_t value) { return Record(id, EventNameOf(id), value); }
+
+int SendEventByName(const char* name, uint32_t value) {
+  if (!name) return 0;
+  if ((name[0] == 'K' || name[0] == 'k') && name[1] == ':') name += 2;
+  return Record(EventIdOf(name), name, value);
+}
+
+int EventCount() { return g_eventCount; }
+
+const KeyEventRecord* EventAt(int index) {
+  if (index < 0 || index >= g_eventCount) return nullptr;
+  return &g_events[index];
+}
+
+void ClearEvents() { g_eventCount = 0; }
+
+int CountEvents(uint32_t id, const char* name) {
+  char n[kEventNameSize];
+  CopyText(n, sizeof n, name);
+  NormaliseName(n);
+  int count = 0;
+  for (int i = 0; i < g_eventCount; ++i) {
+    if (id != 0 ? g_events[i].id == id : std::strcmp(g_events[i].name, n) == 0) ++count;
+  }
+  return count;
+}
+
+void SetEventObserver(EventObserver observer, void* context) {
+  g_observer = observer;
+  g_observerContext = context;
+}
+
+// ---- the clock ------------------------------------------------------------------------------
+
+void SetLocalClock(int year, int month, int day, int hour, int minute, int second, int utcOffsetMinutes) {
+  g_utcOffset = utcOffsetMinutes;
+  g_zulu = double(vplat::CivilToUnix(year, month, day, hour, minute, second)) + utcOffsetMinutes * 60.0;
+}
+
+void SetSimulationRate(double rate) {
+  if (rate < 0.25) rate = 0.25;
+  if (rate > 128) rate = 128;
+  g_rate = rate;
+}
+
+double SimulationRate() { return g_rate; }
+
+void SetPaused(int paused) { g_paused = paused ? 1 : 0; }
+int Paused() { return g_paused; }
+
+void AdvanceUpdate() {
+  ++g_updates;
+  if (!g_paused) g_zulu += g_rate / kUpdatesPerSecond;
+}
+
+uint32_t UpdateCount() { return g_updates; }
+double ZuluSeconds() { return g_zulu; }
+int UtcOffsetMinutes() { return g_utcOffset; }
+
+void ZuluCivil(vplat::CivilTime* out) {
+  double whole = std::floor(g_zulu);
+  vplat::UnixToCivil(static_cast<int64_t>(whole), out);
+  out->millisecond = static_cast<int>((g_zulu - whole) * 1000.0);
+}
+
+void LocalCivil(vplat::CivilTime* out) {
+  double local = g_zulu - g_utcOffset * 60.0;
+  double whole = std::floor(local);
+  vplat::UnixToCivil(static_cast<int64_t>(whole), out);
+  out->millisecond = static_cast<int>((local - whole) * 1000.0);
+}
+
+}  // namespace simhost
