@@ -5,6 +5,7 @@
 
 namespace vt {
 
+SimulatorKindRec SimulatorKind;
 SimStateBlock SimStateRecord;
 int SimStateReceived = 0;
 StationWeightBlock StationWeights;
@@ -18,6 +19,7 @@ ObjectOfInterestDataRec ObjectOfInterestData;
 int CollisionPauseCount = 0;
 
 void ResetSimState() {
+  SimulatorKind = SimulatorKindRec{};
   std::memset(&SimStateRecord, 0, sizeof SimStateRecord);
   SimStateReceived = 0;
   std::memset(&StationWeights, 0, sizeof StationWeights);
