@@ -1,0 +1,61 @@
+// Logbook operations: the record builder that turns the current flight into a flight record, the
+// start and end of a flight in the logbook, the saved copy of the leg, and the look-ups by flight
+// number, sequence and destination.
+#pragma once
+#include <cstdint>
+
+#include "Foundation/Logbook.h"
+
+namespace vt {
+
+// The record values of the leg being flown. The flight monitor, the device and flight selection keep
+// them here as the flight goes on (the monitor's RF loads them from a record, ZR clears them, SIT
+// sets the IN statistics); BuildLogRecord and StoreFlightRecord read them.
+//
+// Rec holds the fields under the record's own names, as the flight keeps them: OutYear positive,
+// FuelBurn with its sign, ACType/ACID as long as they are. The fields the builder derives are not
+// taken from Rec: Status (the builder's argument), OutYear's zulu sign (ZuluTimes), ETERev,
+// Medical, Complainer, IcingLevel, FuelBurn (absolute), EngineCount (read from the simulator),
+// the contract numbers (only while UnderContract), Stored and the reserved bytes.
+struct FlightRecordValues {
+  logrec Rec{};
+  int32_t ZuluTimes = 0;          // 1 when the pilot's clock setting is zulu
+  int32_t BlockRevisions = 0;     // block-time revisions asked for on the flight
+  int32_t RevisionAllowance[3] = {0, 0, 0};  // further revisions the monitor does not charge
+  int32_t MedicalState = 0;       // the monitor's medical-emergency state (0 none)
+  int32_t ComplainerValue = 0;    // the passenger complainer value
+  int32_t IcingAssessment = 0;    // the initial ground-icing assessment of the departure
+  int32_t UnderContract = 0;      // 1 when the leg is flown under an active contract
+};
+
+extern FlightRecordValues CurrentRecord;
+
+constexpr int kLogbookFull = -1;  // BuildLogRecord: no open record and no free slot
+
+// Builds the current flight's record: revises the open record of the same flight number,
+// destination and sequence (LOFS), else appends one. Returns the slot, or kLogbookFull when the
+// logbook holds 4096 records (then nothing is stored, the refusal is logged and the pilot gets the
+// scratchpad message "LOGBOOK FULL"). The record is not written to disk here.
+int BuildLogRecord(int status);
+// Fills one slot from the current record values (the copy step of BuildLogRecord).
+void FillLogRecord(logrec* slot, const FlightRecordValues& values, int status);
+
+// At OUT: log the text, the START copy (the logbook before this flight), the open record, the logbook.
+void WriteLogStart(const char* text);
+// At the end of a flight: log the text, the closed record, the logbook, the END copy.
+void WriteLogEnd(const char* text);
+// Copies the leg's values into SavedFlightRecord (slot 0 is the only slot).
+void StoreFlightRecord(int slot);
+
+// Look-ups; each returns a record index or -1 (NFS and NS: a sequence number).
+int LF(int flight, int seq);                    // last record of flight/seq in the current aircraft type
+int LFS(int flight, const char* dst, int seq);  // newest record of flight, destination and seq
+int LOFS(int flight, const char* dst, int seq); // the same, open records only
+int NFS(int flight, const char* dst);           // highest Seq + 1 of closed legs to dst; 0 none
+int NS(int flight);                             // highest Seq + 1 of all legs of flight; 0 none
+int LastLogIndex();                             // LogCount - 1
+
+// Resets CurrentRecord, SavedFlightRecord and the logbook (ResetLogbookState) for tests.
+void ResetLogbookOpsState();
+
+}  // namespace vt
