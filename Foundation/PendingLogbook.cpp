@@ -1,0 +1,25 @@
+// Stand-ins for routines of later subsystems that the logbook calls. Each owner deletes its stub
+// here when it defines the routine.
+namespace vt {
+
+// PENDING CancelOverdueFlight (World data, open flights): drops or cancels the last record when it
+// is an open flight of the current pilot held beyond the airline's allowance.
+void CancelOverdueFlight() {}
+
+// PENDING GetEngineCount (Simulator link, simulator state getters): the aircraft's number of engines.
+int GetEngineCount() { return 0; }
+
+// PENDING PushScratchpadMessage (VCDU device, scratchpad): pushes a status text for the pilot.
+void PushScratchpadMessage(const char* text) { (void)text; }
+
+// PENDING ActivateContract (Missions): marks the running contract as active; returns 1.
+int ActivateContract() { return 1; }
+
+// PENDING ShowContractCompleted (Missions): announces a contract whose last stage was flown.
+int ShowContractCompleted() { return 1; }
+
+// PENDING CollectFlightRecordValues (Flight monitor): brings CurrentRecord (Foundation/LogbookOps.h)
+// up to date with the values the monitor keeps elsewhere, before the record is built.
+void CollectFlightRecordValues() {}
+
+}  // namespace vt
