@@ -235,8 +235,10 @@ int LeapDays(int year, int day) {
 int MinutesBetween(int y1, int d1, int h1, int m1, int y0, int d0, int h0, int m0) {
   if (y1 < y0) return -1;
   LeapBaseYear = y0;
+  // The day of year already counts 29 February of its own year: only the leap years before the
+  // point's year are added (LeapDays with day 1).
   auto point = [y0](int year, int day, int hour, int minute) {
-    return ((((year - y0) * 365 + day + LeapDays(year, day) - 1) * 24 + hour) * 60 + minute);
+    return ((((year - y0) * 365 + day + LeapDays(year, 1) - 1) * 24 + hour) * 60 + minute);
   };
   int result = point(y1, d1, h1, m1) - point(y0, d0, h0, m0);
   if (result < 0) result += 1440;

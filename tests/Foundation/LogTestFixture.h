@@ -1,0 +1,95 @@
+// A scratch simulator root with a Logs folder, a frozen clock and a clean log, for the tests of the
+// diagnostic log and of the helpers that write to it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Identity.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Platform/Api/Clock.h"
+#include "Platform/Api/Files.h"
+#include "tests/support/TestSupport.h"
+
+namespace logtest {
+
+// 25 July 2022 13:27:04 local: the log's stamp "20220725_132704".
+inline vplat::CivilTime FrozenTime() {
+  vplat::CivilTime t{};
+  t.year = 2022;
+  t.month = 7;
+  t.day = 25;
+  t.dayOfWeek = 1;
+  t.dayOfYear = 206;
+  t.hour = 13;
+  t.minute = 27;
+  t.second = 4;
+  return t;
+}
+
+// Splits a file's bytes into its CRLF-ended lines (without the CRLF); a tail without one is a line too.
+inline std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      out.push_back(bytes.substr(start));
+      break;
+    }
+    out.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+class LogFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedProfile_ = vt::ProfileSettings;
+    std::memcpy(savedRoot_, vt::SimRoot, sizeof savedRoot_);
+    savedLoaded_ = vt::ProfileLoaded;
+    savedDeliverable_ = vt::CurrentDeliverable;
+
+    vt::ResetDiagnosticLogState();
+    vt::ResetTokenizerState();
+    root_ = ts::FreshDir("log");
+    logs_ = root_ + "Valtorine\\Data\\Logs\\";
+    ASSERT_EQ(vplat::FolderCreateAll(logs_.substr(0, logs_.size() - 1).c_str()), 0);
+    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
+    vt::scpy(vt::ProfileSettings.LogRoot, vt::kPathSize, "Valtorine\\Data\\");
+    vt::ProfileLoaded = 1;
+    vt::SetDeliverable(vt::Deliverable::Vcdub);
+    vplat::CivilTime t = FrozenTime();
+    vplat::SetFixedTime(&t, 0);
+  }
+
+  void TearDown() override {
+    vplat::SetFixedTime(nullptr, 0);
+    vt::ResetDiagnosticLogState();
+    vt::ResetTokenizerState();
+    vt::ProfileSettings = savedProfile_;
+    std::memcpy(vt::SimRoot, savedRoot_, sizeof savedRoot_);
+    vt::ProfileLoaded = savedLoaded_;
+    vt::CurrentDeliverable = savedDeliverable_;
+  }
+
+  // The run's file as the gauge library names it at the frozen time.
+  std::string VcduLog() const { return logs_ + "VCDU_20220725_132704.log"; }
+  std::vector<std::string> LogLines() const { return Lines(ts::ReadFile(VcduLog())); }
+
+  std::string root_;
+  std::string logs_;
+
+ private:
+  vt::ProfileSettingsRec savedProfile_;
+  char savedRoot_[vt::kPathSize];
+  int savedLoaded_ = 0;
+  vt::Deliverable savedDeliverable_ = vt::Deliverable::Vcdub;
+};
+
+}  // namespace logtest
