@@ -12,9 +12,6 @@ int GetEngineCount() { return 0; }
 // PENDING PushScratchpadMessage (VCDU device, scratchpad): pushes a status text for the pilot.
 void PushScratchpadMessage(const char* text) { (void)text; }
 
-// PENDING ActivateContract (Missions): marks the running contract as active; returns 1.
-int ActivateContract() { return 1; }
-
 // PENDING ShowContractCompleted (Missions): announces a contract whose last stage was flown.
 int ShowContractCompleted() { return 1; }
 

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/LogbookOps.h"
+#include "Foundation/Profile.h"
 
 namespace vt {
 
@@ -204,6 +206,11 @@ int AppendBoundedEx(char* destination, const char* source, int size, int cut) {
 
 int AppendBounded(char* destination, const char* source, int size) {
   return AppendBoundedEx(destination, source, size, 1);
+}
+
+int ActivateContract() {
+  if (ProfileSettings.Msid[0] > 0) CurrentRecord.UnderContract = 1;
+  return 1;
 }
 
 void ResetTokenizerState() {

@@ -47,6 +47,10 @@ int AppendBounded(char* destination, const char* source, int size);
 // Minutes from (y0, d0, h0, m0) to (y1, d1, h1, m1); -1 when y1 is before y0.
 int MinutesBetween(int y1, int d1, int h1, int m1, int y0, int d0, int h0, int m0);
 
+// When a contract is running (the profile's MSID contract number above 0), marks the flight being
+// recorded as flown under it (CurrentRecord.UnderContract). Returns 1.
+int ActivateContract();
+
 // Resets the tokenizer's module state for tests.
 void ResetTokenizerState();
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/LogbookOps.h"
+#include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Files.h"
 #include "tests/Foundation/LogTestFixture.h"
@@ -419,6 +421,28 @@ TEST(Tokenizer, MinutesBetween) {
         << c.y0 << "/" << c.d0 << " " << c.h0 << ":" << c.m0 << " to " << c.y1 << "/" << c.d1 << " " << c.h1 << ":"
         << c.m1;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tokenizer, ActivateContractOnlyWithAContractNumber) {
+  const int saved = vt::ProfileSettings.Msid[0];
+  const int savedMark = vt::CurrentRecord.UnderContract;
+  struct Case {
+    int contract;
+    int marked;
+  };
+  const Case cases[] = {{0, 0}, {-3, 0}, {12, 1}};
+  for (const Case& c : cases) {
+    vt::CurrentRecord.UnderContract = 0;
+    vt::ProfileSettings.Msid[0] = c.contract;
+    EXPECT_EQ(vt::ActivateContract(), 1);
+    EXPECT_EQ(vt::CurrentRecord.UnderContract, c.marked) << c.contract;
+  }
+  vt::ProfileSettings.Msid[0] = saved;
+  vt::CurrentRecord.UnderContract = savedMark;
 }
 
 }  // namespace
