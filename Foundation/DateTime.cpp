@@ -12,6 +12,13 @@
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/SimState.h"
+#if __has_include("SimLink/VariableAccess.h")
+#include "SimLink/VariableAccess.h"
+#else
+namespace vt {
+void GetEvar(const char* text, double* value, int32_t* integer, char* string, int stringSize);
+}
+#endif
 
 namespace vt {
 
@@ -45,7 +52,7 @@ int MonthLength(int year, int month) {
 
 int ReadEvarNumber(const char* text) {
   double value = 0.0;
-  GetEvar(text, &value, nullptr, nullptr);
+  GetEvar(text, &value, nullptr, nullptr, 0);
   return static_cast<int>(value);
 }
 

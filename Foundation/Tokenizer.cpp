@@ -23,9 +23,12 @@ inline char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c 
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Where the cursor may read: never past the current line's zero.
+// Where the cursor may read: never past the current line's zero. A reader that stepped over the
+// separator of the line's last field stands just behind the zero; that is the end of the text too,
+// not the rest of an earlier, longer line.
 inline char At(int index) {
   if (index < 0 || index >= kLineBufferSize) return 0;
+  if (index > 0 && LineBuffer[index - 1] == 0) return 0;
   return LineBuffer[index];
 }
 
@@ -58,6 +61,8 @@ int ReadLine(vplat::File* file, int maxChars) {
     LineBuffer[0] = 0;
     return -1;
   }
+  // Nothing of an earlier, longer line stays behind the new one.
+  std::memset(LineBuffer + n, 0, static_cast<size_t>(kLineBufferSize - n));
   LineLength = n;
   return n;
 }

@@ -446,3 +446,33 @@ TEST(Tokenizer, ActivateContractOnlyWithAContractNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tokenizer, SteppingOverTheLastFieldReadsNothingOfAnEarlierLine) {
+  std::string dir = ts::FreshDir("stale");
+  std::string path = dir + "profile.cfg";
+  ASSERT_TRUE(ts::WriteFile(path, "PILOT=1234,A Very Long Pilot Name,1,0,20200101,15,3,3\r\nPILOT=7,B"));
+  vplat::File* f = vplat::FileOpen(path.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  ASSERT_GT(vt::ReadLine(f, 255), 0);
+  ASSERT_EQ(vt::ReadLine(f, 255), 9);
+  vplat::FileClose(f);
+  vt::GetToken(13);
+  vt::Cursor++;
+  vt::GetToken(1);
+  EXPECT_STREQ(vt::Token, "7");
+  vt::Cursor++;
+  vt::GetTokenN(0, 40);
+  EXPECT_STREQ(vt::Token, "B");
+  // A reader of optional trailing fields steps on regardless.
+  for (int field = 0; field < 4; ++field) {
+    vt::Cursor++;
+    EXPECT_EQ(vt::GetToken(1), 0) << field;
+    EXPECT_STREQ(vt::Token, "") << field;
+    vt::Cursor++;
+    EXPECT_EQ(vt::GetValue(0), 0) << field;
+  }
+}
+
+}  // namespace
