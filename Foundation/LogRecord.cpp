@@ -1,5 +1,6 @@
 // Explicit little-endian serialisation of the flight record. One table lists every field with its
-// file offset; it checks the struct layout at compile time and drives both directions.
+// file offset; it is checked at compile time (the fields cover the 276 bytes back to back) and
+// drives both directions.
 #include "Foundation/LogRecord.h"
 
 #include <cstring>
@@ -8,50 +9,56 @@
 namespace vt {
 namespace {
 
-// Every field of the record with its file offset: the byte arrays and texts, then the numbers.
-// Reserved bytes are fields too, so a record read and written back keeps every byte it had.
-#define VT_LOGREC_ARRAYS(X) \
-  X(Reserved0, 0) X(InAirport, 9) X(RecVersion, 18) X(ACType, 48) X(ACID, 64) X(SRC, 84) \
-  X(DST, 89) X(ALT, 94) X(Reserved118, 118) X(Code, 156) X(Remarks, 244)
+// Every field of the record with its file offset, in file order. Reserved bytes are fields too, so
+// a record read and written back keeps every byte it had.
+#define VT_LOGREC_FIELDS(X) \
+  X(Reserved0, 0) X(BlueHits, 3) X(ObjectivePoints, 4) X(GoArounds, 5) X(Complainer, 6) \
+  X(AnnounceCountA, 7) X(AnnounceCountB, 8) X(InAirport, 9) X(ContractNo, 14) X(ContractStage, 16) \
+  X(IcingLevel, 17) X(RecVersion, 18) X(Stored, 21) X(PenaltyWaivers, 22) X(LegCarry, 30) \
+  X(Logno, 32) X(Seq, 36) X(ContractSub, 38) X(Status, 40) X(Reserved41, 41) X(EngineType, 42) \
+  X(PilotNo, 44) X(RedHits, 46) X(HitsOnUs, 47) X(ACType, 48) X(ACID, 64) X(Type, 80) \
+  X(EngineCount, 82) X(SRC, 84) X(DST, 89) X(ALT, 94) X(Reserved99, 99) X(Payload, 100) \
+  X(PAX, 104) X(InStatA, 106) X(Special, 108) X(EmergencyFlag, 109) X(InStatB, 110) \
+  X(LoadTime, 112) X(InStatC, 114) X(ETE, 116) X(Reserved118, 118) X(OutYear, 120) \
+  X(LocalOutYear, 122) X(OutDay, 124) X(LocalOutDay, 126) X(OutHour, 128) X(LocalOutHour, 130) \
+  X(LogOutMin, 132) X(LocalOutMin, 134) X(InYear, 136) X(LocalInYear, 138) X(InDay, 140) \
+  X(LocalInDay, 142) X(InHour, 144) X(LocalInHour, 146) X(Min, 148) X(LocalInMin, 150) \
+  X(Minutes, 152) X(Code, 156) X(SnapFlag, 159) X(DeviceFlag160, 160) X(Reserved161, 161) \
+  X(InStatD, 162) X(SnapVis, 164) X(SnapWind, 168) X(AvgTAS, 172) X(AvgGS, 176) X(ETERev, 180) \
+  X(SnapCeil, 184) X(SnapDist, 188) X(AltMins, 192) X(MaxHead, 196) X(Fault, 200) \
+  X(LogDamage, 204) X(MaxG, 208) X(EmergencyKind, 210) X(MinG, 212) X(Medical, 214) \
+  X(LandSpeed, 216) X(FlightNo2, 218) X(Violations, 220) X(Arrival, 222) X(Comment, 224) \
+  X(Service, 226) X(MaxTurb, 228) X(FuelDensity, 230) X(Check, 232) X(InStatE, 234) \
+  X(ParkingNo, 236) X(ParkingName, 237) X(FaultAlt, 238) X(FuelBurn, 240) X(Remarks, 244) \
+  X(Reserved269, 269) X(InWeight, 270) X(InFuel, 274)
 
-#define VT_LOGREC_NUMBERS(X) \
-  X(BlueHits, 3) X(ObjectivePoints, 4) X(GoArounds, 5) X(Complainer, 6) X(AnnounceCountA, 7) \
-  X(AnnounceCountB, 8) X(ContractNo, 14) X(ContractStage, 16) X(IcingLevel, 17) X(Stored, 21) \
-  X(PenaltyWaivers, 22) X(LegCarry, 30) X(Logno, 32) X(Seq, 36) X(ContractSub, 38) X(Status, 40) \
-  X(Reserved41, 41) X(EngineType, 42) X(PilotNo, 44) X(RedHits, 46) X(HitsOnUs, 47) X(Type, 80) \
-  X(EngineCount, 82) X(Reserved99, 99) X(Payload, 100) X(PAX, 104) X(InStatA, 106) \
-  X(Special, 108) X(EmergencyFlag, 109) X(InStatB, 110) X(LoadTime, 112) X(InStatC, 114) \
-  X(ETE, 116) X(OutYear, 120) X(LocalOutYear, 122) X(OutDay, 124) X(LocalOutDay, 126) \
-  X(OutHour, 128) X(LocalOutHour, 130) X(LogOutMin, 132) X(LocalOutMin, 134) X(InYear, 136) \
-  X(LocalInYear, 138) X(InDay, 140) X(LocalInDay, 142) X(InHour, 144) X(LocalInHour, 146) \
-  X(Min, 148) X(LocalInMin, 150) X(Minutes, 152) X(SnapFlag, 159) X(DeviceFlag160, 160) \
-  X(Reserved161, 161) X(InStatD, 162) X(SnapVis, 164) X(SnapWind, 168) X(AvgTAS, 172) \
-  X(AvgGS, 176) X(ETERev, 180) X(SnapCeil, 184) X(SnapDist, 188) X(AltMins, 192) \
-  X(MaxHead, 196) X(Fault, 200) X(LogDamage, 204) X(MaxG, 208) X(EmergencyKind, 210) \
-  X(MinG, 212) X(Medical, 214) X(LandSpeed, 216) X(FlightNo2, 218) X(Violations, 220) \
-  X(Arrival, 222) X(Comment, 224) X(Service, 226) X(MaxTurb, 228) X(FuelDensity, 230) \
-  X(Check, 232) X(InStatE, 234) X(ParkingNo, 236) X(ParkingName, 237) X(FaultAlt, 238) \
-  X(FuelBurn, 240) X(Reserved269, 269) X(InWeight, 270) X(InFuel, 274)
+struct FieldSpan {
+  int offset;
+  int width;
+};
 
-#define VT_LOGREC_FIELDS(X) VT_LOGREC_ARRAYS(X) VT_LOGREC_NUMBERS(X)
+// The table as offsets and widths (the width of each field is the size of its member).
+constexpr FieldSpan kFields[] = {
+#define VT_SPAN(name, offset) {offset, static_cast<int>(sizeof(logrec::name))},
+    VT_LOGREC_FIELDS(VT_SPAN)
+#undef VT_SPAN
+};
 
-// Each field at its offset, and the fields back to back: the next field starts where one ends.
-#define VT_CHECK_OFFSET(name, offset) \
-  static_assert(offsetof(logrec, name) == (offset), "logrec." #name " is not at its file offset");
-VT_LOGREC_FIELDS(VT_CHECK_OFFSET)
-#undef VT_CHECK_OFFSET
-
-constexpr int FieldBytes() {
-  int total = 0;
-#define VT_ADD_SIZE(name, offset) total += static_cast<int>(sizeof(logrec::name));
-  VT_LOGREC_FIELDS(VT_ADD_SIZE)
-#undef VT_ADD_SIZE
-  return total;
+// The fields lie back to back from offset 0 to 276: each starts where the one before it ends.
+constexpr bool FieldsCoverTheRecord() {
+  int next = 0;
+  for (const FieldSpan& f : kFields) {
+    if (f.offset != next) return false;
+    next = f.offset + f.width;
+  }
+  return next == kLogrecSize;
 }
-static_assert(FieldBytes() == kLogrecSize, "the field table must cover all 276 bytes once");
+static_assert(FieldsCoverTheRecord(), "the logrec field table must cover bytes 0..275 once, in order");
 
-// Integers (and the float, by its bit pattern) go byte by byte, lowest first.
+// Numbers (and the float, by its bit pattern) go byte by byte, lowest first; byte arrays and texts
+// go as they stand.
 template <typename T>
+  requires std::is_arithmetic_v<T>
 void Put(uint8_t* out, T value) {
   if constexpr (std::is_floating_point_v<T>) {
     static_assert(sizeof(T) == 4);
@@ -65,19 +72,29 @@ void Put(uint8_t* out, T value) {
   }
 }
 
+template <typename T, size_t N>
+void Put(uint8_t* out, const T (&field)[N]) {
+  std::memcpy(out, field, sizeof field);
+}
+
 template <typename T>
-T Get(const uint8_t* in) {
+  requires std::is_arithmetic_v<T>
+void Get(const uint8_t* in, T& value) {
   if constexpr (std::is_floating_point_v<T>) {
-    uint32_t bits = Get<uint32_t>(in);
-    T value;
+    uint32_t bits;
+    Get(in, bits);
     std::memcpy(&value, &bits, 4);
-    return value;
   } else {
     using U = std::make_unsigned_t<T>;
     U v = 0;
     for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<U>(v | (static_cast<U>(in[i]) << (8 * i)));
-    return static_cast<T>(v);
+    value = static_cast<T>(v);
   }
+}
+
+template <typename T, size_t N>
+void Get(const uint8_t* in, T (&field)[N]) {
+  std::memcpy(field, in, sizeof field);
 }
 
 void EndText(char* text, size_t width) { text[width - 1] = 0; }
@@ -85,21 +102,16 @@ void EndText(char* text, size_t width) { text[width - 1] = 0; }
 }  // namespace
 
 void EncodeLogrec(const logrec& record, uint8_t* bytes) {
-#define VT_PUT_ARRAY(name, offset) std::memcpy(bytes + (offset), record.name, sizeof(logrec::name));
-#define VT_PUT_NUMBER(name, offset) Put(bytes + (offset), record.name);
-  VT_LOGREC_ARRAYS(VT_PUT_ARRAY)
-  VT_LOGREC_NUMBERS(VT_PUT_NUMBER)
-#undef VT_PUT_ARRAY
-#undef VT_PUT_NUMBER
+#define VT_PUT(name, offset) Put(bytes + (offset), record.name);
+  VT_LOGREC_FIELDS(VT_PUT)
+#undef VT_PUT
 }
 
 void DecodeLogrec(const uint8_t* bytes, logrec* record) {
-#define VT_GET_ARRAY(name, offset) std::memcpy(record->name, bytes + (offset), sizeof(logrec::name));
-#define VT_GET_NUMBER(name, offset) record->name = Get<decltype(logrec::name)>(bytes + (offset));
-  VT_LOGREC_ARRAYS(VT_GET_ARRAY)
-  VT_LOGREC_NUMBERS(VT_GET_NUMBER)
-#undef VT_GET_ARRAY
-#undef VT_GET_NUMBER
+  std::memset(record, 0, sizeof(logrec));  // padding between the fields too
+#define VT_GET(name, offset) Get(bytes + (offset), record->name);
+  VT_LOGREC_FIELDS(VT_GET)
+#undef VT_GET
   EndText(record->InAirport, sizeof(record->InAirport));
   EndText(record->ACType, sizeof(record->ACType));
   EndText(record->ACID, sizeof(record->ACID));

@@ -1,10 +1,10 @@
-// The flight record of one leg: `logrec`, 276 bytes, the same in memory and on disk.
-// A commitment, an open flight and a closed flight are all such a record, told apart by Status.
+// The flight record of one leg: `logrec`, 276 bytes on disk. A commitment, an open flight and a
+// closed flight are all such a record, told apart by Status.
 //
-// The struct is packed so that every field sits at its file offset (checked below on both targets),
-// but the files are never read or written by copying the struct: EncodeLogrec and DecodeLogrec
-// move each field explicitly in little-endian order. Do not take the address of a multi-byte
-// field (the compiler rejects it: the fields are unaligned); copy the value instead.
+// In memory the fields are naturally aligned (so they can be passed by reference like any value);
+// on disk each field sits at its offset, little-endian, with no gaps: EncodeLogrec and DecodeLogrec
+// move every field explicitly, and LogRecord.cpp checks the offset table at compile time. Files are
+// never read or written by copying the struct.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace vt {
 
 constexpr int kLogrecSize = 276;
 
-#pragma pack(push, 1)
+// The comments give each field's offset in the 276-byte file record.
 struct logrec {
   uint8_t Reserved0[3];     //   0 zero
   uint8_t BlueHits;         //   3 friendly (blue-on-blue) hits of the mission flown on this leg
@@ -113,23 +113,8 @@ struct logrec {
   float InWeight;           // 270 total weight in pounds at IN
   uint16_t InFuel;          // 274 fuel quantity in gallons at IN
 };
-#pragma pack(pop)
 
-static_assert(sizeof(logrec) == kLogrecSize, "logrec must be 276 bytes");
 static_assert(sizeof(float) == 4, "InWeight is a 32-bit float");
-static_assert(offsetof(logrec, InAirport) == 9 && offsetof(logrec, ContractNo) == 14);
-static_assert(offsetof(logrec, RecVersion) == 18 && offsetof(logrec, PenaltyWaivers) == 22);
-static_assert(offsetof(logrec, Logno) == 32 && offsetof(logrec, Status) == 40);
-static_assert(offsetof(logrec, ACType) == 48 && offsetof(logrec, ACID) == 64);
-static_assert(offsetof(logrec, SRC) == 84 && offsetof(logrec, DST) == 89 && offsetof(logrec, ALT) == 94);
-static_assert(offsetof(logrec, Payload) == 100 && offsetof(logrec, Special) == 108);
-static_assert(offsetof(logrec, OutYear) == 120 && offsetof(logrec, LocalInMin) == 150);
-static_assert(offsetof(logrec, Minutes) == 152 && offsetof(logrec, Code) == 156);
-static_assert(offsetof(logrec, InStatD) == 162 && offsetof(logrec, SnapVis) == 164);
-static_assert(offsetof(logrec, LogDamage) == 204 && offsetof(logrec, MaxG) == 208);
-static_assert(offsetof(logrec, FuelDensity) == 230 && offsetof(logrec, ParkingNo) == 236);
-static_assert(offsetof(logrec, FuelBurn) == 240 && offsetof(logrec, Remarks) == 244);
-static_assert(offsetof(logrec, InWeight) == 270 && offsetof(logrec, InFuel) == 274);
 
 // The record's version bytes, written into every record the system builds.
 constexpr uint8_t kRecVersion[3] = {1, 8, 3};
