@@ -1,0 +1,204 @@
+// What the gauges share: the standard gauge routines, the element chain, the first update's loads,
+// the captured keyboard's per-update step, and the FDR gauge.
+#include <cstring>
+#include <initializer_list>
+
+#include "Device/ScreenTable.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Options.h"
+#include "Foundation/PendingFoundation.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "SimLink/GaugeModule.h"
+#include "SimLink/Gauges.h"
+#include "SimLink/KeyboardCapture.h"
+#include "SimLink/PendingGauge.h"
+#include "SimLink/SimAiObjects.h"
+#include "SimLink/SimState.h"
+#include "WorldData/Airline.h"
+#include "WorldData/PendingAirline.h"
+
+namespace vt {
+
+GaugeStateRec GaugeState;
+
+// ---- standard gauge routines --------------------------------------------------------------------
+
+void GaugeQuery(vplat::GaugeHeader* gauge) {
+  vplat::PanelServices* p = PanelServicesTable();
+  if (p && p->elementListQuery) p->elementListQuery(gauge, *gauge->elements);
+}
+void GaugeInstall(vplat::GaugeHeader* gauge, void* resourceFile) {
+  vplat::PanelServices* p = PanelServicesTable();
+  if (p && p->elementListInstall) p->elementListInstall(gauge, *gauge->elements, resourceFile);
+}
+void GaugeInitialize(vplat::GaugeHeader* gauge) {
+  vplat::PanelServices* p = PanelServicesTable();
+  if (p && p->elementListInitialize) p->elementListInitialize(gauge, *gauge->elements);
+}
+void GaugeUpdate(vplat::GaugeHeader* gauge) {
+  vplat::PanelServices* p = PanelServicesTable();
+  if (p && p->elementListUpdate) p->elementListUpdate(gauge, *gauge->elements);
+}
+void GaugeGenerate(vplat::GaugeHeader* gauge) {
+  vplat::PanelServices* p = PanelServicesTable();
+  if (p && p->elementListGenerate) p->elementListGenerate(gauge, *gauge->elements);
+}
+void GaugeKill(vplat::GaugeHeader* gauge) {
+  vplat::PanelServices* p = PanelServicesTable();
+  if (p && p->elementListKill) p->elementListKill(gauge, *gauge->elements);
+}
+
+// ---- the element chain --------------------------------------------------------------------------
+
+vplat::ElementHeader* ElementAt(vplat::GaugeHeader* gauge, int index) {
+  if (!gauge || !gauge->elements || index < 0) return nullptr;
+  vplat::ElementHeader* e = *gauge->elements;
+  for (int i = 0; e && i < index; ++i) e = e->next;
+  return e;
+}
+
+void ShowElement(vplat::ElementHeader* element, int show) {
+  if (!element) return;
+  if (show) {
+    element->state &= ~vplat::kImageHidden;
+  } else {
+    element->state |= vplat::kImageHidden;
+  }
+}
+
+// ---- the first update ---------------------------------------------------------------------------
+
+namespace {
+
+void LoadCrewMember(char* preferred, void (*pick)(), int (*load)(const char*), const char* randomLine,
+                    const char* loadedLine, const char* noneLine) {
+  if (preferred[0] == 0) {
+    pick();
+    LogFormat(randomLine, preferred);
+  }
+  if (preferred[0] != 0) {
+    load(preferred);
+    LogFormat(loadedLine, preferred);
+  } else {
+    LogMessage(noneLine);
+  }
+}
+
+}  // namespace
+
+void RunFirstUpdateLoads() {
+  int r = LoadCfg();
+  LogFormat("LoadCfg() = %d", r);
+  r = LoadVoices();
+  LogFormat("LoadVoices() = %d", r);
+  r = LoadCAR();
+  LogFormat("LoadCAR() = %d", r);
+  r = LoadGC();
+  LogFormat("LoadGC() = %d", r);
+  r = LoadMusic(0);
+  LogFormat("LoadMusic() = %d", r);
+  if (!ProfileLoaded) return;
+  scpy_s(AirlineCode, kAirlineCodeSize, ProfileSettings.CurrentAirline, 0);
+  UpperCase(AirlineCode);
+  r = LoadAirline();
+  LogFormat("LoadAirline(%s) = %d", AirlineCode, r);
+  if (OptionSettings.PERCENTNODE > 0) LoadNodes();
+  LoadCrewMember(AirlineConfig.PREFERREDFO, PickRandomFO, LoadFO, "Random FO selected: %s", "FO Loaded: %s",
+                 "No valid FO was specified or selected.");
+  LoadCrewMember(AirlineConfig.PREFERREDFA, PickRandomFA, LoadFA, "Random FA selected: %s", "FA Loaded: %s",
+                 "No valid FA was specified or selected.");
+}
+
+// ---- the captured keyboard ----------------------------------------------------------------------
+
+void HandleCapturedKeyboard() {
+  if (!KeyboardCapture.Enabled || !KeyboardCapture.Device) return;
+  KeyboardCapture.Active = 1;
+  if (KeyboardCapture.RepeatDelay > 0) {
+    KeyboardCapture.RepeatDelay--;
+    return;
+  }
+  PollKeyboard(KeyboardCapture.Device);
+  int code = KeyboardCapture.Code;
+  if (code < 1) return;
+  if (code <= 10) {
+    ProcessAcarsKey(code);
+  } else if (code == kKeyBackspace) {
+    if (Scratchpad.Length > 0) {
+      Scratchpad.Text[--Scratchpad.Length] = 0;
+      ScreenDirty = 1;
+    }
+  } else if (code > 152) {
+    return;  // ignored: not taken as a key press
+  } else if (AcarsState >= 0 && AcarsState <= 3 && Scratchpad.Length < kKeyboardCharLimit && Scratchpad.Length >= 0) {
+    Scratchpad.Text[Scratchpad.Length++] = static_cast<char>(code);
+    Scratchpad.Text[Scratchpad.Length] = 0;
+    ScreenDirty = 1;
+  }
+  KeyboardCapture.Code = 0;
+  KeyboardCapture.RepeatDelay = 3;
+}
+
+// ---- the FDR gauge ------------------------------------------------------------------------------
+
+namespace {
+
+vplat::ElementHeader g_fdrElement = {vplat::kElementStaticImage, kBitmapFdr, 0, 0, 0, 0, nullptr, nullptr, 0, 0, nullptr};
+vplat::ElementHeader* g_fdrElements = &g_fdrElement;
+
+void RequestObjectOfInterest() {
+  if (ObjectOfInterest != 0) RequestObjectData(ObjectOfInterest);  // logs the call itself
+}
+
+}  // namespace
+
+vplat::GaugeHeader FdrGauge = {vplat::kGaugeHeaderVersion, "FDR", &g_fdrElements, GaugeQuery, GaugeInstall,
+                               GaugeInitialize, GaugeUpdate, GaugeGenerate, GaugeKill, kFdrSizeMm, nullptr,
+                               FDR_g_c, nullptr, nullptr, 0, 0};
+
+void FDR_g_c(vplat::GaugeHeader*, int32_t serviceId, uintptr_t) {
+  switch (serviceId) {
+    case vplat::kServicePreInitialize:
+      LogMessage("FDR_g_c()_pspi");
+      if (!SoundLibraryLoaded) LoadSoundLibrary();
+      if (!GaugeState.FdrInitialised) {
+        GaugeState.FdrInitialised = 1;
+        BindAdministrator();
+      }
+      ClearMonitorFlags();
+      break;
+    case vplat::kServicePreUpdate:
+      FDR();
+      break;
+    case vplat::kServicePreDraw:
+      RequestObjectOfInterest();
+      break;
+    case vplat::kServiceDisconnect:
+      // The lock is the administrator's: it is released only through an established link.
+      if (!AdminLink.ClearLock) {
+        LogMessage("ClearLock() in Valtorine.dll was not found");
+      } else if (AdminLink.Linked) {
+        AdminLink.ClearLock();
+      }
+      if (MusicChannelOpen()) SoundClose("music");
+      TerminateSounds();
+      break;
+    default:
+      break;
+  }
+}
+
+void ResetGaugeState() {
+  GaugeState = GaugeStateRec{};
+  for (vplat::GaugeHeader* g : {&AcarsGaugeVcdub, &AcarsGaugeVcdu2, &AcarsGaugeVcom, &FdrGauge}) {
+    for (vplat::ElementHeader* e = *g->elements; e; e = e->next) {
+      e->state = 0;
+      e->dc = nullptr;
+      e->width = e->height = 0;
+      e->panelData = nullptr;
+    }
+  }
+}
+
+}  // namespace vt

@@ -1,0 +1,115 @@
+// Routines and values of other subsystems that the gauges, the variable layer and keyboard capture
+// call and read. Their stand-ins in SimLink/PendingGauge.cpp go when the owners define them (the
+// declarations here then match the owners' own, or the owner replaces them with an include of the
+// owning header).
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+// ---- flight monitor ---------------------------------------------------------------------------
+void FDR();                   // the per-update flight monitor (FDR gauge, PRE_UPDATE)
+void FS_AC();                 // aligns the logbook stage and publishes (L:ORVOSTAGE,enum)
+void DisconnectCrashClose();  // crash closing of the flight at the VCDU gauge's DISCONNECT
+void ClearMonitorFlags();     // clears the monitor's table of 96 flags (FDR gauge, PRE_INITIALIZE)
+extern int FailureActive;     // non-zero while a simulated failure is active
+extern int BeltSignInUse;     // set by GetBelts when the aircraft or the simulator reports the sign
+
+// ---- cockpit signal record --------------------------------------------------------------------
+constexpr int kSignalSourceSize = 8;
+// The fields of the aircraft interface's signal record that the variable layer reads
+// (0 = not supplied).
+struct AircraftSignalsRec {
+  int32_t BELTS = 0;     // seat-belt sign: 1 off, 2 on
+  int32_t LGTBEAC = 0;   // beacon: 1 off, 2 on
+  int32_t BATTERY = 0;   // battery: 1 off, 2 on
+  int32_t ENGINES = 0;   // engine bits (0x10..0x80 engines reported)
+  int32_t BANK = 0;      // bank degrees + 1000
+  double ALTIMETER = 0;  // inHg below 100, else hPa
+};
+extern AircraftSignalsRec AircraftSignals;
+extern char SignalSource[kSignalSourceSize];  // source label of the value last returned by a getter
+void MarkSignalSource(int aircraft);          // "A/C" when non-zero, else the simulator's label
+void MarkSignalInop();                        // "INOP"
+int GetEngineCount();                         // the aircraft's number of engines
+extern int VlrSeatBeltSwitch;                 // the product's own seat-belt sign switch (FS9)
+
+// ---- VCDU device ------------------------------------------------------------------------------
+void ProcessAcarsKey(int code);  // the command processor
+int SetPage(int page);
+int DrawVcduPage();              // the VCDU page renderer
+void DrawVcomPage();             // the VCOM page renderer
+int KeyCLR();
+int KeyCOMM();
+int KeyDEL();
+int KeyDISP();
+int KeyEMER();
+int KeyINITRST();
+int KeyMENU();
+int KeyMSGS();
+int KeyPLN();
+int KeyPRGS();
+int KeySTAT();
+int KeyWX();
+// The key bindings of the current page.
+struct PageKeyCodesRec {
+  int32_t Lsk[12] = {};      // L1..L6, R1..R6
+  int32_t PageKeys[4] = {};  // NEXT, PREV, (spare), EXEC
+  int32_t PageJump = 0;
+  int32_t FunctionEnabled[11] = {};
+};
+extern PageKeyCodesRec PageKeyCodes;
+constexpr int kScratchpadSize = 64;
+struct ScratchpadRec {
+  char Text[kScratchpadSize] = "";
+  int32_t Length = 0;
+};
+extern ScratchpadRec Scratchpad;
+constexpr int kScratchpadMessages = 128;
+struct ScratchpadMessagesRec {
+  char Text[kScratchpadMessages][kScratchpadSize] = {};
+  int32_t Count = 0;
+};
+extern ScratchpadMessagesRec ScratchpadMessages;
+extern int ExecPending;     // lights the EXEC lamp
+int AnyMessageUnread();     // 1 while a message of the ACARS queue is unread
+extern int CurrentPage;     // the device's page id
+extern int SoundOk;         // 99 silences the device's click and alert sounds
+
+// ---- payload and cabin ------------------------------------------------------------------------
+int LoadVoices();
+int LoadCAR();
+int LoadGC();
+int LoadMusic(int which);
+int LoadFO(const char* name);
+int LoadFA(const char* name);
+int LoadSoundLibrary();
+extern int SoundLibraryLoaded;
+int PAS(const char* name, const char* text, int flag);  // plays a .wav of the Sound folder
+void StopMusic(int reason);
+int MusicChannelOpen();
+int SoundClose(const char* channel);
+void StopSounds();       // stops the sounds that play
+void TerminateSounds();  // the sound library's TerminateSounds, when bound
+
+// ---- missions ---------------------------------------------------------------------------------
+int TerminateProcessByName(const char* name);
+extern int VlrcaiStarted;  // 1 when this library started the companion combat program
+
+// ---- aircraft identification ------------------------------------------------------------------
+const char* ConfiguredAircraftType();  // the configured aircraft type, "" when none
+
+// What the stand-ins above saw, for tests of the gauges until the owners' routines exist.
+struct PendingGaugeProbeRec {
+  int32_t KeyCount = 0;       // ProcessAcarsKey calls
+  int32_t LastKey = -1;
+  int32_t Keys[64] = {};      // the first 64 codes
+  int32_t PageKeyCalls[12] = {};  // KeyCLR .. KeyWX in that order
+  int32_t DrawPageCalls = 0;  // DrawVcomPage calls
+  int32_t MessageUnread = 0;  // what AnyMessageUnread answers
+  int32_t StopMusicCalls = 0;
+  int32_t ClickCount = 0;     // PAS calls
+};
+extern PendingGaugeProbeRec PendingGaugeProbe;
+
+}  // namespace vt
