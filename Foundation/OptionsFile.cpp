@@ -385,6 +385,8 @@ int WriteOptions(const char* name) {
   OptionSettingsRec& o = OptionSettings;
   char path[kPathSize];
   if (!name || name[0] == 0) {
+    // Set before the backup too, so that a backup made from the defaults equals the file written.
+    EnsureNavdataPath();
     if (o.OptionsBackupMade == 0) {
       if (WriteOptions("options.bak") != 1) {
         ConfigFilePath(path, sizeof path, "options.bak");
@@ -397,7 +399,6 @@ int WriteOptions(const char* name) {
       LogMessage("options.cfg not overwritten.");
       return -1;
     }
-    EnsureNavdataPath();
     name = "options.cfg";
   }
   ConfigFilePath(path, sizeof path, name);

@@ -1,0 +1,111 @@
+// A scratch installation (simulator root with Valtorine\Config and Valtorine\Data\Logs), a frozen
+// clock and clean configuration, log and tokenizer state, for the profile and options tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Identity.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Platform/Api/Clock.h"
+#include "Platform/Api/Files.h"
+#include "SimLink/SimState.h"
+#include "tests/support/TestSupport.h"
+
+namespace cfgtest {
+
+// Splits a file's bytes into its CRLF-ended lines (without the CRLF).
+inline std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      out.push_back(bytes.substr(start));
+      break;
+    }
+    out.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+// LF line ends to the CRLF that the text writers put on disk.
+inline std::string Crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+inline void ResetAll() {
+  vt::ResetConfigState();
+  vt::ResetDiagnosticLogState();
+  vt::ResetTokenizerState();
+  vt::SimulatorKind = vt::SimulatorKindRec{};
+}
+
+class ConfigFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAll();
+    vt::SetDeliverable(vt::Deliverable::Vcdub);
+    vplat::CivilTime t{};
+    t.year = 2022;
+    t.month = 7;
+    t.day = 25;
+    t.dayOfWeek = 1;
+    t.dayOfYear = 206;
+    t.hour = 13;
+    t.minute = 27;
+    t.second = 4;
+    vplat::SetFixedTime(&t, 0);
+    root_ = ts::FreshDir("install");
+    config_ = root_ + "Valtorine\\Config\\";
+    logs_ = root_ + "Valtorine\\Data\\Logs\\";
+    ASSERT_EQ(vplat::FolderCreateAll(config_.substr(0, config_.size() - 1).c_str()), 0);
+    ASSERT_EQ(vplat::FolderCreateAll(logs_.substr(0, logs_.size() - 1).c_str()), 0);
+    UseRoot();
+  }
+
+  void TearDown() override {
+    vplat::SetFixedTime(nullptr, 0);
+    ResetAll();
+  }
+
+  // SimRoot back to the scratch installation (after a reset of the state).
+  void UseRoot() { vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str()); }
+
+  // The run's log as the gauge library names it at the frozen time.
+  std::string LogPath() const { return logs_ + "VCDU_20220725_132704.log"; }
+  std::vector<std::string> LogLines() const { return Lines(ts::ReadFile(LogPath())); }
+  // Log lines without their "VCDU.GAU:: hh:mm:ss " prefix.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const std::string& line : LogLines()) out.push_back(line.size() > 20 ? line.substr(20) : line);
+    return out;
+  }
+  int CountMessage(const std::string& text) const {
+    int n = 0;
+    for (const std::string& m : Messages())
+      if (m == text) ++n;
+    return n;
+  }
+  // Turns logging on without reading a profile (for tests of the writers and the options alone).
+  void EnableLog() {
+    vt::ProfileLoaded = 1;
+    vt::InitLog();
+  }
+
+  std::string root_;
+  std::string config_;
+  std::string logs_;
+};
+
+}  // namespace cfgtest
