@@ -272,6 +272,22 @@ void CsvText(CsvLine& line, const char* text) {
   CsvAppend(line, "\"", 1);
 }
 
+// A number in decimal (the CSV has some 200000 of them in a full logbook: no printf here).
+void CsvNumber(CsvLine& line, long long value) {
+  char digits[24];
+  int n = 0;
+  unsigned long long v = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                   : static_cast<unsigned long long>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (value < 0) digits[n++] = '-';
+  char out[24];
+  for (int i = 0; i < n; ++i) out[i] = digits[n - 1 - i];
+  CsvAppend(line, out, static_cast<size_t>(n));
+}
+
 void CsvRecord(CsvLine& line, const logrec& r) {
   line.length = 0;
   line.text[0] = 0;
@@ -280,16 +296,14 @@ void CsvRecord(CsvLine& line, const logrec& r) {
     if (const char* text = ColumnText(r, column)) {
       CsvText(line, text);
     } else {
-      char number[24];
-      int n = std::snprintf(number, sizeof number, "%lld", ColumnNumber(r, column));
-      CsvAppend(line, number, static_cast<size_t>(n));
+      CsvNumber(line, ColumnNumber(r, column));
     }
   }
   for (const auto& remark : r.Remarks) {
     CsvAppend(line, ",", 1);
     CsvText(line, remark);
   }
-  CsvAppend(line, "\n", 1);
+  CsvAppend(line, "\r\n", 2);
 }
 
 // After a failed rewrite of the logbook file: the old file normally still stands (the new one was
@@ -640,19 +654,29 @@ int WriteLogText() {
     return -3;
   }
   WithSuffix(temp, sizeof temp, path, ".tmp");
-  vplat::File* f = vplat::FileOpen(temp, "w");
+  // A text file with CRLF line ends, written in blocks (the lines carry their own "\r\n").
+  vplat::File* f = vplat::FileOpen(temp, "wb");
   if (!f) {
     LogFormat("ERROR: Text Log Write Fail (%s)", path);
     MarkLogbookWriteFailure();
     return -2;
   }
-  bool ok = vplat::FileWriteText(f, kCsvHeader) == 0 && vplat::FileWriteText(f, "\n") == 0;
+  bool ok = vplat::FileWriteText(f, kCsvHeader) == 0 && vplat::FileWriteText(f, "\r\n") == 0;
   static CsvLine line;
+  static char block[64 * 1024];
+  size_t inBlock = 0;
   for (int i = 0; ok && i < LogCount && i < kLogbookSize; ++i) {
     if (Logbook[i].Logno < 1) continue;
     CsvRecord(line, Logbook[i]);
-    ok = vplat::FileWriteText(f, line.text) == 0;
+    size_t n = static_cast<size_t>(line.length);
+    if (inBlock + n > sizeof block) {
+      ok = vplat::FileWrite(f, block, inBlock) == inBlock;
+      inBlock = 0;
+    }
+    std::memcpy(block + inBlock, line.text, n);
+    inBlock += n;
   }
+  if (ok && inBlock > 0) ok = vplat::FileWrite(f, block, inBlock) == inBlock;
   if (ok && vplat::FileFlush(f) != 0) ok = false;
   if (vplat::FileError(f)) ok = false;
   if (vplat::FileClose(f) != 0) ok = false;
