@@ -1,0 +1,118 @@
+// A scratch simulator root with the product's Airlines, Config and Logs folders, a frozen clock, a
+// clean log and clean airline, schedule, block-time and airport state, for the airline tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Identity.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Platform/Api/Clock.h"
+#include "Platform/Api/Files.h"
+#include "WorldData/AircraftConfig.h"
+#include "WorldData/Airline.h"
+#include "WorldData/Airports.h"
+#include "WorldData/BlockTimes.h"
+#include "WorldData/Runways.h"
+#include "WorldData/Schedule.h"
+#include "tests/support/TestSupport.h"
+
+namespace airtest {
+
+// Splits a file's bytes into lines without their CRLF (a tail without one is a line too).
+inline std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      out.push_back(bytes.substr(start));
+      break;
+    }
+    out.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+class AirlineWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vt::ResetConfigState();
+    vt::ResetDiagnosticLogState();
+    vt::ResetTokenizerState();
+    vt::ResetAirlineState();
+    vt::ResetScheduleState();
+    vt::ResetBlockTimesState();
+    vt::ResetAirportState();
+    vt::ResetRunwayState();
+    vt::AircraftConfig = vt::AircraftConfigRec{};
+
+    root_ = ts::FreshDir("world");
+    airlines_ = root_ + "Valtorine\\Airlines\\";
+    config_ = root_ + "Valtorine\\Config\\";
+    for (const std::string& f : {airlines_, config_, root_ + "Valtorine\\Data\\Logs\\"})
+      ASSERT_EQ(vplat::FolderCreateAll(f.substr(0, f.size() - 1).c_str()), 0);
+    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
+    vt::scpy(vt::AirlineCode, vt::kAirlineCodeSize, "TST");
+    vt::ProfileLoaded = 1;
+    vt::SetDeliverable(vt::Deliverable::Vcdub);
+    vplat::CivilTime t{};
+    t.year = 2024;
+    t.month = 3;
+    t.day = 11;
+    t.dayOfWeek = 1;
+    t.dayOfYear = 71;
+    t.hour = 9;
+    vplat::SetFixedTime(&t, 0);
+  }
+
+  void TearDown() override {
+    vplat::SetFixedTime(nullptr, 0);
+    vt::ResetDiagnosticLogState();
+    vt::ResetConfigState();
+  }
+
+  // Writes an airline file of the current code ("TST" + suffix) or a shared Config file.
+  void Airline(const std::string& suffix, const std::string& text) {
+    ASSERT_TRUE(ts::WriteFile(airlines_ + vt::AirlineCode + suffix, text));
+  }
+  void Shared(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(ts::WriteFile(config_ + name, text));
+  }
+  // Copies the demo airline (tests/fixtures/airline) into the scratch root.
+  void InstallDemoAirline() {
+    ASSERT_TRUE(ts::CopyFixtureTree("airline", root_.substr(0, root_.size() - 1)));
+    vt::scpy(vt::AirlineCode, vt::kAirlineCodeSize, "RDG");
+  }
+
+  std::vector<std::string> LogLines() const {
+    if (vt::LogFilePath()[0] == 0) return {};
+    return Lines(ts::ReadFile(vt::LogFilePath()));
+  }
+  // Log lines without their module tag and time ("VCDU.GAU:: 09:00:00 ").
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const std::string& line : LogLines()) {
+      size_t at = line.find(":: ");
+      out.push_back(at == std::string::npos ? line : line.substr(at + 12));
+    }
+    return out;
+  }
+  bool Logged(const std::string& message) const {
+    for (const std::string& m : Messages())
+      if (m == message) return true;
+    return false;
+  }
+
+  std::string root_;
+  std::string airlines_;
+  std::string config_;
+};
+
+}  // namespace airtest
