@@ -40,6 +40,7 @@ int BuildLogRecord(int status);
 // Fills one slot from the current record values (the copy step of BuildLogRecord).
 void FillLogRecord(logrec* slot, const FlightRecordValues& values, int status);
 
+// The contract number that WriteLogStart and WriteLogEnd test is the profile's (MSID, Msid[0]).
 // At OUT: log the text, the START copy (the logbook before this flight), the open record, the logbook.
 void WriteLogStart(const char* text);
 // At the end of a flight: log the text, the closed record, the logbook, the END copy.
@@ -48,6 +49,7 @@ void WriteLogEnd(const char* text);
 void StoreFlightRecord(int slot);
 
 // Look-ups; each returns a record index or -1 (NFS and NS: a sequence number).
+// The current aircraft type of LF is CurrentRecord.Rec.ACType. String comparisons are exact.
 int LF(int flight, int seq);                    // last record of flight/seq in the current aircraft type
 int LFS(int flight, const char* dst, int seq);  // newest record of flight, destination and seq
 int LOFS(int flight, const char* dst, int seq); // the same, open records only
