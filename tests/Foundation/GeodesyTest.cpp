@@ -154,7 +154,7 @@ TEST(Geodesy, DensityAltitude) {
     int feet;
   };
   const Case cases[] = {{29.92, 15, 0, 0},        {1013.25, 15, 0, -1},   {101325, 25, 1000, 2198},
-                        {30.42, 5, 500, -1200},   {29.92, 35, 5000, 7400}, {50, 15, 0, -20080}};
+                        {30.42, 5, 500, -1200},   {29.92, 35, 5000, 7400}, {50, 15, 0.5, -20079}};  // 50 is still inches
   for (const Case& c : cases) EXPECT_EQ(vt::DensityAltitude(c.pressure, c.temperature, c.elevation), c.feet) << c.pressure;
 }
 
