@@ -110,7 +110,9 @@ std::string HostPath(const char* windowsPath) {
       comp.clear();
       return;
     }
-    out += "/" + MatchComponent(out, comp);
+    std::string matched = MatchComponent(out, comp);
+    out.push_back('/');
+    out.append(matched);
     comp.clear();
   };
   for (; i < p.size(); ++i) {
