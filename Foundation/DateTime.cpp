@@ -12,13 +12,7 @@
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/SimState.h"
-#if __has_include("SimLink/VariableAccess.h")
 #include "SimLink/VariableAccess.h"
-#else
-namespace vt {
-void GetEvar(const char* text, double* value, int32_t* integer, char* string, int stringSize);
-}
-#endif
 
 namespace vt {
 
