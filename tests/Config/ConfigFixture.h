@@ -44,6 +44,15 @@ inline std::string Crlf(const std::string& text) {
   return out;
 }
 
+// The bytes of a file of tests/fixtures/config (copied to the scratch drive first, so that the
+// same call works on the host and under wine).
+inline std::string FixtureText(const std::string& name) {
+  static bool copied = false;
+  const std::string folder = ts::Path("fixtures-config\\");
+  if (!copied) copied = ts::CopyFixtureTree("config", folder);
+  return ts::ReadFile(folder + name);
+}
+
 inline void ResetAll() {
   vt::ResetConfigState();
   vt::ResetDiagnosticLogState();

@@ -244,9 +244,8 @@ TEST_F(OptionsTest, SpecialValues) {
   for (int percent = 85; percent <= 100; ++percent) {
     ASSERT_EQ(LoadText("RUNWAY_FACTOR_FOR_SCHEDULE=" + std::to_string(percent) + "\n"), 1);
     EXPECT_NEAR(OptionSettings.RUNWAY_FACTOR_FOR_SCHEDULE, percent / 100.0, 1e-9);
-    EXPECT_EQ(LineOf(WrittenBack(), "RUNWAY_FACTOR_FOR_SCHEDULE").substr(0, 30),
-              "RUNWAY_FACTOR_FOR_SCHEDULE=" + std::to_string(percent))
-        << percent;
+    std::string expected = "RUNWAY_FACTOR_FOR_SCHEDULE=" + std::to_string(percent) + "\t";
+    EXPECT_EQ(LineOf(WrittenBack(), "RUNWAY_FACTOR_FOR_SCHEDULE").substr(0, expected.size()), expected);
   }
   ASSERT_EQ(LoadText("RUNWAY_FACTOR_FOR_SCHEDULE=0.5\n"), 1);
   EXPECT_DOUBLE_EQ(OptionSettings.RUNWAY_FACTOR_FOR_SCHEDULE, 0.85);
@@ -262,9 +261,11 @@ TEST_F(OptionsTest, SpecialValues) {
   EXPECT_EQ(LineOf(WrittenBack(), "RUNWAY_DETECT").substr(0, 16), "RUNWAY_DETECT=0\t");
 
   // Six rising values, or the defaults stay.
-  ASSERT_EQ(LoadText("CPI_MINS=6,13,21,30,40,45\n"), 1);
+  ASSERT_EQ(LoadText("CPI_MINS=6,13,21,30,40,40\n"), 1);
   EXPECT_EQ(OptionSettings.CPI_MINS[5], 51);
-  EXPECT_EQ(CountMessage("CPI_MINS=6,13,21,30,40,45 -- * Not Loaded *"), 1);
+  EXPECT_EQ(CountMessage("CPI_MINS=6,13,21,30,40,40 -- * Not Loaded *"), 1);
+  ASSERT_EQ(LoadText("CPI_MINS=0,13,21,30,40,60\n"), 1);
+  EXPECT_EQ(OptionSettings.CPI_MINS[0], 6);
   EXPECT_EQ(LineOf(WrittenBack(), "CPI_MINS"), "");
   ASSERT_EQ(LoadText("CPI_MINS=6,13,21,30,40,60\n"), 1);
   EXPECT_EQ(OptionSettings.CPI_MINS[5], 60);
@@ -417,7 +418,7 @@ TEST_F(OptionsTest, MsfsForcedValues) {
 
 // A file of values away from the start values reads back equal after the writer rewrote it.
 TEST_F(OptionsTest, RewrittenFileReadsBackEqual) {
-  std::string custom = ts::ReadFile(ts::FixturePath("config/options_custom.cfg"));
+  std::string custom = cfgtest::FixtureText("options_custom.cfg");
   ASSERT_FALSE(custom.empty());
   ASSERT_TRUE(ts::WriteFile(config_ + "Options.cfg", Crlf(custom)));
   EnableLog();

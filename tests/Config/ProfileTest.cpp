@@ -100,7 +100,7 @@ class ProfileTest : public ConfigFixture {
 // keys in the writer's order, checked against a hand-written file), Options.cfg and options.bak.
 // Reading the made files back gives the same records, and a second load changes no byte.
 TEST_F(ProfileTest, FirstLoadMakesTheProfileAndOptionsAndASecondLoadChangesNothing) {
-  std::string base = ts::ReadFile(ts::FixturePath("config/base.cfg"));
+  std::string base = cfgtest::FixtureText("base.cfg");
   ASSERT_FALSE(base.empty());
   WriteConfig("base.cfg", base);
 
@@ -108,7 +108,7 @@ TEST_F(ProfileTest, FirstLoadMakesTheProfileAndOptionsAndASecondLoadChangesNothi
   EXPECT_EQ(vt::ProfileLoaded, 1);
   EXPECT_EQ(vt::LoadCfg(), 0) << "already loaded";
 
-  std::string expected = ts::ReadFile(ts::FixturePath("config/profile_expected.cfg"));
+  std::string expected = cfgtest::FixtureText("profile_expected.cfg");
   ASSERT_FALSE(expected.empty());
   expected = Crlf(ReplaceAll(expected, "{SIMROOT}", root_));
   std::string profile = ts::ReadFile(config_ + "profile.cfg");
