@@ -1,0 +1,164 @@
+// The stand-in FSUIPC server (see FsuipcServer.h) and the table the host client finds.
+#include "SimHost/FsuipcServer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Platform/Api/Fsuipc.h"
+#include "Platform/Host/SimHostLinks.h"
+#include "SimHost/World.h"
+
+namespace simhost {
+namespace {
+
+constexpr int kMaxQueued = 64;
+constexpr int kMaxSaves = 16;
+
+struct Queued {
+  int Write;
+  uint32_t Offset;
+  uint32_t Size;
+  void* Destination;   // reads
+  uint8_t Data[1024];  // writes
+};
+
+struct FsuipcState {
+  int Available = 1;
+  uint32_t Simulator = vplat::kFsuipcSimAny;  // any: opens for every simulator code
+  int Open = 0;
+  int Opens = 0;
+  int Processes = 0;
+  char AirFile[256] = "";
+  Queued Queue[kMaxQueued];
+  int QueueCount = 0;
+  uint8_t SaveName[252] = {};
+  char Saves[kMaxSaves][253] = {};
+  int SaveCount = 0;
+};
+FsuipcState g;
+
+// Fills one offset's bytes from the world.
+void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
+  std::memset(out, 0, size);
+  if (offset == vplat::kFsuipcClock) {
+    vplat::CivilTime t;
+    LocalCivil(&t);
+    uint8_t clock[3] = {static_cast<uint8_t>(t.hour), static_cast<uint8_t>(t.minute), static_cast<uint8_t>(t.second)};
+    std::memcpy(out, clock, size < 3 ? size : 3);
+  } else if (offset == vplat::kFsuipcAirFile) {
+    char path[256];
+    std::snprintf(path, sizeof path, "%s", g.AirFile);
+    if (path[0] == '\0') {
+      char title[200] = "";
+      GetString('A', "TITLE", title, sizeof title);
+      std::snprintf(path, sizeof path, "SimObjects\\Airplanes\\%s\\aircraft.air", title);
+    }
+    size_t n = std::strlen(path) + 1;
+    std::memcpy(out, path, n < size ? n : size);
+  }
+}
+
+void WriteOffset(uint32_t offset, uint32_t size, const uint8_t* data) {
+  if (offset == vplat::kFsuipcSaveName) {
+    std::memset(g.SaveName, 0, sizeof g.SaveName);
+    std::memcpy(g.SaveName, data, size < sizeof g.SaveName ? size : sizeof g.SaveName);
+  } else if (offset == vplat::kFsuipcSaveRequest && size >= 1 && data[0] == 1) {
+    if (g.SaveCount < kMaxSaves) {
+      std::memcpy(g.Saves[g.SaveCount], g.SaveName, sizeof g.SaveName);
+      g.Saves[g.SaveCount][252] = '\0';
+      g.SaveCount++;
+    }
+  }
+}
+
+int32_t Open(uint32_t simulator, uint32_t* result) {
+  if (g.Open) {
+    if (result) *result = vplat::kFsuipcErrOpen;
+    return 0;
+  }
+  if (!g.Available) {
+    if (result) *result = vplat::kFsuipcErrNoSim;
+    return 0;
+  }
+  if (g.Simulator != vplat::kFsuipcSimAny && simulator != vplat::kFsuipcSimAny && simulator != g.Simulator) {
+    if (result) *result = vplat::kFsuipcErrWrongSim;
+    return 0;
+  }
+  g.Open = 1;
+  g.Opens++;
+  g.QueueCount = 0;
+  if (result) *result = vplat::kFsuipcOk;
+  return 1;
+}
+
+void Close() {
+  g.Open = 0;
+  g.QueueCount = 0;
+}
+
+int32_t Enqueue(int write, uint32_t offset, uint32_t size, void* destination, const void* source, uint32_t* result) {
+  if (!g.Open) {
+    if (result) *result = vplat::kFsuipcErrNotOpen;
+    return 0;
+  }
+  if (g.QueueCount >= kMaxQueued || size > sizeof(Queued::Data)) {
+    if (result) *result = vplat::kFsuipcErrSize;
+    return 0;
+  }
+  Queued& q = g.Queue[g.QueueCount++];
+  q.Write = write;
+  q.Offset = offset;
+  q.Size = size;
+  q.Destination = destination;
+  if (write && source) std::memcpy(q.Data, source, size);
+  if (result) *result = vplat::kFsuipcOk;
+  return 1;
+}
+
+int32_t Read(uint32_t offset, uint32_t size, void* destination, uint32_t* result) {
+  return Enqueue(0, offset, size, destination, nullptr, result);
+}
+
+int32_t Write(uint32_t offset, uint32_t size, const void* source, uint32_t* result) {
+  return Enqueue(1, offset, size, nullptr, source, result);
+}
+
+int32_t Process(uint32_t* result) {
+  if (!g.Open) {
+    if (result) *result = vplat::kFsuipcErrNotOpen;
+    return 0;
+  }
+  if (g.QueueCount == 0) {
+    if (result) *result = vplat::kFsuipcErrNoData;
+    return 0;
+  }
+  for (int i = 0; i < g.QueueCount; i++) {
+    Queued& q = g.Queue[i];
+    if (q.Write)
+      WriteOffset(q.Offset, q.Size, q.Data);
+    else if (q.Destination)
+      ReadOffset(q.Offset, q.Size, static_cast<uint8_t*>(q.Destination));
+  }
+  g.QueueCount = 0;
+  g.Processes++;
+  if (result) *result = vplat::kFsuipcOk;
+  return 1;
+}
+
+const VtFsuipcServer kTable = {1, sizeof(VtFsuipcServer), Open, Close, Read, Write, Process};
+
+}  // namespace
+
+void ResetFsuipcServer() { g = FsuipcState{}; }
+void SetFsuipcAvailable(int available) { g.Available = available ? 1 : 0; }
+void SetFsuipcSimulator(uint32_t code) { g.Simulator = code; }
+void SetFsuipcAirFile(const char* path) { std::snprintf(g.AirFile, sizeof g.AirFile, "%s", path ? path : ""); }
+int FsuipcIsOpen() { return g.Open; }
+int FsuipcOpenCount() { return g.Opens; }
+int FsuipcProcessCount() { return g.Processes; }
+int FsuipcSaveCount() { return g.SaveCount; }
+const char* FsuipcSaveName(int index) { return index >= 0 && index < g.SaveCount ? g.Saves[index] : ""; }
+
+}  // namespace simhost
+
+extern "C" const VtFsuipcServer* VtSimHostFsuipc(void) { return &simhost::kTable; }

@@ -1,0 +1,163 @@
+// Routines and values of other subsystems that the SimConnect link calls and reads. Their stand-ins
+// in SimLink/PendingSimConnect.cpp go when the owners define them (the declarations here then
+// match the owners' own, or the owner replaces them with an include of the owning header).
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+// ---- flight monitor ---------------------------------------------------------------------------
+// Applies a coded change to the aircraft (code 32: read the aircraft's air file).
+int ApplySimAction(int code, int a, int b);
+// The aircraft position the monitor keeps.
+struct MonitorPositionRec {
+  double Latitude = 0.0;   // degrees
+  double Longitude = 0.0;  // degrees
+  int32_t Altitude = 0;    // whole feet
+  int32_t IndicatedAltitude = 0;
+  int32_t OnGround = 0;    // 1 on the ground
+};
+extern MonitorPositionRec MonitorPosition;
+extern int FlightStage;         // -2 .. 7
+extern int AutosaveCountdown;   // updates until the next simulator autosave
+// De-icing vehicles by number (creation request 11000 + number).
+constexpr int kMaxDeicingVehicles = 32;
+struct DeicingVehicleTableRec {
+  uint32_t ObjectId[kMaxDeicingVehicles] = {};
+  int32_t Sprayer[kMaxDeicingVehicles] = {};
+  int32_t Count = 0;
+  int32_t SprayingPhase = 0;
+};
+extern DeicingVehicleTableRec DeicingVehicleTable;
+// 1 when the current flight has an OFF time (it is airborne or has been), else 0.
+int FlightHasOffTime();
+
+// ---- missions and contracts -------------------------------------------------------------------
+void EndMission(int reason);
+int FindMissionObjectByRequest(uint32_t requestId);  // index or -1
+int FindMissionObject(uint32_t objectId);            // index or -1
+int FindMissionEffect(uint32_t requestId);           // index or -1
+int FindCampaignObject(const char* name);            // index or -1
+int FindSimObjectDef(const char* name);              // index or -1
+const char* SimObjectDefTitle(int index);            // the definition's 256-character title
+int WriteMissionLog(const char* text);
+int AddCombatObject(uint32_t objectId, const char* title, double latitude, double longitude);
+// What the dispatch reads of one mission object.
+struct MissionObjectView {
+  uint32_t ObjectId = 0;
+  int32_t State = 0;      // 1 = not counted
+  int32_t Class = 0;      // 0 none, 1 .. 19 friendly, above 19 enemy
+  int32_t Destroyed = 0;
+  double Latitude = 0.0;
+  double Longitude = 0.0;
+  char Name[17] = "";
+};
+int GetMissionObjectView(int index, MissionObjectView* out);  // 1, or 0 for a bad index
+void MarkMissionObjectSpawnFailed(int index);
+void MarkMissionObjectDestroyed(int index);
+void SetMissionObjectSimId(int index, uint32_t objectId);
+void SetMissionEffectSimId(int index, uint32_t objectId);
+// The mission run's counters and ids the dispatch touches.
+struct MissionRunCountersRec {
+  int32_t DestroyedObjects = 0;
+  int32_t FriendlyLosses = 0;
+  int32_t LastSpawnException = 0;
+  uint32_t ChosenObjectId = 0;     // the object created with request 55507
+  int32_t ControlRequestId = 1999; // creation request of the companion-combat control object
+  int32_t ContractNumber = 0;
+};
+extern MissionRunCountersRec MissionRunCounters;
+// The campaign's list of destroyed objects.
+constexpr int kMaxCampaignObjects = 512;
+struct CampaignObjectEntry {
+  int32_t Contract;
+  char Name[17];
+  int32_t Mark;
+};
+extern CampaignObjectEntry CampaignObjects[kMaxCampaignObjects];
+extern int CampaignObjectCount;
+
+// ---- flight state and documents ---------------------------------------------------------------
+int RestoreFlight(int reason);
+int SaveFlight();  // -3 backup failed, -1 not saved
+struct LastSavePositionRec {
+  int32_t Altitude = 0;  // indicated, whole feet
+  double Latitude = 0.0;
+  double Longitude = 0.0;
+};
+extern LastSavePositionRec LastSavePosition;
+
+// ---- VCDU device ------------------------------------------------------------------------------
+int DrawVcduPage();
+void PushScratchpadMessage(const char* text);  // stand-in in Foundation/PendingLogbook.cpp
+void PostDispatchMessage(int type, const char* line1, const char* line2, const char* line3,
+                         int showDelay, int displayTime, int alert);
+
+// ---- weather and flight planning --------------------------------------------------------------
+int ApplyMetar(int targetCode, int target, const char* station, const char* metar, const char* taf);
+int LoadPln(const char* path);
+extern char DispatchPlanPath[261];  // the flight's plan file
+extern char NewestSimPlanPath[261]; // the simulator's plan that was not loaded
+extern int FlightPlanRead;          // 1 once a flight plan file was read
+
+// ---- payload and cabin ------------------------------------------------------------------------
+struct LoaderStationWeightsRec {
+  int32_t Count = 0;     // prepared stations
+  double Weight[320] = {};  // pounds
+};
+extern LoaderStationWeightsRec LoaderStationWeights;
+struct LoaderTankQuantitiesRec {
+  double Gallons[11] = {};  // tanks 1 .. 11 in the order of definitions 5 .. 15
+  int32_t WrittenFuel = 0;  // running total of whole gallons written
+};
+extern LoaderTankQuantitiesRec LoaderTankQuantities;
+struct VoiceTextTimesRec {
+  int32_t Shown = 0;      // seconds
+  int32_t Remaining = 0;  // seconds, counted down by the speech queue
+};
+extern VoiceTextTimesRec VoiceTextTimes;
+
+// ---- simulator link: cockpit signals ----------------------------------------------------------
+int GetMagvarInt();  // "(A:MAGVAR,degrees)" as a whole number
+
+// ---- what the stand-ins saw (tests read it; it goes with the stand-ins) -------------------------
+// The mission stand-ins search Objects[0 .. ObjectCount-1] (by RequestId or View.ObjectId).
+constexpr int kPendingMissionObjects = 8;
+struct PendingSimConnectProbeRec {
+  int ApplySimActionCalls = 0;
+  int LastSimActionCode = 0;
+  int EndMissionCalls = 0;
+  int LastEndMissionReason = -1;
+  int MissionLogCalls = 0;
+  char LastMissionLog[512] = "";
+  int RestoreFlightCalls = 0;
+  int LastRestoreReason = 0;
+  int SaveFlightCalls = 0;
+  int SaveFlightResult = 1;  // what the SaveFlight stand-in returns
+  int DrawPageCalls = 0;
+  int DispatchMessageCalls = 0;
+  char LastDispatchLines[3][64] = {};
+  int ApplyMetarCalls = 0;
+  int LastMetarIndex = 0;
+  int LastMetarTarget = 0;
+  char LastMetar[2048] = "";
+  int LoadPlnCalls = 0;
+  char LastPln[261] = "";
+  int CombatObjectCalls = 0;
+  int ObjectCount = 0;
+  struct {
+    uint32_t RequestId;
+    MissionObjectView View;
+    int SpawnFailed;
+  } Objects[kPendingMissionObjects] = {};
+  int EffectCount = 0;
+  uint32_t EffectRequestId[kPendingMissionObjects] = {};
+  uint32_t EffectObjectId[kPendingMissionObjects] = {};
+  int FlightHasOffTime = 0;  // what FlightHasOffTime returns
+  int Magvar = 0;            // what GetMagvarInt returns
+};
+extern PendingSimConnectProbeRec PendingProbe;
+// Resets the stand-ins' values and the probe for tests.
+void ResetPendingSimConnectState();
+
+}  // namespace vt
