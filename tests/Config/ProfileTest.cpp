@@ -299,6 +299,12 @@ TEST_F(ProfileTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(vt::WriteProfile("profile.cfg"), -1);
   EXPECT_EQ(ts::ReadFile(config_ + "profile.cfg"), old);
   EXPECT_EQ(CountMessage("ERROR: Base CFG not written (" + config_ + "profile.cfg)"), 1);
+  // The finished new file cannot take the old one's place: it is removed again.
+  ASSERT_EQ(vplat::FolderCreate((config_ + "held.cfg").c_str()), 0);
+  ASSERT_TRUE(ts::WriteFile(config_ + "held.cfg\\inside.txt", "x"));
+  EXPECT_EQ(vt::WriteProfile("held.cfg"), -1);
+  EXPECT_FALSE(vplat::FileExists((config_ + "held.cfg.tmp").c_str()));
+  EXPECT_EQ(ts::ReadFile(config_ + "held.cfg\\inside.txt"), "x");
   // Nor into a folder that is missing.
   vplat::RemoveTree((root_ + "Valtorine\\Config").c_str());
   EXPECT_EQ(vt::WriteProfile("profile.cfg"), -1);
