@@ -17,6 +17,28 @@ struct AircraftConfigRec {
   int MAXHEADWIND = -1;   // knots
   int VOLUMECLASS = -1;   // size class 0..4
   int ATTENDANTS = -1;    // flight attendants
+
+  // Figures read by the airport database (suitability, runway choice, gates, the load around the
+  // aircraft); -1 = not given.
+  int MINRUNWAY = -1;            // general minimum runway, feet
+  int MIN_RUNWAY_TAKEOFF = 0;    // feet, 0 = not given
+  int MIN_RUNWAY_LANDING = 0;    // feet, 0 = not given
+  int SimMinRunwayTakeoff = 0;   // the simulator's suggested minima ("ATC SUGGESTED MIN RWY ..."), feet
+  int SimMinRunwayLanding = 0;
+  int ROTOR = -1;                // 1 rotorcraft
+  int GRASSTAXI = -1;            // 1 the aircraft may use soft (grass) runways
+  int RELIABILITY = -1;          // 0 makes every runway suitable
+  int MAXGROSSWEIGHT = -1;       // pounds
+  char ENGINETYPE[16] = "";      // "Piston", "Jet", "HeliTurbine", "Turboprop"
+  int SimEngineType = -1;        // the simulator's engine type: 0 piston, 1 jet, 3 helicopter, 5 turboprop
+  int UndercarriageCode = 0;     // 0 wheels, 1 amphibious, 2 floats
+  int MaxRange = 0;              // nautical miles; 0 = not known (the load near the aircraft takes all)
+
+  // The flight's inoperative flags read by the cockpit getters (set at aircraft identification
+  // from BAROMETER_INOP, BATTERY_INOP and BEACONLIGHT_INOP; the beacon also by a beacon failure).
+  int Barometer_INOP = 0;
+  int Battery_INOP = 0;
+  int BeaconLight_INOP = 0;
 };
 
 extern AircraftConfigRec AircraftConfig;

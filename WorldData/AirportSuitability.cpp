@@ -1,0 +1,505 @@
+// Airport suitability: the issue lines of a pair of airports for the current aircraft and airline,
+// the customs check, the alternate of a leg and the airport to divert to.
+#include "WorldData/AirportSuitability.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Geodesy.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Foundation/Units.h"
+#include "Platform/Api/Files.h"
+#include "SimLink/SimState.h"
+#include "Weather/AirportWeather.h"
+#include "WorldData/AircraftConfig.h"
+#include "WorldData/Airline.h"
+#include "WorldData/AirlineConfig.h"
+#include "WorldData/Airports.h"
+#include "WorldData/PendingAirports.h"
+#include "WorldData/Runways.h"
+#include "WorldData/Schedule.h"
+
+namespace vt {
+
+CustomsListsRec CustomsLists;
+AlternateListRec AlternateList;
+
+namespace {
+
+inline bool ValidAirport(int i) { return i >= 0 && i < AirportTable.Count; }
+
+// Appends one formatted issue line to the text (cut to its size).
+void AppendLine(char* text, int size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void AppendLine(char* text, int size, const char* format, ...) {
+  char line[kIssueTextSize];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  AppendBounded(text, line, size);
+}
+
+bool VerboseLogging() { return OptionSettings.ENABLE_DISCOVERY_LOGGING != 0; }
+
+}  // namespace
+
+bool IsRotorcraft() {
+  return AircraftConfig.ROTOR == 1 || AircraftConfig.SimEngineType == 3 ||
+         std::strcmp(AircraftConfig.ENGINETYPE, "HeliTurbine") == 0;
+}
+
+int RequiredRunwayLength(int landing) {
+  int required = landing ? std::max(AircraftConfig.MIN_RUNWAY_LANDING, AircraftConfig.SimMinRunwayLanding)
+                         : std::max(AircraftConfig.MIN_RUNWAY_TAKEOFF, AircraftConfig.SimMinRunwayTakeoff);
+  if (required <= 0) required = AircraftConfig.MINRUNWAY;
+  if (required <= 0) required = (AircraftConfig.VOLUMECLASS + 1) * 1750;
+  return required;
+}
+
+// ---- the rule tests --------------------------------------------------------------------------
+
+int AirportStatus(int airport) {
+  if (OptionSettings.RESPECT_CLOSED_AIRFIELDS == 0 || airport < 0 || airport >= kMaxAirports) return 0;
+  return AirportTable.Status[airport];
+}
+
+bool PrivateAirfieldOk(int departure, int destination) {
+  if (OptionSettings.RESPECT_PRIVATE_AIRFIELDS == 0 || !ValidAirport(destination)) return true;
+  const bool depPrivate = ValidAirport(departure) && AirportTable.Private[departure] != 0;
+  return !(AirportTable.Private[destination] != 0 && !depPrivate);
+}
+
+bool AirportTowerOk(int airport) {
+  const bool tower = ValidAirport(airport) && AirportTable.Tower[airport] == 1;
+  switch (AirlineConfig.NEEDCT) {
+    case 0: return true;
+    case 1: return AircraftConfig.SimEngineType != 1 || tower;
+    case 2: return tower;
+    default: return false;
+  }
+}
+
+bool IlsRequirementMet(int airport) {
+  if (IsRotorcraft()) return true;
+  if (AirlineConfig.NEEDILS == 0) return true;
+  const int ils = ValidAirport(airport) ? AirportTable.Ils[airport] : 0;
+  return ils > (OptionSettings.REQUIRE_GLIDESLOPE_FOR_ILS != 0 ? 1 : 0);
+}
+
+bool AirportMilitaryOk(int airport) {
+  const int military = ValidAirport(airport) ? AirportTable.Military[airport] : 0;
+  switch (AirlineConfig.MILITARY) {
+    case 0: return military != 1;
+    case 1: return true;
+    case 2: return military != 0;
+    default: return false;
+  }
+}
+
+bool NumericAirportOk(int airport) {
+  if (AirlineConfig.NUMERIC != 0 || !ValidAirport(airport)) return true;
+  const char* icao = AirportTable.Icao[airport];
+  for (int i = 0; i < 4 && icao[i]; ++i)
+    if (icao[i] >= '0' && icao[i] <= '9') return false;
+  return true;
+}
+
+// ---- the issue text --------------------------------------------------------------------------
+
+void SuitabilityText(int airport, int landing, char* text, int size, int scheduled) {
+  if (!text || !ValidAirport(airport)) return;
+  const char* icao = AirportTable.Icao[airport];
+  const int required = RequiredRunwayLength(landing);
+
+  int surface = 0, usable = 0;
+  int runway = RunwaySuitable(airport, required, &surface, &usable, scheduled);
+  if (runway == 0) {
+    char word[32];
+    RunwaySurfaceWord(surface, word, sizeof word);
+    AppendLine(text, size, "%s - Runway surface not appropriate: %s.\n", icao, word);
+  } else if (runway == 1 && landing && OptionSettings.ENFORCE_DEST_RUNWAY_LENGTH != 0) {
+    AppendLine(text, size, "%s - Runways appear too short: %d for this aircraft's requirements: %d.\n", icao, usable,
+               required);
+  }
+  // The slippery bit (4) is a mark of its own: the closure is in the low two bits.
+  int status = AirportStatus(airport) & (kAirportAbandoned | kAirportClosed);
+  if (status == kAirportAbandoned) AppendLine(text, size, "%s - Airport is abandoned.\n", icao);
+  if (status == kAirportClosed) AppendLine(text, size, "%s - Airport is temporarily closed.\n", icao);
+  if (!NumericAirportOk(airport)) AppendLine(text, size, "%s - Cannot use numeric airport.\n", icao);
+  if (landing) {
+    if (!AirportTowerOk(airport)) AppendLine(text, size, "%s - No control tower available.\n", icao);
+    if (!IlsRequirementMet(airport)) AppendLine(text, size, "%s - No ILS available.\n", icao);
+  }
+  if (!AirportMilitaryOk(airport)) {
+    if (AirlineConfig.MILITARY == 2) {
+      if (landing) AppendLine(text, size, "%s - Not a military airport.\n", icao);
+    } else {
+      AppendLine(text, size, "%s - Cannot use military airport.\n", icao);
+    }
+  }
+}
+
+void IAA(int departure, int destination, int diversion, char* text, int size, int* customs, int scheduled) {
+  if (!text || size <= 0) return;
+  if (departure != -1 && (departure == destination || departure == diversion)) return;
+  text[0] = 0;
+  if (customs) *customs = 0;
+
+  if (diversion != -1) {
+    SuitabilityText(diversion, 1, text, size, scheduled);
+  } else if (departure != -1 && destination != -1) {
+    SuitabilityText(departure, 0, text, size, scheduled);
+    SuitabilityText(destination, 1, text, size, scheduled);
+  }
+  if (departure != -1 && destination != -1) {
+    if (!PrivateAirfieldOk(departure, destination) && ValidAirport(destination))
+      AppendLine(text, size, "%s - Cannot land at private airport.\n", AirportTable.Icao[destination]);
+    int r = CustomsNotes(departure, destination, 1, text, size, 0, scheduled);
+    if (r < 0 && customs) *customs = r;
+  }
+  if (departure != -1 && diversion != -1) {
+    if (!PrivateAirfieldOk(departure, diversion) && ValidAirport(diversion))
+      AppendLine(text, size, "%s - Cannot divert to private airport.\n", AirportTable.Icao[diversion]);
+    int r = CustomsNotes(departure, diversion, 1, text, size, 1, scheduled);
+    if (r < 0 && customs) *customs = r;
+  }
+  if (OptionSettings.DISABLE_LOG_SEARCH == 0 && std::strlen(text) > 10) {
+    char block[kLogTextSize];
+    std::snprintf(block, sizeof block, "IAA()\n%s", text);
+    LogMessage(block);
+  }
+}
+
+// ---- customs ---------------------------------------------------------------------------------
+
+int CC(int departure, int destination, int paxAndCrew, int cargo, int liveCargo, int diversion, int scheduled) {
+  if (OptionSettings.RESPECT_CUSTOMS != 1 || departure < 0 || destination < 0) return 0;
+  if (!ValidAirport(departure) || !ValidAirport(destination)) return 0;
+  const char* depCountry = AirportTable.Country[departure];
+  const char* destCountry = AirportTable.Country[destination];
+  if (std::strstr(depCountry, destCountry) != nullptr) return 0;  // domestic
+
+  char ec[2 * kAirportNameSize + 2];
+  char pc[kIcaoSize + kAirportNameSize + 2];
+  std::snprintf(ec, sizeof ec, "%s=%s", depCountry, destCountry);
+  std::snprintf(pc, sizeof pc, "%s=%s", AirportTable.Icao[departure], destCountry);
+  if (VerboseLogging())
+    LogFormat("CC() CEN=%d CPN=%d EC=%s", CustomsLists.ExceptionCount, CustomsLists.PreclearanceCount, ec);
+  for (int i = 0; i < kMaxCustomsExceptions; ++i)
+    if (CustomsLists.Exception[i][0] && std::strstr(CustomsLists.Exception[i], ec)) return 0;
+  const int preclearances =
+      std::min(std::max(CustomsLists.PreclearanceCount, 15), static_cast<int>(kMaxCustomsPreclearances));
+  for (int i = 0; i < preclearances; ++i)
+    if (CustomsLists.Preclearance[i][0] && std::strstr(CustomsLists.Preclearance[i], pc)) return 0;
+
+  const int d = AirportTable.Customs[departure];
+  int a = AirportTable.Customs[destination];
+  if ((a & kCustomsDiversionFree) && diversion) a &= ~(kCustomsUnscheduled | kCustomsScheduled);
+
+  int result = 0;
+  if (((a | d) & kCustomsUnscheduled) && !scheduled) {
+    result = kCustomsScheduled | ((d & kCustomsUnscheduled) ? kCustomsDeparture : 0) |
+             ((a & kCustomsUnscheduled) ? kCustomsDestination : 0);
+  }
+  if ((a & kCustomsScheduled) && scheduled) {
+    result = kCustomsUnscheduled | ((d & kCustomsScheduled) ? kCustomsDeparture : 0) | kCustomsDestination;
+  }
+  a &= ~(kCustomsCargoExcuseA | kCustomsCargoExcuseB);
+
+  if (result == 0) {
+    if (liveCargo) {
+      if ((d != 0 && !(d & kCustomsLiveCargo)) || (a != 0 && !(a & kCustomsLiveCargo))) {
+        if ((d & kCustomsService) && !(d & kCustomsLiveCargo)) result |= kCustomsLiveCargo | kCustomsDeparture;
+        if ((a & kCustomsService) && !(a & kCustomsLiveCargo)) result |= kCustomsLiveCargo | kCustomsDestination;
+      }
+    }
+    if (cargo) {
+      const int excused = kCustomsCargo | kCustomsCargoExcuseA | kCustomsCargoExcuseB;
+      if ((d != 0 && !(d & excused)) || (a != 0 && !(a & kCustomsCargo))) {
+        if ((d & kCustomsService) && !(d & kCustomsCargo)) result |= kCustomsCargo | kCustomsDeparture;
+        if ((a & kCustomsService) && !(a & kCustomsCargo)) result |= kCustomsCargo | kCustomsDestination;
+      }
+    } else if (a & kCustomsLimited) {
+      if ((d & kCustomsService) && !(d & kCustomsPassengers) && !(d & kCustomsLimited))
+        result |= kCustomsPassengers | kCustomsDeparture;
+      const int capacity = a - kCustomsLimited;
+      if (paxAndCrew > capacity)
+        result |= kCustomsLimited;
+      else if (result == 0)
+        result = -capacity;
+    } else {
+      if ((d != 0 && !(d & kCustomsPassengers) && !(d & kCustomsLimited)) || (a != 0 && !(a & kCustomsPassengers))) {
+        if ((d & kCustomsService) && !(d & kCustomsPassengers) && !(d & kCustomsLimited))
+          result |= kCustomsPassengers | kCustomsDeparture;
+        if ((a & kCustomsService) && !(a & kCustomsPassengers)) result |= kCustomsPassengers | kCustomsDestination;
+      }
+    }
+  }
+  if (result == 0 && (d == 0 || (d & kCustomsService)) && (a == 0 || (a & kCustomsService))) result = kCustomsService;
+  return result;
+}
+
+int CustomsNotes(int departure, int destination, int forSuitability, char* text, int size, int diversion,
+                 int scheduled) {
+  const int cargo = CurrentFlightType() == 1 ? 1 : 0;
+  const int r = CC(departure, destination, 0, cargo, 0, diversion, scheduled);
+  if (!text || r == 0) return r < 0 ? r : 0;
+  const char* destIcao = ValidAirport(destination) ? AirportTable.Icao[destination] : "";
+  if (r < 0) {
+    if (!forSuitability) {
+      AppendLine(text, size, "- %s: ALLOW TIME FOR CUSTOMS PROCESSING ON ARRIVAL.\n", destIcao);
+      if (!cargo)
+        AppendLine(text, size, "        CUSTOMS CAN PROCESS %d PAX & CREW AT MOST.\n", -r);
+      else
+        AppendLine(text, size, "        CUSTOMS CAN PROCESS %d CREWMEMBERS AT MOST.\n", -r);
+    }
+    return r;
+  }
+  char prefix[2 * kIcaoSize + 2] = "";
+  if (r & kCustomsDeparture) {
+    AppendBounded(prefix, AirportTable.Icao[departure], sizeof prefix);
+    AppendBounded(prefix, " ", sizeof prefix);
+  }
+  if (r & kCustomsDestination) {
+    AppendBounded(prefix, destIcao, sizeof prefix);
+    AppendBounded(prefix, " ", sizeof prefix);
+  }
+  if (r & kCustomsPassengers) AppendLine(text, size, "%s- No Customs service for passengers.\n", prefix);
+  if (r & kCustomsCargo) AppendLine(text, size, "%s- No Customs service for cargo.\n", prefix);
+  if (r & kCustomsLiveCargo) AppendLine(text, size, "%s- No Customs service for live cargo.\n", prefix);
+  if (r & kCustomsUnscheduled) AppendLine(text, size, "%s- No Customs service for unscheduled flights.\n", prefix);
+  if (r & kCustomsScheduled) AppendLine(text, size, "%s- No Customs service for scheduled flights.\n", prefix);
+  if (!forSuitability && (r & kCustomsService))
+    AppendLine(text, size, "- %s: ALLOW TIME FOR CUSTOMS PROCESSING ON ARRIVAL.\n", destIcao);
+  return 0;
+}
+
+// ---- alternates ------------------------------------------------------------------------------
+
+int LoadAlternates(const char* icao, int airlineFile) {
+  AlternateList.Count = 0;
+  if (!icao) return -1;
+  char path[kPathSize];
+  if (airlineFile == 1)
+    AirlineFilePath(path, kPathSize, "_Alternates.txt");
+  else
+    ConfigFilePath(path, kPathSize, "Preferred_Alternates.txt");
+  vplat::File* f = vplat::FileOpen(path, "r");
+  if (!f) {
+    LogMessage(airlineFile == 1 ? "Airline Alternate list not found." : "Preferred Alternate list not found.");
+    return -1;
+  }
+  LogFormat("Alternate list (%s) in use.", path);
+
+  // The idents of the airport's line, collected before any look-up: a look-up that misses reads
+  // airports.cfg through the same line buffer.
+  constexpr int kMaxListed = 128;
+  char listed[kMaxListed][kIcaoSize];
+  int listedCount = 0;
+  constexpr int kListFlags = 0x0C;  // leading blanks skipped, a blank ends the field
+  while (ReadLine(f, kRunwayLineChars) >= 0) {
+    if (LineBuffer[0] == ';') continue;
+    GetTokenN(kListFlags, kTokenSize);
+    if (Token[0] == 0 || std::strcmp(Token, icao) != 0) continue;
+    while (listedCount < kMaxListed) {
+      char c = LineBuffer[Cursor];
+      if (c == 0 || c == '\n' || c == '\r') break;
+      ++Cursor;  // the blank or comma that ended the field
+      GetTokenN(kListFlags | 1, kTokenSize);
+      if (std::strlen(Token) <= 2) break;
+      scpy_s(listed[listedCount++], kIcaoSize, Token, 0);
+    }
+    break;
+  }
+  vplat::FileClose(f);
+
+  char found[kLogTextSize] = "";
+  for (int k = 0; k < listedCount && AlternateList.Count < kMaxAlternates; ++k) {
+    int i = FindAirportAnyIcao(listed[k]);
+    if (i == kNoAirport) continue;
+    if (i < 0) i = -i;
+    if (std::strcmp(AirportTable.Icao[i], CurrentFlight.Dep) == 0 || std::strcmp(AirportTable.Icao[i], CurrentFlight.Dest) == 0)
+      continue;
+    AlternateList.Index[AlternateList.Count++] = i;
+    AppendBounded(found, AirportTable.Icao[i], sizeof found);
+    AppendBounded(found, " ", sizeof found);
+  }
+  if (AlternateList.Count == 0) return -1;
+  LogFormat("Found Alternates for %s: %s", icao, found);
+  return AlternateList.Index[AlternateList.Count - 1];
+}
+
+namespace {
+
+// The customs capacity test of an alternate: refused when the flight carries people and the
+// capacity that customs reported is below their number.
+bool CustomsCapacityOk(int customs) {
+  const int people = CurrentFlightPaxAndCrew();
+  return !(people > 0 && customs < 0 && -customs < people);
+}
+
+// The weather test of an alternate: AirportWeatherOk must give 1; its result + 1 is kept in the
+// work value. With reuse, an airport whose weather was looked up already keeps that answer.
+bool AlternateWeatherOk(int airport, bool reuse) {
+  if (reuse && AirportTable.Work[airport] != 0) return AirportTable.Work[airport] - 1 == 1;
+  int r = AirportWeatherOk(airport);
+  AirportTable.Work[airport] = r + 1;
+  return r == 1;
+}
+
+// The candidates of the nearest-airport search: from the destination, at least 40 NM and below
+// the range, each nearer than every earlier one.
+int CollectCandidates(int departure, int destination, int range, int* candidates) {
+  int count = 0;
+  const double lat = AirportTable.Lat[destination];
+  const double lon = AirportTable.Lon[destination];
+  for (int i = 0; i < AirportTable.Count && count < kMaxAlternateCandidates; ++i) {
+    if (i == departure || i == destination) {
+      AirportTable.Distance[i] = 0;
+      continue;
+    }
+    int nm = DistanceAndBearing(lat, lon, AirportTable.Lat[i], AirportTable.Lon[i], 0.0);
+    AirportTable.Distance[i] = nm;
+    if (nm < kAlternateMinimumNm || nm >= range) continue;
+    if (count > 0 && nm >= AirportTable.Distance[candidates[count - 1]]) continue;
+    candidates[count++] = i;
+  }
+  return count;
+}
+
+int Candidates[kMaxAlternateCandidates];
+
+}  // namespace
+
+int PickAlternate(int departure, int destination) {
+  if (!ValidAirport(departure) || !ValidAirport(destination)) return kNoAirport;
+  CurrentFlight.Alt[0] = 0;
+  const int minutes = IsRotorcraft() ? OptionSettings.RESERVE_FUEL_IN_MINUTES_HELI : OptionSettings.RESERVE_FUEL_IN_MINUTES;
+  const int range = static_cast<int>(minutes * 85.0 / 60.0 * AircraftConfig.CRUISESPEED / 100.0 + 0.5);
+  char depIcao[kIcaoSize], destIcao[kIcaoSize];
+  std::memcpy(depIcao, AirportTable.Icao[departure], kIcaoSize);
+  std::memcpy(destIcao, AirportTable.Icao[destination], kIcaoSize);
+  // Weather answers of an earlier choice are not this one's.
+  for (int i = 0; i < AirportTable.Count; ++i) AirportTable.Work[i] = 0;
+
+  // 1. The listed alternates: the airline's list first, then the common one.
+  char issues[kIssueTextSize];
+  for (int airlineFile = 1; airlineFile >= 0; --airlineFile) {
+    if (LoadAlternates(destIcao, airlineFile) < 0) continue;
+    int remaining = AlternateList.Count;
+    for (int k = 0; k < remaining;) {
+      const int alt = AlternateList.Index[k];
+      int customs = 0;
+      IAA(departure, -1, alt, issues, kIssueTextSize, &customs, 0);
+      if (CustomsCapacityOk(customs) && issues[0] == 0 && AlternateWeatherOk(alt, false)) {
+        ++k;
+      } else {
+        AlternateList.Index[k] = AlternateList.Index[--remaining];  // the last one takes its place
+      }
+    }
+    AlternateList.Count = remaining;
+    if (remaining > 0) {
+      int draw = RandomBelow(remaining);
+      LogFormat("AANi=%d,%d", AlternateList.Index[remaining - 1], draw);
+      return AlternateList.Index[draw];
+    }
+  }
+  // No airport can lie at least 40 NM away and nearer than a range of 40 NM or less.
+  if (range <= kAlternateMinimumNm) return kNoAirport;
+
+  // 2. and 3. The nearest airports around the destination, loading them when none is loaded.
+  int count = CollectCandidates(departure, destination, range, Candidates);
+  if (count == 0) {
+    char around[kIcaoSize];
+    std::memcpy(around, destIcao, kIcaoSize);
+    if (LSA(around, 1, range, AircraftConfig.MIN_RUNWAY_LANDING) != 1) return kNoAirport;
+    departure = FindAirport(depIcao);
+    destination = FindAirport(destIcao);
+    if (!ValidAirport(destination)) return kNoAirport;
+    for (int i = 0; i < AirportTable.Count; ++i) AirportTable.Distance[i] = 0;
+    count = CollectCandidates(departure, destination, range, Candidates);
+    if (count == 0) return kNoAirport;
+  }
+  // Nearest first (the first of equal ones): the passes take the first candidate that qualifies.
+  std::stable_sort(Candidates, Candidates + count,
+                   [](int x, int y) { return AirportTable.Distance[x] < AirportTable.Distance[y]; });
+
+  // 4. Three passes: raised rules with the weather, the airline's rules with the weather, the
+  // airline's rules alone.
+  const int savedNeedCt = AirlineConfig.NEEDCT;
+  const int savedNeedIls = AirlineConfig.NEEDILS;
+  const int savedSource = ProfileSettings.MetarSource;
+  const int savedLogWx = OptionSettings.DISABLE_LOG_WX;
+  int result = kNoAirport;
+  for (int pass = 1; pass <= 3 && result == kNoAirport; ++pass) {
+    if (pass == 2 && savedNeedCt != 0) continue;
+    if (pass == 1) {
+      AirlineConfig.NEEDCT = 2;
+      AirlineConfig.NEEDILS = 1;
+      ProfileSettings.MetarSource = 1;
+      OptionSettings.DISABLE_LOG_WX = 1;
+    } else {
+      AirlineConfig.NEEDCT = savedNeedCt;
+      AirlineConfig.NEEDILS = savedNeedIls;
+    }
+    for (int k = 0; k < count; ++k) {
+      const int c = Candidates[k];
+      const char* icao = AirportTable.Icao[c];
+      if (c == departure || c == destination) continue;
+      if (std::strcmp(icao, depIcao) == 0 || std::strcmp(icao, destIcao) == 0) continue;
+      if (std::strcmp(icao, CurrentAirport.Icao) == 0 || std::strcmp(icao, CurrentFlight.Dest) == 0) continue;
+      if (AirportTable.Distance[c] < kAlternateMinimumNm || AirportTable.Distance[c] >= range) continue;
+      int customs = 0;
+      IAA(departure, -1, c, issues, kIssueTextSize, &customs, 1);
+      if (!CustomsCapacityOk(customs) || issues[0] != 0) continue;
+      if (pass == 1 && !AlternateWeatherOk(c, false)) continue;
+      if (pass == 2 && !AlternateWeatherOk(c, true)) continue;
+      result = c;
+      break;
+    }
+  }
+  AirlineConfig.NEEDCT = savedNeedCt;
+  AirlineConfig.NEEDILS = savedNeedIls;
+  ProfileSettings.MetarSource = savedSource;
+  OptionSettings.DISABLE_LOG_WX = savedLogWx;
+  return result;
+}
+
+int PickDivertAirport(int heading, int maxDifference, int minNm, int maxNm) {
+  const double lat = SimStateRecord.PlaneLatitude;
+  const double lon = SimStateRecord.PlaneLongitude;
+  const double variation = static_cast<double>(GetMagvarInt());
+  int best = -1;
+  int bestScore = -999;
+  for (int i = 0; i < AirportTable.Count; ++i) {
+    int d = DistanceAndBearing(lat, lon, AirportTable.Lat[i], AirportTable.Lon[i], variation);
+    int course = static_cast<int>(LastBearing);
+    if (d < minNm || d > maxNm) continue;
+    int difference = HeadingDifference(heading, course);
+    if (difference > maxDifference) continue;
+    int score = maxNm + AirportTable.Rwy[i] / 100 + maxDifference - d - difference;
+    if (AirportTable.Tower[i] == 1) score += 10;
+    if (AirportTable.Ground[i] == 1) score += 10;
+    if (AirportTable.Ils[i] != 0) score += 10;
+    if (!NumericAirportOk(i)) score -= 20;
+    if (score > bestScore) {
+      bestScore = score;
+      best = i;
+    }
+  }
+  return best;
+}
+
+void ResetAirportSuitabilityState() {
+  std::memset(static_cast<void*>(&CustomsLists), 0, sizeof CustomsLists);
+  AlternateList.Count = 0;
+}
+
+}  // namespace vt
