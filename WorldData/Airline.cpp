@@ -142,6 +142,13 @@ void LogTextValue(const char* format, const char* value) {
 // The next value field of a KEY=value line (ending at ':', '=', ',' or the line end, TABs dropped).
 int ReadValue(int upper) { return GetToken(upper ? 1 : 0); }
 
+// A price as the record holds it: rounded to a double in memory, so that the whole number logged
+// is the same on both targets (the 32-bit build may otherwise cut the wider register value).
+double StoredPrice(double value) {
+  volatile double stored = value;
+  return stored;
+}
+
 int ReadNumber() {
   ReadValue(1);
   return LeadingInt(Token);
@@ -502,11 +509,11 @@ int LoadEconomics() {
 
     if (std::strcmp(key, "JETA") == 0) {
       ReadValue(1);
-      AirlineConfig.JetAPrice = LeadingInt(Token) / 6.7;
+      AirlineConfig.JetAPrice = StoredPrice(LeadingInt(Token) / 6.7);
       if (ShowLoadLines()) LogFormat("JETA=%d", static_cast<int>(AirlineConfig.JetAPrice));
     } else if (std::strcmp(key, "AVGAS") == 0) {
       ReadValue(1);
-      AirlineConfig.AvgasPrice = LeadingInt(Token) / 6.0;
+      AirlineConfig.AvgasPrice = StoredPrice(LeadingInt(Token) / 6.0);
       if (ShowLoadLines()) LogFormat("AVGAS=%d", static_cast<int>(AirlineConfig.AvgasPrice));
     } else if (std::strcmp(key, "SERVCOSTY") == 0 || std::strcmp(key, "SERVCOSTJ") == 0 ||
                std::strcmp(key, "SERVCOSTF") == 0 || std::strcmp(key, "SERVCOSTW") == 0) {

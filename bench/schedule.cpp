@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Files.h"
