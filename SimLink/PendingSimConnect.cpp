@@ -126,14 +126,6 @@ void PostDispatchMessage(int, const char* line1, const char* line2, const char* 
 }
 
 // ---- weather and flight planning --------------------------------------------------------------
-// PENDING ApplyMetar
-int ApplyMetar(int targetCode, int target, const char*, const char* metar, const char*) {
-  PendingProbe.ApplyMetarCalls++;
-  PendingProbe.LastMetarIndex = targetCode;
-  PendingProbe.LastMetarTarget = target;
-  Keep(PendingProbe.LastMetar, sizeof PendingProbe.LastMetar, metar);
-  return 1;
-}
 // PENDING LoadPln
 int LoadPln(const char* path) {
   PendingProbe.LoadPlnCalls++;
