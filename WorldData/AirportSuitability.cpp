@@ -328,8 +328,8 @@ int LoadAlternates(const char* icao, int airlineFile) {
     if (std::strcmp(AirportTable.Icao[i], CurrentFlight.Dep) == 0 || std::strcmp(AirportTable.Icao[i], CurrentFlight.Dest) == 0)
       continue;
     AlternateList.Index[AlternateList.Count++] = i;
+    if (found[0]) AppendBounded(found, " ", sizeof found);
     AppendBounded(found, AirportTable.Icao[i], sizeof found);
-    AppendBounded(found, " ", sizeof found);
   }
   if (AlternateList.Count == 0) return -1;
   LogFormat("Found Alternates for %s: %s", icao, found);
