@@ -220,7 +220,9 @@ TEST_P(MetarTable, DecodesToTheExpectedRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Reports, MetarTable, ::testing::ValuesIn(kReports),
                          [](const ::testing::TestParamInfo<Expected>& info) {
-                           return "R" + std::to_string(info.index);
+                           char name[16];
+                           std::snprintf(name, sizeof name, "R%02d", static_cast<int>(info.index));
+                           return std::string(name);
                          });
 
 // ---- written back as METAR text ---------------------------------------------------------------
