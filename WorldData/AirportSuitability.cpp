@@ -303,16 +303,15 @@ int LoadAlternates(const char* icao, int airlineFile) {
   constexpr int kMaxListed = 128;
   char listed[kMaxListed][kIcaoSize];
   int listedCount = 0;
-  constexpr int kListFlags = 0x0C;  // leading blanks skipped, a blank ends the field
   while (ReadLine(f, kRunwayLineChars) >= 0) {
     if (LineBuffer[0] == ';') continue;
-    GetTokenN(kListFlags, kTokenSize);
+    ReadBlankField(0);
     if (Token[0] == 0 || std::strcmp(Token, icao) != 0) continue;
     while (listedCount < kMaxListed) {
       char c = LineBuffer[Cursor];
       if (c == 0 || c == '\n' || c == '\r') break;
       ++Cursor;  // the blank or comma that ended the field
-      GetTokenN(kListFlags | 1, kTokenSize);
+      ReadBlankField(1);
       if (std::strlen(Token) <= 2) break;
       scpy_s(listed[listedCount++], kIcaoSize, Token, 0);
     }
