@@ -295,7 +295,7 @@ int ObjectNumber(const AiObjectState& o, const char* name, double* value, const 
       {"ENGINE TYPE", o.Spec.EngineType, "enum"},
       {"GENERAL ENG COMBUSTION:1", o.Spec.Combustion, "bool"},
       {"DESIGN SPEED VC", o.Spec.DesignSpeedVc, "knots"},
-      {"VISUAL MODEL RADIUS", o.Spec.Radius * 3.28083989501, "feet"},
+      {"VISUAL MODEL RADIUS", o.Spec.Radius, "meters"},
   };
   for (auto& t : table)
     if (std::strcmp(t.Name, n) == 0) {
@@ -377,7 +377,7 @@ std::vector<uint8_t> Pack(const Definition* d, uint32_t objectId) {
       double v = 0.0;
       if (o) {
         const char* stored = "number";
-        if (ObjectNumber(*o, f.Name, &v, &stored) && f.Unit[0] != '\0') {
+        if (ObjectNumber(*o, f.Name, &v, &stored) && f.Unit[0] != '\0' && strcasecmp(stored, f.Unit) != 0) {
           double converted;
           if (ConvertUnits(v, stored, f.Unit, &converted)) v = converted;
         }
