@@ -296,7 +296,7 @@ int ParseWeatherFile(int targetCode, const char* station, const char* path) {
 
     if (metar[0] == 0) {
       scpy_s(MetarText, kMetarTextSize, Line, 0);
-      WeatherFileLayout = layout;
+      WeatherFileLayout = layout == kLayoutUnknown ? kLayoutPlain : layout;
       return -2;
     }
     scpy_s(MetarText, kMetarTextSize, metar, 0);
@@ -355,7 +355,7 @@ int ParseWeatherFile(int targetCode, const char* station, const char* path) {
     break;
   }
   file.Close();
-  WeatherFileLayout = layout;
+  WeatherFileLayout = layout == kLayoutUnknown ? kLayoutPlain : layout;
   if (isoTemplate) {
     StampWeatherTemplate(MetarText, kMetarTextSize);
     StampWeatherTemplate(TafText, kMetarTextSize);
