@@ -1,0 +1,23 @@
+// The VCDU2 gauge library: its module record over the gauge shell of the simulator link.
+#include "Foundation/Identity.h"
+#include "SimLink/GaugeModule.h"
+#include "SimLink/Gauges.h"
+
+namespace {
+void ModuleInit() {
+  vt::SetDeliverable(vt::Deliverable::Vcdu2);
+  vt::GaugeModuleInit();
+}
+}  // namespace
+
+extern "C" {
+vplat::ModuleLinkage Linkage = {vplat::kGaugeModuleId, ModuleInit, vt::GaugeModuleDeinit, 0, 0,
+                                vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcdu2, &vt::FdrGauge, nullptr}};
+}
+
+#ifdef VALTORINE_WIN32
+// The module entry of the DLL (the system's calling convention, plain types).
+extern "C" int __stdcall DllMain(void* instance, unsigned long reason, void*) {
+  return vt::GaugeDllMain(instance, static_cast<uint32_t>(reason));
+}
+#endif

@@ -1,0 +1,150 @@
+// The device screen as text, and a small PNG encoder (zlib stored blocks, CRC-32, Adler-32).
+#include "SimHost/Picture.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Platform/Host/Raster.h"
+
+namespace simhost {
+
+std::string ScreenAsText(const vplat::DrawContext* dc, int columns, int rows) {
+  std::vector<std::string> grid(static_cast<size_t>(rows > 0 ? rows : 0), std::string(static_cast<size_t>(columns > 0 ? columns : 0), ' '));
+  int width = vplat::RasterWidth(dc);
+  int height = vplat::RasterHeight(dc);
+  if (!dc || columns <= 0 || rows <= 0 || width < columns || height < rows) return std::string();
+  int cellWidth = width / columns;
+  int cellHeight = height / rows;
+  for (int i = 0; i < vplat::RasterTextRunCount(dc); ++i) {
+    const vplat::TextRun* run = vplat::RasterTextRun(dc, i);
+    int row = (run->y + run->cellHeight / 2) / cellHeight;
+    if (row < 0 || row >= rows) continue;
+    int n = static_cast<int>(std::strlen(run->text));
+    if (n == 0) continue;
+    // A text takes as many columns as it has characters; its first column is found from the centre
+    // of what was drawn (the font may be narrower than a column), kept on the grid.
+    double centre = run->x + n * run->cellWidth / 2.0;
+    int first = static_cast<int>(centre / cellWidth - n / 2.0 + (centre >= 0 ? 0.5 : -0.5));
+    if (first > columns - n) first = columns - n;
+    if (first < 0) first = 0;
+    for (int c = 0; c < n && first + c < columns; ++c) grid[static_cast<size_t>(row)][static_cast<size_t>(first + c)] = run->text[c];
+  }
+  std::string out;
+  for (const std::string& line : grid) out += line + "\n";
+  return out;
+}
+
+std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows) {
+  std::string text = ScreenAsText(dc, columns, rows);
+  std::string out = "+" + std::string(static_cast<size_t>(columns), '-') + "+\n";
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    out += "|" + text.substr(start, end - start) + "|\n";
+    start = end + 1;
+  }
+  out += "+" + std::string(static_cast<size_t>(columns), '-') + "+\n";
+  return out;
+}
+
+namespace {
+
+uint32_t Crc32(const unsigned char* data, size_t size, uint32_t crc = 0) {
+  static uint32_t table[256];
+  static int ready = 0;
+  if (!ready) {
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    ready = 1;
+  }
+  crc = ~crc;
+  for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+void PutBig32(std::string& out, uint32_t v) {
+  out += static_cast<char>((v >> 24) & 0xFF);
+  out += static_cast<char>((v >> 16) & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+  out += static_cast<char>(v & 0xFF);
+}
+
+void Chunk(std::string& out, const char* type, const std::string& data) {
+  PutBig32(out, static_cast<uint32_t>(data.size()));
+  std::string body = std::string(type, 4) + data;
+  out += body;
+  PutBig32(out, Crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+}
+
+}  // namespace
+
+std::string EncodePng(const vplat::DrawContext* dc) {
+  int width = vplat::RasterWidth(dc);
+  int height = vplat::RasterHeight(dc);
+  if (!dc || width <= 0 || height <= 0) return std::string();
+  // Raw scanlines: filter byte 0, then R, G, B.
+  std::string raw;
+  raw.reserve(static_cast<size_t>(height) * (1 + 3 * static_cast<size_t>(width)));
+  for (int y = 0; y < height; ++y) {
+    raw += '\0';
+    for (int x = 0; x < width; ++x) {
+      uint32_t c = vplat::RasterPixel(dc, x, y);
+      raw += static_cast<char>(vplat::RedOf(c));
+      raw += static_cast<char>(vplat::GreenOf(c));
+      raw += static_cast<char>(vplat::BlueOf(c));
+    }
+  }
+  // zlib stream of stored blocks.
+  std::string z;
+  z += static_cast<char>(0x78);
+  z += static_cast<char>(0x01);
+  size_t pos = 0;
+  do {
+    size_t n = raw.size() - pos;
+    if (n > 65535) n = 65535;
+    bool last = pos + n >= raw.size();
+    z += static_cast<char>(last ? 1 : 0);
+    z += static_cast<char>(n & 0xFF);
+    z += static_cast<char>((n >> 8) & 0xFF);
+    z += static_cast<char>(~n & 0xFF);
+    z += static_cast<char>((~n >> 8) & 0xFF);
+    z.append(raw, pos, n);
+    pos += n;
+  } while (pos < raw.size());
+  uint32_t a = 1, b = 0;
+  for (unsigned char ch : raw) {
+    a = (a + ch) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBig32(z, (b << 16) | a);
+
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string header;
+  PutBig32(header, static_cast<uint32_t>(width));
+  PutBig32(header, static_cast<uint32_t>(height));
+  header += static_cast<char>(8);  // bit depth
+  header += static_cast<char>(2);  // colour type RGB
+  header += '\0';                  // deflate
+  header += '\0';                  // filter method
+  header += '\0';                  // no interlace
+  Chunk(png, "IHDR", header);
+  Chunk(png, "IDAT", z);
+  Chunk(png, "IEND", std::string());
+  return png;
+}
+
+int SaveRasterPng(const vplat::DrawContext* dc, const char* hostPath) {
+  std::string png = EncodePng(dc);
+  if (png.empty() || !hostPath) return 0;
+  std::FILE* f = std::fopen(hostPath, "wb");
+  if (!f) return 0;
+  bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? 1 : 0;
+}
+
+}  // namespace simhost

@@ -1,0 +1,245 @@
+// The VCDU gauge run in-process on the stand-in's panel (its module record linked into this
+// program), so that the device's state can be set directly: the lamps, and the painting of a known
+// screen table read back from the raster cell by cell and saved as a PNG.
+#include <cstring>
+#include <string>
+
+#include "Device/ScreenTable.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Profile.h"
+#include "Platform/Api/Environment.h"
+#include "SimLink/GaugeModule.h"
+#include "SimLink/Gauges.h"
+#include "SimLink/KeyboardCapture.h"
+#include "SimLink/PendingGauge.h"
+#include "tests/e2e/E2eSupport.h"
+
+namespace {
+
+vplat::ModuleLinkage g_linkage = {vplat::kGaugeModuleId, vt::GaugeModuleInit, vt::GaugeModuleDeinit, 0, 0,
+                                  vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcdub, &vt::FdrGauge, nullptr}};
+
+class InProcessGauge : public e2e::WorldRun {
+ protected:
+  void SetUp() override {
+    e2e::WorldRun::SetUp();
+    vt::ResetDiagnosticLogState();
+    vt::ResetConfigState();
+    vt::ResetScreenTableState();
+    vt::ResetKeyboardCaptureState();
+    vt::ResetGaugeModuleState();
+    vt::ResetGaugeState();
+    vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
+    vt::ExecPending = 0;
+    vt::Scratchpad = vt::ScratchpadRec{};
+    vt::ScratchpadMessages.Count = 0;
+    simhost::ResetWorld();
+    simhost::ResetPanel();
+    vplat::SetHostRoot(world_.c_str());
+    ASSERT_EQ(::chdir((world_ + "/c/Sim").c_str()), 0);
+    ASSERT_EQ(simhost::LoadGaugeLinkage(&g_linkage, &ImportTable), 1);
+    ASSERT_EQ(simhost::StartGauges(), 1);
+    simhost::RunUpdate();  // the first update: configuration, fonts, page
+  }
+  void TearDown() override {
+    simhost::StopGauges();
+    e2e::WorldRun::TearDown();
+  }
+  static bool Hidden(int index) { return (simhost::GaugeElement("ACARS", index)->state & vplat::kImageHidden) != 0; }
+};
+
+TEST_F(InProcessGauge, LampsFollowExecuteAndUnreadMessages) {
+  for (int i = 2; i <= 16; ++i) EXPECT_TRUE(Hidden(i)) << i;
+  vt::ExecPending = 1;
+  simhost::RunUpdate();
+  EXPECT_FALSE(Hidden(vt::kChainExecLamp));
+  EXPECT_TRUE(Hidden(vt::kChainMessageLamp));
+  vt::PendingGaugeProbe.MessageUnread = 1;
+  simhost::RunUpdate();
+  EXPECT_FALSE(Hidden(vt::kChainMessageLamp));
+  for (int i : {2, 5, 9, 13, 15}) EXPECT_TRUE(Hidden(i)) << i;
+
+  // The composed gauge shows the lit lamps at their places.
+  vplat::DrawContext* picture = simhost::ComposeGauge("ACARS");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(vplat::RasterPixel(picture, 286 + 5, 305 + 5), vplat::Rgb(255, 176, 0));
+  EXPECT_EQ(vplat::RasterPixel(picture, 338 + 5, 393 + 5), vplat::Rgb(40, 220, 40));
+  vplat::RasterDestroy(picture);
+
+  vt::ExecPending = 0;
+  vt::PendingGaugeProbe.MessageUnread = 0;
+  simhost::RunUpdate();
+  EXPECT_TRUE(Hidden(vt::kChainExecLamp));
+  EXPECT_TRUE(Hidden(vt::kChainMessageLamp));
+}
+
+TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
+  vt::PageKeyCodes.Lsk[0] = 21;   // L1
+  vt::PageKeyCodes.Lsk[11] = 32;  // R6
+  vt::PageKeyCodes.PageKeys[0] = 4;  // NEXT
+  vt::PageKeyCodes.PageKeys[1] = 5;  // PREV
+  vt::PageKeyCodes.PageKeys[3] = 6;  // EXEC
+  Press(5, 65);
+  Press(341, 210);
+  Press(93, 377);
+  Press(46, 377);
+  Press(289, 302);
+  Press(302, 262);
+  ASSERT_EQ(vt::PendingGaugeProbe.KeyCount, 6);
+  const int want[] = {21, 32, 4, 5, 6, 11};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(vt::PendingGaugeProbe.Keys[i], want[i]) << i;
+
+  // The page keys, in the order KeyCLR .. KeyWX of the probe.
+  struct {
+    int x, y, probe;
+  } pageKeys[] = {{298, 524, 0}, {234, 307, 1}, {225, 524, 2}, {234, 272, 3}, {93, 307, 4},  {46, 306, 5},
+                  {46, 268, 6},  {186, 307, 7}, {93, 268, 8},  {141, 307, 9}, {141, 272, 10}, {186, 272, 11}};
+  for (const auto& k : pageKeys) {
+    Press(k.x, k.y);
+    EXPECT_EQ(vt::PendingGaugeProbe.PageKeyCalls[k.probe], 1) << k.x << "," << k.y;
+  }
+  Press(1, 1);
+  EXPECT_EQ(vt::PendingGaugeProbe.StopMusicCalls, 1);
+  simhost::ClearEvents();
+  Press(345, 1);
+  ASSERT_EQ(simhost::EventCount(), 1);
+  EXPECT_EQ(simhost::EventAt(0)->id, 66506u);
+  EXPECT_EQ(simhost::EventAt(0)->value, 24477u);
+  EXPECT_EQ(simhost::Click(140, 20), 0);  // the screen is no key
+}
+
+// Where the painting rules put an entry (independently of the gauge's code): returns x, y and the
+// font's cell for a screen of 288 x 196 (cell 12 x 14, margin 1; large font 9 x 14, small 9 x 11).
+struct Placed {
+  int x, y, w, h;
+};
+Placed Place(int row, int alignment, int fontCode, int length) {
+  const int width = 288, column = 12, rowHeight = 14, margin = 1;
+  bool small = fontCode == 1 || (fontCode == 0 && (row == 1 || row == 3 || row == 5 || row == 7 || row == 9 || row == 11));
+  int w = small ? 9 : 9, h = small ? 11 : 14;
+  int top = row * rowHeight + margin;
+  int bottom = top + rowHeight + margin;
+  if ((row % 2 == 1 && row >= 2 && small) || (row % 2 == 0 && row >= 1 && small)) {
+    top += margin;
+    bottom += margin;
+  }
+  int y = top + (bottom - top - h) / 2;
+  int x;
+  if (alignment == 1) {
+    x = 0;
+  } else if (alignment == -2) {
+    x = width - length * w;
+  } else {
+    x = (width - length * w) / 2;
+  }
+  (void)column;
+  return {x, y, w, h};
+}
+
+TEST_F(InProcessGauge, AKnownTableIsPaintedCellByCell) {
+  struct Entry {
+    int row, alignment, font;
+    const char* text;
+    int colour;
+    uint32_t rgb;
+  } entries[] = {
+      {0, -1, 0, "DISPATCH", 1, vplat::Rgb(220, 220, 220)},       // large on row 0, centred
+      {1, -1, 0, "SUB CAPTION", 5, vplat::Rgb(0, 200, 200)},      // small on an odd row
+      {2, 1, 0, "<RETURN", 0, vplat::Rgb(40, 220, 40)},           // left
+      {2, -2, 0, "NEXT>", 6, vplat::Rgb(220, 220, 100)},          // right (the unit is powered)
+      {4, 0, 0, "ALIGN 0", 2, vplat::Rgb(96, 96, 220)},           // alignment 0 is centred
+      {6, 1, 1, "SMALL EVEN", 3, vplat::Rgb(220, 40, 40)},        // small font on an even row
+      {9, 1, 2, "LARGE ODD", 4, vplat::Rgb(90, 90, 90)},          // large font on an odd row
+      {11, 1, 0, "ODD 11", 9, vplat::Rgb(40, 220, 40)},           // other colour: green
+  };
+  vt::UnitPowered = 1;
+  vt::BeginScreen(10);
+  for (const Entry& e : entries) vt::AddScreenText(e.row, e.alignment, e.font, e.text, e.colour);
+  vt::AddScreenText(8, 1, 0, "HIDDEN", -1);
+  vt::ScreenDirty = 1;
+  simhost::RunUpdate();
+
+  vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(vt::ScreenTable.Entries[4].Alignment, -1);  // rewritten as centred
+  for (const Entry& e : entries) {
+    int length = static_cast<int>(std::strlen(e.text));
+    Placed p = Place(e.row, e.alignment, e.font, length);
+    for (int i = 0; i < length; ++i) {
+      EXPECT_TRUE(vplat::RasterCellShows(dc, p.x + i * p.w, p.y, p.w, p.h, e.text[i], e.rgb))
+          << e.text << " character " << i;
+      uint32_t colour = 0;
+      EXPECT_EQ(vplat::RasterReadCell(dc, p.x + i * p.w, p.y, p.w, p.h, &colour), e.text[i]) << e.text << " " << i;
+    }
+  }
+  // Row 8 holds only the hidden entry: nothing is painted there.
+  for (int y = 8 * 14 + 1; y < 9 * 14; ++y)
+    for (int x = 0; x < 288; ++x) ASSERT_EQ(vplat::RasterPixel(dc, x, y), 0u) << x << "," << y;
+
+  // Unpowered, the right-aligned entry and the scratchpad row are not painted.
+  vt::UnitPowered = 0;
+  vt::ScreenDirty = 1;
+  simhost::RunUpdate();
+  Placed right = Place(2, -2, 0, 5);
+  EXPECT_EQ(vplat::RasterReadCell(dc, right.x, right.y, right.w, right.h, nullptr), ' ');
+  Placed left = Place(2, 1, 0, 7);
+  EXPECT_EQ(vplat::RasterReadCell(dc, left.x, left.y, left.w, left.h, nullptr), '<');
+
+  // The stand-in saves the raster as a PNG; its stored blocks give the same pixels back.
+  std::string path = world_ + "/screen.png";
+  ASSERT_EQ(simhost::SaveRasterPng(dc, path.c_str()), 1);
+  std::string png = e2e::ReadHostFile(path);
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  auto be32 = [&](size_t at) {
+    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+           (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+  };
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(be32(16), 288u);
+  EXPECT_EQ(be32(20), 196u);
+  size_t idat = png.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  std::string raw;
+  size_t at = idat + 4 + 2;  // zlib header
+  for (;;) {
+    bool last = png[at] & 1;
+    size_t n = uint8_t(png[at + 1]) | (size_t(uint8_t(png[at + 2])) << 8);
+    raw.append(png, at + 5, n);
+    at += 5 + n;
+    if (last) break;
+  }
+  ASSERT_EQ(raw.size(), 196u * (1 + 288 * 3));
+  Placed p = Place(0, -1, 0, 8);
+  for (int y = p.y; y < p.y + p.h; ++y) {
+    for (int x = p.x; x < p.x + 8 * p.w; ++x) {
+      uint32_t c = vplat::RasterPixel(dc, x, y);
+      size_t o = size_t(y) * (1 + 288 * 3) + 1 + size_t(x) * 3;
+      ASSERT_EQ(uint8_t(raw[o]), vplat::RedOf(c));
+      ASSERT_EQ(uint8_t(raw[o + 1]), vplat::GreenOf(c));
+      ASSERT_EQ(uint8_t(raw[o + 2]), vplat::BlueOf(c));
+    }
+  }
+}
+
+TEST_F(InProcessGauge, TheSixtyFifthEntryIsNeverPainted) {
+  vt::UnitPowered = 1;
+  vt::BeginScreen(10);
+  for (int i = 0; i < 64; ++i) vt::AddScreenText(0, 1, 0, "A", 0);
+  vt::AddScreenText(4, 1, 0, "DROPPED", 1);
+  vt::ScreenDirty = 1;
+  simhost::RunUpdate();
+  Placed p = Place(4, 1, 0, 7);
+  EXPECT_EQ(vplat::RasterReadCell(simhost::ScreenContext("ACARS"), p.x, p.y, p.w, p.h, nullptr), ' ');
+}
+
+TEST_F(InProcessGauge, ALivePageIsRenderedAgainEveryNineteenUpdates) {
+  vt::PageLive = 1;
+  simhost::RunUpdates(18);
+  EXPECT_EQ(vt::GaugeState.RefreshCount, 18);
+  simhost::RunUpdate();
+  EXPECT_EQ(vt::GaugeState.RefreshCount, 0);
+  vt::PageLive = 0;
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The stand-in's world: variables kept canonically and read in the unit asked for, the clock, key
+// events, and the calculator code the panel evaluates for the variable layer.
+#include <cmath>
+#include <cstring>
+
+#include "SimLink/GaugeModule.h"
+#include "SimLink/VariableAccess.h"
+#include "tests/e2e/E2eSupport.h"
+
+namespace {
+
+class World : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    simhost::ResetWorld();
+    simhost::ResetPanel();
+    ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
+  }
+  void TearDown() override { ImportTable.panels.pointer = nullptr; }
+};
+
+TEST_F(World, ValuesComeBackInTheUnitAskedFor) {
+  struct {
+    const char* name;
+    const char* setUnit;
+    double value;
+    const char* getUnit;
+    double want;
+  } cases[] = {
+      {"PLANE ALTITUDE", "feet", 1000, "meters", 304.8},
+      {"PLANE ALTITUDE", "meters", 100, "Feet", 328.08399},
+      {"AIRSPEED TRUE", "knots", 100, "meters per second", 51.4444},
+      {"VERTICAL SPEED", "feet per minute", 1500, "feet/minute", 1500},
+      {"VERTICAL SPEED", "feet per minute", 6076.1155, "knots", 60},
+      {"PLANE HEADING DEGREES TRUE", "degrees", 180, "radians", M_PI},
+      {"PLANE BANK DEGREES", "radians", 0.5, "degrees", 28.6479},
+      {"TOTAL WEIGHT", "pounds", 2204.62262, "kilograms", 1000},
+      {"FUEL TANK CENTER QUANTITY", "gallons", 100, "liters", 378.541},
+      {"AMBIENT TEMPERATURE", "celsius", 15, "fahrenheit", 59},
+      {"AMBIENT TEMPERATURE", "fahrenheit", 32, "celsius", 0},
+      {"KOHLSMAN SETTING HG", "inHg", 29.92, "millibars", 1013.21},
+      {"GEAR POSITION", "percent over 100", 0.5, "percent", 50},
+      {"FLAPS HANDLE PERCENT", "percent", 25, "percent over 100", 0.25},
+      {"LIGHT BEACON", "bool", 1, "Bool", 1},
+      {"EXIT OPEN:1", "percent", 100, "number", 100},
+      {"ZULU TIME", "hours", 1.5, "seconds", 5400},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(simhost::SetVar('A', c.name, c.setUnit, c.value), 1) << c.name;
+    double v = 0;
+    ASSERT_EQ(simhost::GetVar('A', c.name, c.getUnit, &v), 1) << c.name << " in " << c.getUnit;
+    EXPECT_NEAR(v, c.want, std::fabs(c.want) * 1e-4 + 1e-6) << c.name << " in " << c.getUnit;
+  }
+  double v = 0;
+  EXPECT_EQ(simhost::GetVar('A', "PLANE ALTITUDE", "knots", &v), -2);  // another dimension
+  EXPECT_EQ(simhost::GetVar('A', "NO SUCH VARIABLE", "feet", &v), 0);
+  EXPECT_EQ(simhost::SetVar('A', "X", "furlongs", 1), 0);
+}
+
+TEST_F(World, NamesAndUnitsIgnoreCaseAndSpacing) {
+  simhost::SetVar('A', "  plane   latitude ", "DEGREES", 47.25);
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "PLANE LATITUDE", "degrees"), 47.25);
+  double f = 0;
+  int32_t i = 0;
+  vt::GetAvar("(A:Plane  Latitude ,  Degrees )", &f, &i, nullptr);
+  EXPECT_DOUBLE_EQ(f, 47.25);
+  EXPECT_EQ(i, 47);
+  vt::GetAvar("(A:PLANE LATITUDE,RADIANS)", &f, nullptr, nullptr);
+  EXPECT_NEAR(f, 47.25 * M_PI / 180, 1e-9);
+}
+
+TEST_F(World, ThePresetStaysWhenNoNumberComesBack) {
+  double f = 0;
+  int32_t i = -1;
+  char s[64] = "";
+  vt::GetAvar("(A:ATC MODEL, string)", &f, &i, s, sizeof s);
+  EXPECT_DOUBLE_EQ(f, 5120.0);
+  EXPECT_EQ(i, 0);
+  EXPECT_STREQ(s, "B738");
+  vt::GetAvar("(A:NOT A SIMULATOR VARIABLE,number)", &f, &i, s, sizeof s);
+  EXPECT_DOUBLE_EQ(f, 5120.0);
+  EXPECT_STREQ(s, "");
+  vt::GetLvar("(L:NEVER WRITTEN,number)", &f, nullptr, nullptr);  // L: variables read 0 until written
+  EXPECT_DOUBLE_EQ(f, 0.0);
+}
+
+TEST_F(World, LvarWritesAndKeyEventsReachTheWorld) {
+  vt::SetLvarInt(5, "(L:ORVOSTAGE,enum)");
+  vt::SetLvarFloat(2.5, "(L:ORVO_ALTIMETER,enum)");
+  EXPECT_DOUBLE_EQ(simhost::Var('L', "ORVOSTAGE", "enum"), 5);
+  EXPECT_DOUBLE_EQ(simhost::Var('L', "ORVO_ALTIMETER", "number"), 2.5);
+  EXPECT_EQ(std::string(simhost::CalculatorLogAt(simhost::CalculatorLogCount() - 2)), "5 (>L:ORVOSTAGE,enum)");
+
+  simhost::ClearEvents();
+  vt::ExecCalculatorCode("(>K:KOHLSMAN_SET)", 1013 * 16);
+  vt::ExecCalculatorCode("(>K:PARKING_BRAKES)", 0);
+  vt::SendKeyEvent(66719, 0);
+  ASSERT_EQ(simhost::EventCount(), 3);
+  EXPECT_STREQ(simhost::EventAt(0)->name, "KOHLSMAN_SET");
+  EXPECT_EQ(simhost::EventAt(0)->value, 16208u);
+  EXPECT_NEAR(simhost::Var('A', "KOHLSMAN SETTING MB", "millibars"), 1013, 1e-6);
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "BRAKE PARKING POSITION", "bool"), 0);
+  EXPECT_EQ(simhost::EventAt(2)->id, 66719u);
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "CABIN SEATBELTS ALERT SWITCH", "bool"), 1);
+}
+
+TEST_F(World, TheClockMovesWithEveryUpdateUnlessPaused) {
+  simhost::SetLocalClock(2024, 12, 31, 23, 59, 59, 60);  // UTC one hour after local
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL TIME", "seconds"), 86399);
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "ZULU TIME", "seconds"), 3599);
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "ZULU YEAR", "number"), 2025);
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "ZULU DAY OF YEAR", "number"), 1);
+  for (int i = 0; i < 18; ++i) simhost::AdvanceUpdate();
+  EXPECT_NEAR(simhost::Var('E', "LOCAL TIME", "seconds"), 0, 1e-6);  // midnight: a new day
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL YEAR", "number"), 2025);
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL DAY OF WEEK", "number"), 3);  // 1 January 2025: a Wednesday
+  simhost::SetSimulationRate(4);
+  simhost::AdvanceUpdate();
+  EXPECT_NEAR(simhost::Var('E', "LOCAL TIME", "seconds"), 4.0 / 18, 1e-6);
+  EXPECT_EQ(vt::AdvanceBySimRate(10), 14);
+  simhost::SetPaused(1);
+  double before = simhost::Var('E', "LOCAL TIME", "seconds");
+  uint32_t updates = simhost::UpdateCount();
+  for (int i = 0; i < 54; ++i) simhost::AdvanceUpdate();
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL TIME", "seconds"), before);
+  EXPECT_EQ(simhost::UpdateCount(), updates + 54);
+}
+
+TEST_F(World, DerivedHeightAboveGround) {
+  simhost::SetVar('A', "PLANE ALTITUDE", "feet", 1433);
+  simhost::SetVar('A', "GROUND ALTITUDE", "meters", 132);  // 433 ft
+  EXPECT_NEAR(simhost::Var('A', "PLANE ALT ABOVE GROUND", "feet"), 1000, 0.1);
+}
+
+TEST_F(World, AWorldFileSetsVariablesStringsAndTheClock) {
+  std::string path = "/tmp/valtorine-world-test.cfg";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("; comment\nA:PLANE LATITUDE,degrees=51.47\nA:ATC ID,string=G-VTAB\nCLOCK=2025-03-30 06:15:00,-60\n"
+             "RATE=2\nSIMFOLDER=C:\\Sim\nnot a setting\n", f);
+  std::fclose(f);
+  int bad = 0;
+  EXPECT_EQ(simhost::LoadWorldFile(path.c_str(), &bad), 4);
+  EXPECT_EQ(bad, 2);
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "PLANE LATITUDE", "degrees"), 51.47);
+  char id[16];
+  EXPECT_EQ(simhost::GetString('A', "ATC ID", id, sizeof id), 1);
+  EXPECT_STREQ(id, "G-VTAB");
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL TIME", "seconds"), 6 * 3600 + 15 * 60);
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "ZULU TIME", "seconds"), 5 * 3600 + 15 * 60);
+  EXPECT_DOUBLE_EQ(simhost::SimulationRate(), 2);
+  std::remove(path.c_str());
+}
+
+}  // namespace
