@@ -687,11 +687,9 @@ int32_t ClearDataDefinition(vplat::ScHandle handle, uint32_t defineId) {
   if (c == nullptr) return vplat::kScFail;
   uint32_t packet = NextPacket(c);
   Record("ClearDataDefinition", defineId, 0, 0, "");
+  (void)packet;
   Definition* d = FindDefinition(c, defineId, false);
-  if (d == nullptr) {
-    SendException(c, vplat::kScExceptionUnrecognizedId, packet, 1);
-    return vplat::kScOk;
-  }
+  if (d == nullptr) return vplat::kScOk;  // clearing a definition not made yet leaves nothing
   d->Used = 0;
   d->Count = 0;
   d->Fields.clear();
