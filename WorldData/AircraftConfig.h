@@ -34,6 +34,21 @@ struct AircraftConfigRec {
   int UndercarriageCode = 0;     // 0 wheels, 1 amphibious, 2 floats
   int MaxRange = 0;              // nautical miles; 0 = not known (the load near the aircraft takes all)
 
+  // Weights, fuel and cabin figures read by flight planning and the dispatch release; -1 = not
+  // given (identification then takes the simulator's value or a default).
+  char TYPE[16] = "";            // aircraft type, upper case
+  int EMPTYWEIGHT = -1;          // pounds
+  int MAXTAKEOFFWEIGHT = -1;     // pounds
+  int MAXLANDINGWEIGHT = -1;     // pounds
+  int FUELCAPACITY = -1;         // pounds
+  int FUELTYPE = -1;             // fuel weight per gallon x 10: 60 avgas, 67 jet fuel
+  int CRUISEPPH = -1;            // fuel flows, pounds per hour (burn per minute = PPH / 60 + 1)
+  int CLIMBPPH = -1;
+  int DESCENTPPH = -1;
+  int FUELRESERVE = -1;          // minimum fuel, pounds
+  int PRESSURIZED = -1;          // 1 pressurised cabin
+  int TAXI_PPM_MULTIPLIER = 1000;  // taxi fuel multiplier, per mille
+
   // The flight's inoperative flags read by the cockpit getters (set at aircraft identification
   // from BAROMETER_INOP, BATTERY_INOP and BEACONLIGHT_INOP; the beacon also by a beacon failure).
   int Barometer_INOP = 0;
