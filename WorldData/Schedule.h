@@ -61,6 +61,13 @@ struct CurrentFlightRec {
   int32_t SpecialLoad = 0;
   int32_t Passengers = 0;
   int32_t FerryCargoLimit = 0;
+  // The leg of the trip being flown (0 the first) and what the dispatch documents carry of it.
+  int32_t Leg = 0;
+  char Codeshare[8] = "";  // code-share airline code, empty when none
+  int32_t Gate = -1;       // assigned gate number, -1 none
+  int32_t GateIndex = -1;  // its parking-spot index
+  int32_t DateYear = 0;    // the flight's stored date (year, day of year); 0 = none stored
+  int32_t DateDay = 0;
 };
 
 extern CurrentFlightRec CurrentFlight;
