@@ -135,6 +135,30 @@ TEST_F(GaugeLibraryRun, TheSecondKeyIsReadOnTheFourthUpdateAfterTheFirst) {
   EXPECT_EQ(ScreenRow(13), "A");
 }
 
+TEST_F(GaugeLibraryRun, TheKeyboardTypesUpToFortyCharacters) {
+  Start();
+  simhost::RunUpdates(2);
+  Press(kPowerX, kPowerY);
+  Press(kKeyboardX, kKeyboardY);
+  simhost::SetKeyDown(vplat::scan::kBackspace, 1);  // on an empty scratchpad: no effect
+  simhost::RunUpdates(2);
+  simhost::SetKeyDown(vplat::scan::kBackspace, 0);
+  simhost::RunUpdates(4);
+  EXPECT_EQ(ScreenRow(13), "");
+  simhost::SetKeyDown(vplat::scan::kQ, 1);  // held: read again every fourth update
+  simhost::RunUpdates(41 * 4 + 2);
+  simhost::SetKeyDown(vplat::scan::kQ, 0);
+  simhost::RunUpdate();
+  // The screen shows 24 columns of it; the painted run holds all that was typed.
+  vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
+  std::string typed;
+  for (int i = 0; i < vplat::RasterTextRunCount(dc); ++i) {
+    const vplat::TextRun* run = vplat::RasterTextRun(dc, i);
+    if (run->y > 13 * 14) typed = run->text;
+  }
+  EXPECT_EQ(typed, std::string(40, 'Q'));
+}
+
 TEST_F(GaugeLibraryRun, TheKeyboardCaptureWaitsForTheAdministratorLink) {
   ::setenv("VT_STANDIN_ADMIN_LEVEL", "7", 1);
   Start();

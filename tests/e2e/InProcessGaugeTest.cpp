@@ -243,3 +243,69 @@ TEST_F(InProcessGauge, ALivePageIsRenderedAgainEveryNineteenUpdates) {
 }
 
 }  // namespace
+
+namespace {
+
+vplat::ModuleLinkage g_vcomLinkage = {vplat::kGaugeModuleId, vt::GaugeModuleInit, vt::GaugeModuleDeinit, 0, 0,
+                                      vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcom, &vt::FdrGauge, nullptr}};
+
+class InProcessVcom : public e2e::WorldRun {
+ protected:
+  void SetUp() override {
+    e2e::WorldRun::SetUp();
+    vt::ResetDiagnosticLogState();
+    vt::ResetConfigState();
+    vt::ResetScreenTableState();
+    vt::ResetKeyboardCaptureState();
+    vt::ResetGaugeModuleState();
+    vt::ResetGaugeState();
+    vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
+    simhost::ResetWorld();
+    simhost::ResetPanel();
+    vplat::SetHostRoot(world_.c_str());
+    ASSERT_EQ(::chdir((world_ + "/c/Sim").c_str()), 0);
+    ASSERT_EQ(simhost::LoadGaugeLinkage(&g_vcomLinkage, &ImportTable), 1);
+    ASSERT_EQ(simhost::StartGauges(), 1);
+    simhost::RunUpdate();
+  }
+  void TearDown() override {
+    simhost::StopGauges();
+    e2e::WorldRun::TearDown();
+  }
+};
+
+TEST_F(InProcessVcom, PaintsByRowAndColumnWithThePageId) {
+  EXPECT_EQ(vt::PendingGaugeProbe.DrawPageCalls, 1);  // the first update renders the page
+  vt::UnitPowered = 1;
+  vt::CurrentPage = 10;
+  vt::BeginScreen(10);
+  vt::PutScreenText(0, -1, "DISPATCH ONLINE", vt::kColourWhite);  // (26 - 15) / 2 = 5
+  vt::PutScreenText(3, 2, "F1=ACCEPT", vt::kColourCyan);
+  vt::PutScreenText(11, 30, "YELLOW", vt::kColourYellow);
+  vt::PutScreenText(5, 0, "HIDDEN", -3);
+  vt::ScreenDirty = 1;
+  simhost::RunUpdate();
+  vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
+  ASSERT_NE(dc, nullptr);
+  const int w = 480 / 40, h = 156 / 12;  // 12 x 13
+  struct {
+    int row, column;
+    const char* text;
+    uint32_t rgb;
+  } painted[] = {{0, 5, "DISPATCH ONLINE", vplat::Rgb(220, 220, 220)},
+                 {3, 2, "F1=ACCEPT", vplat::Rgb(0, 220, 220)},
+                 {11, 30, "YELLOW", vplat::Rgb(220, 220, 96)},
+                 {0, 38, "10", vplat::Rgb(40, 220, 40)}};
+  for (const auto& p : painted) {
+    for (int i = 0; p.text[i]; ++i)
+      EXPECT_TRUE(vplat::RasterCellShows(dc, (p.column + i) * w + 1, p.row * h + 1, w, h, p.text[i], p.rgb))
+          << p.text << " " << i;
+  }
+  EXPECT_EQ(vplat::RasterReadCell(dc, 0 * w + 1, 5 * h + 1, w, h, nullptr), ' ');
+  EXPECT_EQ(simhost::MouseAreaCount("ACARS"), 14);
+  for (int code = 1; code <= 11; ++code) ASSERT_EQ(simhost::Click(30 + (code - 1) * 40 + 5, 190), 1);
+  ASSERT_EQ(vt::PendingGaugeProbe.KeyCount, 11);
+  for (int code = 1; code <= 11; ++code) EXPECT_EQ(vt::PendingGaugeProbe.Keys[code - 1], code);
+}
+
+}  // namespace

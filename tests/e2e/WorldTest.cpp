@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "SimLink/GaugeModule.h"
+#include "SimLink/KeyboardCapture.h"
+#include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "tests/e2e/E2eSupport.h"
 
@@ -150,6 +152,40 @@ TEST_F(World, AWorldFileSetsVariablesStringsAndTheClock) {
   EXPECT_DOUBLE_EQ(simhost::Var('E', "ZULU TIME", "seconds"), 5 * 3600 + 15 * 60);
   EXPECT_DOUBLE_EQ(simhost::SimulationRate(), 2);
   std::remove(path.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(World, DeviceTimeReaders) {
+  simhost::SetLocalClock(2024, 6, 3, 9, 30, 0, 420);  // a Monday, UTC 16:30
+  vt::SimulatorKind.Generation = 10;
+  EXPECT_EQ(vt::GetLocalDayOfWeek(), 2);  // the simulator's 1 (Monday) plus 1
+  vt::SimulatorKind.Generation = 9;
+  simhost::SetLocalClock(2024, 6, 2, 9, 30, 0, 420);  // a Sunday: 0 becomes 7 on FS9
+  EXPECT_EQ(vt::GetLocalDayOfWeek(), 7);
+  vt::SimulatorKind.Generation = 0;
+
+  simhost::SetLocalClock(2024, 6, 3, 9, 30, 0, 420);
+  vt::logrec r{};
+  r.OutYear = 2024;
+  r.OutDay = 155;  // 3 June
+  r.OutHour = 10;
+  r.LogOutMin = 0;
+  EXPECT_EQ(vt::MinutesToDeparture(r, 20, 10), -10);  // the window opens at 09:40
+  r.OutHour = 9;
+  r.LogOutMin = 45;
+  EXPECT_EQ(vt::MinutesToDeparture(r, 20, 10), 0);
+  r.LogOutMin = 10;
+  EXPECT_EQ(vt::MinutesToDeparture(r, 5, 10), 20);  // 20 minutes late
+  r.OutDay = 156;  // tomorrow's departure at 09:10: today is a day earlier
+  EXPECT_EQ(vt::MinutesToDeparture(r, 5, 10), 20 - 1440 - (-5));
+  r.OutYear = -2024;  // zulu times: now 16:30 zulu
+  r.OutDay = 155;
+  r.OutHour = 16;
+  r.LogOutMin = 0;
+  EXPECT_EQ(vt::MinutesToDeparture(r, 5, 10), 30);
 }
 
 }  // namespace
