@@ -12,7 +12,7 @@ while IFS= read -r line; do
   want=$(echo "${line#*:}" | tr ' ' '\n' | sed '/^$/d' | sort)
   path=$(find "$dir" -name "$file" -type f | head -1)
   if [ -z "$path" ]; then echo "check-exports: $file was not built"; fail=1; continue; fi
-  have=$(i686-w64-mingw32-objdump -p "$path" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^\s*\[/{print $NF;next} t&&!/^\s*\[/{t=0}' | sort)
+  have=$(i686-w64-mingw32-objdump -p "$path" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^[ \t]*\[/{print $NF;next} t&&!/^[ \t]*\[/{t=0}' | sort)
   if [ "$want" != "$have" ]; then
     echo "check-exports: $file exports"; echo "$have" | sed 's/^/  /'; echo "  but should export"; echo "$want" | sed 's/^/  /'; fail=1
   else
