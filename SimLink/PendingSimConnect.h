@@ -94,7 +94,6 @@ void PostDispatchMessage(int type, const char* line1, const char* line2, const c
                          int showDelay, int displayTime, int alert);
 
 // ---- weather and flight planning --------------------------------------------------------------
-int ApplyMetar(int targetCode, int target, const char* station, const char* metar, const char* taf);
 int LoadPln(const char* path);
 extern char DispatchPlanPath[261];  // the flight's plan file
 extern char NewestSimPlanPath[261]; // the simulator's plan that was not loaded
@@ -137,10 +136,6 @@ struct PendingSimConnectProbeRec {
   int DrawPageCalls = 0;
   int DispatchMessageCalls = 0;
   char LastDispatchLines[3][64] = {};
-  int ApplyMetarCalls = 0;
-  int LastMetarIndex = 0;
-  int LastMetarTarget = 0;
-  char LastMetar[2048] = "";
   int LoadPlnCalls = 0;
   char LastPln[261] = "";
   int CombatObjectCalls = 0;

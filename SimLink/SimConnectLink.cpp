@@ -11,6 +11,7 @@
 #include "Foundation/Tokenizer.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
+#include "Weather/WeatherSources.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {
