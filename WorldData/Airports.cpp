@@ -16,6 +16,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Files.h"
+#include "WorldData/DatabaseLines.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
@@ -42,9 +43,12 @@ constexpr int kAreaIdentSize = 8;           // the area load keeps idents of 7 c
 constexpr int kIdentSize = 6;               // the other loads keep 5
 constexpr int kAreaNameSize = 62;           // 61 characters
 constexpr int kOneAirportNameSize = 64;     // 63 characters in LoadAirportByIcao
-constexpr int kNumberToken = 64;            // token length of the numeric columns
-constexpr int kTextToken = kTokenSize;      // text columns may be as long as a line allows
-constexpr int kRunwaysToken = 256;          // the runway list: 255 characters, read over
+// Token lengths: a little longer than the slot each field goes to, so that a longer value still
+// reaches the bounded copy (which cuts it and logs the cut); the rest of a longer field is run over.
+constexpr int kNumberToken = 32;  // the exceptions file's flags
+constexpr int kIdentToken = 16;
+constexpr int kShortToken = 16;   // IATA and New ICAO
+constexpr int kTextToken = 128;   // names, countries, scenery and BGL paths
 constexpr int kFarAway = 99999;             // area-load distance of an airport without a position
 
 // Non-plain columns end only at a comma or the line end (':' and '=' belong to the field);
@@ -59,15 +63,44 @@ inline void StepOver() {
   if (c != 0 && c != '\n' && c != '\r') ++Cursor;
 }
 
+// Runs the cursor on to the separator that ends the current field (a field longer than the
+// token stops the scanner before its end).
+inline void RunToSeparator(bool plain) {
+  while (Cursor >= 0 && Cursor < kLineBufferSize - 1) {
+    char c = LineBuffer[Cursor];
+    if (c == 0 || c == ',' || c == '\n' || c == '\r' || (plain && (c == ':' || c == '='))) return;
+    ++Cursor;
+  }
+}
+
 inline const char* NextField(int flags, int length) {
   GetTokenN(flags, length);
+  RunToSeparator((flags & 0x60) == 0);
   StepOver();
   return Token;
 }
 
-inline int NextInt() { return static_cast<int>(std::strtol(NextField(kUpperField, kNumberToken), nullptr, 10)); }
+// Numeric columns are converted straight from the line: the decimal number at the start of the
+// field (leading blanks skipped, the conversion stopping at the first character that is no part
+// of it, an empty field giving 0) is what the scanner's copy of the field would convert to.
+inline int NextInt() {
+  int value = static_cast<int>(std::strtol(LineBuffer + Cursor, nullptr, 10));
+  RunToSeparator(false);
+  StepOver();
+  return value;
+}
 inline uint16_t NextU16() { return static_cast<uint16_t>(NextInt()); }
-inline double NextDouble() { return std::strtod(NextField(kUpperField, kNumberToken), nullptr); }
+inline double NextDouble() {
+  double value = std::strtod(LineBuffer + Cursor, nullptr);
+  RunToSeparator(false);
+  StepOver();
+  return value;
+}
+// 1 when the field at the cursor is empty.
+inline bool FieldEmpty() {
+  char c = LineBuffer[Cursor];
+  return c == 0 || c == ',' || c == '\n' || c == '\r';
+}
 
 // An empty line, or one with ';' among its first four characters.
 bool IsCommentLine() {
@@ -80,8 +113,8 @@ bool IsCommentLine() {
 }
 
 // Reads the header line; 1 when it holds the header text, else logs and returns 0.
-int CheckHeader(vplat::File* f) {
-  if (ReadLine(f, kAirportLineChars) >= 0 && std::strstr(LineBuffer, kAirportsHeader) != nullptr) return 1;
+int CheckHeader(DatabaseFile* f) {
+  if (ReadDatabaseLine(f, kAirportLineChars) >= 0 && std::strstr(LineBuffer, kAirportsHeader) != nullptr) return 1;
   LogMessage("Error - Incorrect header line in airports.cfg!");
   return 0;
 }
@@ -94,7 +127,7 @@ int AirportsPath(char* out, int size) { return ConfigFilePath(out, size, "airpor
 // Column 1. 0 when the ident is empty (the line is ignored).
 int ReadIdent(int slot, int identSize) {
   Cursor = 0;
-  NextField(kUpperField, kTextToken);
+  NextField(kUpperField, kIdentToken);
   if (Token[0] == 0) return 0;
   scpy_s(AirportTable.Icao[slot], identSize, Token, 0);
   std::memcpy(AirportTable.Icao1[slot], AirportTable.Icao[slot], kIcaoSize);
@@ -119,13 +152,17 @@ void ReadMiddle(int slot, int nameSize, int emptyTa) {
   AirportTable.Private[slot] = NextU16();
   AirportTable.Helicopter[slot] = NextU16();
   AirportTable.Military[slot] = NextU16();
-  scpy_s(AirportTable.Iata[slot], kIataSize, NextField(kPlainField, kTextToken), 0);
-  NextField(kUpperField, kNumberToken);
-  AirportTable.Ta[slot] = Token[0] ? static_cast<uint16_t>(std::strtol(Token, nullptr, 10)) : static_cast<uint16_t>(emptyTa);
+  scpy_s(AirportTable.Iata[slot], kIataSize, NextField(kPlainField, kShortToken), 0);
+  if (FieldEmpty()) {
+    AirportTable.Ta[slot] = static_cast<uint16_t>(emptyTa);
+    StepOver();
+  } else {
+    AirportTable.Ta[slot] = NextU16();
+  }
   AirportTable.Tl[slot] = NextU16();
   AirportTable.Ground[slot] = NextU16();
   AirportTable.Customs[slot] = NextU16();
-  scpy_s(AirportTable.NewIcao[slot], kIataSize, NextField(kPlainField, kTextToken), 0);
+  scpy_s(AirportTable.NewIcao[slot], kIataSize, NextField(kPlainField, kShortToken), 0);
   if (OptionSettings.ENABLE_NEW_AIRPORT_IDS == 1 && std::strlen(AirportTable.NewIcao[slot]) > 3)
     scpy_s(AirportTable.Icao[slot], kIcaoSize, AirportTable.NewIcao[slot], 0);
 }
@@ -138,7 +175,7 @@ void ReadTail(int slot, int nameSize) {
   scpy_s(AirportTable.Bgl[slot], kSceneryTextSize, NextField(kUpperField, kTextToken), 0);
   int utco = NextInt();
   AirportTable.Utco[slot] = (utco < -120 || utco > 120) ? 999 : utco;
-  NextField(kUpperField, kRunwaysToken);
+  // The runway list, the last column, is not kept: nothing after it is read.
   AirportTable.Selected[slot] = 0;
   AirportTable.Work[slot] = 0;
 }
@@ -251,8 +288,8 @@ int LSA(char* departure, int minNm, int maxNm, int runwayFeet) {
 
   char path[kPathSize];
   AirportsPath(path, kPathSize);
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) {
+  DatabaseFile db;
+  if (!OpenDatabaseFile(&db, path)) {
     LogFormat("ERROR: Airports DB not found (%s)", path);
     AirportDbStatus = -1;
     return 0;
@@ -260,14 +297,14 @@ int LSA(char* departure, int minNm, int maxNm, int runwayFeet) {
 
   int dep = FindAirportAnyIcao(departure);
   if (dep == kNoAirport) {
-    vplat::FileClose(f);
+    CloseDatabaseFile(&db);
     AirportDbStatus = -1;
     return 0;
   }
   if (dep < 0) dep = -dep;
 
-  if (!CheckHeader(f)) {
-    vplat::FileClose(f);
+  if (!CheckHeader(&db)) {
+    CloseDatabaseFile(&db);
     AirportDbStatus = -1;
     return 0;
   }
@@ -292,7 +329,7 @@ int LSA(char* departure, int minNm, int maxNm, int runwayFeet) {
 
   int linesRead = 0, refusedSuitability = 0, refusedDistance = 0, duplicates = 0;
   char issues[kIssueTextSize];
-  while (AirportTable.Count < kMaxAirports && ReadLine(f, kAirportLineChars) >= 0) {
+  while (AirportTable.Count < kMaxAirports && ReadDatabaseLine(&db, kAirportLineChars) >= 0) {
     if (IsCommentLine()) continue;
     const int slot = AirportTable.Count;
     if (!ReadIdent(slot, kAreaIdentSize)) continue;
@@ -321,7 +358,7 @@ int LSA(char* departure, int minNm, int maxNm, int runwayFeet) {
     CountIdent(AirportTable.Icao[slot]);
     ++AirportTable.Count;
   }
-  vplat::FileClose(f);
+  CloseDatabaseFile(&db);
   // Every airport appended stays below the count.
   LoadAirportExceptions();
 
@@ -335,8 +372,8 @@ int LSA(char* departure, int minNm, int maxNm, int runwayFeet) {
 int LoadAirportsNearAircraft() {
   char path[kPathSize];
   AirportsPath(path, kPathSize);
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) {
+  DatabaseFile db;
+  if (!OpenDatabaseFile(&db, path)) {
     LogFormat("ERROR: Airports DB not found (%s)", path);
     AirportDbStatus = -1;
     return 0;
@@ -352,18 +389,18 @@ int LoadAirportsNearAircraft() {
   if (CurrentDeliverable != Deliverable::Administrator && std::fabs(SimStateRecord.PlaneLatitude) < 1.0 &&
       std::fabs(SimStateRecord.PlaneLongitude) < 1.0) {
     LogFormat("Waiting for aircraft to materialize at %f, %f.", lat, lon);
-    vplat::FileClose(f);
+    CloseDatabaseFile(&db);
     return 0;
   }
 
-  if (!CheckHeader(f)) {
-    vplat::FileClose(f);
+  if (!CheckHeader(&db)) {
+    CloseDatabaseFile(&db);
     AirportDbStatus = -1;
     return 0;
   }
   AirportTable.Count = 0;
   const int range = AircraftConfig.MaxRange;
-  while (AirportTable.Count < kMaxAirports && ReadLine(f, kAirportLineChars) >= 0) {
+  while (AirportTable.Count < kMaxAirports && ReadDatabaseLine(&db, kAirportLineChars) >= 0) {
     if (IsCommentLine()) continue;
     const int slot = AirportTable.Count;
     if (!ReadIdent(slot, kIdentSize)) continue;
@@ -375,7 +412,7 @@ int LoadAirportsNearAircraft() {
     ReadTail(slot, kAreaNameSize);
     ++AirportTable.Count;
   }
-  vplat::FileClose(f);
+  CloseDatabaseFile(&db);
   if (AirportTable.Count >= 1) {
     AirportDbStatus = 1;
     LoadAirportExceptions();
@@ -394,15 +431,15 @@ int LoadAirportByIcao(char* icao) {
   }
   char path[kPathSize];
   AirportsPath(path, kPathSize);
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) return 0;
-  if (!CheckHeader(f)) {
-    vplat::FileClose(f);
+  DatabaseFile db;
+  if (!OpenDatabaseFile(&db, path)) return 0;
+  if (!CheckHeader(&db)) {
+    CloseDatabaseFile(&db);
     return 0;
   }
   const bool newIds = OptionSettings.ENABLE_NEW_AIRPORT_IDS == 1;
   const int slot = AirportTable.Count;
-  while (ReadLine(f, kAirportLineChars) >= 0) {
+  while (ReadDatabaseLine(&db, kAirportLineChars) >= 0) {
     if (IsCommentLine()) continue;
     if (!ReadIdent(slot, kIdentSize)) continue;
     // Without new idents the ident in use is the column-1 ident: no need to read further.
@@ -416,7 +453,7 @@ int LoadAirportByIcao(char* icao) {
       break;
     }
   }
-  vplat::FileClose(f);
+  CloseDatabaseFile(&db);
   return 1;
 }
 
@@ -434,13 +471,13 @@ int LoadAirportsByIcaoList(char* icao) {
   } else {
     char path[kPathSize];
     AirportsPath(path, kPathSize);
-    vplat::File* f = vplat::FileOpen(path, "r");
-    if (!f) return 0;
-    if (!CheckHeader(f)) {
-      vplat::FileClose(f);
+    DatabaseFile db;
+    if (!OpenDatabaseFile(&db, path)) return 0;
+    if (!CheckHeader(&db)) {
+      CloseDatabaseFile(&db);
       return 0;
     }
-    while (ReadLine(f, kAirportLineChars) >= 0) {
+    while (ReadDatabaseLine(&db, kAirportLineChars) >= 0) {
       if (IsCommentLine()) continue;
       if (!ReadIdent(kScratchSlot, kIdentSize)) continue;
       ReadPosition(kScratchSlot);
@@ -453,7 +490,7 @@ int LoadAirportsByIcaoList(char* icao) {
         break;
       }
     }
-    vplat::FileClose(f);
+    CloseDatabaseFile(&db);
   }
   return HeldAirport.Icao[0] != 0 ? 1 : -1;
 }
@@ -478,13 +515,13 @@ int LoadAirportExceptions() {
   AirportExceptionTable.Count = 0;
   char path[kPathSize];
   ConfigFilePath(path, kPathSize, "exceptions.cfg");
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) {
+  DatabaseFile db;
+  if (!OpenDatabaseFile(&db, path)) {
     LogFormat("Exceptions.cfg not found (%s)", path);
     return 0;
   }
   LogMessage("Reading Airport Exception data.");
-  while (AirportExceptionTable.Count < kMaxAirportExceptions && ReadLine(f, 255) >= 0) {
+  while (AirportExceptionTable.Count < kMaxAirportExceptions && ReadDatabaseLine(&db, 255) >= 0) {
     int n = static_cast<int>(std::strlen(LineBuffer));
     while (n > 0 && (LineBuffer[n - 1] == '\n' || LineBuffer[n - 1] == '\r')) LineBuffer[--n] = 0;
     TrimBlanks(LineBuffer);
@@ -493,7 +530,7 @@ int LoadAirportExceptions() {
 
     Cursor = 0;
     AirportExceptionRec& e = AirportExceptionTable.Entry[AirportExceptionTable.Count];
-    scpy_s(e.Icao, kIcaoSize, NextField(1, kTextToken), 0);
+    scpy_s(e.Icao, kIcaoSize, NextField(1, kIdentToken), 0);
     e.Flags = static_cast<int32_t>(std::strtol(NextField(1, kNumberToken), nullptr, 10));
 
     int index = FindAirportOrNewIcao(e.Icao, 0);
@@ -527,7 +564,7 @@ int LoadAirportExceptions() {
     LogMessage(words);
     ++AirportExceptionTable.Count;
   }
-  vplat::FileClose(f);
+  CloseDatabaseFile(&db);
   LogFormat("Exceptions Loaded from exceptions.cfg: %d", AirportExceptionTable.Count);
   return 1;
 }

@@ -16,6 +16,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
 #include "Platform/Api/Files.h"
+#include "WorldData/DatabaseLines.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
@@ -169,8 +170,8 @@ int LoadRunways(const char* icao) {
   BuilderFilePath(path, kPathSize, "R5.csv");
   char second[kIcaoSize];
   SecondIdent(icao, second);  // may read airports.cfg: before R5.csv is read
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) {
+  DatabaseFile db;
+  if (!OpenDatabaseFile(&db, path)) {
     LogFormat("ERROR: Open of R5.csv pathname (%s) failed", path);
     PostAlert("Runway database not loaded.");
     IdentifiedRunway.Id = -2;
@@ -186,7 +187,7 @@ int LoadRunways(const char* icao) {
   const bool airborne = !AircraftOnGround();
 
   bool started = false;
-  while (ReadLine(f, kRunwayLineChars) >= 0) {
+  while (ReadDatabaseLine(&db, kRunwayLineChars) >= 0) {
     if (IsComment()) continue;
     Cursor = 0;
     NextField();
@@ -228,7 +229,7 @@ int LoadRunways(const char* icao) {
     }
   }
   if (scpy_s(RunwayTable.Icao, kIcaoSize, icao, 0) != 1) LogMessage("SSF C101");
-  vplat::FileClose(f);
+  CloseDatabaseFile(&db);
   LogFormat("Loaded %d runways for %s, file closed", RunwayTable.Last + 1, icao);
   return 1;
 }
@@ -508,8 +509,8 @@ int LoadParkingSpots(const char* icao, int deicing) {
     LogFormat("Checking G5 spots at %s", icao);
   char path[kPathSize];
   BuilderFilePath(path, kPathSize, "G5.csv");
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) {
+  DatabaseFile db;
+  if (!OpenDatabaseFile(&db, path)) {
     ParkingFileMissing = 1;
     LogFormat("ERROR: Open of G5 pathname (%s) failed", path);
     PostAlert("Parking spot database not loaded.");
@@ -522,7 +523,7 @@ int LoadParkingSpots(const char* icao, int deicing) {
   const bool facilities = deicing && OptionSettings.ENABLE_DESIGNATED_DEICING != 0;
   int facilitiesRead = 0;
   bool started = false;
-  while (ReadLine(f, kRunwayLineChars) >= 0) {
+  while (ReadDatabaseLine(&db, kRunwayLineChars) >= 0) {
     if (IsComment()) continue;
     Cursor = 0;
     NextField();
@@ -571,7 +572,7 @@ int LoadParkingSpots(const char* icao, int deicing) {
     }
   }
   if (scpy_s(ParkingSpotTable.Icao, kIcaoSize, icao, 0) != 1) LogMessage("SSF B102");
-  vplat::FileClose(f);
+  CloseDatabaseFile(&db);
   if (facilities && DeicingFacilityTable.Count == 0) LoadDdfs(icao);
 
   char line[kLogTextSize];
@@ -601,8 +602,8 @@ int LoadHelipads(const char* icao) {
   if (!icao || HelipadFileMissing) return -1;
   char path[kPathSize];
   BuilderFilePath(path, kPathSize, "Helipads.csv");
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) {
+  DatabaseFile db;
+  if (!OpenDatabaseFile(&db, path)) {
     HelipadFileMissing = 1;
     LogFormat("ERROR: Open of Helipads.csv pathname (%s) failed", path);
     PostAlert("Helipad database not loaded.");
@@ -610,7 +611,7 @@ int LoadHelipads(const char* icao) {
   }
   HelipadTable.Last = -1;
   bool started = false;
-  while (ReadLine(f, kRunwayLineChars) >= 0) {
+  while (ReadDatabaseLine(&db, kRunwayLineChars) >= 0) {
     if (IsComment()) continue;
     Cursor = 0;
     NextField();
@@ -634,7 +635,7 @@ int LoadHelipads(const char* icao) {
     ++HelipadTable.Last;
   }
   scpy_s(HelipadTable.Icao, kIcaoSize, icao, 0);
-  vplat::FileClose(f);
+  CloseDatabaseFile(&db);
   LogFormat("Loaded %d helipads for %s, file closed", HelipadTable.Last + 1, icao);
   return 1;
 }
