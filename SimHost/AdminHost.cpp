@@ -139,13 +139,6 @@ void SendPeriodicMessages(int count) {
   for (int i = 0; i < count; ++i) SendMainWindowMessage(vplat::kWmTimer, 1, 0);
 }
 
-void RunUpdatesWithMessages(int updates, int messagesPerUpdate) {
-  for (int i = 0; i < updates; ++i) {
-    RunUpdate();
-    SendPeriodicMessages(messagesPerUpdate);
-  }
-}
-
 const MainWindowCounts& SimulatorWindowCounts() { return g_admin.counts; }
 void ClearSimulatorWindowCounts() { g_admin.counts = MainWindowCounts{}; }
 

@@ -38,10 +38,10 @@ int MainWindowProcedureIsOwn();
 intptr_t SendMainWindowMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
 // A key press: key down (virtual key), the character when it is not 0, key up.
 void PressKey(int virtualKey, int character);
-// Ordinary messages a running simulator's window receives (timer messages).
+// Ordinary messages a running simulator's window receives (timer messages); the panel sends
+// kMainWindowMessagesPerUpdate of them after every update.
+constexpr int kMainWindowMessagesPerUpdate = 8;
 void SendPeriodicMessages(int count);
-// Panel updates with the window's periodic messages between them.
-void RunUpdatesWithMessages(int updates, int messagesPerUpdate);
 
 // What reached the simulator's own procedure.
 struct MainWindowCounts {

@@ -10,6 +10,7 @@
 
 #include "Platform/Api/HostBridge.h"
 #include "Platform/Host/Raster.h"
+#include "SimHost/AdminHost.h"
 #include "SimHost/World.h"
 
 namespace simhost {
@@ -345,6 +346,7 @@ int LoadSimModule(const char* hostPath) {
 }
 
 void UnloadSimModules() {
+  StopAdministrator();  // the administrator module (SimHost/AdminHost.cpp): DLLStop, then unloaded
   for (int i = g_simModuleCount - 1; i >= 0; --i) {
     if (auto stop = reinterpret_cast<void (*)()>(dlsym(g_simModules[i].handle, "DLLStop"))) stop();
     dlclose(g_simModules[i].handle);
@@ -410,6 +412,7 @@ void RunUpdate() {
       }
     }
   }
+  SendPeriodicMessages(kMainWindowMessagesPerUpdate);  // the main window's own traffic (SimHost/AdminHost.cpp)
 }
 
 void RunUpdates(int count) {

@@ -10,6 +10,7 @@
 
 #include "Platform/Api/Environment.h"
 #include "Platform/Api/Files.h"
+#include "SimHost/AdminHost.h"
 #include "SimHost/Panel.h"
 #include "SimHost/World.h"
 
@@ -78,8 +79,8 @@ int StartSession(const SessionOptions& options, std::string* error) {
   g_simFolder = mapped;
 
   std::string admin = options.admin.empty() ? std::string(VALTORINE_STANDIN_DIR) + "/Valtorine.dll" : options.admin;
-  if (admin != "none" && IsFile(admin) && LoadSimModule(admin.c_str()) != 1) {
-    if (error) *error = std::string("cannot load the administrator: ") + LoadError();
+  if (admin != "none" && IsFile(admin) && StartAdministrator(admin.c_str()) != 1) {
+    if (error) *error = std::string("cannot load the administrator: ") + AdministratorError();
     return -3;
   }
   std::string library = options.library.empty() ? DefaultGaugeLibrary("VCDUB.gau") : options.library;

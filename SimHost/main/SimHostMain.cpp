@@ -2,9 +2,10 @@
 //
 //   simhost run <world> [--library FILE] [--admin FILE|none] [--updates N]
 //                       [--click U:X,Y] [--key U:SCAN[,HOLD]] [--resize U:W,H]
-//                       [--png FILE] [--screen-png FILE] [--quiet]
+//                       [--png FILE] [--screen-png FILE] [--quiet] [--char U:CODE]
 //       loads a gauge library on the world, runs N panel updates (18 a simulated second), clicks
 //       at panel coordinates and holds keys (scan codes) before the given updates (1 = first),
+//       types characters into the simulator's main window (--char: 28 is Ctrl-\, 27 Escape),
 //       prints the device's screen as text and GetData's values, and can save the gauge and its
 //       screen as PNG files.
 //   simhost fly <world>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "Platform/Host/Raster.h"
+#include "SimHost/AdminHost.h"
 #include "SimHost/Panel.h"
 #include "SimHost/Picture.h"
 #include "SimHost/Session.h"
@@ -26,7 +28,7 @@ namespace {
 
 struct Action {
   int update;
-  enum Kind { ClickAt, KeyDown, Resize } kind;
+  enum Kind { ClickAt, KeyDown, Resize, Char } kind;
   int a, b, c;
 };
 
@@ -34,7 +36,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: simhost run <world> [--library FILE] [--admin FILE|none] [--updates N]\n"
                "                   [--click U:X,Y] [--key U:SCAN[,HOLD]] [--resize U:W,H]\n"
-               "                   [--png FILE] [--screen-png FILE] [--quiet]\n"
+               "                   [--png FILE] [--screen-png FILE] [--quiet] [--char U:CODE]\n"
                "       simhost fly <world>\n");
   return 2;
 }
@@ -96,6 +98,8 @@ int Run(int argc, char** argv, int fly) {
       actions.push_back({u, Action::KeyDown, x, z, 0});
     } else if (a == "--resize" && std::sscanf(next(), "%d:%d,%d", &u, &x, &y) == 3) {
       actions.push_back({u, Action::Resize, x, y, 0});
+    } else if (a == "--char" && std::sscanf(next(), "%d:%i", &u, &x) == 2) {
+      actions.push_back({u, Action::Char, x, 0, 0});
     } else if (a == "--png") {
       png = next();
     } else if (a == "--screen-png") {
@@ -123,6 +127,7 @@ int Run(int argc, char** argv, int fly) {
     for (const Action& act : actions) {
       if (act.update != n) continue;
       if (act.kind == Action::ClickAt) simhost::Click(act.a, act.b);
+      if (act.kind == Action::Char) simhost::PressKey(0, act.a);
       if (act.kind == Action::Resize) {
         vplat::GaugeHeader* g = simhost::FindGauge("ACARS");
         int index = 0;

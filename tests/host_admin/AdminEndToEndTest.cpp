@@ -107,7 +107,7 @@ class AdminEndToEnd : public ::testing::Test {
     simhost::PlaceGauge("ACARS", 0, 0);
     simhost::PlaceGauge("FDR", 0, 0);
     ASSERT_EQ(simhost::StartGauges(), 1);
-    simhost::RunUpdatesWithMessages(3, 8);
+    simhost::RunUpdates(3);
   }
 
   template <typename Fn>
@@ -152,10 +152,10 @@ TEST_F(AdminEndToEnd, AdministratorServesTheGaugeLibrary) {
   EXPECT_NE(ts::ReadFile(sim_ + "UIres\\nobrief.htm").find("'Briefing' above"), std::string::npos);
   EXPECT_NE(ts::ReadFile(sim_ + "UIres\\nobrief.htm.bak").find("The simulator's own"), std::string::npos);
 
-  // The window's ordinary messages pass through the administrator to the simulator.
+  // The window's ordinary messages of every panel update pass through the administrator.
   simhost::ClearSimulatorWindowCounts();
-  simhost::SendPeriodicMessages(5);
-  EXPECT_EQ(simhost::SimulatorWindowCounts().Others, 5);
+  simhost::RunUpdates(2);
+  EXPECT_EQ(simhost::SimulatorWindowCounts().Others, 2 * simhost::kMainWindowMessagesPerUpdate);
 
   // Ctrl-\ : the seat-belt request, swallowed; GetSwitches hands it over once.
   simhost::ClearSimulatorWindowCounts();
@@ -178,7 +178,7 @@ TEST_F(AdminEndToEnd, AdministratorServesTheGaugeLibrary) {
 
   // Keyboard capture on the bezel: the device takes the keys, Escape still raises say-again.
   ASSERT_EQ(simhost::Click(kKeyboardAreaX, kKeyboardAreaY), 1);
-  simhost::RunUpdatesWithMessages(1, 8);
+  simhost::RunUpdate();
   EXPECT_EQ(GaugeKeyboardActive(), 1);
   simhost::ClearSimulatorWindowCounts();
   simhost::PressKey(kLetterAKey, 'a');
@@ -209,7 +209,7 @@ TEST_F(AdminEndToEnd, GaugeLibraryWithoutAdministrator) {
   EXPECT_FALSE(Has(LogLines(logs_, "VCDU_*.log"), "Link to Valtorine.dll established"));
 
   ASSERT_EQ(simhost::Click(kKeyboardAreaX, kKeyboardAreaY), 1);
-  simhost::RunUpdatesWithMessages(1, 8);
+  simhost::RunUpdate();
   EXPECT_EQ(GaugeKeyboardActive(), 0);
   EXPECT_EQ(simhost::KeyboardOpenCount(), 0);
   simhost::ClearSimulatorWindowCounts();
