@@ -156,6 +156,10 @@ TEST_F(AdminEndToEnd, AdministratorServesTheGaugeLibrary) {
   simhost::ClearSimulatorWindowCounts();
   simhost::RunUpdates(2);
   EXPECT_EQ(simhost::SimulatorWindowCounts().Others, 2 * simhost::kMainWindowMessagesPerUpdate);
+  // A paint message is validated by the administrator and goes no further.
+  EXPECT_EQ(simhost::SendMainWindowMessage(vplat::kWmPaint, 0, 0), 0);
+  EXPECT_EQ(simhost::SimulatorWindowCounts().Paints, 0);
+  EXPECT_EQ(simhost::SimulatorWindowCounts().Validated, 1);
 
   // Ctrl-\ : the seat-belt request, swallowed; GetSwitches hands it over once.
   simhost::ClearSimulatorWindowCounts();
