@@ -1,6 +1,8 @@
 // The block reader of the database files cuts lines exactly as the tokenizer's ReadLine does:
 // the same lines for CRLF and LF ends, lone CRs, a CRLF split by a block boundary or by the line
 // limit, lines longer than the limit and a last line without an end.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
