@@ -77,7 +77,7 @@ void GetMetarByStation(int target, const char* station, const char* metar, const
       ++n;
     }
     ident[n] = 0;
-    if (FindAirport(ident) < 0) {
+    if (!StationInAirportDatabase(ident)) {
       if (!Quiet()) LogFormat("Failed ACM for unknown station %s.", ident);
       return;
     }

@@ -87,7 +87,8 @@ int BuildMetarText() {
   else
     std::snprintf(visibility, sizeof visibility, "%s", fraction);
 
-  out.Add("%s %02d%04d %s %sSM ", MetarStation, r.day, r.time, wind, visibility);
+  const char* station = MetarStation[0] != 0 ? MetarStation : r.station;
+  out.Add("%s %02d%04d %s %sSM ", station, r.day, r.time, wind, visibility);
 
   const char* word = "";
   switch (r.precipitation[0]) {

@@ -2,6 +2,8 @@
 // (CurrentAirport) and of the aircraft's position (the simulator's state block).
 #include "Weather/WeatherContext.h"
 
+#include <cstdio>
+
 #include "Foundation/DateTime.h"
 #include "Foundation/Geodesy.h"
 #include "SimLink/SimState.h"
@@ -28,6 +30,15 @@ int DistanceToStation(const char* station) {
   int index = FindAirport(station);
   if (index < 0 || index >= AirportTable.Count) return -1;
   return static_cast<int>(GreatCircle(nullptr, lat, lon, AirportTable.Lat[index], AirportTable.Lon[index]));
+}
+
+int StationInAirportDatabase(const char* station) {
+  if (!station || station[0] == 0) return 0;
+  if (FindAirport(station) >= 0) return 1;
+  char ident[kIcaoSize];
+  std::snprintf(ident, sizeof ident, "%s", station);
+  LoadAirportByIcao(ident);
+  return FindAirport(station) >= 0 ? 1 : 0;
 }
 
 namespace {

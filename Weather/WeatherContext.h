@@ -14,6 +14,8 @@ const char* AircraftAirportIdent();
 int AircraftPosition(double* latitude, double* longitude);
 // NM from the aircraft to the station's airport (whole NM), -1 when either is unknown.
 int DistanceToStation(const char* station);
+// 1 when the station is an airport of the airport database (loaded on demand), else 0.
+int StationInAirportDatabase(const char* station);
 // The simulator's zulu time as the weather code reads it (cache times, stamps and ages). Every
 // pointer may be null.
 void WeatherZuluTime(int* year, int* day, int* hour, int* minute);

@@ -39,8 +39,18 @@ namespace {
 
 constexpr uint32_t kWeatherRequestId = 3;
 
-// A simulator observation was asked for and has not arrived yet.
+// A simulator observation was asked for and has not arrived yet: the station, and the zulu minute
+// of day of the request (the wait ends with the answer, an exception, a closed link, or after the
+// simulator's stale limit).
 int SimWeatherPending = 0;
+char PendingStation[kStationSize] = "";
+int PendingSince = 0;
+
+int MinuteOfDay() {
+  int hour = 0, minute = 0;
+  WeatherZuluTime(nullptr, nullptr, &hour, &minute);
+  return hour * 60 + minute;
+}
 
 bool Quiet() { return OptionSettings.DISABLE_LOG_WX != 0; }
 bool Verbose() { return OptionSettings.ENABLE_DISCOVERY_LOGGING != 0; }
@@ -58,9 +68,14 @@ void FoldSimReply() {
   }
 }
 
-bool SimWeatherOutstanding() {
+bool SimWeatherOutstanding(const char* station) {
   FoldSimReply();
-  return SimWeatherPending != 0;
+  if (SimWeatherPending) {
+    int age = MinuteOfDay() - PendingSince;
+    if (age < 0) age += 1440;
+    if (!SimConnectLinkOpen || age > kSimStaleMinutes) SimWeatherPending = 0;
+  }
+  return SimWeatherPending != 0 && std::strcmp(PendingStation, station) == 0;
 }
 
 // The SimConnect road of RequestSimWeather.
@@ -85,6 +100,8 @@ int RequestThroughSimConnect(const char* station) {
   if (hr == vplat::kScOk) {
     WeatherRequestState.answered = 1;
     SimWeatherPending = 1;
+    scpy_s(PendingStation, kStationSize, station, 0);
+    PendingSince = MinuteOfDay();
     if (std::strlen(MetarText) > 5) PFSXM(999);
   } else {
     WeatherRequestState.failed = 1;
@@ -127,14 +144,6 @@ int RequestThroughFsuipc(const char* station) {
   ParseFsuipcWeather(area, 999);
   SetWeatherRequestState(1, kWxErrorNone);
   return std::strlen(MetarText) > 2 ? 1 : 0;
-}
-
-bool InAirportDatabase(const char* station) {
-  if (FindAirport(station) >= 0) return true;
-  char ident[kIcaoSize];
-  scpy_s(ident, kIcaoSize, station, 0);
-  LoadAirportByIcao(ident);
-  return FindAirport(station) >= 0;
 }
 
 void ZuluNow(int* year, int* day, int* hour, int* minute) { WeatherZuluTime(year, day, hour, minute); }
@@ -228,7 +237,7 @@ int RequestSimWeather(const char* station) {
   }
   const bool special = Equals(station, "GLOB") || Equals(station, "USER") || Equals(station, "****") ||
                        Equals(station, "    ");
-  if (!special && !InAirportDatabase(station)) {
+  if (!special && !StationInAirportDatabase(station)) {
     SetWeatherRequestState(1, kWxErrorUnknownStation);
     return 0;
   }
@@ -305,7 +314,7 @@ int RequestAcm(int targetCode, const char* station) {
   const int target = ProfileSettings.MetarSource == 1 ? kTargetFiles : kTargetSimulator;
 
   const int cached = UseCachedMetar(targetCode, target, station);
-  const bool waiting = SimWeatherOutstanding();
+  const bool waiting = SimWeatherOutstanding(station);
   if (cached == 2 && !waiting) {
     WeatherStamp.source = ProfileSettings.MetarSource;
     return -99;
@@ -395,6 +404,8 @@ void ResetWeatherSourcesState() {
   DepartureHoldLevel = 0;
   ArrivalHoldLevel = 0;
   SimWeatherPending = 0;
+  PendingStation[0] = 0;
+  PendingSince = 0;
 }
 
 }  // namespace vt
