@@ -148,6 +148,35 @@ int RequestThroughFsuipc(const char* station) {
 
 void ZuluNow(int* year, int* day, int* hour, int* minute) { WeatherZuluTime(year, day, hour, minute); }
 
+// The weather at the aircraft as a report of the airport where it stands on the ground, from the
+// simulator's ambient conditions. The length written, or 0 when the ambient conditions do not
+// describe the station (not the aircraft's airport, airborne, or no state from the simulator).
+int AmbientReport(const char* station, char* out, int size) {
+  if (!SimStateReceived || SimStateRecord.PlaneLatitude == 0.0 || SimStateRecord.SimOnGround < 0.5) return 0;
+  if (std::strcmp(station, AircraftAirportIdent()) != 0) return 0;
+  const SimStateBlock& a = SimStateRecord;
+  int year = 0, day = 0, hour = 0, minute = 0;
+  ZuluNow(&year, &day, &hour, &minute);
+  int dayOfMonth = MonthDayFromDayOfYear(year, day, nullptr);
+  int direction = static_cast<int>(a.AmbientWindDirection + 0.5) % 360;
+  int speed = static_cast<int>(a.AmbientWindVelocity + 0.5);
+  if (speed <= 0) direction = 0;
+  if (speed > 0 && direction == 0) direction = 360;
+  int metres = static_cast<int>(a.AmbientVisibility);
+  if (metres > 9999 || metres < 0) metres = 9999;
+  int temperature = static_cast<int>(a.AmbientTemperature < 0 ? a.AmbientTemperature - 0.5 : a.AmbientTemperature + 0.5);
+  int pressure = static_cast<int>(a.SeaLevelPressure + 0.5);
+  if (pressure < 850 || pressure > 1100) pressure = 1013;
+  const char* weather = "";
+  int state = static_cast<int>(a.AmbientPrecipState);
+  if (state == 4) weather = temperature <= 0 ? " FZRA" : " RA";
+  if (state == 8) weather = " SN";
+  int n = std::snprintf(out, static_cast<size_t>(size), "%s %02d%02d%02dZ %03d%02dKT %04d%s %s%02d/ Q%04d", station,
+                        dayOfMonth, hour, minute, direction, speed % 100, metres, weather,
+                        temperature < 0 ? "M" : "", temperature < 0 ? -temperature : temperature, pressure);
+  return n > 0 && n < size ? n : 0;
+}
+
 }  // namespace
 
 void SetWeatherRequestState(int answered, int errorCode) {
@@ -337,10 +366,17 @@ int RequestAcm(int targetCode, const char* station) {
 
   const int nearest = MetarFromNearestStation(station);
   if (nearest < 0) {
-    // Nothing answered: the bare station ident stands as the report, so the decode gives an
-    // empty record instead of another station's weather.
+    // Nothing answered: the bare station ident stands as the report (and is what the cache
+    // keeps), so the decode gives an empty record instead of another station's weather; for the
+    // airport where the aircraft stands, the simulator's ambient conditions make the report.
     scpy_s(MetarText, kMetarTextSize, station, 0);
     ApplyMetar(targetCode, target, station, MetarText, nullptr);
+    char ambient[256];
+    if (AmbientReport(station, ambient, sizeof ambient) > 0) {
+      scpy_s(MetarText, kMetarTextSize, ambient, 0);
+      scpy_s(MetarStation, kStationSize, station, 0);
+      ParseMetar(targetCode);
+    }
     if (Verbose() && !Quiet()) LogFormat("Faux ACM(%d) for %s", targetCode, station);
   } else {
     StampFauxMetarTime();

@@ -134,4 +134,22 @@ TEST_F(StandInWeather, AmbientWeatherAtTheAircraft) {
   EXPECT_EQ(vt::ReadPrecipState(), 8);
 }
 
+TEST_F(StandInWeather, NoObservationAtTheAircraftsAirportTakesTheAmbientConditions) {
+  std::snprintf(vt::CurrentAirport.Icao, sizeof vt::CurrentAirport.Icao, "KSEA");
+  EXPECT_GE(simhost::SetAmbientWeather("KSEA 121853Z 20025KT 3000 RA OVC008 04/03 Q0998"), 5);
+  ASSERT_TRUE(PumpUntil([] { return vt::SimStateRecord.AmbientPrecipState == 4.0; }));
+  // The stand-in has no observation of KSEA: the report is made from what the aircraft meets.
+  EXPECT_EQ(vt::RequestAcm(201, "KSEA"), -1);
+  EXPECT_STREQ(vt::MetarReport.station, "KSEA");
+  EXPECT_EQ(vt::MetarReport.windDirection, 200);
+  EXPECT_EQ(vt::MetarReport.windSpeed, 25);
+  EXPECT_EQ(vt::MetarReport.visibilityMetres, 3000);
+  EXPECT_EQ(vt::MetarReport.temperature, 4);
+  EXPECT_EQ(vt::MetarReport.pressureHpa, 998);
+  EXPECT_EQ(vt::MetarReport.precipitation[0], 'R');
+  // Another station gets the bare report: no weather of the aircraft's place under its name.
+  EXPECT_EQ(vt::RequestAcm(201, "KJFK"), -1);
+  EXPECT_STREQ(vt::MetarReport.station, "");
+}
+
 }  // namespace
