@@ -1,0 +1,34 @@
+// Stand-ins for routines and values of other subsystems that the payload code calls or reads.
+// Each is marked PENDING with its name; the owner deletes it when defining the real one.
+#include "Cabin/PendingCabin.h"
+
+
+namespace vt {
+
+// PENDING ComputePilotTotals: the pilot totals leave the load factor at its start value.
+int ComputePilotTotals(int) { return 0; }
+int LoadFactor = 0;  // PENDING LoadFactor
+
+// PENDING ResetExitMapping: the exit model is not built yet (the load map keeps its own exits).
+void ResetExitMapping() {}
+int LoadMapBolting = 0;  // PENDING LoadMapBolting
+
+ContractItemsRec ContractItems;  // PENDING ContractItems
+
+// PENDING LegTableLastIndex: the flight's leg table is not kept yet.
+int LegTableLastIndex() { return -1; }
+// PENDING LegTableKeys: the flight's leg table is not kept yet.
+int LegTableKeys(int, int*, int*) { return 0; }
+
+int LoadPlanInPlace = 0;                 // PENDING LoadPlanInPlace
+CabinServiceStateRec CabinServiceState;  // PENDING CabinServiceState
+
+void ResetPendingCabinState() {
+  LoadFactor = 0;
+  LoadMapBolting = 0;
+  ContractItems = ContractItemsRec{};
+  LoadPlanInPlace = 0;
+  CabinServiceState = CabinServiceStateRec{};
+}
+
+}  // namespace vt

@@ -1,0 +1,65 @@
+// Routines and values of other subsystems that the payload, manifest, load-map and estimate code
+// calls or reads before their owners build them. The stand-ins in Cabin/PendingCabin.cpp go when
+// the owners define them (the owner then removes the stand-in and, where the declaration moves to
+// the owner's header, the line here too).
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+// ---- flight monitor ------------------------------------------------------------------------------
+// Pilot totals over the logbook records 0 .. lastIndex; sets LoadFactor. Returns the total pay.
+int ComputePilotTotals(int lastIndex);
+// The passenger load factor for the next flight (1..99 once the pilot totals ran; 0 before).
+extern int LoadFactor;
+// Resets the exit maps of the exit model to their defaults before a load map is read.
+void ResetExitMapping();
+// Set by the monitor while a flight is being resumed: the load-map choice then keeps the map.
+extern int LoadMapBolting;
+
+// ---- aircraft identification (WorldData/AircraftIdentification.h defines them) --------------------
+int AircraftIdentified();
+void SA(int keepFlightType);
+
+// ---- missions and contracts -----------------------------------------------------------------------
+constexpr int kMaxContractItems = 64;
+struct ContractItem {
+  int32_t WeightMin;
+  int32_t WeightMax;
+  int32_t Special;
+  char Category[10];
+  char Suffix[5];
+  char Description[64];
+};
+// The active contract's own item list.
+struct ContractItemsRec {
+  int32_t Active = 0;  // 1 while a contract with its own items runs
+  int32_t Count = 0;
+  ContractItem Item[kMaxContractItems] = {};
+};
+extern ContractItemsRec ContractItems;
+
+// ---- world data: the flight's leg table ------------------------------------------------------------
+// The last filled index of the leg table (-1 when empty).
+int LegTableLastIndex();
+// The two key numbers of entry i into *key1 and *key2; 1, or 0 for a bad index.
+int LegTableKeys(int index, int* key1, int* key2);
+
+// ---- flight state and documents -------------------------------------------------------------------
+// 1 while a load plan read from the preflight file is in place (the load sheet then keeps it).
+extern int LoadPlanInPlace;
+
+// ---- cabin service state (flight monitor) ---------------------------------------------------------
+struct CabinServiceStateRec {
+  int32_t Started = 0;       // 1 once the cabin service began
+  int32_t Served = 0;        // passengers served so far
+  int32_t Aboard = 0;        // passengers aboard
+  int32_t Level = 0;         // service level: 0, 1 snack or drink, 2 meal
+  char Reason[64] = "";      // why the service is suspended
+};
+extern CabinServiceStateRec CabinServiceState;
+
+// Returns every stand-in value above to its start, for tests.
+void ResetPendingCabinState();
+
+}  // namespace vt
