@@ -6,23 +6,14 @@
 
 namespace vt {
 
-// PENDING GetMagvar (simulator link, cockpit state getters): "(A:MAGVAR,degrees)".
-double GetMagvar() { return 0.0; }
-
 // PENDING PostDelayedReply (VCDU device): arms the device's pending message.
 int PostDelayedReply(int, int, const char*, const char*, int, int delay) { return delay; }
 
 // PENDING LoadDdfs (icing and de-icing): the designated de-icing lists.
 int LoadDdfs(const char*) { return 0; }
 
-// PENDING CurrentFlightType (aircraft identification, ChooseFlightType): the flight's type.
-int CurrentFlightType() { return 0; }
-
 // PENDING CurrentFlightPaxAndCrew (payload): passengers and crew of the flight; until the crew
 // count is kept with the flight, the passengers alone.
 int CurrentFlightPaxAndCrew() { return CurrentFlight.Passengers; }
-
-// PENDING ManifestHasGroup (manifests, ManifestTable): a manifest line of item type GROUP.
-int ManifestHasGroup() { return 0; }
 
 }  // namespace vt

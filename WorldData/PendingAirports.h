@@ -13,7 +13,7 @@ int ApplySimAction(int code, int a, int b);  // code 99: FSUIPC AI removal of AI
 extern int FlightStage;                      // -2 .. 7
 int GetMagvarInt();                          // "(A:MAGVAR,degrees)" as a whole number
 
-// "(A:MAGVAR,degrees)" (cockpit state getters).
+// "(A:MAGVAR,degrees)" (SimLink/CockpitSignals.h).
 double GetMagvar();
 
 // ---- VCDU device ---------------------------------------------------------------------------------
@@ -25,11 +25,11 @@ int PostDelayedReply(int kind, int subKind, const char* line1, const char* line2
 int LoadDdfs(const char* icao);
 
 // ---- aircraft identification, payload and the flight ----------------------------------------------
-// The flight type of the flight (1 cargo, 2 passenger, 3 GA, 4 docks).
+// The flight type of the flight (1 cargo, 2 passenger, 3 GA, 4 docks) (WorldData/AircraftIdentification.h).
 int CurrentFlightType();
 // Passengers and crew on board the current flight.
 int CurrentFlightPaxAndCrew();
-// 1 when any manifest line of the flight has the item type GROUP.
+// 1 when any manifest line of the flight has the item type GROUP (Cabin/Manifest.h).
 int ManifestHasGroup();
 
 }  // namespace vt

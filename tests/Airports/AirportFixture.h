@@ -121,6 +121,7 @@ class AirportFixture : public ::testing::Test {
     vt::ResetAirlineState();
     vt::ResetScheduleState();
     vt::AircraftConfig = vt::AircraftConfigRec{};
+    vt::FlightType = 0;
     vt::MetarReport = vt::MetarReportRec{};
     vt::FlightStage = 0;
 
