@@ -71,15 +71,26 @@ int FileGetChar(File* f) {
 
 int FileReadLine(File* f, char* buffer, int size) {
   if (!f || !buffer || size < 1) return -1;
-  int n = 0;
-  while (n < size - 1) {
-    int c = FileGetChar(f);
-    if (c < 0) break;
-    buffer[n++] = static_cast<char>(c);
-    if (c == '\n') break;
+  buffer[0] = 0;
+  if (size == 1) return 0;
+  // fgets reads a whole line in one call; text mode then folds the CRLF at its end.
+  if (!std::fgets(buffer, size, f->fp)) {
+    if (std::ferror(f->fp)) f->error = true;
+    f->eof = true;
+    buffer[0] = 0;
+    return -1;
   }
-  buffer[n] = 0;
-  if (n == 0 && f->eof) return -1;
+  int n = static_cast<int>(std::strlen(buffer));
+  if (f->text && n > 0 && buffer[n - 1] == '\r') {
+    // A CR at the end of the buffer: fold it with the LF that follows, if one does.
+    int d = std::fgetc(f->fp);
+    if (d == '\n') buffer[n - 1] = '\n';
+    else if (d != EOF) std::ungetc(d, f->fp);
+  } else if (f->text && n > 1 && buffer[n - 1] == '\n' && buffer[n - 2] == '\r') {
+    buffer[n - 2] = '\n';
+    buffer[--n] = 0;
+  }
+  if (std::feof(f->fp)) f->eof = true;
   return n;
 }
 
