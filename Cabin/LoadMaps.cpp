@@ -473,7 +473,8 @@ int FM(const char* type, const char* reg, int caller) {
     LogMessage("FM() Bolting");
     return 1;
   }
-  if (FlightType != kFlightPassenger && CurrentFlight.Passengers > AircraftConfig.JUMPSEATS) {
+  if (FlightType != kFlightPassenger && CurrentFlight.Passengers > 0 &&
+      CurrentFlight.Passengers > AircraftConfig.JUMPSEATS) {
     LogFormat("%d PAX cannot fit comfortably in %d jumpseats - setting FlightType to FLIGHT_TYPE_PAX in order to "
               "get an appropriate load map.",
               static_cast<int>(CurrentFlight.Passengers), AircraftConfig.JUMPSEATS);
