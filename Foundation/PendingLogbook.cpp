@@ -6,9 +6,6 @@ namespace vt {
 // is an open flight of the current pilot held beyond the airline's allowance.
 void CancelOverdueFlight() {}
 
-// PENDING GetEngineCount (Simulator link, simulator state getters): the aircraft's number of engines.
-int GetEngineCount() { return 0; }
-
 // PENDING PushScratchpadMessage (VCDU device, scratchpad): pushes a status text for the pilot.
 void PushScratchpadMessage(const char* text) { (void)text; }
 

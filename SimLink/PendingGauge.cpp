@@ -17,21 +17,6 @@ int FailureActive = 0;          // PENDING FailureActive
 int BeltSignInUse = 0;          // PENDING BeltSignInUse
 
 // ---- cockpit signal record --------------------------------------------------------------------
-AircraftSignalsRec AircraftSignals;       // PENDING AircraftSignals
-char SignalSource[kSignalSourceSize] = "";  // PENDING SignalSource
-// PENDING MarkSignalSource
-void MarkSignalSource(int aircraft) {
-  const char* label = aircraft ? "A/C" : "FSX";
-  for (int i = 0; i < kSignalSourceSize; ++i) {
-    SignalSource[i] = label[i];
-    if (!label[i]) break;
-  }
-}
-// PENDING MarkSignalInop
-void MarkSignalInop() {
-  const char label[] = "INOP";
-  for (int i = 0; i < 5; ++i) SignalSource[i] = label[i];
-}
 int VlrSeatBeltSwitch = 0;  // PENDING VlrSeatBeltSwitch
 
 // ---- VCDU device ------------------------------------------------------------------------------
@@ -87,8 +72,5 @@ void TerminateSounds() {}                  // PENDING TerminateSounds
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char*) { return 0; }  // PENDING TerminateProcessByName
 int VlrcaiStarted = 0;                                 // PENDING VlrcaiStarted
-
-// ---- aircraft identification ------------------------------------------------------------------
-const char* ConfiguredAircraftType() { return ""; }  // PENDING ConfiguredAircraftType
 
 }  // namespace vt

@@ -5,6 +5,9 @@
 #pragma once
 #include <cstdint>
 
+#include "SimLink/CockpitSignals.h"
+#include "WorldData/AircraftIdentification.h"
+
 namespace vt {
 
 // ---- flight monitor ---------------------------------------------------------------------------
@@ -15,23 +18,7 @@ void ClearMonitorFlags();     // clears the monitor's table of 96 flags (FDR gau
 extern int FailureActive;     // non-zero while a simulated failure is active
 extern int BeltSignInUse;     // set by GetBelts when the aircraft or the simulator reports the sign
 
-// ---- cockpit signal record --------------------------------------------------------------------
-constexpr int kSignalSourceSize = 8;
-// The fields of the aircraft interface's signal record that the variable layer reads
-// (0 = not supplied).
-struct AircraftSignalsRec {
-  int32_t BELTS = 0;     // seat-belt sign: 1 off, 2 on
-  int32_t LGTBEAC = 0;   // beacon: 1 off, 2 on
-  int32_t BATTERY = 0;   // battery: 1 off, 2 on
-  int32_t ENGINES = 0;   // engine bits (0x10..0x80 engines reported)
-  int32_t BANK = 0;      // bank degrees + 1000
-  double ALTIMETER = 0;  // inHg below 100, else hPa
-};
-extern AircraftSignalsRec AircraftSignals;
-extern char SignalSource[kSignalSourceSize];  // source label of the value last returned by a getter
-void MarkSignalSource(int aircraft);          // "A/C" when non-zero, else the simulator's label
-void MarkSignalInop();                        // "INOP"
-int GetEngineCount();                         // the aircraft's number of engines
+// ---- cockpit signal record (SimLink/CockpitSignals.h) -------------------------------------------
 extern int VlrSeatBeltSwitch;                 // the product's own seat-belt sign switch (FS9)
 
 // ---- VCDU device ------------------------------------------------------------------------------
@@ -95,9 +82,6 @@ void TerminateSounds();  // the sound library's TerminateSounds, when bound
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char* name);
 extern int VlrcaiStarted;  // 1 when this library started the companion combat program
-
-// ---- aircraft identification ------------------------------------------------------------------
-const char* ConfiguredAircraftType();  // the configured aircraft type, "" when none
 
 // What the stand-ins above saw, for tests of the gauges until the owners' routines exist.
 struct PendingGaugeProbeRec {

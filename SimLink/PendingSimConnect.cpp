@@ -141,9 +141,6 @@ LoaderStationWeightsRec LoaderStationWeights;  // PENDING LoaderStationWeights
 LoaderTankQuantitiesRec LoaderTankQuantities;  // PENDING LoaderTankQuantities
 VoiceTextTimesRec VoiceTextTimes;              // PENDING VoiceTextTimes
 
-// ---- simulator link: cockpit signals ----------------------------------------------------------
-int GetMagvarInt() { return PendingProbe.Magvar; }  // PENDING GetMagvarInt
-
 void ResetPendingSimConnectState() {
   PendingProbe = PendingSimConnectProbeRec{};
   MonitorPosition = MonitorPositionRec{};

@@ -1,0 +1,516 @@
+// Aircraft identification (SA): the simulator's identity and design figures, the defaults derived
+// from them, the aircraft file and its values, the load map, the flight type, and the aircraft
+// file and load map written back when none fitted.
+#include "WorldData/AircraftIdentification.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "Cabin/LoadMaps.h"
+#include "Foundation/AircraftWriters.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Logbook.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "SimLink/CockpitSignals.h"
+#include "SimLink/InterfaceDetection.h"
+#include "SimLink/SimConnectLink.h"
+#include "SimLink/SimState.h"
+#include "SimLink/VariableAccess.h"
+#include "WorldData/PendingAircraft.h"
+
+namespace vt {
+
+SimAircraftRec SimAircraft;
+int IdentificationResult = 0;
+int RegistrationFileUsed = 0;
+int MapLoadedThisRun = 0;
+
+namespace {
+
+int g_identified = 0;
+
+// Call-site codes of the load-map fetches, as the fetch logs them.
+constexpr int kFetchAfterFile = 1;
+constexpr int kFetchRegistration = 2;
+constexpr int kFetchLastType = 3;
+constexpr int kFetchFolder = 4;
+
+void Copy(char* out, int size, const char* text) { std::snprintf(out, static_cast<size_t>(size), "%s", text ? text : ""); }
+
+int ReadInt(const char* variable) {
+  int32_t v = 0;
+  GetAvar(variable, nullptr, &v, nullptr);
+  return v;
+}
+
+double ReadReal(const char* variable) {
+  double v = 0.0;
+  GetAvar(variable, &v, nullptr, nullptr);
+  return v;
+}
+
+void ReadText(const char* variable, char* out, int size) {
+  out[0] = 0;
+  GetAvar(variable, nullptr, nullptr, out, size);
+}
+
+bool SameText(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b) {
+    char x = (*a >= 'a' && *a <= 'z') ? static_cast<char>(*a - 32) : *a;
+    char y = (*b >= 'a' && *b <= 'z') ? static_cast<char>(*b - 32) : *b;
+    if (x != y) return false;
+  }
+  return *a == 0 && *b == 0;
+}
+
+// The name of the folder that holds the .AIR file ("" when the path has no folder).
+void FolderOfAirFile(char* out, int size) {
+  out[0] = 0;
+  const char* path = AirFilePath;
+  const char* last = nullptr;
+  const char* before = nullptr;
+  for (const char* p = path; *p; ++p) {
+    if (*p == '\\' || *p == '/') {
+      before = last;
+      last = p;
+    }
+  }
+  if (!last) return;
+  const char* start = before ? before + 1 : path;
+  const int length = static_cast<int>(last - start);
+  if (length <= 0) return;
+  std::snprintf(out, static_cast<size_t>(size), "%.*s", length, start);
+}
+
+// Reads what the simulator says of the aircraft. false when it gives neither type nor model.
+bool ReadSimulatorAircraft() {
+  SimAircraftRec& s = SimAircraft;
+  s = SimAircraftRec{};
+  char text[kSimTextSize];
+  ReadText("(A:ATC ID, string)", text, sizeof text);
+  if (SafeNamePart(text, s.Registration, sizeof s.Registration, "registration") < 0) s.Registration[0] = 0;
+  ReadText("(A:ATC TYPE, string)", text, sizeof text);
+  Copy(s.AtcType, sizeof s.AtcType, text);
+  char model[kSimTextSize];
+  ReadText("(A:ATC MODEL, string)", model, sizeof model);
+  BlanksToUnderscores(model);
+  if (!s.AtcType[0] && !model[0]) return false;
+  ReadText("(A:TITLE, string)", s.Title, sizeof s.Title);
+  if (!model[0]) Copy(model, sizeof model, s.AtcType);
+  model[kSimModelSize - 1] = 0;
+  if (SafeNamePart(model, s.Model, sizeof s.Model, "aircraft model") < 0) return false;
+
+  s.Retractable = ReadInt("(A:IS GEAR RETRACTABLE,bool)") != 0;
+  Copy(s.Undercarriage, sizeof s.Undercarriage, "Wheels");
+  if (ReadInt("(A:IS GEAR FLOATS,bool)") != 0) {
+    s.WaterCode = 1;
+    if (ReadInt("(A:IS GEAR WHEELS,bool)") != 0) {
+      Copy(s.Undercarriage, sizeof s.Undercarriage, "Amphibious");
+    } else {
+      Copy(s.Undercarriage, sizeof s.Undercarriage, "Floats");
+      s.WaterCode = 2;
+    }
+  }
+
+  s.EngineType = ReadInt("(A:ENGINE TYPE,enum)");
+  s.Engines = ReadInt("(A:NUMBER OF ENGINES,number)");
+  s.MaxGrossWeight = static_cast<int>(ReadReal("(A:MAX GROSS WEIGHT, pounds)"));
+  s.EmptyWeight = static_cast<int>(ReadReal("(A:EMPTY WEIGHT, pounds)"));
+  const int feetPerMinute = static_cast<int>(ReadReal("(A:DESIGN SPEED VC,feet per second)") * 60.0);
+  s.DesignCruiseSpeed = feetPerMinute * 60 / 6076;
+  s.MinRunwayTakeoff = ReadInt("(A:ATC SUGGESTED MIN RWY TAKEOFF,feet)");
+  s.MinRunwayLanding = ReadInt("(A:ATC SUGGESTED MIN RWY LANDING,feet)");
+
+  double perGallon = ReadReal("(A:FUEL WEIGHT PER GALLON,pounds)");
+  if (perGallon > 10.0) perGallon = 6.0;
+  s.FuelWeightPerGallon = perGallon;
+  s.FuelCapacity = static_cast<int>(ReadReal("(A:FUEL TOTAL CAPACITY,gallons)") * perGallon);
+  s.CruiseBurn = static_cast<int>(ReadReal("(A:ESTIMATED FUEL FLOW,pounds per hour)") / 60.0) + 1;
+
+  char sof[kSimFolderSize];
+  FolderOfAirFile(sof, sizeof sof);
+  if (SafeNamePart(sof, s.Sof, sizeof s.Sof, "aircraft folder") < 0) s.Sof[0] = 0;
+  return true;
+}
+
+// The defaults derived from the simulator's figures (the record's "not given" values elsewhere).
+AircraftConfigRec DerivedDefaults() {
+  const SimAircraftRec& s = SimAircraft;
+  AircraftConfigRec d;
+  d.CONFIG = -1;
+  d.RELIABILITY = 1000 - ProfileSettings.FailurePct;
+  d.FUELRESERVE = 0;
+  d.SERVICEAGL = 8000;
+  d.GRASSTAXI = 1;
+  d.PRESSURIZED = 0;
+  d.HYDRAULIC = 0;
+  d.RETRACTGEAR = s.Retractable ? 1 : 0;
+  d.IFE = 0;
+  d.MAXHEADWIND = ProfileSettings.MaxHeadwind;
+  d.GPWS = ProfileSettings.EnableGpws;
+  d.MAXGROSSWEIGHT = s.MaxGrossWeight;
+  d.EMPTYWEIGHT = s.EmptyWeight;
+  d.VOLUMECLASS = VolumeClassFromWeight(s.EmptyWeight);
+  d.MAXLANDINGWEIGHT = s.MaxGrossWeight;
+  d.MAXTAKEOFFWEIGHT = s.MaxGrossWeight;
+  d.JUMPSEATS = s.EmptyWeight / 5000 < 2 ? 2 : s.EmptyWeight / 5000;
+  d.PAXSEATS = s.EmptyWeight / 1000;
+  d.ENGINES = s.Engines;
+  d.CRUISESPEED = s.DesignCruiseSpeed;
+  const bool jet = s.EngineType == 1;
+  if (jet || (s.EngineType == 5 && d.VOLUMECLASS >= 2)) {
+    d.PRESSURIZED = 1;
+    d.HYDRAULIC = 1;
+    d.RETRACTGEAR = 1;
+    d.GRASSTAXI = 0;
+  }
+  if (s.MaxGrossWeight >= 20000) {
+    d.HYDRAULIC = 1;
+    d.RETRACTGEAR = 1;
+    d.GRASSTAXI = 0;
+    d.IFE = 1;
+  }
+  if (s.MaxGrossWeight >= 100000) d.PRESSURIZED = 1;
+  if (d.PRESSURIZED == 1) d.SERVICEAGL = 12000;
+  if (jet) d.IFE = s.MaxGrossWeight < 200000 ? 2 : 3;
+  if (d.VOLUMECLASS < 2 && d.IFE > 1) d.IFE = 1;
+  if (s.DesignCruiseSpeed >= 301) d.MAXHEADWIND = 80;
+  d.ROTOR = s.EngineType == 3 ? 1 : 0;
+  d.FUELCAPACITY = s.FuelCapacity;
+  d.CruiseBurn = s.CruiseBurn;
+  d.ClimbBurn = s.CruiseBurn * 2;
+  d.DescentBurn = s.CruiseBurn / 2 + 1;
+  d.FUELTYPE = std::lround(s.FuelWeightPerGallon * 10.0) == 60 ? 60 : 67;
+  d.UseSimBeltSwitch = ((d.VOLUMECLASS >= 2 && SimulatorKind.Generation == 10) || AircraftSignals.BELTS != 0) ? 1 : 0;
+  return d;
+}
+
+// A field the file gave (not -1) replaces the derived value.
+void Take(int32_t& field, int32_t derived) {
+  if (field == -1) field = derived;
+}
+
+void LogChange(const char* name, int before, int after) {
+  if (before != after) LogFormat("%s changed from %d to %d.", name, before, after);
+}
+
+// Steps 8 to 10: the file's values over the derived defaults.
+void MergeWithDefaults(const AircraftConfigRec& d) {
+  AircraftConfigRec& a = AircraftConfig;
+  const SimAircraftRec& s = SimAircraft;
+  Take(a.VOLUMECLASS, d.VOLUMECLASS);
+  Take(a.MAXGROSSWEIGHT, d.MAXGROSSWEIGHT);
+  Take(a.EMPTYWEIGHT, d.EMPTYWEIGHT);
+  Take(a.MAXLANDINGWEIGHT, d.MAXLANDINGWEIGHT);
+  Take(a.MAXTAKEOFFWEIGHT, d.MAXTAKEOFFWEIGHT);
+  Take(a.PAXSEATS, d.PAXSEATS);
+  Take(a.JUMPSEATS, d.JUMPSEATS);
+  Take(a.ROTOR, d.ROTOR);
+  Take(a.PRESSURIZED, d.PRESSURIZED);
+  Take(a.IFE, d.IFE);
+  Take(a.GPWS, d.GPWS);
+  Take(a.ENGINES, d.ENGINES);
+  Take(a.GRASSTAXI, d.GRASSTAXI);
+  Take(a.HYDRAULIC, d.HYDRAULIC);
+  Take(a.RETRACTGEAR, d.RETRACTGEAR);
+  Take(a.MAXHEADWIND, d.MAXHEADWIND);
+  Take(a.CRUISESPEED, d.CRUISESPEED);
+  Take(a.FUELRESERVE, d.FUELRESERVE);
+  Take(a.RELIABILITY, d.RELIABILITY);
+  Take(a.FUELCAPACITY, d.FUELCAPACITY);
+  Take(a.FUELTYPE, d.FUELTYPE);
+  Take(a.CruiseBurn, d.CruiseBurn);
+  Take(a.ClimbBurn, d.ClimbBurn);
+  Take(a.DescentBurn, d.DescentBurn);
+  if (a.CruiseBurn < 1) a.CruiseBurn = 1;
+  if (a.ClimbBurn < 1) a.ClimbBurn = 1;
+  if (a.DescentBurn < 1) a.DescentBurn = 1;
+  for (int32_t* inop : {&a.LandingLight_INOP, &a.EngineIce_INOP, &a.Pressurized_INOP, &a.NavLight_INOP,
+                        &a.NoSmoking_INOP, &a.Seat_Belts_INOP, &a.BeaconLight_INOP, &a.Flaps_INOP, &a.WingIce_INOP,
+                        &a.Barometer_INOP, &a.ParkingBrake_INOP, &a.Exits_INOP, &a.Battery_INOP, &a.Ignition_INOP,
+                        &a.Autopilot_INOP, &a.CabinTemp_INOP, &a.GalleyPower_INOP, &a.WindowHeat_INOP})
+    Take(*inop, 0);
+  if (a.MIN_RUNWAY_TAKEOFF <= 0) a.MIN_RUNWAY_TAKEOFF = s.MinRunwayTakeoff;
+  if (a.MIN_RUNWAY_LANDING <= 0) a.MIN_RUNWAY_LANDING = s.MinRunwayLanding;
+  if (a.SERVICEAGL <= 0) a.SERVICEAGL = a.PRESSURIZED == 1 ? 12000 : d.SERVICEAGL;
+  a.SimMinRunwayTakeoff = s.MinRunwayTakeoff;
+  a.SimMinRunwayLanding = s.MinRunwayLanding;
+  a.SimEngineType = s.EngineType;
+  a.FuelWeightPerGallon = s.FuelWeightPerGallon;
+  a.FuelDensity = a.FUELTYPE == 60 ? 60 : 67;
+
+  // Performance the file leaves open.
+  Take(a.CLIMBSPEED, a.CRUISESPEED / 2);
+  Take(a.DESCENTSPEED, a.CRUISESPEED * 3 / 4 > 290 ? 290 : a.CRUISESPEED * 3 / 4);
+  Take(a.CLIMBFPM, a.PRESSURIZED == 1 ? 1000 : 700);
+  Take(a.CRUISEALT, a.PRESSURIZED == 1 ? 20000 : 10000);
+
+  // Loading switches: the file's values replace the baseline (none).
+  const int noLoad = a.NOLOAD >= 2 ? a.NOLOAD : 0;
+  const int noLoadFuel = a.NOLOADFUEL >= 1 ? a.NOLOADFUEL : 0;
+  const int simLoad = a.SIMLOAD >= 1 ? a.SIMLOAD : 0;
+  LogChange("NOLOAD", 0, noLoad);
+  LogChange("NOLOADFUEL", 0, noLoadFuel);
+  LogChange("SIMLOAD", 0, simLoad);
+  a.NOLOAD = noLoad;
+  a.NOLOADFUEL = noLoadFuel;
+  a.SIMLOAD = simLoad;
+
+  a.FlapDamageLimit = a.FLAP_DAMAGE_SPEED >= 51 ? a.FLAP_DAMAGE_SPEED : 0;
+  a.GearDamageLimit = a.GEAR_DAMAGE_SPEED >= 51 ? a.GEAR_DAMAGE_SPEED : 0;
+  switch (a.SEATBELTSWITCH) {
+    case 0: a.UseSimBeltSwitch = 0; break;
+    case 3: a.UseSimBeltSwitch = 1; break;
+    case 1: a.UseSimBeltSwitch = SimulatorKind.Generation == 10 ? 1 : 0; break;
+    case 2: a.UseSimBeltSwitch = SimulatorKind.Generation == 9 ? 1 : 0; break;
+    default: a.UseSimBeltSwitch = d.UseSimBeltSwitch; break;
+  }
+
+  Take(a.ATTENDANTS, a.VOLUMECLASS < 2 ? 0 : a.PAXSEATS / 50 + 1);
+  Take(a.COPILOT, a.VOLUMECLASS < 2 ? 0 : 1);
+  a.PAXPROMPT = ProfileSettings.PaxPrompt != 0 ? ProfileSettings.PaxPrompt : (a.PAXPROMPT < 0 ? 0 : a.PAXPROMPT);
+  LogFormat("PAXPROMPT: %d", a.PAXPROMPT);
+
+  static constexpr int kInspectionRates[] = {600, 700, 800, 900, 1000};
+  a.InspectionLandingRate = (a.VOLUMECLASS >= 0 && a.VOLUMECLASS <= 4) ? kInspectionRates[a.VOLUMECLASS] : 1000;
+  if (a.MAX_INSPECTIVE_LANDING_VSPEED != 1000) a.InspectionLandingRate = a.MAX_INSPECTIVE_LANDING_VSPEED;
+  a.TaxiMultiplier = (a.TAXI_PPM_MULTIPLIER >= 251 && a.TAXI_PPM_MULTIPLIER <= 3999) ? a.TAXI_PPM_MULTIPLIER : 1000;
+
+  if (!a.ENGINETYPE[0]) SetEngineTypeName(s.EngineType);
+  if (SameText(a.UNDERCARRIAGE, "Wheels") && !SameText(s.Undercarriage, "Wheels"))
+    Copy(a.UNDERCARRIAGE, sizeof a.UNDERCARRIAGE, s.Undercarriage);
+  UndercarriageCode(a.UNDERCARRIAGE);
+  if (!a.TYPE[0]) Copy(a.TYPE, sizeof a.TYPE, s.Model);
+  if (!a.NAME[0]) Copy(a.NAME, sizeof a.NAME, s.Title);
+  KeepEngineCount(a.ENGINES);
+}
+
+// Step 12: the load map of the aircraft.
+void FetchLoadMap(const char* reg) {
+  const SimAircraftRec& s = SimAircraft;
+  char last[kAircraftNameSize];
+  Copy(last, sizeof last, WorkingMap.Type);
+  if (RegistrationFileUsed) {
+    const char* name = s.Sof[0] ? s.Sof : last;
+    LogFormat("FetchMap: %s-%s", name, reg);
+    if (FM(name, reg, kFetchRegistration) == 1) {
+      MapLoadedThisRun = 1;
+      LogMessage("Mapping Data Loaded");
+    }
+  } else if (reg[0]) {
+    if (!last[0]) {
+      LogMessage("LM(SA(1)) - No LNAC");
+    } else if (FM(last, reg, kFetchLastType) == 1 || FM(last, "", kFetchLastType) == 1) {
+      MapLoadedThisRun = 1;
+    } else {
+      LogFormat("LM(SA(1)) No load map for %s - %s.", last, reg);
+    }
+  } else if (s.Sof[0]) {
+    LogFormat("FetchMap: %s", s.Sof);
+    if (FM(s.Sof, "", kFetchFolder) == 1) MapLoadedThisRun = 1;
+  } else if (!last[0]) {
+    LogMessage("LM(SA(2)) - No LNAC");
+  } else if (FM(last, "", kFetchFolder) == 1) {
+    MapLoadedThisRun = 1;
+  } else {
+    LogFormat("LM(SA(2)) No load map for %s.", last);
+  }
+}
+
+// Step 13: the aircraft files written back, by how the file was found.
+void WriteBack(int how, const char* reg) {
+  const SimAircraftRec& s = SimAircraft;
+  char overrideName[kAircraftNameSize];
+  Copy(overrideName, sizeof overrideName, WorkingMap.Type);
+  if (!overrideName[0]) Copy(overrideName, sizeof overrideName, s.Sof);
+  int writeType = 0;
+  int writeOverride = 0;
+  const char* overrideReg = "";
+  switch (how) {
+    case 1:
+      writeOverride = 1;
+      overrideReg = reg;
+      break;
+    case 2:
+    case 5:
+      writeType = AircraftFilePresent(s.Model) ? 0 : 1;
+      break;
+    case 4:
+      writeOverride = 1;
+      break;
+    case 0:
+      writeType = 1;
+      writeOverride = 1;
+      break;
+    default:
+      break;
+  }
+  LogFormat("How:%d, WT:%d, WO:%d, TR:%s", how, writeType, writeOverride, overrideReg);
+  if (writeOverride && overrideName[0]) {
+    char folder[kAircraftPathSize];
+    std::snprintf(folder, sizeof folder, "%sValtorine\\Aircraft\\Overrides\\", SimRoot);
+    WriteAircraft(overrideName, overrideReg, 0, folder);
+  }
+  if (writeType) WriteAircraft(s.Model, "", 0, "");
+}
+
+// Step 14: a load map from the simulator's payload stations and tanks.
+void WriteSimulatorMap() {
+  const SimAircraftRec& s = SimAircraft;
+  static constexpr const char* kTankCapacity[kAircraftTanks + 1] = {
+      "",
+      "(A:FUEL TANK CENTER CAPACITY,gallons)",
+      "(A:FUEL TANK CENTER2 CAPACITY,gallons)",
+      "(A:FUEL TANK CENTER3 CAPACITY,gallons)",
+      "(A:FUEL TANK LEFT MAIN CAPACITY,gallons)",
+      "(A:FUEL TANK LEFT AUX CAPACITY,gallons)",
+      "(A:FUEL TANK LEFT TIP CAPACITY,gallons)",
+      "(A:FUEL TANK RIGHT MAIN CAPACITY,gallons)",
+      "(A:FUEL TANK RIGHT AUX CAPACITY,gallons)",
+      "(A:FUEL TANK RIGHT TIP CAPACITY,gallons)",
+      "(A:FUEL TANK EXTERNAL1 CAPACITY,gallons)",
+      "(A:FUEL TANK EXTERNAL2 CAPACITY,gallons)",
+  };
+  MapDraftRec& m = MapDraft;
+  m = MapDraftRec{};
+  Copy(m.Type, sizeof m.Type, s.Model);
+  Copy(m.Name, sizeof m.Name, s.Title);
+  m.Config = 0;
+  m.PaxSeats = AircraftConfig.PAXSEATS;
+  m.Jumpseats = AircraftConfig.JUMPSEATS;
+  m.Attendants = AircraftConfig.ATTENDANTS;
+  int count = GetPayloadStationCount();
+  if (count > kMaxAircraftStations) count = kMaxAircraftStations;
+  if (count < 0) count = 0;
+  m.AcStations = count;
+  for (int i = 0; i < count; ++i) {
+    m.Station[i].Set = 1;
+    m.Station[i].Payload = 1;
+    m.Station[i].Weight = 0;
+    m.Station[i].SimIndex = i;
+    GetPayloadStationName(i + 1, m.StationName[i], kMapTextSize);
+  }
+  for (int slot = 1; slot <= kAircraftTanks; ++slot) {
+    if (ReadReal(kTankCapacity[slot]) > 0.0) {
+      m.TankMarked[slot] = 1;
+      m.TankValue[slot] = 1;
+    }
+  }
+  const int result = WriteMapping(s.Sof, 0, "");
+  LogFormat("WriteMapping (%s) = %d", s.Sof, result);
+}
+
+// Step 15: the profile's switches over the aircraft's.
+void ApplyProfileSwitches() {
+  AircraftConfigRec& a = AircraftConfig;
+  if (ProfileSettings.NoLoad == 1 && a.NOLOAD != 1) {
+    LogChange("NOLOAD", a.NOLOAD, 1);
+    a.NOLOAD = 1;
+  }
+  if (ProfileSettings.NoLoadFuel == 1 && a.NOLOADFUEL != 1) {
+    LogChange("NOLOADFUEL", a.NOLOADFUEL, 1);
+    a.NOLOADFUEL = 1;
+  }
+  if (ProfileSettings.SimLoad == 1 && a.SIMLOAD != 1) {
+    LogChange("SIMLOAD", a.SIMLOAD, 1);
+    a.SIMLOAD = 1;
+  }
+  if (ProfileSettings.NoFo == 1) {
+    a.NOFO = 1;
+    a.COPILOT = 0;
+  }
+  if (ProfileSettings.NoFa == 1) {
+    a.NOFA = 1;
+    a.ATTENDANTS = 0;
+  }
+}
+
+}  // namespace
+
+int LogbookCruiseSpeed(const char* type) {
+  if (!type || !type[0] || LogCount <= 0) return 0;
+  int count = 0;
+  long long sum = 0;
+  for (int i = 0; i < LogCount && i < kLogbookSize; ++i) {
+    const logrec& r = Logbook[i];
+    if (r.Status != 1) continue;
+    char t[sizeof r.ACType + 1];
+    std::memcpy(t, r.ACType, sizeof r.ACType);
+    t[sizeof r.ACType] = 0;
+    if (!SameText(t, type)) continue;
+    ++count;
+    sum += r.AvgTAS;
+  }
+  return count >= 5 ? static_cast<int>(sum / count) : 0;
+}
+
+void SA(int keepFlightType) {
+  const int previousType = FlightType;
+  if (!ReadSimulatorAircraft()) {
+    AircraftConfig.TYPE[0] = 0;
+    return;
+  }
+  const SimAircraftRec& s = SimAircraft;
+  const char* reg = s.Registration;
+  const char* type = MIU ? "" : s.Model;
+
+  int result = LoadAircraft(type, reg, "", s.Sof);
+  RegistrationFileUsed = result == 1 && reg[0] ? 1 : 0;
+  if (result < 1) {
+    LogFormat("No reg-specific config found (%d). Checking for general types.", result);
+    result = LoadAircraft(type, "", "", s.Sof);
+  }
+  IdentificationResult = result;
+  const int how = result == 1 ? FoundHow : 0;
+  LogFormat("Aircraft Loaded (%s %s) = %d", s.Model, reg, result);
+  LogFormat("Config used = %s", result == 1 ? AircraftConfig.FileName : "");
+
+  if (result == 1) {
+    if (s.Sof[0] && std::strcmp(s.Sof, WorkingMap.Type) != 0) {
+      if (FM(s.Sof, RegistrationFileUsed ? reg : "", kFetchAfterFile) == 1) MapLoadedThisRun = 1;
+    }
+    DetectSimulation();
+    LMD();
+  } else {
+    ResetAircraftConfig();
+  }
+  LogFormat("StationsLoaded: %d, TanksLoaded: %d", AircraftStations.Count, AircraftStations.TankCount);
+
+  AircraftConfigRec derived = DerivedDefaults();
+  const int logged = LogbookCruiseSpeed(s.Model);
+  if (logged > 0) derived.CRUISESPEED = logged;
+  MergeWithDefaults(derived);
+
+  if (AircraftConfig.CONFIG == 1 || AircraftConfig.CONFIG == 2) {
+    IdentifiedAsPassenger = AircraftConfig.CONFIG == 2 ? 2 : 0;
+  } else {
+    IdentifiedAsPassenger = 0;
+  }
+  ChooseFlightType();
+  if (!keepFlightType) FlightType = previousType;
+
+  FetchLoadMap(reg);
+  WriteBack(how, reg);
+  if (!MapLoadedThisRun && !MappingWritten && AirFilePath[0] && s.Sof[0]) WriteSimulatorMap();
+  ApplyProfileSwitches();
+  g_identified = 1;
+}
+
+int AircraftIdentified() { return g_identified; }
+
+int CurrentFlightType() { return FlightType; }
+
+const char* ConfiguredAircraftType() { return AircraftConfig.TYPE; }
+
+void ResetIdentificationState() {
+  SimAircraft = SimAircraftRec{};
+  IdentificationResult = 0;
+  RegistrationFileUsed = 0;
+  MapLoadedThisRun = 0;
+  g_identified = 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,60 @@
+// Stand-ins for the routines and values of WorldData/PendingAircraft.h until their owners define
+// them. Each is marked PENDING with the routine's name; the owner deletes it when defining the real one.
+#include "WorldData/PendingAircraft.h"
+
+namespace vt {
+
+// ---- payload and cabin ----------------------------------------------------------------------------
+int LoadingInProgress() { return 0; }  // PENDING LoadingInProgress
+
+// ---- aircraft add-on interface readers ----------------------------------------------------------
+void RunInterfaceReader(int) {}  // PENDING RunInterfaceReader: the readers of interfaces 2..70
+void RunGroundServiceReader() {}  // PENDING RunGroundServiceReader
+void ClearReaderScratch() {}      // PENDING ClearReaderScratch
+
+// ---- VCDU device ----------------------------------------------------------------------------------
+int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
+
+// ---- flight monitor -------------------------------------------------------------------------------
+// MonitorStage: its stand-in is in Documents/PendingDocuments.cpp.
+int MonitorTaxiing = 0;         // PENDING MonitorTaxiing
+int ALP = 0;                    // PENDING ALP
+int LandingArmed = 0;           // PENDING LandingArmed
+int AirPhase = 0;               // PENDING AirPhase
+int OnGround = 1;               // PENDING OnGround
+double GroundSpeed = 0.0;       // PENDING GroundSpeed
+int HeightAboveGround = 0;      // PENDING HeightAboveGround
+int PushbackActive = 0;         // PENDING PushbackActive
+int ServiceHolds[2] = {0, 0};   // PENDING ServiceHolds
+int MonitorVerticalSpeed = 0;   // PENDING MonitorVerticalSpeed
+int PreviousVerticalSpeed = 0;  // PENDING PreviousVerticalSpeed
+int UnreportedWeightMilli = 0;  // PENDING UnreportedWeightMilli
+int DeicingHoldoverTime = 0;    // PENDING DeicingHoldoverTime
+int MIU = 0;                    // PENDING MIU
+int SteadyHeadingTable[kSteadyHeadingSlots] = {};  // PENDING SteadyHeadingTable
+GpsPlanFlagsRec GpsPlanFlags;   // PENDING GpsPlanFlags
+int EngineRunningTable[5] = {};  // PENDING EngineRunningTable
+double TurbulenceDamping(double g) { return g; }  // PENDING TurbulenceDamping: no damping yet
+
+void ResetPendingAircraftState() {
+  VlrNoSmokingSwitch = 0;
+  MonitorTaxiing = 0;
+  ALP = 0;
+  LandingArmed = 0;
+  AirPhase = 0;
+  OnGround = 1;
+  GroundSpeed = 0.0;
+  HeightAboveGround = 0;
+  PushbackActive = 0;
+  ServiceHolds[0] = ServiceHolds[1] = 0;
+  MonitorVerticalSpeed = 0;
+  PreviousVerticalSpeed = 0;
+  UnreportedWeightMilli = 0;
+  DeicingHoldoverTime = 0;
+  MIU = 0;
+  for (int& h : SteadyHeadingTable) h = 0;
+  GpsPlanFlags = GpsPlanFlagsRec{};
+  for (int& e : EngineRunningTable) e = 0;
+}
+
+}  // namespace vt
