@@ -18,6 +18,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
+#include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
@@ -530,7 +531,8 @@ int BuildLeg(int leg) {
     LogMessage("BMa() encountered condition 2");
     return MakeSM(leg);
   }
-  const double factor = 1.05;
+  // Each try lowers the draw by 1.05 (1.25 on Prepar3D v4).
+  const double factor = SimulatorKind.P3dVersion == 4 ? 1.25 : 1.05;
   const bool passengerFlight = PassengerFlight();
   const int size = SizeClass();
   int tries = 0;

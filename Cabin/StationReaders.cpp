@@ -46,15 +46,17 @@ int ReadPayloadStations() {
   SimStationTable = SimStationTableRec{};
   int count = static_cast<int>(ReadNumber("(A:PAYLOAD STATION COUNT,number)"));
   const int verbose = OptionSettings.DISABLE_LOG_LOADING == 0;
-  if (verbose) LogFormat("Sim reported station count: %d.", count);
+  // The count, then the weights read, as one line.
+  char line[kLogTextSize];
+  std::snprintf(line, sizeof line, "Sim reported station count: %d.", count);
   if (count < 0) count = 0;
   if (count > kSimStations) count = kSimStations;
   SimStationTable.Count = count;
   if (SimulatorKind.Generation == kFs9Generation) {
+    if (verbose) LogMessage(line);
     ApplySimAction(kActionReadStations, 0, 0);
     return SimStationTable.Count;
   }
-  char line[kLogTextSize] = "";
   for (int i = 0; i < count; ++i) {
     SimStationRecord& s = SimStationTable.Station[i];
     s.Weight = GetPayloadStationWeight(i + 1);
@@ -68,7 +70,7 @@ int ReadPayloadStations() {
     std::snprintf(part, sizeof part, " [%d]=%d ", i, static_cast<int>(s.Weight));
     AppendBoundedEx(line, part, kLogTextSize, 1);
   }
-  if (verbose && line[0]) LogMessage(line);
+  if (verbose) LogMessage(line);
   return SimStationTable.Count;
 }
 

@@ -140,6 +140,14 @@ TEST_F(Estimates, WithoutAlternateOrRangeFactorTheReserveMinutesApply) {
   EXPECT_EQ(vt::PlannedFlight.AlternateMinutes, ((nm * 100 / 300) * 60) / 100);
 }
 
+TEST_F(Estimates, FuelWithoutACruiseSpeedHasNoAlternateLeg) {
+  FuelAircraft();
+  vt::AircraftConfig.CRUISESPEED = 0;
+  EXPECT_EQ(vt::EF(1, 20, 60, 25, 12, 0), 9006 - 200);
+  EXPECT_EQ(vt::PlannedFlight.AlternateMinutes, 0);
+  EXPECT_TRUE(Logged("EF(): no cruise speed (0) - no alternate distance or minutes."));
+}
+
 TEST_F(Estimates, LowCruiseCapsTheFuelSpeedAndRaisesTheBurn) {
   FuelAircraft();
   vt::PlannedFlight.CruiseAltitude = 8000;

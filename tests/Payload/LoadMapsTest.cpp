@@ -282,8 +282,7 @@ TEST_F(LoadMaps, StationAndTankReaders) {
   EXPECT_STREQ(vt::SimStationTable.Station[0].Name, "Forward");
   EXPECT_STREQ(vt::SimStationTable.Station[1].Name, "Station 1");
   EXPECT_DOUBLE_EQ(vt::SimStationTable.Station[1].Weight, 2000);
-  EXPECT_TRUE(Logged("Sim reported station count: 3."));
-  EXPECT_TRUE(Logged(" [0]=100  [1]=2000  [2]=0 "));
+  EXPECT_TRUE(Logged("Sim reported station count: 3. [0]=100  [1]=2000  [2]=0 "));
   Number("(A:PAYLOAD STATION COUNT,number)", 500);
   EXPECT_EQ(vt::ReadPayloadStations(), 320);
 
