@@ -381,9 +381,11 @@ void ReadMapFile(vplat::File* file, int chartStations) {
   }
   if (IsGaugeLibrary()) CheckSimIndices();
   KeepShortName();
-  if (LoadSheetMapTotal != 0) {
-    LoadMap.ReportedPayload = LoadSheetMapTotal;
-    AircraftConfig.MAXPAYLOAD = LoadSheetMapTotal;
+  // The load sheet's total of this map's stations (not of the map used before it).
+  const int sheetTotal = MapStationsTotal(LoadMap.Station);
+  if (sheetTotal != 0) {
+    LoadMap.ReportedPayload = sheetTotal;
+    AircraftConfig.MAXPAYLOAD = sheetTotal;
   }
   MapLog("STATIONS: %d", LoadMap.StationCount);
   MapLog("PRECISION: %d", LoadMap.Precision);
@@ -406,7 +408,8 @@ void ReadMapFile(vplat::File* file, int chartStations) {
   MapLog("CARGO EXITS: %d", LoadMap.CargoExits.ValidCount);
   MapLog("OTHER EXITS: %d", LoadMap.OtherExits.ValidCount);
   if (chartStations == 1 && LoadMap.AC_STATIONS == 0) {
-    LoadMap.AC_STATIONS = GetPayloadStationCount();
+    const int count = GetPayloadStationCount();
+    LoadMap.AC_STATIONS = count < 0 ? 0 : count > kMaxLoadStations ? kMaxLoadStations : count;
     MapLog("CHART AC STATIONS: %d", LoadMap.AC_STATIONS);
   }
 }

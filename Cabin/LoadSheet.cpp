@@ -168,8 +168,7 @@ int BLS(int leg) {
     return 0;
   }
   LogFormat("BLS(): Attempting to build a load sheet for leg #%d.", leg);
-  if (AircraftConfig.TYPE[0] && std::strcmp(AircraftConfig.TYPE, WorkingMap.Type) != 0 &&
-      FM(AircraftConfig.TYPE, AircraftConfig.REG, 6) != 1) {
+  if (!WorkingMap.Loaded && AircraftConfig.TYPE[0] && FM(AircraftConfig.TYPE, AircraftConfig.REG, 6) != 1) {
     LogFormat("BLS() No load map for %s.", AircraftConfig.TYPE);
     return -5;
   }

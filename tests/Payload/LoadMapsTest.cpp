@@ -94,7 +94,9 @@ TEST_F(LoadMaps, EdgeLinesOfTheReader) {
   EXPECT_EQ(m.Station[2].Defined, 1);
   EXPECT_EQ(m.Station[2].Class, 0);  // its LOAD line came too early
   EXPECT_EQ(m.Station[2].Units, 0);
-  EXPECT_EQ(m.ReportedPayload, 3000 + 5100 + 2000);
+  // The load sheet's total of the stations with loads: 10 x 300 + 30 x 170.
+  EXPECT_EQ(m.ReportedPayload, 3000 + 5100);
+  EXPECT_EQ(vt::AircraftConfig.MAXPAYLOAD, 8100);
   EXPECT_EQ(m.NOLOAD, 0);
   EXPECT_EQ(m.SIMLOAD, 1);
   EXPECT_EQ(m.PAXSEATS, 800);
@@ -114,7 +116,7 @@ TEST_F(LoadMaps, EdgeLinesOfTheReader) {
   EXPECT_TRUE(Logged("PRECISION: 3"));
   EXPECT_TRUE(Logged("TANKS: 4"));
   EXPECT_TRUE(Logged("Chart Fuel Mapping: CENTER1 LEFTMAIN RIGHTMAIN 10010010000"));
-  EXPECT_TRUE(Logged("REPORTED PAYLOAD: 10100"));
+  EXPECT_TRUE(Logged("REPORTED PAYLOAD: 8100"));
 }
 
 TEST_F(LoadMaps, PoundsPerPaxIsUsedOnlyInsideItsRange) {
