@@ -6,6 +6,8 @@
 
 #include "Platform/Api/Fsuipc.h"
 #include "Platform/Host/SimHostLinks.h"
+#include "SimHost/SimConnectServer.h"
+#include "SimHost/WeatherServer.h"
 #include "SimHost/World.h"
 
 namespace simhost {
@@ -13,6 +15,18 @@ namespace {
 
 constexpr int kMaxQueued = 64;
 constexpr int kMaxSaves = 16;
+
+// The weather areas (see FsuipcServer.h).
+constexpr uint32_t kWeatherAreaSize = 1024;
+constexpr uint32_t kUserWeather = 0xC000;
+constexpr uint32_t kGlobalWeather = 0xC400;
+constexpr uint32_t kStationWeather = 0xCC00;
+constexpr uint32_t kRequestWord = 4;  // within the station area
+constexpr uint32_t kIdent = 8;
+constexpr uint32_t kLatitude = 16;
+constexpr uint32_t kLongitude = 24;
+constexpr uint32_t kRequestSize = 32;  // the request fields at 0xCC00..0xCC1F
+constexpr uint32_t kText = 16;
 
 struct Queued {
   int Write;
@@ -34,13 +48,67 @@ struct FsuipcState {
   uint8_t SaveName[252] = {};
   char Saves[kMaxSaves][253] = {};
   int SaveCount = 0;
+  uint8_t WeatherRequest[kRequestSize] = {};   // as the client last wrote it
+  uint8_t StationArea[kWeatherAreaSize] = {};  // the last answer
 };
 FsuipcState g;
+
+// One weather area: the ident in bytes 8..11, the report from byte 16 (cut to the area).
+void FillWeatherArea(uint8_t* area, const char* ident, const char* metar) {
+  size_t n = std::strlen(ident);
+  std::memcpy(area + kIdent, ident, n < 4 ? n : 4);
+  n = std::strlen(metar);
+  if (n > kWeatherAreaSize - kText - 1) n = kWeatherAreaSize - kText - 1;
+  std::memcpy(area + kText, metar, n);
+  area[kText + n] = 0;
+}
+
+void AnswerStationRequest() {
+  const uint8_t* r = g.WeatherRequest;
+  uint8_t* area = g.StationArea;
+  std::memset(area, 0, kWeatherAreaSize);
+  std::memcpy(area + kRequestWord, r + kRequestWord, 4);
+  if (r[kIdent] == 0) return;  // nothing asked for yet
+  char ident[5] = {};
+  std::memcpy(ident, r + kIdent, 4);
+  double latitude = 0, longitude = 0;
+  std::memcpy(&latitude, r + kLatitude, 8);
+  std::memcpy(&longitude, r + kLongitude, 8);
+  char found[8];
+  static char metar[2048];
+  if (FindStationMetar(ident, latitude, longitude, found, sizeof found, metar, sizeof metar))
+    FillWeatherArea(area, found, metar);
+}
+
+// The weather area at base as it reads now.
+void ReadWeatherArea(uint32_t base, uint8_t* area) {
+  std::memset(area, 0, kWeatherAreaSize);
+  static char metar[2048];
+  char ident[8];
+  if (base == kUserWeather) {
+    if (AmbientWeatherMetar("****", metar, sizeof metar) > 0) FillWeatherArea(area, "****", metar);
+  } else if (base == kGlobalWeather) {
+    if (FindStationMetar("GLOB", 0, 0, ident, sizeof ident, metar, sizeof metar)) FillWeatherArea(area, ident, metar);
+  } else if (base == kStationWeather) {
+    std::memcpy(area, g.StationArea, kWeatherAreaSize);
+  }
+}
+
+bool InWeatherArea(uint32_t offset) {
+  return (offset >= kUserWeather && offset < kGlobalWeather + kWeatherAreaSize) ||
+         (offset >= kStationWeather && offset < kStationWeather + kWeatherAreaSize);
+}
 
 // Fills one offset's bytes from the world.
 void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
   std::memset(out, 0, size);
-  if (offset == vplat::kFsuipcClock) {
+  if (InWeatherArea(offset)) {
+    static uint8_t area[kWeatherAreaSize];
+    const uint32_t base = offset - offset % kWeatherAreaSize;
+    ReadWeatherArea(base, area);
+    const uint32_t room = base + kWeatherAreaSize - offset;
+    std::memcpy(out, area + (offset - base), size < room ? size : room);
+  } else if (offset == vplat::kFsuipcClock) {
     vplat::CivilTime t;
     LocalCivil(&t);
     uint8_t clock[3] = {static_cast<uint8_t>(t.hour), static_cast<uint8_t>(t.minute), static_cast<uint8_t>(t.second)};
@@ -59,7 +127,12 @@ void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
 }
 
 void WriteOffset(uint32_t offset, uint32_t size, const uint8_t* data) {
-  if (offset == vplat::kFsuipcSaveName) {
+  if (offset >= kStationWeather && offset < kStationWeather + kRequestSize) {
+    const uint32_t at = offset - kStationWeather;
+    const uint32_t room = kRequestSize - at;
+    std::memcpy(g.WeatherRequest + at, data, size < room ? size : room);
+    if (at <= kRequestWord && at + size > kRequestWord) AnswerStationRequest();
+  } else if (offset == vplat::kFsuipcSaveName) {
     std::memset(g.SaveName, 0, sizeof g.SaveName);
     std::memcpy(g.SaveName, data, size < sizeof g.SaveName ? size : sizeof g.SaveName);
   } else if (offset == vplat::kFsuipcSaveRequest && size >= 1 && data[0] == 1) {

@@ -1,6 +1,17 @@
 // The stand-in simulator's FSUIPC server: opens for the simulator it plays, answers offset reads
 // from the world (the clock at 0x238, the aircraft file at 0x3C00) and takes writes (the flight
 // save request at 0x3F04 / 0x3F00). Offsets it does not know read as zeros.
+//
+// Weather areas, 1024 bytes each: the station ident in bytes 8..11 and the METAR in the
+// simulator's dialect (SimHost/WeatherServer.h), zero-terminated, from byte 16.
+//   0xC000  the weather at the aircraft, ident "****", from the world's ambient weather
+//   0xC400  the global weather: the observation of station "GLOB" when the stand-in serves one
+//   0xCC00  a station's weather, answered when the client writes the request word (4 bytes) at
+//           0xCC04, after the ident (4 bytes) at 0xCC08 and the latitude and longitude (8-byte
+//           doubles) at 0xCC10 and 0xCC18; a blank ident asks for the station nearest to that
+//           place. The answer carries the request word at byte 4. A station without an
+//           observation leaves the area all zeros but the request word. A request word written
+//           alone asks again for the last request.
 #pragma once
 #include <cstdint>
 

@@ -1153,6 +1153,35 @@ int SetStationMetar(const char* icao, double latitude, double longitude, const c
   return 1;
 }
 
+int FindStationMetar(const char* icao, double latitude, double longitude, char* ident, int identSize, char* metar,
+                     int metarSize) {
+  char wanted[8];
+  Copy(wanted, sizeof wanted, icao);
+  for (int n = static_cast<int>(std::strlen(wanted)); n > 0 && wanted[n - 1] == ' '; --n) wanted[n - 1] = '\0';
+  const bool nearest = wanted[0] == '\0';
+  const Station* found = nullptr;
+  double best = 1e300;
+  for (int i = 0; i < S().StationCount; i++) {
+    const Station& st = S().Stations[i];
+    if (!nearest) {
+      if (strcasecmp(st.Icao, wanted) == 0) {
+        found = &st;
+        break;
+      }
+    } else {
+      double d = Metres(latitude, longitude, st.Latitude, st.Longitude);
+      if (d < best) {
+        best = d;
+        found = &st;
+      }
+    }
+  }
+  if (found == nullptr) return 0;
+  if (ident && identSize > 0) Copy(ident, static_cast<size_t>(identSize), found->Icao);
+  if (metar && metarSize > 0) Copy(metar, static_cast<size_t>(metarSize), found->Metar);
+  return 1;
+}
+
 void SetAircraftLoadedPath(const char* path) { Copy(S().AircraftPath, sizeof S().AircraftPath, path); }
 
 int QueueRawMessage(int client, const void* message, uint32_t size) {

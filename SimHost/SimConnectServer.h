@@ -89,6 +89,11 @@ void RefuseObjectTitle(const char* title);
 // ---- weather and files ------------------------------------------------------------------------
 // The METAR that a weather observation of the station answers. 1, or 0 when the table is full.
 int SetStationMetar(const char* icao, double latitude, double longitude, const char* metar);
+// The station's METAR as the observations answer it, for the other interfaces of the stand-in
+// (FSUIPC's weather areas): the station by ident, or the nearest station to latitude/longitude
+// when icao is empty or blank. Its ident and METAR copied out; 1, or 0 when no station answers.
+int FindStationMetar(const char* icao, double latitude, double longitude, char* ident, int identSize, char* metar,
+                     int metarSize);
 // The aircraft file of the "AircraftLoaded" system state ("" = the title's folder under SimObjects).
 void SetAircraftLoadedPath(const char* path);
 

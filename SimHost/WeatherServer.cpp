@@ -143,4 +143,26 @@ int SetAmbientWeather(const char* metar) {
   return set;
 }
 
+int AmbientWeatherMetar(const char* ident, char* out, int size) {
+  if (!out || size <= 0) return -1;
+  if (VarDefined('A', "AMBIENT TEMPERATURE") != 1) return 0;
+  vplat::CivilTime t;
+  ZuluCivil(&t);
+  int direction = static_cast<int>(Var('A', "AMBIENT WIND DIRECTION", "degrees") + 0.5) % 360;
+  int speed = static_cast<int>(Var('A', "AMBIENT WIND VELOCITY", "knots") + 0.5);
+  if (speed <= 0) direction = speed = 0;
+  if (speed > 0 && direction == 0) direction = 360;
+  int metres = static_cast<int>(Var('A', "AMBIENT VISIBILITY", "meters", 9999));
+  if (metres < 0 || metres > 9999) metres = 9999;
+  int precip = static_cast<int>(Var('A', "AMBIENT PRECIP STATE", "enum", 2));
+  double celsius = Var('A', "AMBIENT TEMPERATURE", "celsius");
+  int temperature = static_cast<int>(celsius < 0 ? celsius - 0.5 : celsius + 0.5);
+  int pressure = static_cast<int>(Var('A', "SEA LEVEL PRESSURE", "millibars", 1013.25) + 0.5);
+  char plain[256];
+  std::snprintf(plain, sizeof plain, "%s %02d%02d%02dZ %03d%02dKT %04d%s %s%02d/ Q%04d", ident ? ident : "****", t.day,
+                t.hour, t.minute, direction, speed % 100, metres, precip == 8 ? " SN" : precip == 4 ? " RA" : "",
+                temperature < 0 ? "M" : "", temperature < 0 ? -temperature : temperature, pressure);
+  return SimulatorDialectMetar(plain, out, size);
+}
+
 }  // namespace simhost

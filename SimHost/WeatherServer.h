@@ -21,5 +21,10 @@ int ServeStationWeather(const char* icao, double latitude, double longitude, con
 // 8 snow) and SEA LEVEL PRESSURE. Groups it does not know are passed over. Returns the number of
 // values set.
 int SetAmbientWeather(const char* metar);
+// The weather at the aircraft as the simulator reports it: a METAR under ident made of the
+// world's ambient values (wind, visibility, precipitation, temperature, sea level pressure) at
+// the world's zulu time, written in the simulator's dialect into out. The length written; 0 when
+// the world holds no ambient weather, -1 when it does not fit.
+int AmbientWeatherMetar(const char* ident, char* out, int size);
 
 }  // namespace simhost
