@@ -110,6 +110,8 @@ int Run(int argc, char** argv, int fly) {
       return Usage();
     }
   }
+  // The main job flies with the real administrator module, as the simulator would load it.
+  if (fly && options.admin.empty()) options.admin = simhost::DefaultAdministrator();
   std::string error;
   if (simhost::StartSession(options, &error) != 1) {
     std::fprintf(stderr, "simhost: %s\n", error.c_str());
