@@ -20,7 +20,6 @@ int LegTableLastIndex() { return -1; }
 // PENDING LegTableKeys: the flight's leg table is not kept yet.
 int LegTableKeys(int, int*, int*) { return 0; }
 
-int LoadPlanInPlace = 0;                 // PENDING LoadPlanInPlace
 CabinServiceStateRec CabinServiceState;  // PENDING CabinServiceState
 
 void ResetPendingCabinState() {

@@ -134,7 +134,6 @@ int LoadPln(const char* path) {
 }
 char DispatchPlanPath[261] = "";   // PENDING DispatchPlanPath
 char NewestSimPlanPath[261] = "";  // PENDING NewestSimPlanPath
-int FlightPlanRead = 0;            // PENDING FlightPlanRead
 
 // ---- payload and cabin ------------------------------------------------------------------------
 LoaderStationWeightsRec LoaderStationWeights;  // PENDING LoaderStationWeights

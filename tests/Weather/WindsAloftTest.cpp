@@ -8,6 +8,8 @@
 
 #include "Foundation/Options.h"
 #include "Platform/Api/Clock.h"
+#include "Weather/FlightPlanFile.h"
+#include "Weather/FuelEstimate.h"
 #include "tests/Weather/WeatherFixture.h"
 
 namespace {
@@ -139,10 +141,10 @@ TEST_F(WeatherWorld, RouteWeatherPoints) {
   UseDataFile(WeatherFile("doublecolon.txt"));
   std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KBOS");
   std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KJFK");
-  vt::PendingWeatherProbe.cruiseAltitude = 35000;
-  vt::PendingWeatherProbe.waypointCount = 2;
-  vt::PendingWeatherProbe.waypoint[0] = {"KBOS", 'A', 42.364347, -71.005181, 0};
-  vt::PendingWeatherProbe.waypoint[1] = {"KJFK", 'A', 40.639751, -73.778925, 33000};
+  vt::PlannedFlight.CruiseAltitude = 35000;
+  vt::FlightPlan.WaypointCount = 2;
+  vt::FlightPlan.Waypoint[0] = {"", "KBOS", "", "", "A", 42.364347, -71.005181, 0, ""};
+  vt::FlightPlan.Waypoint[1] = {"", "KJFK", "", "", "A", 40.639751, -73.778925, 33000, ""};
   EXPECT_EQ(vt::AcquireMetars(), 0);
   ASSERT_EQ(vt::RouteWeatherPoints.count, 2);
   const vt::RouteWeatherPointRec& first = vt::RouteWeatherPoints.point[0];
@@ -171,11 +173,12 @@ TEST_F(WeatherWorld, RouteWaypointsCloseTogetherMakeOnePoint) {
   UseDataFile(WeatherFile("doublecolon.txt"));
   vt::OptionSettings.WINDGAP = 30;
   vt::OptionSettings.WINDGAP_MAX = 0;
-  vt::PendingWeatherProbe.waypointCount = 4;
-  vt::PendingWeatherProbe.waypoint[0] = {"KJFK", 'A', 40.639751, -73.778925, 0};
-  vt::PendingWeatherProbe.waypoint[1] = {"NEAR1", 'V', 40.70, -73.70, 10000};   // 5 NM on
-  vt::PendingWeatherProbe.waypoint[2] = {"FAR1", 'V', 41.10, -72.90, 31000};    // far from both
-  vt::PendingWeatherProbe.waypoint[3] = {"KBOS", 'A', 42.364347, -71.005181, 0};
+  vt::PlannedFlight.CruiseAltitude = 0;
+  vt::FlightPlan.WaypointCount = 4;
+  vt::FlightPlan.Waypoint[0] = {"", "KJFK", "", "", "A", 40.639751, -73.778925, 0, ""};
+  vt::FlightPlan.Waypoint[1] = {"", "NEAR1", "", "", "V", 40.70, -73.70, 10000, ""};   // 5 NM on
+  vt::FlightPlan.Waypoint[2] = {"", "FAR1", "", "", "V", 41.10, -72.90, 31000, ""};    // far from both
+  vt::FlightPlan.Waypoint[3] = {"", "KBOS", "", "", "A", 42.364347, -71.005181, 0, ""};
   EXPECT_EQ(vt::AcquireMetars(), 0);
   ASSERT_EQ(vt::RouteWeatherPoints.count, 3);
   EXPECT_STREQ(vt::RouteWeatherPoints.point[1].waypoint, "FAR1");

@@ -1,0 +1,35 @@
+// Routines and values of other subsystems that flight planning and the dispatch documents call or
+// read before their owners build them. The stand-ins in Documents/PendingDocuments.cpp go when the
+// owners define them (the owner then removes the stand-in and, where the declaration moves to the
+// owner's header, the line here too).
+#pragma once
+
+#include "Platform/Api/Files.h"
+
+namespace vt {
+
+// ---- flight monitor ------------------------------------------------------------------------------
+// The monitor's stage of the flight: below 4 not yet airborne, below 5 not yet landed.
+extern int MonitorStage;
+// The OFF, ON and IN time texts of the flight ("" until the stage is reached); OUT is
+// FlightOutText (Foundation/DateTime.h).
+extern char FlightOffText[16];
+extern char FlightOnText[16];
+extern char FlightInText[16];
+
+// ---- flight-plan loading and changes ---------------------------------------------------------------
+// 1 once a plan the simulator activated was loaded into the flight (no .PLN file is read after it).
+extern int SimPlanLoaded;
+
+// ---- weather: icing advisories and NOTAMs -----------------------------------------------------------
+// The release's significant-weather section (pilot reports of the flight). Returns the count.
+int WriteReleasePireps(vplat::File* textFile, vplat::File* htmlFile);
+// The release's NOTAM section of the departure, destination and alternate. Returns the count.
+int WriteReleaseNotams(vplat::File* textFile, vplat::File* htmlFile, int leg);
+
+// ---- dispatch release: closing sections -------------------------------------------------------------
+// Remarks, flight risks, dispatch messages, airport and runway data, reference links and reference
+// data of the release.
+void WriteReleaseRemarks(vplat::File* textFile, vplat::File* htmlFile, int type, int leg);
+
+}  // namespace vt

@@ -1,0 +1,65 @@
+// The preflight file of a leg: the planning of one leg (airports, scheduled times, flight-plan
+// file, altitude, times, fuel, payload, load plan, winds and TAF) as KEY=value lines in the data
+// folder's Manifests folder, written when a flight is dispatched and read back when it is flown:
+// "Manifests\<code>_preflight_<flight>[_<destination>].txt", with a copy whose name has the flight
+// sequence number appended.
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+constexpr int kPreflightTafSize = 2048;
+constexpr int kPreflightLoplSize = 256;
+
+// The values of the file as last written or read. The fuel parts are the preflight's overrides
+// of the planned parts (0 = not given); Altitude is the preflight cruising altitude (0 none).
+struct PreflightFileRec {
+  char From[8];
+  char To[8];
+  char Alt[8];
+  int32_t Date;     // yyddd
+  int32_t Time;     // hhmm
+  int32_t Depart = -1;  // HHMM, -1 none
+  int32_t Arrive = -1;  // HHMM, -1 none
+  char Codeshare[8];
+  int32_t LegSeq;
+  int32_t FlightSeq;
+  char FlightPlan[256];
+  int32_t Altitude;
+  int32_t Ete;      // planned block minutes
+  int32_t Fuel;
+  int32_t TaxiFuel;
+  int32_t TripFuel;
+  int32_t AltFuel;
+  int32_t ReserveFuel;
+  int32_t HoldFuel;
+  int32_t AdjustedFuel;
+  int32_t Pax;
+  int32_t Payload;
+  int32_t Special;
+  int32_t ServiceCode;
+  int32_t Gate = -1;  // -1 none
+  int32_t GateIndex = -1;
+  int32_t WindCalc;
+  int32_t WindCount;  // WIND lines read into RouteWeatherPoints
+  char Lopl[kPreflightLoplSize];  // the load plan's map path ("" none)
+  int32_t NoLopl = -1;  // the NO_LOPL value, -1 when the line was LOPL or absent
+  char Taf[kPreflightTafSize];
+};
+extern PreflightFileRec PreflightFile;
+
+// Writes the file of the current flight and leg (destination "" for the name without it) and its
+// copy with the flight sequence number. 1, or -1 when the file cannot be created.
+int WritePreflight(const char* destination);
+// Reads the file into the flight's values. 1, or -1 when there is none.
+int ReadPreflight(const char* destination);
+// 1 when the file exists (logs "Preflight file is in place"), else 0 ("No existing preflight file
+// was found").
+int FindPreflightFile(const char* destination);
+// The file's name and the copy's name (full paths). 1, or 0 when cut or no airline code is set.
+int PreflightFileNames(const char* destination, char* name, int nameSize, char* copy, int copySize);
+
+// Empties PreflightFile, for tests.
+void ResetPreflightFileState();
+
+}  // namespace vt

@@ -1,0 +1,55 @@
+// The first sections of the dispatch release, in the order WriteRelease writes them: title,
+// flight and aircraft lines, crew, fuel, weather (METARs, winds aloft, TAFs, significant weather,
+// NOTAMs), the navigation log, the ATS routing, the load manifest and the load plan. The remarks,
+// flight risks, messages, airport data and reference sections follow them.
+#pragma once
+#include <cstdint>
+
+#include "Platform/Api/Files.h"
+
+namespace vt {
+
+// Settings of the release.
+struct ReleaseSettingsRec {
+  // The dispatcher named on a release of an airline without dispatchers.
+  char DefaultDispatcher[64] = "FLIGHT DISPATCH";
+};
+extern ReleaseSettingsRec ReleaseSettings;
+
+// What the first sections leave for the closing ones.
+struct ReleaseAirportWeather {
+  int32_t Known;          // 1 when a METAR of the airport was decoded
+  int32_t Pressure;       // hundredths of an inch of mercury, -1 none
+  int32_t WindDirection;  // degrees, -1 variable
+  int32_t WindSpeed;      // knots, -1 unknown
+  int32_t Gust;           // knots
+  int32_t Temperature;    // degrees C
+  char Precipitation;     // the report's first precipitation letter
+};
+struct ReleaseStateRec {
+  char Label[3][24];      // "%s (%s)" of ICAO and IATA, or the ICAO: departure, destination, alternate
+  int32_t Airport[3];     // airport-table indices, -1 none
+  ReleaseAirportWeather Weather[3];
+  int32_t TotalFuel;      // the release's total: reserve + hold + alternate + taxi + trip + minimum + extra
+  int32_t TakeoffFuel;    // total less half the taxi fuel
+  int32_t ZeroFuelWeight;
+  int32_t HighMinutes;    // minutes at or above 12000 ft in an unpressurised aircraft
+  int32_t HighestAltitude;
+  int32_t PriorityJustSet;  // a VIP or GROUP line set the priority flag on this release
+  int32_t LoadSheetResult;  // BLS's result on this release (1 built)
+};
+extern ReleaseStateRec ReleaseState;
+
+// Writes the sections to both files (the HTML file may be null). 1, or 0 when the departure,
+// destination or alternate airport is not in the airport database (the document then ends).
+int WriteReleaseContents(vplat::File* textFile, vplat::File* htmlFile, int type, int leg);
+
+// The text of a load-sheet result that is not 1, for the "(NO LOAD PLAN: %s)" line.
+void LoadPlanFailureText(int result, int overload, char* out, int size);
+
+// Resets the release state and settings, for tests.
+void ResetReleaseContentsState();
+// Every table of the dispatch documents: preflight file, release files and release contents.
+void ResetDocumentsState();
+
+}  // namespace vt

@@ -1,0 +1,270 @@
+// The dispatch release files: names, the order of the file operations, the HTML frame, and the
+// writers every line of the document goes through.
+#include "Documents/ReleaseFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "Documents/HtmlText.h"
+#include "Documents/ReleaseContents.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "WorldData/AirlineConfig.h"
+#include "WorldData/Airline.h"
+#include "WorldData/Schedule.h"
+
+namespace vt {
+
+char StoredReleaseText[kStoredReleaseSize] = "";
+WrappedLinesRec WrappedLines{};
+
+namespace {
+
+constexpr int kSummarySize = 2048;
+constexpr int kReleaseLineWidth = 70;
+constexpr int kTextCopySize = 2048;
+
+char Summary[kSummarySize] = "";
+int TraceCounter = 0;  // releases begun in this run (CEN), at most 606
+
+bool Contains(const char* text, const char* part) { return text && std::strstr(text, part) != nullptr; }
+
+// A text of the data folder: DataFolder + relative. 1, or 0 when cut.
+int InDataFolder(char* out, int size, const char* relative) {
+  int ok = DataFolder(out, size);
+  if (AppendBoundedEx(out, relative, size, 1) != 1 && relative[0] != 0) ok = 0;
+  return ok;
+}
+
+// A latest copy: the option's folder when set, else the data folder's Manifests folder.
+int LatestName(char* out, int size, const char* optionFolder, const char* name) {
+  int ok = 1;
+  if (optionFolder[0] != 0) scpy(out, size, optionFolder);
+  else ok = InDataFolder(out, size, "Manifests");
+  if (AppendBoundedEx(out, name, size, 1) != 1) ok = 0;
+  return ok;
+}
+
+// Word-wraps text: lines longer than width are broken at their last blank (the blank stays on the
+// line and begins the next one behind the continuation prefix); a word without a blank to break
+// at is broken hard at the width. Calls emit for every finished line (without its "\n"); stops
+// when emit returns false.
+template <typename Emit>
+void Wrap(const char* text, int width, const char* prefix, Emit emit) {
+  static char copy[kTextCopySize];
+  scpy(copy, sizeof copy, text ? text : "");
+  for (char* c = copy; *c; ++c)
+    if (*c == '\r' || *c == '\n' || *c == '\t') *c = ' ';
+  const int input = static_cast<int>(std::strlen(copy));
+  if (width < 2) width = 2;
+  if (width > kWrappedLineSize - 2) width = kWrappedLineSize - 2;
+  char line[kWrappedLineSize];
+  int n = 0;
+  int lead = 0;  // characters of the prefix at the start of the line
+  int i = 0;
+  while (i < input) {
+    line[n++] = copy[i++];
+    if (n <= width) continue;
+    // Back up to the last blank behind the line's start.
+    int k = n;
+    int back = 0;
+    while (k > lead + 1 && line[k - 1] != ' ') --k, ++back;
+    if (k > lead + 1) {
+      n = k;
+      i -= back + 1;  // the input resumes at that blank
+    } else {
+      --n;  // no blank: hard at the width
+      --i;
+    }
+    line[n] = 0;
+    if (!emit(line)) return;
+    n = 0;
+    for (const char* p = prefix; *p && n < width - 1; ++p) line[n++] = *p;
+    lead = n;
+  }
+  line[n] = 0;
+  if (n > lead) emit(line);
+}
+
+}  // namespace
+
+void AddReleaseSummary(const char* token) {
+  if (!token || token[0] == 0) return;
+  AppendBoundedEx(Summary, token, kSummarySize, 1);
+}
+
+const char* ReleaseSummary() { return Summary; }
+
+void WriteBoth(const char* text, vplat::File* textFile, vplat::File* htmlFile) {
+  if (!text) return;
+  if (textFile) vplat::FileWriteText(textFile, text);
+  if (htmlFile) WriteHtmlText(htmlFile, text);
+}
+
+int WriteReleaseLine(const char* text, vplat::File* textFile, vplat::File* htmlFile) {
+  Wrap(text, kReleaseLineWidth, "    ", [&](const char* line) {
+    WriteBoth(line, textFile, htmlFile);
+    WriteBoth("\n", textFile, htmlFile);
+    return true;
+  });
+  return 126;
+}
+
+int WrapText(const char* text, int width, int indent) {
+  for (auto& line : WrappedLines.Line) line[0] = 0;
+  WrappedLines.Count = 0;
+  Wrap(text, width, indent == 1 ? "    " : "", [&](const char* line) {
+    if (WrappedLines.Count >= kWrappedLines) return false;
+    char* out = WrappedLines.Line[WrappedLines.Count++];
+    scpy(out, kWrappedLineSize - 1, line);
+    AppendBoundedEx(out, "\n", kWrappedLineSize, 1);
+    return WrappedLines.Count < kWrappedLines;
+  });
+  if (indent == 0)
+    for (int k = 0; k < WrappedLines.Count; ++k) {
+      char* line = WrappedLines.Line[k];
+      if (line[0] == ' ') std::memmove(line, line + 1, std::strlen(line));
+    }
+  return WrappedLines.Count;
+}
+
+int ReleaseFileNames(const char* airlineFile, int type, const char* caller, ReleaseNamesRec* names) {
+  if (!names) return 0;
+  std::memset(names, 0, sizeof *names);
+  if (!caller) caller = "";
+  int ok = LatestName(names->LatestText, sizeof names->LatestText, OptionSettings.PATH_DISPATCH_TXT,
+                      "\\Latest_DispatchRelease.txt");
+  ok &= LatestName(names->LatestHtml, sizeof names->LatestHtml, OptionSettings.PATH_DISPATCH_HTM,
+                   "\\Latest_DispatchRelease.htm");
+  const char* suffix = type == kReleasePreliminary ? "_preliminary" : type == kReleaseIn ? "_IN" : "";
+  const bool twoCopies = type == kReleasePreliminary || type == kReleaseIn;
+  const CurrentFlightRec& f = CurrentFlight;
+
+  if (std::strchr(caller, '\\')) {
+    names->Direct = 1;
+    // A label that is a full path (a drive or a share) is taken as it is; any other is below the
+    // data folder.
+    if (IsAbsoluteFolder(caller) || Contains(caller, ":\\")) ok &= scpy(names->Release, 256, caller) == 1;
+    else ok &= InDataFolder(names->Release, sizeof names->Release, caller);
+    LogFormat("WriteRelease() directly to %s", names->Release);
+    return ok;
+  }
+  if (f.Dest[0] != 0) {
+    char name[261];
+    char plain[261];
+    if (airlineFile && airlineFile[0] != 0) {
+      const char* shortName = AirlineConfig.SHORTNAME[0] ? AirlineConfig.SHORTNAME : AirlineCode;
+      if (f.Seq > 0) {
+        std::snprintf(name, sizeof name, "Manifests\\%s_release_%d_%d_%s%s.txt", shortName, f.FlightNo, f.Seq, f.Dest, suffix);
+        std::snprintf(plain, sizeof plain, "Manifests\\%s_release_%d_%d_%s.txt", shortName, f.FlightNo, f.Seq, f.Dest);
+      } else {
+        std::snprintf(name, sizeof name, "Manifests\\%s_release_%d_%s%s.txt", shortName, f.FlightNo, f.Dest, suffix);
+        std::snprintf(plain, sizeof plain, "Manifests\\%s_release_%d_%s.txt", shortName, f.FlightNo, f.Dest);
+      }
+    } else {
+      std::snprintf(name, sizeof name, "Manifests\\Release_%s%s.txt", f.Dest, suffix);
+      std::snprintf(plain, sizeof plain, "Manifests\\Release_%s.txt", f.Dest);
+    }
+    ok &= InDataFolder(names->Release, sizeof names->Release, name);
+    if (twoCopies) ok &= InDataFolder(names->Plain, sizeof names->Plain, plain);
+    LogFormat("WriteRelease() %s called from (%s)", names->Release, caller);
+  } else {
+    names->Temp = 1;
+    ok &= InDataFolder(names->Release, sizeof names->Release, "Manifests\\Temp.txt");
+    LogFormat("WriteRelease() %s from (%s)", names->Release, caller);
+  }
+  return ok;
+}
+
+int WriteRelease(const char* airlineFile, int type, const char* caller, int leg, int flag) {
+  if (leg < 0 || leg > 6) leg = 0;
+  if (!caller) caller = "";
+  static ReleaseNamesRec names;
+  ReleaseFileNames(airlineFile, type, caller, &names);
+  const bool twoCopies = names.Plain[0] != 0;
+
+  if (vplat::FileExists(names.Release) && vplat::FileDelete(names.Release) == 0)
+    LogFormat("WriteRelease deleted %s from (%s)", names.Release, caller);
+  if (twoCopies && vplat::FileExists(names.Plain)) vplat::FileDelete(names.Plain);
+
+  if (TraceCounter < 606) ++TraceCounter;
+  LogFormat("WR() CEN=%d @ Location A, LN=%d", TraceCounter, leg);
+  Summary[0] = 0;
+  AddReleaseSummary("Writing Release: ");
+
+  errno = 0;
+  vplat::File* text = vplat::FileOpen(names.Release, "w");
+  if (!text) {
+    LogFormat("WriteRelease %s not written because of error %d", names.Release, errno);
+    return -1;
+  }
+
+  if (std::strlen(StoredReleaseText) >= static_cast<size_t>(kStoredReleaseMinimum)) {
+    vplat::FileWriteText(text, StoredReleaseText);
+    vplat::FileClose(text);
+    if (twoCopies && vplat::FileCopy(names.Release, names.Plain, 1) != 0) {
+      LogMessage("Writing Release: Alternate Dispatch not copied.");
+      return 0;
+    }
+    return 1;
+  }
+
+  vplat::File* html = nullptr;
+  const bool withHtml = flag == 0 && !names.Temp;
+  if (withHtml) {
+    errno = 0;
+    html = vplat::FileOpen(names.LatestHtml, "w");
+    if (!html) {
+      LogFormat("WriteRelease HTM %s not written because of error %d. Continuing with text Release.", names.Release,
+                errno);
+    } else {
+      const bool day = OptionSettings.DISPATCH_IN_DAYTIME_COLORS == 1;
+      const char* ink = day ? "313131" : "C0C0C0";
+      const char* paper = day ? "EFEFEF" : "444444";
+      vplat::FilePrintf(html,
+                        "<HTML><META HTTP-EQUIV='Content-Type' CONTENT='text/html; charset=iso-8859-1'>\n"
+                        "<STYLE TYPE='text/css'>\n"
+                        "body { background-color: #%s; color: #%s; display: block; margin: 8px; font-weight: bold; }\n"
+                        "a:link { background-color: #%s; color: #%s; }\n"
+                        "a:visited { background-color: #%s; color: #%s; }\n"
+                        "a:hover { background-color: #%s; color: #777777; }\n"
+                        "a:active { background-color: #%s; color: blue; }\n"
+                        "</STYLE>\n",
+                        paper, ink, paper, ink, paper, ink, paper, paper);
+      vplat::FileWriteText(html, " <BODY>\n  <PRE>\n");
+    }
+  }
+
+  const int written = WriteReleaseContents(text, html, type, leg);
+  vplat::FileClose(text);
+  if (html) {
+    vplat::FileWriteText(html, "  </PRE>\n </BODY>\n</HTML>\n");
+    vplat::FileClose(html);
+  }
+  if (written != 1) return 0;  // an airport of the flight is unknown: the document is incomplete
+  LogMessage("Dispatch Release data written.");
+
+  if (withHtml && vplat::FileCopy(names.Release, names.LatestText, 1) != 0)
+    LogMessage("ERROR: Dispatch not copied to Latest_DispatchRelease.txt.");
+  if (twoCopies) {
+    if (vplat::FileCopy(names.Release, names.Plain, 1) != 0) {
+      AddReleaseSummary("Alternate Dispatch not copied.");
+      LogMessage(Summary);
+      return 0;
+    }
+    LogMessage(Summary);
+  }
+  return 1;
+}
+
+void ResetReleaseFilesState() {
+  StoredReleaseText[0] = 0;
+  std::memset(&WrappedLines, 0, sizeof WrappedLines);
+  Summary[0] = 0;
+  TraceCounter = 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,109 @@
+// The HTML release read by a real HTML parser (libxml2): the document is well formed, its text is
+// the text release exactly (so every escaped character comes back as written), every section is
+// there, and outside text such as "<TEST&GO>" in a METAR or "Books & <Maps>" in a manifest stays
+// text instead of becoming markup.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/Planning/ReleaseFlights.h"
+
+#if defined(VALTORINE_HAVE_LIBXML2)
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+#endif
+
+namespace {
+
+using plantest::ReleaseWorld;
+
+#if defined(VALTORINE_HAVE_LIBXML2)
+
+struct ParseResult {
+  int errors = 0;
+  std::vector<std::string> elements;  // every element name met, in document order
+  std::string preText;                // the text of the PRE element
+  int preCount = 0;
+};
+
+void CountError(void* context, xmlErrorPtr error) {
+  if (error && error->level >= XML_ERR_ERROR) ++static_cast<ParseResult*>(context)->errors;
+}
+
+void Walk(xmlNodePtr node, ParseResult* out) {
+  for (; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    const std::string name = reinterpret_cast<const char*>(node->name);
+    out->elements.push_back(name);
+    if (name == "pre") {
+      ++out->preCount;
+      xmlChar* text = xmlNodeGetContent(node);
+      out->preText = reinterpret_cast<const char*>(text);
+      xmlFree(text);
+    }
+    Walk(node->children, out);
+  }
+}
+
+ParseResult Parse(const std::string& html) {
+  ParseResult result;
+  xmlSetStructuredErrorFunc(&result, CountError);
+  htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), "Latest_DispatchRelease.htm", nullptr,
+                                  HTML_PARSE_NONET);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  if (!doc) {
+    result.errors = 1000;
+    return result;
+  }
+  Walk(xmlDocGetRootElement(doc), &result);
+  xmlFreeDoc(doc);
+  std::string text;
+  for (char c : result.preText)
+    if (c != '\r') text += c;
+  if (!text.empty() && text[0] == '\n') text.erase(0, 1);  // the line end right after <PRE>
+  while (!text.empty() && text.back() == ' ') text.pop_back();  // the indent of </PRE>
+  result.preText = text;
+  return result;
+}
+
+TEST_F(ReleaseWorld, HtmlReleaseWithAlternateIsWellFormed) {
+  Flight1207();
+  ASSERT_EQ(vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0), 1);
+  const ParseResult r = Parse(ts::ReadFile(Manifests() + "Latest_DispatchRelease.htm"));
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(r.preCount, 1);
+  EXPECT_EQ(r.elements.front(), "html");
+  EXPECT_EQ(r.preText, Written("CASCADE_release_1207_KPDX.txt"));
+  for (const char* section : {"DISPATCH RELEASE", "FLIGHT 1207 ", "AIRCRAFT ", "CREW INFORMATION:", "FUEL CALCULATION",
+                              "WEATHER INFORMATION:", "* METARs", "* Weather Aloft", "* TAFs", "FLIGHT PLAN:",
+                              "TOTAL DISTANCE", "* ATS Routing", "LOAD MANIFEST:", "* B737 Load Plan", "* Load Summary"})
+    EXPECT_NE(r.preText.find(section), std::string::npos) << section;
+  // Outside text came through as text.
+  EXPECT_NE(r.preText.find("<TEST&GO>"), std::string::npos);
+  EXPECT_NE(r.preText.find("Books & <Maps>"), std::string::npos);
+  EXPECT_NE(r.preText.find("SAM O'NEIL"), std::string::npos);
+  for (const std::string& e : r.elements) EXPECT_TRUE(e != "maps" && e != "test") << e;
+}
+
+TEST_F(ReleaseWorld, HtmlPreliminaryReleaseIsWellFormed) {
+  Flight88();
+  vt::OptionSettings.DISPATCH_IN_DAYTIME_COLORS = 0;
+  ASSERT_EQ(vt::WriteRelease("CSC", vt::kReleasePreliminary, "R-G", 0, 0), 1);
+  const std::string html = ts::ReadFile(Manifests() + "Latest_DispatchRelease.htm");
+  EXPECT_NE(html.find("background-color: #444444; color: #C0C0C0;"), std::string::npos);  // night colours
+  const ParseResult r = Parse(html);
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(r.preText, Written("CASCADE_release_88_2_KPDX_preliminary.txt"));
+  for (const char* section : {"P R E L I M I N A R Y", "FUEL CALCULATION", "KPDX Winds Aloft not available",
+                              "FLIGHT PLAN:", "* ATS Routing"})
+    EXPECT_NE(r.preText.find(section), std::string::npos) << section;
+}
+
+#else
+
+TEST(HtmlRelease, NeedsLibxml2) { GTEST_SKIP() << "libxml2 was not found: the HTML release is not parsed"; }
+
+#endif
+
+}  // namespace
