@@ -171,6 +171,29 @@ TEST_F(ReleaseWorld, LegNumbersOutsideTheTrip) {
   EXPECT_EQ(vt::LegSlot(-3), 0);
 }
 
+TEST_F(ReleaseWorld, LimitsDefaultsAndALoggedFlight) {
+  Flight1207();
+  // No scheduled departure: the FLIGHT line carries the simulator's zulu date and time.
+  vt::CurrentFlight.SchedDep = -1;
+  plantest::Numbers()["(E:ZULU YEAR,number)"] = 2024;
+  plantest::Numbers()["(E:ZULU DAY OF YEAR,number)"] = 72;
+  plantest::Numbers()["(E:ZULU TIME,number)"] = 9 * 3600 + 5 * 60;
+  vt::ProfileSettings.DispatcherCount = 0;  // the default dispatcher
+  vt::CurrentRecord.Rec.ACID[0] = 0;        // no registration yet
+  vt::AircraftConfig.MAXTAKEOFFWEIGHT = 109000;
+  vt::AircraftConfig.MAXLANDINGWEIGHT = 105000;
+  ASSERT_EQ(vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0), 1);
+  const std::vector<std::string> lines = plantest::Lines(ts::ReadFile(Manifests() + "CASCADE_release_1207_KPDX.txt"));
+  ASSERT_GT(lines.size(), 30u);
+  EXPECT_EQ(lines[2], "FLIGHT 1207 KSEA (SEA) -- KPDX (PDX) -- ALT KSLE (SLE)  LOGGED  12-MAR-24 09:05Z");
+  EXPECT_EQ(lines[4].substr(0, 25), "AIRCRAFT (TBA)           ");
+  EXPECT_EQ(lines[8], "DISP: FLIGHT DISPATCH     / ____________________________ (signed)");
+  // Take-off 109420 lb over 109000; landing 107450 over 105000; 2500 lb of fuel at most on landing.
+  EXPECT_EQ(lines[15], "KPDX     1970LB     22MIN       PLANNED TOW 109420LB (MAX: 109000LB) **");
+  EXPECT_EQ(lines[16], "KSLE      900LB     25MIN      ENROUTE BURN   1970LB (Burn 4420LB for MLW)");
+  EXPECT_EQ(lines[17], "RSV      2250LB     45MIN       PLANNED LDW 107450LB (MAX: 105000LB) **");
+}
+
 TEST_F(ReleaseWorld, LoadPlanFailureTexts) {
   struct Case {
     int result;
