@@ -70,6 +70,10 @@ void GaugeKill(vplat::GaugeHeader* gauge);
 void RunFirstUpdateLoads();
 // The captured keyboard's per-update step, shared by both devices.
 void HandleCapturedKeyboard();
+// The ACARS gauge's PRE_DRAW (the object of interest's data requested) and DISCONNECT (sounds
+// stopped and the keyboard released on FS9, then the crash closing), shared by both devices.
+void AcarsPreDraw();
+void AcarsDisconnect();
 
 void ResetGaugeState();
 

@@ -1,5 +1,5 @@
 // What the gauges share: the standard gauge routines, the element chain, the first update's loads,
-// the captured keyboard's per-update step, and the FDR gauge.
+// the captured keyboard's per-update step, the ACARS gauge's draw and disconnect, and the FDR gauge.
 #include <cstring>
 #include <initializer_list>
 
@@ -138,6 +138,29 @@ void HandleCapturedKeyboard() {
   }
   KeyboardCapture.Code = 0;
   KeyboardCapture.RepeatDelay = 3;
+}
+
+// ---- the ACARS gauge's draw and disconnect ------------------------------------------------------
+
+void AcarsPreDraw() {
+  if (ObjectOfInterest != 0) {
+    RequestObjectData(ObjectOfInterest);  // logs "SimConnectRequestObjectData-ID" itself
+    GaugeState.AcarsPreDrawRequests++;
+  }
+}
+
+void AcarsDisconnect() {
+  if (SimulatorKind.Generation == 9) {
+    LogMessage("Panel Shutdown");
+    StopSounds();
+    if (KeyboardCapture.Enabled) {
+      KeyboardCapture.Active = 0;
+      ReleaseKeyboardDevice();
+    }
+  } else {
+    LogMessage("Panel Disco");
+  }
+  DisconnectCrashClose();
 }
 
 // ---- the FDR gauge ------------------------------------------------------------------------------

@@ -178,23 +178,10 @@ void VcomGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t) 
       break;
     }
     case vplat::kServicePreDraw:
-      if (ObjectOfInterest != 0) {
-        RequestObjectData(ObjectOfInterest);
-        GaugeState.AcarsPreDrawRequests++;
-      }
+      AcarsPreDraw();
       break;
     case vplat::kServiceDisconnect:
-      if (SimulatorKind.Generation == 9) {
-        LogMessage("Panel Shutdown");
-        StopSounds();
-        if (KeyboardCapture.Enabled) {
-          KeyboardCapture.Active = 0;
-          ReleaseKeyboardDevice();
-        }
-      } else {
-        LogMessage("Panel Disco");
-      }
-      DisconnectCrashClose();
+      AcarsDisconnect();
       break;
     default:
       break;
