@@ -46,18 +46,6 @@ int g_headingSteadyCount = 0;
 
 void SetSource(const char* label) { std::snprintf(SignalSource, kSignalSourceSize, "%s", label); }
 
-int ReadInt(const char* variable) {
-  int32_t v = 0;
-  GetAvar(variable, nullptr, &v, nullptr);
-  return v;
-}
-
-double ReadReal(const char* variable) {
-  double v = 0.0;
-  GetAvar(variable, &v, nullptr, nullptr);
-  return v;
-}
-
 int ReadLvarInt(const char* variable) {
   int32_t v = 0;
   GetLvar(variable, nullptr, &v, nullptr);
@@ -167,7 +155,7 @@ int GetAutopilot() {
     MarkSignalSource(1);
     return AircraftSignals.AUTOPILOT & 1;
   }
-  const int v = ReadInt("(A:AUTOPILOT MASTER,bool)");
+  const int v = AvarInt("(A:AUTOPILOT MASTER,bool)");
   MarkSignalSource(0);
   return v;
 }
@@ -200,7 +188,7 @@ int GetIgnition() {
     return AircraftSignals.IGNITION - 1;
   }
   if (SimulatorKind.Generation == 10 && OptionSettings.ENABLE_DEFAULT_IGNITION && JetOrTurboprop()) {
-    const int v = ReadInt("(A:TURB ENG IGNITION SWITCH:1,bool)");
+    const int v = AvarInt("(A:TURB ENG IGNITION SWITCH:1,bool)");
     MarkSignalSource(0);
     return v;
   }
@@ -217,8 +205,8 @@ int GetLandingLights() {
     MarkSignalSource(1);
     return AircraftSignals.LGTLL - 1;
   }
-  int v = ReadInt("(A:LIGHT LANDING,bool)");
-  if (v == 0) v = ReadInt("(A:LIGHT TAXI,bool)");
+  int v = AvarInt("(A:LIGHT LANDING,bool)");
+  if (v == 0) v = AvarInt("(A:LIGHT TAXI,bool)");
   MarkSignalSource(0);
   return v;
 }
@@ -232,7 +220,7 @@ int GetNavLights() {
     MarkSignalSource(1);
     return AircraftSignals.LGTNAV - 1;
   }
-  const int v = ReadInt("(A:LIGHT NAV,bool)");
+  const int v = AvarInt("(A:LIGHT NAV,bool)");
   MarkSignalSource(0);
   return v;
 }
@@ -246,7 +234,7 @@ int GetParkingBrake() {
     MarkSignalSource(1);
     return AircraftSignals.PBRAKE == 1 ? 0 : 1;
   }
-  const int v = ReadInt("(A:BRAKE PARKING POSITION,bool)");
+  const int v = AvarInt("(A:BRAKE PARKING POSITION,bool)");
   MarkSignalSource(0);
   return v;
 }
@@ -261,7 +249,7 @@ int GetNoSmoking(int inopDefault) {
     return AircraftSignals.SMOKE > 1 ? 1 : 0;
   }
   if (SimulatorKind.Generation == 10) {
-    const int v = ReadInt("(A:CABIN NO SMOKING ALERT SWITCH,bool)");
+    const int v = AvarInt("(A:CABIN NO SMOKING ALERT SWITCH,bool)");
     MarkSignalSource(0);
     return v;
   }
@@ -278,8 +266,8 @@ int GetGearPosition() {
     MarkSignalSource(1);
     return AircraftSignals.GEAR != 1 ? 1 : 0;
   }
-  const double right = ReadReal("(A:GEAR RIGHT POSITION,percent over 100)");
-  const double left = ReadReal("(A:GEAR LEFT POSITION,percent over 100)");
+  const double right = AvarReal("(A:GEAR RIGHT POSITION,percent over 100)");
+  const double left = AvarReal("(A:GEAR LEFT POSITION,percent over 100)");
   MarkSignalSource(0);
   return (right > 0.92 && left > 0.92) ? 1 : 0;
 }
@@ -291,8 +279,8 @@ void GetFlapAngles(int* left, int* right) {
     r = AircraftSignals.FLAP_R - 100;
     MarkSignalSource(1);
   } else {
-    l = ReadInt("(A:TRAILING EDGE FLAPS LEFT ANGLE,percent)");
-    r = ReadInt("(A:TRAILING EDGE FLAPS RIGHT ANGLE,percent)");
+    l = AvarInt("(A:TRAILING EDGE FLAPS LEFT ANGLE,percent)");
+    r = AvarInt("(A:TRAILING EDGE FLAPS RIGHT ANGLE,percent)");
     MarkSignalSource(0);
   }
   if (left) *left = l;
@@ -305,7 +293,7 @@ int GetVerticalSpeed() {
     v = AircraftSignals.VSPEED < 999999 ? AircraftSignals.VSPEED - 10000 : MonitorVerticalSpeed;
     MarkSignalSource(1);
   } else {
-    v = ReadInt("(A:VERTICAL SPEED,feet per minute)");
+    v = AvarInt("(A:VERTICAL SPEED,feet per minute)");
     MarkSignalSource(0);
   }
   if (v > 10000 || v < -10000) v = PreviousVerticalSpeed;
@@ -319,7 +307,7 @@ int GetGForce() {
   if (WatchGForce && AircraftSignals.GFORCE != 0) {
     sample = AircraftSignals.GFORCE;
   } else {
-    double g = ReadReal("(A:G FORCE,Gforce)");
+    double g = AvarReal("(A:G FORCE,Gforce)");
     if (AirPhase > 2 && HeightAboveGround < 151 && OnGround == 1 && LandingArmed) {
       touchdown = true;
       if (g <= 1.0) g = 1.02;
@@ -349,13 +337,13 @@ int GetV2() { return AircraftSignals.V2; }
 int GetVRef() { return AircraftSignals.VREF; }
 
 int GetFlapsHandle() {
-  const int v = ReadInt("(A:FLAPS HANDLE PERCENT,number)");
+  const int v = AvarInt("(A:FLAPS HANDLE PERCENT,number)");
   MarkSignalSource(0);
   return v;
 }
 
 void GpsFlightPlanActive() {
-  const int v = ReadInt("(A:GPS IS ACTIVE FLIGHT PLAN, bool)");
+  const int v = AvarInt("(A:GPS IS ACTIVE FLIGHT PLAN, bool)");
   if (v != 0) {
     GpsPlanFlags.Plan = 1;
     GpsPlanFlags.Guidance = (FlightStage >= 1 && FlightStage != 7) ? 1 : 0;
@@ -367,23 +355,23 @@ void GpsFlightPlanActive() {
 }
 
 double GetPitch() {
-  const double v = ReadReal("(A:PLANE PITCH DEGREES,degrees)");
+  const double v = AvarReal("(A:PLANE PITCH DEGREES,degrees)");
   return v > 90.0 ? 360.0 - v : v;
 }
 
-int GetMagvarInt() { return ReadInt("(A:MAGVAR,degrees)"); }
-double GetMagvar() { return ReadReal("(A:MAGVAR,degrees)"); }
+int GetMagvarInt() { return AvarInt("(A:MAGVAR,degrees)"); }
+double GetMagvar() { return AvarReal("(A:MAGVAR,degrees)"); }
 
 double GetGroundMagvar() {
   if (OnGround != 1) return 0.0;
-  GroundMagvar = ReadReal("(A:MAGVAR,degrees)");
+  GroundMagvar = AvarReal("(A:MAGVAR,degrees)");
   return GroundMagvar;
 }
 
 int GetEngineCount() {
   if (EnginesWatched > 0) return EnginesWatched;
   if (!g_engineCountRead) {
-    g_engineCount = ReadInt("(A:NUMBER OF ENGINES,number)");
+    g_engineCount = AvarInt("(A:NUMBER OF ENGINES,number)");
     g_engineCountRead = 1;
   }
   return g_engineCount;
@@ -396,13 +384,13 @@ void KeepEngineCount(int count) {
 
 // ---- payload stations and weights ---------------------------------------------------------------
 int GetPayloadStationCount() {
-  const int count = ReadInt("(A:PAYLOAD STATION COUNT,number)");
+  const int count = AvarInt("(A:PAYLOAD STATION COUNT,number)");
   const int stored = count < 0 ? 0 : (count > kSimStations ? kSimStations : count);
   int total = 0;
   char variable[64];
   for (int i = 1; i <= stored; ++i) {
     Indexed(variable, sizeof variable, "(A:PAYLOAD STATION WEIGHT:%d,pounds)", i);
-    const double w = ReadReal(variable);
+    const double w = AvarReal(variable);
     PayloadStationTable.Weight[i - 1] = w;
     total += static_cast<int>(w);
   }
@@ -422,11 +410,11 @@ void GetPayloadStationName(int n, char* out, int size) {
 double GetPayloadStationWeight(int n) {
   char variable[64];
   Indexed(variable, sizeof variable, "(A:PAYLOAD STATION WEIGHT:%d,pounds)", n);
-  return ReadReal(variable);
+  return AvarReal(variable);
 }
 
 int GetTotalWeight() {
-  const int total = static_cast<int>(ReadReal("(A:TOTAL WEIGHT,pounds)"));
+  const int total = static_cast<int>(AvarReal("(A:TOTAL WEIGHT,pounds)"));
   GetPayloadStationCount();
   return total;
 }
@@ -442,7 +430,7 @@ int GetUnreportedWeight() {
 
 int AmbientIcingClass() {
   if (DeicingHoldoverTime > 0) return 0;
-  const int t = ReadInt("(A:AMBIENT TEMPERATURE,celsius)");
+  const int t = AvarInt("(A:AMBIENT TEMPERATURE,celsius)");
   if (t > 20) return -4;
   if (t > 15) return -3;
   if (t > 10) return -2;
@@ -456,7 +444,7 @@ int AmbientIcingClass() {
 }
 
 void GetGyroHeading(int slot) {
-  const int heading = ReadInt("(A:PLANE HEADING DEGREES GYRO,degrees)");
+  const int heading = AvarInt("(A:PLANE HEADING DEGREES GYRO,degrees)");
   const bool valid = slot >= 0 && slot < kSteadyHeadingSlots;
   if (AbsAngleDiff(heading, g_headingReference) <= 10) {
     if (++g_headingSteadyCount >= 5) {
@@ -490,22 +478,22 @@ int ReadEngines() {
   char variable[64];
   for (int e = 1; e <= count; ++e) {
     Indexed(variable, sizeof variable, "(A:GENERAL ENG COMBUSTION:%d,bool)", e);
-    int running = ReadInt(variable) != 0;
+    int running = AvarInt(variable) != 0;
     if (!running) {
       Indexed(variable, sizeof variable, "(A:GENERAL ENG RPM:%d,Rpm)", e);
-      running = ReadReal(variable) > rpmLimit;
+      running = AvarReal(variable) > rpmLimit;
     }
     if (!running) {
       Indexed(variable, sizeof variable, "(A:ENG FUEL FLOW PPH:%d,pounds per hour)", e);
-      running = ReadReal(variable) > flowLimit;
+      running = AvarReal(variable) > flowLimit;
     }
     if (!running) {
       Indexed(variable, sizeof variable, "(A:TURB ENG%d FUEL FLOW PPH,pounds per hour)", e);
-      running = ReadReal(variable) > flowLimit;
+      running = AvarReal(variable) > flowLimit;
     }
     if (!running) {
       Indexed(variable, sizeof variable, "(A:Eng%d N1 RPM,percent)", e);
-      running = ReadReal(variable) > rpmLimit;
+      running = AvarReal(variable) > rpmLimit;
     }
     EngineRunningTable[e] = running;
   }
@@ -520,7 +508,7 @@ int CountRunningEngines() {
   for (int i = 0; i < 4; ++i) {
     if (count <= i) break;
     Indexed(variable, sizeof variable, "(A:GENERAL ENG COMBUSTION:%d,bool)", i + 1);
-    if (ReadInt(variable) != 0) ++running;
+    if (AvarInt(variable) != 0) ++running;
   }
   return running;
 }

@@ -74,6 +74,17 @@ void GetPvar(const char* text, double* value, int32_t* integer, char* string, in
   ReadVariable(text, 'P', 0.0, "ERROR: Misformatted Pvar: %s", value, integer, string, stringSize);
 }
 
+int AvarInt(const char* text) {
+  int32_t v = 0;
+  GetAvar(text, nullptr, &v, nullptr);
+  return v;
+}
+double AvarReal(const char* text) {
+  double v = 0.0;
+  GetAvar(text, &v, nullptr, nullptr);
+  return v;
+}
+
 int SetLvarInt(int32_t value, const char* text) {
   char number[16];
   std::snprintf(number, sizeof number, "%d", static_cast<int>(value));

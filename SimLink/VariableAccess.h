@@ -18,6 +18,9 @@ void GetAvar(const char* text, double* value, int32_t* integer, char* string, in
 void GetEvar(const char* text, double* value, int32_t* integer, char* string, int stringSize = kSimTextSize);
 void GetLvar(const char* text, double* value, int32_t* integer, char* string, int stringSize = kSimTextSize);
 void GetPvar(const char* text, double* value, int32_t* integer, char* string, int stringSize = kSimTextSize);
+// An A: variable's integer (0 when no value comes back) or float (the reader's preset then).
+int AvarInt(const char* text);
+double AvarReal(const char* text);
 
 // Writers of "(L:name,unit)": execute "<value> (>L:name,unit)". 1 executed; 0 the text is not an
 // L: variable (logged "ERROR: Misformatted SetLvarInt: %s"); -1 the code would be longer than 255

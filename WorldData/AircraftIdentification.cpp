@@ -40,18 +40,6 @@ constexpr int kFetchFolder = 4;
 
 void Copy(char* out, int size, const char* text) { std::snprintf(out, static_cast<size_t>(size), "%s", text ? text : ""); }
 
-int ReadInt(const char* variable) {
-  int32_t v = 0;
-  GetAvar(variable, nullptr, &v, nullptr);
-  return v;
-}
-
-double ReadReal(const char* variable) {
-  double v = 0.0;
-  GetAvar(variable, &v, nullptr, nullptr);
-  return v;
-}
-
 void ReadText(const char* variable, char* out, int size) {
   out[0] = 0;
   GetAvar(variable, nullptr, nullptr, out, size);
@@ -103,11 +91,11 @@ bool ReadSimulatorAircraft() {
   model[kSimModelSize - 1] = 0;
   if (SafeNamePart(model, s.Model, sizeof s.Model, "aircraft model") < 0) return false;
 
-  s.Retractable = ReadInt("(A:IS GEAR RETRACTABLE,bool)") != 0;
+  s.Retractable = AvarInt("(A:IS GEAR RETRACTABLE,bool)") != 0;
   Copy(s.Undercarriage, sizeof s.Undercarriage, "Wheels");
-  if (ReadInt("(A:IS GEAR FLOATS,bool)") != 0) {
+  if (AvarInt("(A:IS GEAR FLOATS,bool)") != 0) {
     s.WaterCode = 1;
-    if (ReadInt("(A:IS GEAR WHEELS,bool)") != 0) {
+    if (AvarInt("(A:IS GEAR WHEELS,bool)") != 0) {
       Copy(s.Undercarriage, sizeof s.Undercarriage, "Amphibious");
     } else {
       Copy(s.Undercarriage, sizeof s.Undercarriage, "Floats");
@@ -115,20 +103,20 @@ bool ReadSimulatorAircraft() {
     }
   }
 
-  s.EngineType = ReadInt("(A:ENGINE TYPE,enum)");
-  s.Engines = ReadInt("(A:NUMBER OF ENGINES,number)");
-  s.MaxGrossWeight = static_cast<int>(ReadReal("(A:MAX GROSS WEIGHT, pounds)"));
-  s.EmptyWeight = static_cast<int>(ReadReal("(A:EMPTY WEIGHT, pounds)"));
-  const int feetPerMinute = static_cast<int>(ReadReal("(A:DESIGN SPEED VC,feet per second)") * 60.0);
+  s.EngineType = AvarInt("(A:ENGINE TYPE,enum)");
+  s.Engines = AvarInt("(A:NUMBER OF ENGINES,number)");
+  s.MaxGrossWeight = static_cast<int>(AvarReal("(A:MAX GROSS WEIGHT, pounds)"));
+  s.EmptyWeight = static_cast<int>(AvarReal("(A:EMPTY WEIGHT, pounds)"));
+  const int feetPerMinute = static_cast<int>(AvarReal("(A:DESIGN SPEED VC,feet per second)") * 60.0);
   s.DesignCruiseSpeed = feetPerMinute * 60 / 6076;
-  s.MinRunwayTakeoff = ReadInt("(A:ATC SUGGESTED MIN RWY TAKEOFF,feet)");
-  s.MinRunwayLanding = ReadInt("(A:ATC SUGGESTED MIN RWY LANDING,feet)");
+  s.MinRunwayTakeoff = AvarInt("(A:ATC SUGGESTED MIN RWY TAKEOFF,feet)");
+  s.MinRunwayLanding = AvarInt("(A:ATC SUGGESTED MIN RWY LANDING,feet)");
 
-  double perGallon = ReadReal("(A:FUEL WEIGHT PER GALLON,pounds)");
+  double perGallon = AvarReal("(A:FUEL WEIGHT PER GALLON,pounds)");
   if (perGallon > 10.0) perGallon = 6.0;
   s.FuelWeightPerGallon = perGallon;
-  s.FuelCapacity = static_cast<int>(ReadReal("(A:FUEL TOTAL CAPACITY,gallons)") * perGallon);
-  s.CruiseBurn = static_cast<int>(ReadReal("(A:ESTIMATED FUEL FLOW,pounds per hour)") / 60.0) + 1;
+  s.FuelCapacity = static_cast<int>(AvarReal("(A:FUEL TOTAL CAPACITY,gallons)") * perGallon);
+  s.CruiseBurn = static_cast<int>(AvarReal("(A:ESTIMATED FUEL FLOW,pounds per hour)") / 60.0) + 1;
 
   char sof[kSimFolderSize];
   FolderOfAirFile(sof, sizeof sof);
@@ -394,7 +382,7 @@ void WriteSimulatorMap() {
     GetPayloadStationName(i + 1, m.StationName[i], kMapTextSize);
   }
   for (int slot = 1; slot <= kAircraftTanks; ++slot) {
-    if (ReadReal(kTankCapacity[slot]) > 0.0) {
+    if (AvarReal(kTankCapacity[slot]) > 0.0) {
       m.TankMarked[slot] = 1;
       m.TankValue[slot] = 1;
     }
