@@ -33,7 +33,6 @@ int SsfI101Logged = 0;  // "SSF I101" written once after an overrun report
 int SsfZ101Logged = 0;  // "SSF Z101" likewise
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 inline char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 inline char At(int index) {
@@ -306,52 +305,10 @@ int ReadTickets(vplat::File* file, TicketEntry* table, int32_t* count, int upper
 
 }  // namespace
 
-int LeadingInt(const char* text) {
-  if (!text) return 0;
-  const char* p = text;
-  bool negative = false;
-  if (*p == '-' || *p == '+') {
-    negative = (*p == '-');
-    ++p;
-  }
-  int64_t value = 0;
-  while (IsDigit(*p)) {
-    value = value * 10 + (*p - '0');
-    if (value > INT32_MAX + int64_t{1}) value = INT32_MAX + int64_t{1};  // saturate, no overflow
-    ++p;
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX) value = INT32_MAX;
-  if (value < INT32_MIN) value = INT32_MIN;
-  return static_cast<int>(value);
-}
+// The configuration files' conversions, for a text that does not begin with a blank.
+int LeadingInt(const char* text) { return text && !IsBlank(text[0]) ? DecimalValue(text) : 0; }
 
-double LeadingDouble(const char* text) {
-  if (!text) return 0.0;
-  const char* p = text;
-  bool negative = false;
-  if (*p == '-' || *p == '+') {
-    negative = (*p == '-');
-    ++p;
-  }
-  double value = 0.0;
-  int digits = 0;
-  while (IsDigit(*p)) {
-    if (digits < 300) value = value * 10.0 + (*p - '0');
-    ++digits;
-    ++p;
-  }
-  if (*p == '.') {
-    ++p;
-    double scale = 0.1;
-    while (IsDigit(*p)) {
-      value += (*p - '0') * scale;
-      scale /= 10.0;
-      ++p;
-    }
-  }
-  return negative ? -value : value;
-}
+double LeadingDouble(const char* text) { return text && !IsBlank(text[0]) ? FractionValue(text) : 0.0; }
 
 int ReadLineKey() {
   if (Cursor < 0) Cursor = 0;
