@@ -102,6 +102,24 @@ inline bool MatchesAirport(const char* field, const char* icao, const char* seco
   return std::strcmp(field, icao) == 0 || (second[0] != 0 && std::strcmp(field, second) == 0);
 }
 
+// Reads the next line of an airport's block in a database sorted by airport (comments passed over,
+// the first field in Token, the cursor after it): false at the end of the file or, once the block
+// has started, at the first line of another airport.
+bool NextAirportLine(DatabaseFile* db, const char* icao, const char* second, bool* started) {
+  while (ReadDatabaseLine(db, kRunwayLineChars) >= 0) {
+    if (IsComment()) continue;
+    Cursor = 0;
+    NextField();
+    if (!MatchesAirport(Token, icao, second)) {
+      if (*started) return false;
+      continue;
+    }
+    *started = true;
+    return true;
+  }
+  return false;
+}
+
 // Distance in whole metres and course (degrees true) from the aircraft to a position.
 void FromAircraft(double lat, double lon, double* metres, double* course) {
   double c = 0.0;
@@ -187,15 +205,7 @@ int LoadRunways(const char* icao) {
   const bool airborne = !AircraftOnGround();
 
   bool started = false;
-  while (ReadDatabaseLine(&db, kRunwayLineChars) >= 0) {
-    if (IsComment()) continue;
-    Cursor = 0;
-    NextField();
-    if (!MatchesAirport(Token, icao, second)) {
-      if (started) break;
-      continue;
-    }
-    started = true;
+  while (NextAirportLine(&db, icao, second, &started)) {
     if (RunwayTable.Last + 1 >= kMaxRunways) break;
     RunwayRec& r = RunwayTable.Entry[RunwayTable.Last + 1];
     FieldReader in;
@@ -523,15 +533,7 @@ int LoadParkingSpots(const char* icao, int deicing) {
   const bool facilities = deicing && OptionSettings.ENABLE_DESIGNATED_DEICING != 0;
   int facilitiesRead = 0;
   bool started = false;
-  while (ReadDatabaseLine(&db, kRunwayLineChars) >= 0) {
-    if (IsComment()) continue;
-    Cursor = 0;
-    NextField();
-    if (!MatchesAirport(Token, icao, second)) {
-      if (started) break;
-      continue;
-    }
-    started = true;
+  while (NextAirportLine(&db, icao, second, &started)) {
     if (ParkingSpotTable.Last + 1 >= kMaxParkingSpots) break;
     ParkingSpotRec& s = ParkingSpotTable.Entry[ParkingSpotTable.Last + 1];
     std::memset(&s, 0, sizeof s);
@@ -611,15 +613,7 @@ int LoadHelipads(const char* icao) {
   }
   HelipadTable.Last = -1;
   bool started = false;
-  while (ReadDatabaseLine(&db, kRunwayLineChars) >= 0) {
-    if (IsComment()) continue;
-    Cursor = 0;
-    NextField();
-    if (std::strcmp(Token, icao) != 0) {
-      if (started) break;
-      continue;
-    }
-    started = true;
+  while (NextAirportLine(&db, icao, "", &started)) {
     if (HelipadTable.Last + 1 >= kMaxHelipads) break;
     HelipadRec& h = HelipadTable.Entry[HelipadTable.Last + 1];
     std::memset(&h, 0, sizeof h);
