@@ -32,6 +32,23 @@ void Transmit(uint32_t objectId, uint32_t event, uint32_t data) {
                                         vplat::kScEventFlagGroupIsPriority);
 }
 
+// Sends the object's three freeze events (position, altitude, attitude) with the value, each call
+// logged as "<mark> <event name>".
+void TransmitFreezes(uint32_t objectId, uint32_t value, char mark) {
+  static const struct {
+    uint32_t Event;
+    const char* Name;
+  } kFreezes[] = {{kEvFreezeLatLon, "KEY_FREEZE_LATITUDE_LONGITUDE_SET"},
+                  {kEvFreezeAltitude, "KEY_FREEZE_ALT_SET"},
+                  {kEvFreezeAttitude, "KEY_FREEZE_ATTITUDE_SET"}};
+  for (const auto& f : kFreezes) {
+    Transmit(objectId, f.Event, value);
+    char line[48];
+    std::snprintf(line, sizeof line, "%c %s", mark, f.Name);
+    LogSimConnectCall(0, line);
+  }
+}
+
 // Sends the waypoint buffer as the object's waypoint list; lastFlags replaces the flags of the
 // last waypoint when non-zero.
 int32_t SendWaypoints(uint32_t objectId, uint32_t flags, uint32_t lastFlags) {
@@ -271,23 +288,9 @@ void FlySimObject(uint32_t objectId, int wrap) {
   LogSimConnectCall(0, "SetDataOnSimObject (Fly)");
 }
 
-void FreezeSimObject(uint32_t objectId) {
-  Transmit(objectId, kEvFreezeLatLon, 1);
-  LogSimConnectCall(0, "F KEY_FREEZE_LATITUDE_LONGITUDE_SET");
-  Transmit(objectId, kEvFreezeAltitude, 1);
-  LogSimConnectCall(0, "F KEY_FREEZE_ALT_SET");
-  Transmit(objectId, kEvFreezeAttitude, 1);
-  LogSimConnectCall(0, "F KEY_FREEZE_ATTITUDE_SET");
-}
+void FreezeSimObject(uint32_t objectId) { TransmitFreezes(objectId, 1, 'F'); }
 
-void UnfreezeSimObject(uint32_t objectId) {
-  Transmit(objectId, kEvFreezeLatLon, 0);
-  LogSimConnectCall(0, "T KEY_FREEZE_LATITUDE_LONGITUDE_SET");
-  Transmit(objectId, kEvFreezeAltitude, 0);
-  LogSimConnectCall(0, "T KEY_FREEZE_ALT_SET");
-  Transmit(objectId, kEvFreezeAttitude, 0);
-  LogSimConnectCall(0, "T KEY_FREEZE_ATTITUDE_SET");
-}
+void UnfreezeSimObject(uint32_t objectId) { TransmitFreezes(objectId, 0, 'T'); }
 
 void SetSimObjectLights(uint32_t objectId) {
   Transmit(objectId, kEvStrobesOff, 0);
