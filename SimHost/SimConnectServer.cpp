@@ -820,17 +820,22 @@ int32_t SetDataOnSimObject(vplat::ScHandle handle, uint32_t defineId, uint32_t o
   return vplat::kScOk;
 }
 
-int32_t RequestSystemState(vplat::ScHandle handle, uint32_t requestId, const char* state) {
+// Queues a piece of work that carries a text (a state, a station, a file name) and records the call.
+int32_t QueueTextWork(vplat::ScHandle handle, Work kind, uint32_t requestId, const char* text, const char* call) {
   Client* c = ClientOf(handle);
   if (c == nullptr) return vplat::kScFail;
   PendingWork w{};
-  w.Kind = Work::SystemState;
+  w.Kind = kind;
   w.RequestId = requestId;
   w.Packet = NextPacket(c);
-  Copy(w.Text, sizeof w.Text, state);
+  Copy(w.Text, sizeof w.Text, text);
   c->Work.push_back(w);
-  Record("RequestSystemState", requestId, 0, 0, state);
+  Record(call, requestId, 0, 0, text);
   return vplat::kScOk;
+}
+
+int32_t RequestSystemState(vplat::ScHandle handle, uint32_t requestId, const char* state) {
+  return QueueTextWork(handle, Work::SystemState, requestId, state, "RequestSystemState");
 }
 
 int32_t SubscribeToSystemEvent(vplat::ScHandle handle, uint32_t eventId, const char* eventName) {
@@ -953,16 +958,7 @@ int32_t AIReleaseControl(vplat::ScHandle handle, uint32_t objectId, uint32_t req
 }
 
 int32_t WeatherAtStation(vplat::ScHandle handle, uint32_t requestId, const char* icao) {
-  Client* c = ClientOf(handle);
-  if (c == nullptr) return vplat::kScFail;
-  PendingWork w{};
-  w.Kind = Work::Weather;
-  w.RequestId = requestId;
-  w.Packet = NextPacket(c);
-  Copy(w.Text, sizeof w.Text, icao);
-  c->Work.push_back(w);
-  Record("WeatherRequestObservationAtStation", requestId, 0, 0, icao);
-  return vplat::kScOk;
+  return QueueTextWork(handle, Work::Weather, requestId, icao, "WeatherRequestObservationAtStation");
 }
 
 int32_t WeatherAtNearest(vplat::ScHandle handle, uint32_t requestId, float latitude, float longitude) {
@@ -980,15 +976,7 @@ int32_t WeatherAtNearest(vplat::ScHandle handle, uint32_t requestId, float latit
 }
 
 int32_t FlightPlanLoad(vplat::ScHandle handle, const char* fileName) {
-  Client* c = ClientOf(handle);
-  if (c == nullptr) return vplat::kScFail;
-  PendingWork w{};
-  w.Kind = Work::PlanLoad;
-  w.Packet = NextPacket(c);
-  Copy(w.Text, sizeof w.Text, fileName);
-  c->Work.push_back(w);
-  Record("FlightPlanLoad", 0, 0, 0, fileName);
-  return vplat::kScOk;
+  return QueueTextWork(handle, Work::PlanLoad, 0, fileName, "FlightPlanLoad");
 }
 
 int32_t FlightSave(vplat::ScHandle handle, const char* fileName, const char* title, const char*, uint32_t flags) {
