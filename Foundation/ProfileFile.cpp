@@ -222,12 +222,6 @@ int ReadProfileKey() {
     InitLog();
     return 1;
   }
-  if (std::strcmp(key, "BACKUP") == 0) {
-    known();
-    FolderValue(p.Backup, kPathSize);
-    ShowValue("Backup: %s", p.Backup);
-    return 1;
-  }
   if (std::strcmp(key, "SUPPORTS") == 0) {
     known();
     ApplySupports(IntField());
@@ -242,23 +236,31 @@ int ReadProfileKey() {
     ShowValue("FSroot: %s", SimRoot);
     return 1;
   }
-  if (std::strcmp(key, "SOROOT") == 0) {
-    known();
-    FolderValue(p.SoRoot, kPathSize);
-    ShowValue("SOroot: %s", p.SoRoot);
-    return 1;
-  }
-  if (std::strcmp(key, "MRROOT") == 0) {
-    known();
-    FolderValue(p.MrRoot, kPathSize);
-    ShowValue("MRroot: %s", p.MrRoot);
-    return 1;
-  }
-  if (std::strcmp(key, "FLIGHT_PLAN_PATH") == 0) {
-    known();
-    TextValue(p.FlightPlanPath, sizeof p.FlightPlanPath);
-    ShowValue("PLN path: %s", p.FlightPlanPath);
-    return 1;
+  {
+    // Keys whose value is one folder or text field, logged as read.
+    struct TextKey {
+      const char* key;
+      void (*read)(char*, int);
+      char* field;
+      int size;
+      const char* shown;
+    };
+    const TextKey texts[] = {
+        {"BACKUP", FolderValue, p.Backup, kPathSize, "Backup: %s"},
+        {"SOROOT", FolderValue, p.SoRoot, kPathSize, "SOroot: %s"},
+        {"MRROOT", FolderValue, p.MrRoot, kPathSize, "MRroot: %s"},
+        {"FLIGHT_PLAN_PATH", TextValue, p.FlightPlanPath, sizeof p.FlightPlanPath, "PLN path: %s"},
+        {"METARTYPE", TextValue, p.MetarType, sizeof p.MetarType, "MetarType: %s"},
+        {"ALTMETARDATA", TextValue, p.AltMetarData, sizeof p.AltMetarData, "AltMetarData: %s"},
+    };
+    for (const TextKey& t : texts) {
+      if (std::strcmp(key, t.key) == 0) {
+        known();
+        t.read(t.field, t.size);
+        ShowValue(t.shown, t.field);
+        return 1;
+      }
+    }
   }
   if (std::strcmp(key, "DISPATCHER") == 0) {
     known();
@@ -294,24 +296,12 @@ int ReadProfileKey() {
     }
     return 1;
   }
-  if (std::strcmp(key, "METARTYPE") == 0) {
-    known();
-    TextValue(p.MetarType, sizeof p.MetarType);
-    ShowValue("MetarType: %s", p.MetarType);
-    return 1;
-  }
   if (std::strcmp(key, "METARDATA") == 0) {
     known();
     TextValue(p.MetarData, sizeof p.MetarData);
     if (p.MetarData[0] == 0) scpy(p.MetarData, sizeof p.MetarData, "C:\\");
     if (p.MetarFormat == 2) scpy(p.MetarPath2, sizeof p.MetarPath2, p.MetarData);
     ShowValue("MetarData: %s", p.MetarData);
-    return 1;
-  }
-  if (std::strcmp(key, "ALTMETARDATA") == 0) {
-    known();
-    TextValue(p.AltMetarData, sizeof p.AltMetarData);
-    ShowValue("AltMetarData: %s", p.AltMetarData);
     return 1;
   }
   if (std::strcmp(key, "KEY_BELTS") == 0 || std::strcmp(key, "KEY_SMOKING") == 0 ||
