@@ -20,25 +20,10 @@
 #include "WorldData/BlockTimes.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace airtest {
-
-// Splits a file's bytes into lines without their CRLF (a tail without one is a line too).
-inline std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(start));
-      break;
-    }
-    out.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
 
 class AirlineWorld : public ::testing::Test {
  protected:
@@ -91,24 +76,9 @@ class AirlineWorld : public ::testing::Test {
     vt::scpy(vt::AirlineCode, vt::kAirlineCodeSize, "RDG");
   }
 
-  std::vector<std::string> LogLines() const {
-    if (vt::LogFilePath()[0] == 0) return {};
-    return Lines(ts::ReadFile(vt::LogFilePath()));
-  }
   // Log lines without their module tag and time ("VCDU.GAU:: 09:00:00 ").
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> out;
-    for (const std::string& line : LogLines()) {
-      size_t at = line.find(":: ");
-      out.push_back(at == std::string::npos ? line : line.substr(at + 12));
-    }
-    return out;
-  }
-  bool Logged(const std::string& message) const {
-    for (const std::string& m : Messages())
-      if (m == message) return true;
-    return false;
-  }
+  std::vector<std::string> Messages() const { return ts::LogMessages(); }
+  bool Logged(const std::string& message) const { return ts::LogHas(message); }
 
   std::string root_;
   std::string airlines_;

@@ -14,25 +14,12 @@
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/SimState.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace cfgtest {
 
-// Splits a file's bytes into its CRLF-ended lines (without the CRLF).
-inline std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(start));
-      break;
-    }
-    out.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+using ts::Lines;
 
 // LF line ends to the CRLF that the text writers put on disk.
 inline std::string Crlf(const std::string& text) {

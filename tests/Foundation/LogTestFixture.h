@@ -13,6 +13,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace logtest {
@@ -31,21 +32,7 @@ inline vplat::CivilTime FrozenTime() {
   return t;
 }
 
-// Splits a file's bytes into its CRLF-ended lines (without the CRLF); a tail without one is a line too.
-inline std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(start));
-      break;
-    }
-    out.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
-}
+using ts::Lines;
 
 class LogFixture : public ::testing::Test {
  protected:

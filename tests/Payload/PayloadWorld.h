@@ -36,6 +36,7 @@
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
 #include "WorldData/Schedule.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace paytest {
@@ -67,22 +68,6 @@ inline int32_t Trigger(uint32_t, uint32_t) { return 1; }
 inline vplat::PanelServices& PanelTable() {
   static vplat::PanelServices table = {1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Execute, Trigger, nullptr};
   return table;
-}
-
-// Splits a file's bytes into lines without their CRLF (a tail without one is a line too).
-inline std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find("\r\n", start);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(start));
-      break;
-    }
-    out.push_back(bytes.substr(start, end - start));
-    start = end + 2;
-  }
-  return out;
 }
 
 class PayloadWorld : public ::testing::Test {
@@ -173,25 +158,9 @@ class PayloadWorld : public ::testing::Test {
     return i;
   }
 
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> out;
-    if (vt::LogFilePath()[0] == 0) return out;
-    for (const std::string& line : Lines(ts::ReadFile(vt::LogFilePath()))) {
-      size_t at = line.find(":: ");
-      out.push_back(at == std::string::npos ? line : line.substr(at + 12));
-    }
-    return out;
-  }
-  bool Logged(const std::string& message) const {
-    for (const std::string& m : Messages())
-      if (m == message) return true;
-    return false;
-  }
-  bool LoggedStart(const std::string& prefix) const {
-    for (const std::string& m : Messages())
-      if (m.compare(0, prefix.size(), prefix) == 0) return true;
-    return false;
-  }
+  std::vector<std::string> Messages() const { return ts::LogMessages(); }
+  bool Logged(const std::string& message) const { return ts::LogHas(message); }
+  bool LoggedStart(const std::string& prefix) const { return ts::LogHasStart(prefix); }
 
   std::string root_;
   std::string config_;

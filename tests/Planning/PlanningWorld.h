@@ -45,6 +45,7 @@
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
 #include "WorldData/Schedule.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace plantest {
@@ -175,25 +176,9 @@ class PlanningWorld : public ::testing::Test {
     return target;
   }
 
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> out;
-    if (vt::LogFilePath()[0] == 0) return out;
-    for (const std::string& line : Lines(ts::ReadFile(vt::LogFilePath()))) {
-      size_t at = line.find(":: ");
-      out.push_back(at == std::string::npos ? line : line.substr(at + 12));
-    }
-    return out;
-  }
-  bool Logged(const std::string& message) const {
-    for (const std::string& m : Messages())
-      if (m == message) return true;
-    return false;
-  }
-  bool LoggedStart(const std::string& prefix) const {
-    for (const std::string& m : Messages())
-      if (m.compare(0, prefix.size(), prefix) == 0) return true;
-    return false;
-  }
+  std::vector<std::string> Messages() const { return ts::LogMessages(); }
+  bool Logged(const std::string& message) const { return ts::LogHas(message); }
+  bool LoggedStart(const std::string& prefix) const { return ts::LogHasStart(prefix); }
 
   std::string root_;
   std::string data_;

@@ -1,0 +1,54 @@
+#include "tests/support/SimRootFixture.h"
+
+#include <cstring>
+
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Tokenizer.h"
+#include "Platform/Api/Clock.h"
+#include "Platform/Api/Files.h"
+#include "WorldData/Airline.h"
+#include "WorldData/Airports.h"
+#include "WorldData/BlockTimes.h"
+#include "WorldData/Schedule.h"
+#include "tests/support/TestSupport.h"
+
+namespace ts {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      out.push_back(bytes.substr(start));
+      break;
+    }
+    out.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
+}
+
+std::vector<std::string> LogMessages() {
+  std::vector<std::string> out;
+  if (vt::LogFilePath()[0] == 0) return out;
+  for (const std::string& line : Lines(ReadFile(vt::LogFilePath()))) {
+    size_t at = line.find(":: ");
+    out.push_back(at == std::string::npos ? line : line.substr(at + 12));
+  }
+  return out;
+}
+
+bool LogHas(const std::string& message) {
+  for (const std::string& m : LogMessages())
+    if (m == message) return true;
+  return false;
+}
+
+bool LogHasStart(const std::string& prefix) {
+  for (const std::string& m : LogMessages())
+    if (m.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
+}
+
+}  // namespace ts

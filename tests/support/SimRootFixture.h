@@ -1,0 +1,23 @@
+// Helpers of the fixtures that set up a scratch simulator root: clean state, the root with its
+// folders, a frozen clock, the run's settings saved and put back, and the diagnostic log read back.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Foundation/Identity.h"
+#include "Foundation/Profile.h"
+
+namespace ts {
+
+// Splits a file's bytes into its CRLF-ended lines (without the CRLF); a tail without one is a line too.
+std::vector<std::string> Lines(const std::string& bytes);
+// The run's log (vt::LogFilePath(); none while no log is open) as messages: each line without its
+// module tag and time ("VCDU.GAU:: 09:00:00 ").
+std::vector<std::string> LogMessages();
+// Whether a message of the run's log is `message` / starts with `prefix`.
+bool LogHas(const std::string& message);
+bool LogHasStart(const std::string& prefix);
+
+}  // namespace ts
