@@ -16,6 +16,7 @@
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/SimState.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace admintest {
@@ -58,9 +59,7 @@ class AdminFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     vt::ResetAdminShellState();
-    vt::ResetConfigState();
-    vt::ResetDiagnosticLogState();
-    vt::ResetTokenizerState();
+    ts::ResetConfigLogTokenizer();
     vt::SimulatorKind = vt::SimulatorKindRec{};
     vt::SetDeliverable(vt::Deliverable::Administrator);
     vplat::CivilTime t{};

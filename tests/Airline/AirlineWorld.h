@@ -28,13 +28,7 @@ namespace airtest {
 class AirlineWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    vt::ResetConfigState();
-    vt::ResetDiagnosticLogState();
-    vt::ResetTokenizerState();
-    vt::ResetAirlineState();
-    vt::ResetScheduleState();
-    vt::ResetBlockTimesState();
-    vt::ResetAirportState();
+    ts::ResetAirlineWorld();
     vt::ResetRunwayState();
     vt::AircraftConfig = vt::AircraftConfigRec{};
 

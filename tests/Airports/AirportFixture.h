@@ -27,6 +27,7 @@
 #include "WorldData/PendingAirports.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace airtest {
@@ -111,9 +112,7 @@ class AirportFixture : public ::testing::Test {
     panels_ = vplat::PanelServices{};
     panels_.executeCalculatorCode = PositionCalculator;
     ::ImportTable.panels.pointer = &panels_;
-    vt::ResetConfigState();
-    vt::ResetDiagnosticLogState();
-    vt::ResetTokenizerState();
+    ts::ResetConfigLogTokenizer();
     vt::ResetSimState();
     vt::ResetAirportState();
     vt::ResetRunwayState();

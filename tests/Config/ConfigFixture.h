@@ -41,9 +41,7 @@ inline std::string FixtureText(const std::string& name) {
 }
 
 inline void ResetAll() {
-  vt::ResetConfigState();
-  vt::ResetDiagnosticLogState();
-  vt::ResetTokenizerState();
+  ts::ResetConfigLogTokenizer();
   vt::SimulatorKind = vt::SimulatorKindRec{};
 }
 

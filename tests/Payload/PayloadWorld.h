@@ -73,13 +73,7 @@ inline vplat::PanelServices& PanelTable() {
 class PayloadWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    vt::ResetConfigState();
-    vt::ResetDiagnosticLogState();
-    vt::ResetTokenizerState();
-    vt::ResetAirlineState();
-    vt::ResetScheduleState();
-    vt::ResetBlockTimesState();
-    vt::ResetAirportState();
+    ts::ResetAirlineWorld();
     vt::ResetAircraftState();
     vt::ResetPayloadState();
     vt::FlightType = 1;

@@ -95,13 +95,7 @@ inline std::string Unix(const std::string& bytes) {
 class PlanningWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    vt::ResetConfigState();
-    vt::ResetDiagnosticLogState();
-    vt::ResetTokenizerState();
-    vt::ResetAirlineState();
-    vt::ResetScheduleState();
-    vt::ResetBlockTimesState();
-    vt::ResetAirportState();
+    ts::ResetAirlineWorld();
     vt::ResetAircraftState();
     vt::ResetPayloadState();
     vt::ResetLogbookOpsState();

@@ -21,14 +21,13 @@
 #include "Weather/WindsAloft.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace wxtest {
 
 inline void ResetWeatherWorld() {
-  vt::ResetConfigState();
-  vt::ResetDiagnosticLogState();
-  vt::ResetTokenizerState();
+  ts::ResetConfigLogTokenizer();
   vt::ResetMetarParserState();
   vt::ResetWeatherSourcesState();
   vt::ResetWeatherFilesState();

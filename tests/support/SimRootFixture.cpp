@@ -14,6 +14,20 @@
 
 namespace ts {
 
+void ResetConfigLogTokenizer() {
+  vt::ResetConfigState();
+  vt::ResetDiagnosticLogState();
+  vt::ResetTokenizerState();
+}
+
+void ResetAirlineWorld() {
+  ResetConfigLogTokenizer();
+  vt::ResetAirlineState();
+  vt::ResetScheduleState();
+  vt::ResetBlockTimesState();
+  vt::ResetAirportState();
+}
+
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> out;
   size_t start = 0;

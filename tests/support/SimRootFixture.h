@@ -11,6 +11,11 @@
 
 namespace ts {
 
+// Clean configuration, diagnostic log and tokenizer state.
+void ResetConfigLogTokenizer();
+// The above, then clean airline, schedule, block-time and airport state.
+void ResetAirlineWorld();
+
 // Splits a file's bytes into its CRLF-ended lines (without the CRLF); a tail without one is a line too.
 std::vector<std::string> Lines(const std::string& bytes);
 // The run's log (vt::LogFilePath(); none while no log is open) as messages: each line without its
