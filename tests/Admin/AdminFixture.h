@@ -62,15 +62,7 @@ class AdminFixture : public ::testing::Test {
     ts::ResetConfigLogTokenizer();
     vt::SimulatorKind = vt::SimulatorKindRec{};
     vt::SetDeliverable(vt::Deliverable::Administrator);
-    vplat::CivilTime t{};
-    t.year = 2024;
-    t.month = 6;
-    t.day = 3;
-    t.dayOfWeek = 1;
-    t.dayOfYear = 155;
-    t.hour = 9;
-    t.minute = 30;
-    vplat::SetFixedTime(&t, 0);
+    ts::FreezeClock(2024, 6, 3, 1, 155, 9, 30);
     root_ = ts::FreshDir("sim");
     vplat::FolderCreateAll((root_ + "Valtorine\\Data\\Logs").c_str());
     vt::scpy_s(vt::SimRoot, vt::kPathSize, root_.c_str(), 0);

@@ -130,13 +130,7 @@ class AirportFixture : public ::testing::Test {
       vplat::FolderCreateAll((root_ + folder).c_str());
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);
-    vplat::CivilTime t{};
-    t.year = 2024;
-    t.month = 3;
-    t.day = 14;
-    t.hour = 9;
-    t.minute = 30;
-    vplat::SetFixedTime(&t, 0);
+    ts::FreezeClock(2024, 3, 14, 0, 0, 9, 30);
     // A jet of size class 3 that needs 6000 ft, flown by an airline without special rules.
     vt::AircraftConfig.VOLUMECLASS = 3;
     vt::AircraftConfig.MINRUNWAY = 6000;

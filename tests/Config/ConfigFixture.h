@@ -50,16 +50,7 @@ class ConfigFixture : public ::testing::Test {
   void SetUp() override {
     ResetAll();
     vt::SetDeliverable(vt::Deliverable::Vcdub);
-    vplat::CivilTime t{};
-    t.year = 2022;
-    t.month = 7;
-    t.day = 25;
-    t.dayOfWeek = 1;
-    t.dayOfYear = 206;
-    t.hour = 13;
-    t.minute = 27;
-    t.second = 4;
-    vplat::SetFixedTime(&t, 0);
+    ts::FreezeClock(2022, 7, 25, 1, 206, 13, 27, 4);
     root_ = ts::FreshDir("install");
     config_ = root_ + "Valtorine\\Config\\";
     logs_ = root_ + "Valtorine\\Data\\Logs\\";

@@ -18,20 +18,6 @@
 
 namespace logtest {
 
-// 25 July 2022 13:27:04 local: the log's stamp "20220725_132704".
-inline vplat::CivilTime FrozenTime() {
-  vplat::CivilTime t{};
-  t.year = 2022;
-  t.month = 7;
-  t.day = 25;
-  t.dayOfWeek = 1;
-  t.dayOfYear = 206;
-  t.hour = 13;
-  t.minute = 27;
-  t.second = 4;
-  return t;
-}
-
 using ts::Lines;
 
 class LogFixture : public ::testing::Test {
@@ -51,8 +37,8 @@ class LogFixture : public ::testing::Test {
     vt::scpy(vt::ProfileSettings.LogRoot, vt::kPathSize, "Valtorine\\Data\\");
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);
-    vplat::CivilTime t = FrozenTime();
-    vplat::SetFixedTime(&t, 0);
+    // 25 July 2022 13:27:04 local: the log's stamp "20220725_132704".
+    ts::FreezeClock(2022, 7, 25, 1, 206, 13, 27, 4);
   }
 
   void TearDown() override {

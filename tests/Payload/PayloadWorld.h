@@ -90,14 +90,7 @@ class PayloadWorld : public ::testing::Test {
     vt::scpy(vt::AirlineCode, vt::kAirlineCodeSize, "ABC");
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);
-    vplat::CivilTime t{};
-    t.year = 2024;
-    t.month = 3;
-    t.day = 11;
-    t.dayOfWeek = 1;
-    t.dayOfYear = 71;
-    t.hour = 9;
-    vplat::SetFixedTime(&t, 0);
+    ts::FreezeClock(2024, 3, 11, 1, 71, 9);
     vplat::SeedRand(1);
   }
 

@@ -122,14 +122,7 @@ class PlanningWorld : public ::testing::Test {
     vt::ProfileLoaded = 1;
     // Weather only from the (absent) data files: nothing is fetched behind the tests' backs.
     vt::ProfileSettings.MetarSource = 1;
-    vplat::CivilTime t{};
-    t.year = 2024;
-    t.month = 3;
-    t.day = 11;
-    t.dayOfWeek = 1;
-    t.dayOfYear = 71;
-    t.hour = 9;
-    vplat::SetFixedTime(&t, 0);
+    ts::FreezeClock(2024, 3, 11, 1, 71, 9);
     ASSERT_EQ(vt::InitLog(), 0);
   }
 

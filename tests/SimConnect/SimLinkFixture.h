@@ -20,6 +20,7 @@
 #include "SimLink/SimConnectLink.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Schedule.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace simtest {
@@ -48,16 +49,7 @@ class SimLinkFixture : public ::testing::Test {
     vt::scpy(vt::ProfileSettings.LogRoot, vt::kPathSize, "Valtorine\\Data\\");
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);
-    vplat::CivilTime t{};
-    t.year = 2024;
-    t.month = 6;
-    t.day = 3;
-    t.dayOfWeek = 1;
-    t.dayOfYear = 155;
-    t.hour = 10;
-    t.minute = 20;
-    t.second = 30;
-    vplat::SetFixedTime(&t, 0);
+    ts::FreezeClock(2024, 6, 3, 1, 155, 10, 20, 30);
     ASSERT_EQ(vt::InitLog(), 0);
     logPath_ = vt::LogFilePath();
   }

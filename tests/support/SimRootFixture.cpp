@@ -28,6 +28,19 @@ void ResetAirlineWorld() {
   vt::ResetAirportState();
 }
 
+void FreezeClock(int year, int month, int day, int dayOfWeek, int dayOfYear, int hour, int minute, int second) {
+  vplat::CivilTime t{};
+  t.year = year;
+  t.month = month;
+  t.day = day;
+  t.dayOfWeek = dayOfWeek;
+  t.dayOfYear = dayOfYear;
+  t.hour = hour;
+  t.minute = minute;
+  t.second = second;
+  vplat::SetFixedTime(&t, 0);
+}
+
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> out;
   size_t start = 0;

@@ -16,6 +16,10 @@ void ResetConfigLogTokenizer();
 // The above, then clean airline, schedule, block-time and airport state.
 void ResetAirlineWorld();
 
+// Freezes the local clock (UTC offset 0) at the given time.
+void FreezeClock(int year, int month, int day, int dayOfWeek, int dayOfYear, int hour, int minute = 0,
+                 int second = 0);
+
 // Splits a file's bytes into its CRLF-ended lines (without the CRLF); a tail without one is a line too.
 std::vector<std::string> Lines(const std::string& bytes);
 // The run's log (vt::LogFilePath(); none while no log is open) as messages: each line without its
