@@ -63,9 +63,7 @@ class AdminFixture : public ::testing::Test {
     vt::SimulatorKind = vt::SimulatorKindRec{};
     vt::SetDeliverable(vt::Deliverable::Administrator);
     ts::FreezeClock(2024, 6, 3, 1, 155, 9, 30);
-    root_ = ts::FreshDir("sim");
-    vplat::FolderCreateAll((root_ + "Valtorine\\Data\\Logs").c_str());
-    vt::scpy_s(vt::SimRoot, vt::kPathSize, root_.c_str(), 0);
+    ts::MakeSimRoot("sim", {"Valtorine\\Data\\Logs"}, &root_);
     vt::ProfileLoaded = 1;  // logging on, as after the configuration was read
   }
   void TearDown() override {

@@ -31,6 +31,7 @@
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/PendingAircraft.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace actest {
@@ -127,12 +128,9 @@ class AircraftTest : public ::testing::Test {
     vt::SetDeliverable(vt::Deliverable::Vcdub);
     vt::SimulatorKind.Generation = 10;
 
-    root_ = ts::FreshDir("sim");
+    ASSERT_TRUE(ts::MakeSimRoot("sim", {"Valtorine\\Aircraft\\Overrides", "Valtorine\\Aircraft\\Maps", "Valtorine\\Config",
+                                        "Valtorine\\Data\\Logs"}, &root_));
     product_ = root_ + "Valtorine\\Aircraft\\";
-    for (const char* f : {"Valtorine\\Aircraft\\Overrides", "Valtorine\\Aircraft\\Maps", "Valtorine\\Config",
-                          "Valtorine\\Data\\Logs"})
-      ASSERT_EQ(vplat::FolderCreateAll((root_ + f).c_str()), 0);
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
     vt::ProfileLoaded = 1;
 
     Vars() = VariableTable{};

@@ -32,12 +32,9 @@ class AirlineWorld : public ::testing::Test {
     vt::ResetRunwayState();
     vt::AircraftConfig = vt::AircraftConfigRec{};
 
-    root_ = ts::FreshDir("world");
+    ASSERT_TRUE(ts::MakeSimRoot("world", {"Valtorine\\Airlines", "Valtorine\\Config", "Valtorine\\Data\\Logs"}, &root_));
     airlines_ = root_ + "Valtorine\\Airlines\\";
     config_ = root_ + "Valtorine\\Config\\";
-    for (const std::string& f : {airlines_, config_, root_ + "Valtorine\\Data\\Logs\\"})
-      ASSERT_EQ(vplat::FolderCreateAll(f.substr(0, f.size() - 1).c_str()), 0);
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
     vt::scpy(vt::AirlineCode, vt::kAirlineCodeSize, "TST");
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);

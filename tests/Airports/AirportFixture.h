@@ -124,10 +124,7 @@ class AirportFixture : public ::testing::Test {
     vt::MetarReport = vt::MetarReportRec{};
     vt::FlightStage = 0;
 
-    root_ = ts::FreshDir("sim");
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
-    for (const char* folder : {"Valtorine\\Config", "Valtorine\\MR", "Valtorine\\Data\\Logs", "Valtorine\\Airlines"})
-      vplat::FolderCreateAll((root_ + folder).c_str());
+    ts::MakeSimRoot("sim", {"Valtorine\\Config", "Valtorine\\MR", "Valtorine\\Data\\Logs", "Valtorine\\Airlines"}, &root_);
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);
     ts::FreezeClock(2024, 3, 14, 0, 0, 9, 30);

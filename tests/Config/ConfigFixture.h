@@ -51,12 +51,9 @@ class ConfigFixture : public ::testing::Test {
     ResetAll();
     vt::SetDeliverable(vt::Deliverable::Vcdub);
     ts::FreezeClock(2022, 7, 25, 1, 206, 13, 27, 4);
-    root_ = ts::FreshDir("install");
+    ASSERT_TRUE(ts::MakeSimRoot("install", {"Valtorine\\Config", "Valtorine\\Data\\Logs"}, &root_));
     config_ = root_ + "Valtorine\\Config\\";
     logs_ = root_ + "Valtorine\\Data\\Logs\\";
-    ASSERT_EQ(vplat::FolderCreateAll(config_.substr(0, config_.size() - 1).c_str()), 0);
-    ASSERT_EQ(vplat::FolderCreateAll(logs_.substr(0, logs_.size() - 1).c_str()), 0);
-    UseRoot();
   }
 
   void TearDown() override {

@@ -30,10 +30,8 @@ class LogFixture : public ::testing::Test {
 
     vt::ResetDiagnosticLogState();
     vt::ResetTokenizerState();
-    root_ = ts::FreshDir("log");
+    ASSERT_TRUE(ts::MakeSimRoot("log", {"Valtorine\\Data\\Logs"}, &root_));
     logs_ = root_ + "Valtorine\\Data\\Logs\\";
-    ASSERT_EQ(vplat::FolderCreateAll(logs_.substr(0, logs_.size() - 1).c_str()), 0);
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
     vt::scpy(vt::ProfileSettings.LogRoot, vt::kPathSize, "Valtorine\\Data\\");
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);

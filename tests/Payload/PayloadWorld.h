@@ -81,12 +81,10 @@ class PayloadWorld : public ::testing::Test {
     Vars() = Variables{};
     ImportTable.panels.pointer = &PanelTable();
 
-    root_ = ts::FreshDir("world");
+    ASSERT_TRUE(ts::MakeSimRoot("world", {"Valtorine\\Config", "Valtorine\\Aircraft\\Maps", "Valtorine\\Data\\Logs",
+                                          "Valtorine\\Data\\Manifests"}, &root_));
     config_ = root_ + "Valtorine\\Config\\";
     maps_ = root_ + "Valtorine\\Aircraft\\Maps\\";
-    for (const std::string& f : {config_, maps_, root_ + "Valtorine\\Data\\Logs\\", root_ + "Valtorine\\Data\\Manifests\\"})
-      ASSERT_EQ(vplat::FolderCreateAll(f.substr(0, f.size() - 1).c_str()), 0);
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
     vt::scpy(vt::AirlineCode, vt::kAirlineCodeSize, "ABC");
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);

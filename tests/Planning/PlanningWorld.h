@@ -110,14 +110,12 @@ class PlanningWorld : public ::testing::Test {
     Numbers().clear();
     ImportTable.panels.pointer = &PanelTable();
 
-    root_ = ts::FreshDir("world");
+    ASSERT_TRUE(ts::MakeSimRoot("world", {"Valtorine\\Config", "Valtorine\\Data\\Logs", "Valtorine\\Data\\Manifests",
+                                          "Navdata\\Navdata"}, &root_));
     data_ = root_ + "Valtorine\\Data\\";
     navdata_ = root_ + "Navdata";
-    for (const std::string& f : {root_ + "Valtorine\\Config", data_ + "Logs", data_ + "Manifests", navdata_ + "\\Navdata"})
-      ASSERT_EQ(vplat::FolderCreateAll(f.c_str()), 0);
     fixtures_ = root_ + "Fixtures\\";
     ASSERT_TRUE(ts::CopyFixtureTree("planning", fixtures_));
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
     vt::scpy(vt::OptionSettings.PATH_NAVDATA, vt::kOptionTextSize, navdata_.c_str());
     vt::ProfileLoaded = 1;
     // Weather only from the (absent) data files: nothing is fetched behind the tests' backs.

@@ -42,10 +42,7 @@ class SimLinkFixture : public ::testing::Test {
     vt::CurrentFlight = vt::CurrentFlightRec{};
     std::memset(vt::AirlineConfig.ATCNAME, 0, sizeof vt::AirlineConfig.ATCNAME);
 
-    root_ = ts::FreshDir("sim");
-    std::string logs = root_ + "Valtorine\\Data\\Logs";
-    ASSERT_EQ(vplat::FolderCreateAll(logs.c_str()), 0);
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
+    ASSERT_TRUE(ts::MakeSimRoot("sim", {"Valtorine\\Data\\Logs"}, &root_));
     vt::scpy(vt::ProfileSettings.LogRoot, vt::kPathSize, "Valtorine\\Data\\");
     vt::ProfileLoaded = 1;
     vt::SetDeliverable(vt::Deliverable::Vcdub);

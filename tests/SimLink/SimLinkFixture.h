@@ -17,6 +17,7 @@
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimState.h"
 #include "tests/SimLink/FakePanel.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 #include "WorldData/AircraftConfig.h"
 
@@ -36,9 +37,7 @@ class SimLinkTest : public ::testing::Test {
     vt::Scratchpad = vt::ScratchpadRec{};
     vt::ScratchpadMessages.Count = 0;
     vt::SoundOk = 0;
-    root_ = ts::FreshDir("sim");
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
-    vplat::FolderCreateAll((root_ + "Valtorine\\Data\\Logs").c_str());
+    ts::MakeSimRoot("sim", {"Valtorine\\Data\\Logs"}, &root_);
     vt::ProfileLoaded = 1;
     fakepanel::Install();
   }

@@ -26,6 +26,7 @@
 #include "Foundation/Tokenizer.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
+#include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -58,11 +59,8 @@ class HostAircraft : public ::testing::Test {
                              "EXTERNAL2"})
       simhost::SetVar('A', (std::string("FUEL TANK ") + tank + " CAPACITY").c_str(), "gallons", 0);
 
-    root_ = ts::FreshDir("sim");
-    for (const char* f : {"Valtorine\\Aircraft\\Overrides", "Valtorine\\Aircraft\\Maps", "Valtorine\\Config",
-                          "Valtorine\\Data\\Logs"})
-      ASSERT_EQ(vplat::FolderCreateAll((root_ + f).c_str()), 0);
-    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
+    ASSERT_TRUE(ts::MakeSimRoot("sim", {"Valtorine\\Aircraft\\Overrides", "Valtorine\\Aircraft\\Maps", "Valtorine\\Config",
+                                        "Valtorine\\Data\\Logs"}, &root_));
     vt::ProfileLoaded = 1;
     ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
   }

@@ -41,6 +41,15 @@ void FreezeClock(int year, int month, int day, int dayOfWeek, int dayOfYear, int
   vplat::SetFixedTime(&t, 0);
 }
 
+bool MakeSimRoot(std::string_view name, std::initializer_list<std::string_view> folders, std::string* root) {
+  *root = FreshDir(name);
+  bool made = true;
+  for (std::string_view folder : folders)
+    if (vplat::FolderCreateAll((*root + std::string(folder)).c_str()) != 0) made = false;
+  vt::scpy(vt::SimRoot, vt::kPathSize, root->c_str());
+  return made;
+}
+
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> out;
   size_t start = 0;

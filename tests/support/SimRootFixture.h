@@ -20,6 +20,10 @@ void ResetAirlineWorld();
 void FreezeClock(int year, int month, int day, int dayOfWeek, int dayOfYear, int hour, int minute = 0,
                  int second = 0);
 
+// Makes FreshDir(name) the simulator root: creates the folders (relative to it) and sets
+// vt::SimRoot. *root receives the root, ending in "\". False when a folder could not be made.
+bool MakeSimRoot(std::string_view name, std::initializer_list<std::string_view> folders, std::string* root);
+
 // Splits a file's bytes into its CRLF-ended lines (without the CRLF); a tail without one is a line too.
 std::vector<std::string> Lines(const std::string& bytes);
 // The run's log (vt::LogFilePath(); none while no log is open) as messages: each line without its
