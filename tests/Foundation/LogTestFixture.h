@@ -23,10 +23,7 @@ using ts::Lines;
 class LogFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedProfile_ = vt::ProfileSettings;
-    std::memcpy(savedRoot_, vt::SimRoot, sizeof savedRoot_);
-    savedLoaded_ = vt::ProfileLoaded;
-    savedDeliverable_ = vt::CurrentDeliverable;
+    saved_.Save();
 
     vt::ResetDiagnosticLogState();
     vt::ResetTokenizerState();
@@ -43,10 +40,7 @@ class LogFixture : public ::testing::Test {
     vplat::SetFixedTime(nullptr, 0);
     vt::ResetDiagnosticLogState();
     vt::ResetTokenizerState();
-    vt::ProfileSettings = savedProfile_;
-    std::memcpy(vt::SimRoot, savedRoot_, sizeof savedRoot_);
-    vt::ProfileLoaded = savedLoaded_;
-    vt::CurrentDeliverable = savedDeliverable_;
+    saved_.Restore();
   }
 
   // The run's file as the gauge library names it at the frozen time.
@@ -57,10 +51,7 @@ class LogFixture : public ::testing::Test {
   std::string logs_;
 
  private:
-  vt::ProfileSettingsRec savedProfile_;
-  char savedRoot_[vt::kPathSize];
-  int savedLoaded_ = 0;
-  vt::Deliverable savedDeliverable_ = vt::Deliverable::Vcdub;
+  ts::SavedProfile saved_;
 };
 
 }  // namespace logtest

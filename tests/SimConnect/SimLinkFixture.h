@@ -28,10 +28,7 @@ namespace simtest {
 class SimLinkFixture : public ::testing::Test {
  public:
   void SetUp() override {
-    savedProfile_ = vt::ProfileSettings;
-    std::memcpy(savedRoot_, vt::SimRoot, sizeof savedRoot_);
-    savedLoaded_ = vt::ProfileLoaded;
-    savedDeliverable_ = vt::CurrentDeliverable;
+    saved_.Save();
     savedOptions_ = vt::OptionSettings;
 
     vt::ResetDiagnosticLogState();
@@ -58,10 +55,7 @@ class SimLinkFixture : public ::testing::Test {
     vplat::SetFixedTime(nullptr, 0);
     vt::ResetDiagnosticLogState();
     vt::ResetTokenizerState();
-    vt::ProfileSettings = savedProfile_;
-    std::memcpy(vt::SimRoot, savedRoot_, sizeof savedRoot_);
-    vt::ProfileLoaded = savedLoaded_;
-    vt::CurrentDeliverable = savedDeliverable_;
+    saved_.Restore();
     vt::OptionSettings = savedOptions_;
   }
 
@@ -99,10 +93,7 @@ class SimLinkFixture : public ::testing::Test {
   std::string logPath_;
 
  private:
-  vt::ProfileSettingsRec savedProfile_;
-  char savedRoot_[vt::kPathSize];
-  int savedLoaded_ = 0;
-  vt::Deliverable savedDeliverable_ = vt::Deliverable::Vcdub;
+  ts::SavedProfile saved_;
   vt::OptionSettingsRec savedOptions_;
 };
 

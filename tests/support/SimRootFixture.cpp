@@ -50,6 +50,20 @@ bool MakeSimRoot(std::string_view name, std::initializer_list<std::string_view> 
   return made;
 }
 
+void SavedProfile::Save() {
+  profile_ = vt::ProfileSettings;
+  std::memcpy(root_, vt::SimRoot, sizeof root_);
+  loaded_ = vt::ProfileLoaded;
+  deliverable_ = vt::CurrentDeliverable;
+}
+
+void SavedProfile::Restore() const {
+  vt::ProfileSettings = profile_;
+  std::memcpy(vt::SimRoot, root_, sizeof root_);
+  vt::ProfileLoaded = loaded_;
+  vt::CurrentDeliverable = deliverable_;
+}
+
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> out;
   size_t start = 0;

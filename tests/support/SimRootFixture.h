@@ -24,6 +24,19 @@ void FreezeClock(int year, int month, int day, int dayOfWeek, int dayOfYear, int
 // vt::SimRoot. *root receives the root, ending in "\". False when a folder could not be made.
 bool MakeSimRoot(std::string_view name, std::initializer_list<std::string_view> folders, std::string* root);
 
+// The profile, simulator root, logging switch and deliverable, saved and put back.
+class SavedProfile {
+ public:
+  void Save();
+  void Restore() const;
+
+ private:
+  vt::ProfileSettingsRec profile_;
+  char root_[vt::kPathSize];
+  int loaded_ = 0;
+  vt::Deliverable deliverable_ = vt::Deliverable::Vcdub;
+};
+
 // Splits a file's bytes into its CRLF-ended lines (without the CRLF); a tail without one is a line too.
 std::vector<std::string> Lines(const std::string& bytes);
 // The run's log (vt::LogFilePath(); none while no log is open) as messages: each line without its
