@@ -70,6 +70,10 @@ void GaugeKill(vplat::GaugeHeader* gauge);
 void RunFirstUpdateLoads();
 // The captured keyboard's per-update step, shared by both devices.
 void HandleCapturedKeyboard();
+// The end of a device gauge's update, shared by both devices: a changed screen table is drawn,
+// a live page is redrawn every 19 updates, then the aircraft-interface step and the captured keyboard.
+void FinishDeviceUpdate(vplat::ElementHeader* screen, void (*drawScreen)(vplat::ElementHeader*),
+                        void (*drawPage)());
 // The ACARS gauge's PRE_DRAW (the object of interest's data requested) and DISCONNECT (sounds
 // stopped and the keyboard released on FS9, then the crash closing), shared by both devices.
 void AcarsPreDraw();

@@ -277,19 +277,7 @@ void AcarsGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t)
       ShowElement(ElementAt(gauge, 15), 0);
       ShowElement(ElementAt(gauge, kChainExecLamp), ExecPending != 0);
       ShowElement(ElementAt(gauge, kChainMessageLamp), AnyMessageUnread() != 0);
-      if (ScreenDirty && screen && screen->dc) {
-        DrawVcduScreen(screen);
-        ScreenDirty = 0;
-        screen->state &= ~vplat::kImageOnScreen;
-      }
-      if (PageLive) {
-        if (++GaugeState.RefreshCount >= 19) {
-          GaugeState.RefreshCount = 0;
-          DrawVcduPage();
-        }
-      }
-      FS_AC();
-      HandleCapturedKeyboard();
+      FinishDeviceUpdate(screen, DrawVcduScreen, [] { DrawVcduPage(); });
       break;
     }
     case vplat::kServicePreDraw:

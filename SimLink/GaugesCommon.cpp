@@ -140,7 +140,24 @@ void HandleCapturedKeyboard() {
   KeyboardCapture.RepeatDelay = 3;
 }
 
-// ---- the ACARS gauge's draw and disconnect ------------------------------------------------------
+// ---- the end of a device update, the ACARS gauge's draw and disconnect --------------------------
+
+void FinishDeviceUpdate(vplat::ElementHeader* screen, void (*drawScreen)(vplat::ElementHeader*),
+                        void (*drawPage)()) {
+  if (ScreenDirty && screen && screen->dc) {
+    drawScreen(screen);
+    ScreenDirty = 0;
+    screen->state &= ~vplat::kImageOnScreen;
+  }
+  if (PageLive) {
+    if (++GaugeState.RefreshCount >= 19) {
+      GaugeState.RefreshCount = 0;
+      drawPage();
+    }
+  }
+  FS_AC();
+  HandleCapturedKeyboard();
+}
 
 void AcarsPreDraw() {
   if (ObjectOfInterest != 0) {

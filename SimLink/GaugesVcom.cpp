@@ -162,19 +162,7 @@ void VcomGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t) 
         DrawVcomPage();
         GaugeState.FirstUpdateDone = 1;
       }
-      if (ScreenDirty && screen && screen->dc) {
-        DrawVcomScreen(screen);
-        ScreenDirty = 0;
-        screen->state &= ~vplat::kImageOnScreen;
-      }
-      if (PageLive) {
-        if (++GaugeState.RefreshCount >= 19) {
-          GaugeState.RefreshCount = 0;
-          DrawVcomPage();
-        }
-      }
-      FS_AC();
-      HandleCapturedKeyboard();
+      FinishDeviceUpdate(screen, DrawVcomScreen, DrawVcomPage);
       break;
     }
     case vplat::kServicePreDraw:
