@@ -101,7 +101,9 @@ void FillConditionList(int firstRow, int rows) {
 }
 
 uint32_t ScreenColour(int code, int vcom, int* hidden) {
-  if (hidden) *hidden = code < 0 ? 1 : 0;
+  // The VCOM leaves out every negative code; the VCDU only -1 and paints any other code green.
+  int hide = vcom ? code < 0 : code == kColourHidden;
+  if (hidden) *hidden = hide;
   switch (code) {
     case kColourWhite:
       return vplat::Rgb(220, 220, 220);
@@ -116,7 +118,7 @@ uint32_t ScreenColour(int code, int vcom, int* hidden) {
     case kColourYellow:
       return vcom ? vplat::Rgb(220, 220, 96) : vplat::Rgb(220, 220, 100);
     default:
-      return code < 0 ? 0 : vplat::Rgb(40, 220, 40);
+      return hide ? 0 : vplat::Rgb(40, 220, 40);
   }
 }
 

@@ -83,8 +83,8 @@ int AddLskLabel(int key, const char* text);
 void FillConditionList(int firstRow, int rows);
 
 // The paint colour of a colour code (0x00BBGGRR, see Platform/Api/Drawing.h); vcom selects the
-// VCOM's cyan and yellow. A code below 0 has no colour: the entry is not painted (returns 0 then,
-// with *hidden set).
+// VCOM's cyan and yellow. A hidden entry (-1; on the VCOM any code below 0) has no colour: it is
+// not painted (returns 0 then, with *hidden set); the VCDU paints other codes below -1 green.
 uint32_t ScreenColour(int code, int vcom, int* hidden);
 // The font a VCDU entry is painted in: 1 small or 2 large, by its font code and row.
 int ScreenFontOf(int fontCode, int row);

@@ -147,6 +147,12 @@ TEST_F(SimLinkTest, ColoursByCode) {
   EXPECT_EQ(hidden, 1);
   vt::ScreenColour(-5, 1, &hidden);
   EXPECT_EQ(hidden, 1);
+  // Only -1 hides an entry on the VCDU: a lower code is another code, drawn green.
+  hidden = 1;
+  EXPECT_EQ(vt::ScreenColour(-2, 0, &hidden), vplat::Rgb(40, 220, 40));
+  EXPECT_EQ(hidden, 0);
+  vt::ScreenColour(-2, 1, &hidden);
+  EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(SimLinkTest, FontsByRowParity) {
