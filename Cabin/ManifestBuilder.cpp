@@ -418,7 +418,8 @@ int MakeSM(int leg) {
   int k = R(3) + 1;
 
   if (Passengers() > 0) {
-    if (FindLine(l, "GROUP", nullptr) >= 0) {
+    const bool grouped = FindLine(l, "GROUP", nullptr) >= 0;
+    if (grouped) {
       CutAfterLast(l, "VIP", "GROUP", nullptr);
       k += 1;
     }
@@ -426,7 +427,8 @@ int MakeSM(int leg) {
       for (int i = 0; i < Passengers(); ++i)
         if (AddManifestItem(passengerRow, leg) != 1) break;
     if (FindLine(l, nullptr, "Baggage") < 0 && baggageRow >= 0) AddManifestItem(baggageRow, leg);
-    if (k > 3 && equipment >= 0) AddManifestItem(equipment, leg);
+    // A group always travels with its equipment.
+    if (grouped && equipment >= 0) AddManifestItem(equipment, leg);
     if (BaggageOnly() && Passengers() > AircraftConfig.JUMPSEATS) {
       CutAfterLast(l, "VIP", nullptr, "Baggage");
       ManifestState.Mtp = CMW(leg);

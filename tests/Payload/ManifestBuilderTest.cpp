@@ -91,6 +91,19 @@ TEST_F(ManifestBuilder, WithoutAPassengerRowTheShortManifestIsBuilt) {
   EXPECT_EQ(vt::CMW(0), 2500);
 }
 
+TEST_F(ManifestBuilder, TheShortManifestOfAGroupAlwaysCarriesItsEquipment) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    vt::ResetManifestState();
+    vplat::SeedRand(seed);
+    vt::CurrentFlight.Passengers = 5;
+    vt::CurrentFlight.Payload = 20000;
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(vt::AddManifestItem(0, 0), 1);
+    ASSERT_EQ(vt::AddManifestItem(Row("Tour Group"), 0), 2);
+    EXPECT_EQ(vt::MakeSM(0), 1);
+    EXPECT_GE(Find("Group Equipment"), 0) << seed;
+  }
+}
+
 TEST_F(ManifestBuilder, FixedStationsPutTheirWeightOnTheManifest) {
   vt::WorkingMap.Loaded = 1;
   vt::LoadStation& crew = vt::WorkingMap.Station[0];
