@@ -254,6 +254,8 @@ int WritePreflight(const char* destination) {
   const char* taf = CachedTaf(f.Dep);
   if (taf[0] != 0) OneLine(r.Taf, sizeof r.Taf, taf);
 
+  // The old file is replaced only once the new one is complete, so a failed write keeps it.
+  const bool existed = vplat::FileExists(name) == 1;
   Rewrite out(name);
   if (!out.file) {
     LogFormat("WritePreflight %s not written because of error %d", name, errno);
@@ -322,6 +324,10 @@ int WritePreflight(const char* destination) {
     LogFormat("WritePreflight %s not written because of error %d", name, errno);
     return -1;
   }
+  if (existed)
+    LogFormat("WritePreflight deleted %s", name);
+  else
+    LogMessage("WPND-2");
   LogMessage(log);
   LogMessage("Preflight data written.");
 

@@ -409,8 +409,11 @@ TEST_F(ReleaseWorld, PreflightFindAndMissing) {
   EXPECT_EQ(vt::ReadPreflight("KPDX"), -1);
   EXPECT_TRUE(Logged("No preflight information found."));
   ASSERT_EQ(vt::WritePreflight("KPDX"), 1);
+  EXPECT_TRUE(Logged("WPND-2"));  // there was no old file
   EXPECT_EQ(vt::FindPreflightFile("KPDX"), 1);
   EXPECT_TRUE(Logged("Preflight file is in place"));
+  ASSERT_EQ(vt::WritePreflight("KPDX"), 1);
+  EXPECT_TRUE(Logged("WritePreflight deleted " + Manifests() + "CSC_preflight_88_KPDX.txt"));
   // Without a destination text the name has none.
   ASSERT_EQ(vt::WritePreflight(""), 1);
   EXPECT_TRUE(vplat::FileExists((Manifests() + "CSC_preflight_88.txt").c_str()));
