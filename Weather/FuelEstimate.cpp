@@ -10,6 +10,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Identity.h"
+#include "Weather/WindsAloft.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/AirportSuitability.h"
@@ -151,6 +152,7 @@ int EF(int kind, int climbMinutes, int cruiseMinutes, int descentMinutes, int gr
   AppendBoundedEx(parts, piece, kLogTextSize, 1);
   LogMessage(parts);
 
+  p.WeatherStationCount = RouteWeatherPoints.count;  // the route's weather stations, as logged
   char alternate[16] = "";
   if (CurrentFlight.Alt[0]) std::snprintf(alternate, sizeof alternate, "/%s", CurrentFlight.Alt);
   const int total = MaxFuelForWeights(payload, r9);

@@ -1,5 +1,6 @@
 // Time, altitude and fuel estimates, worked by hand from the aircraft's figures.
 #include "Foundation/Geodesy.h"
+#include "Weather/WindsAloft.h"
 #include "tests/Payload/PayloadWorld.h"
 
 namespace paytest {
@@ -111,6 +112,17 @@ TEST_F(Estimates, FuelFiguresOfTheEstimate) {
   EXPECT_EQ(p.ExcessFuel, 0);
   EXPECT_TRUE(LoggedStart("EF-A2:21 CSFF:300 CBR:50 mta:4 r1:2000 r2:5000 r3:5650 r4:5806 r5:8056 r6:8256 r7:9006"));
   EXPECT_TRUE(LoggedStart("EF(1 - ): Wp_1:0, Wp_2: 0, at_1:20, at_2:60, at_3:25, gt:12, pl:0 Tr:5650, Ta:156"));
+}
+
+TEST_F(Estimates, FuelLogCountsTheRouteWeatherStations) {
+  FuelAircraft();
+  const int before = vt::RouteWeatherPoints.count;
+  vt::RouteWeatherPoints.count = 3;
+  vt::PlannedFlight.PointCount = 4;
+  vt::EF(1, 20, 60, 25, 12, 0);
+  vt::RouteWeatherPoints.count = before;
+  EXPECT_TRUE(LoggedStart("EF(1 - ): Wp_1:4, Wp_2: 3, at_1:20,"));
+  EXPECT_EQ(vt::PlannedFlight.WeatherStationCount, 3);
 }
 
 TEST_F(Estimates, MinimumFuelDispatchDropsHoldingThenReserve) {
