@@ -10,6 +10,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "WorldData/AircraftIdentification.h"
 
 namespace vt {
 
@@ -118,7 +119,8 @@ int WriteAircraft(const char* type, const char* reg, int withStations, const cha
   static constexpr const char* kClassNames[] = {"Tiny", "Small", "Medium", "Large", "Heavy"};
   const int sizeClass = a.VOLUMECLASS < 0 ? 0 : (a.VOLUMECLASS > 4 ? 4 : a.VOLUMECLASS);
   out.Printf("Type=%s\n", a.TYPE[0] ? a.TYPE : type);
-  out.Printf("Name=%s\n", a.NAME);
+  // An aircraft without a name of its own is named by the simulator's title.
+  out.Printf("Name=%s\n", a.NAME[0] ? a.NAME : SimAircraft.Title);
   const char* writtenReg = reg[0] ? reg : a.REG;
   if (writtenReg[0]) out.Printf("Reg=%s\n", writtenReg);
   out.Printf("Config=%s\n", a.CONFIG == 1 ? "Cargo" : a.CONFIG == 2 ? "Passenger" : "Convertible");

@@ -124,6 +124,19 @@ TEST_F(AircraftTest, WriteAircraftOptionalLines) {
   EXPECT_NE(text.find("Speedcall=1,80,0,0,0,0,1\r\n"), std::string::npos);
 }
 
+TEST_F(AircraftTest, WriteAircraftNamesAnUnnamedAircraftByTheSimulatorTitle) {
+  SetGoldenConfig();
+  vt::AircraftConfig.NAME[0] = 0;
+  vt::scpy(vt::SimAircraft.Title, sizeof vt::SimAircraft.Title, "Ridgeline 737-800 House Colours");
+  ASSERT_EQ(vt::WriteAircraft("B738", "", 0, ""), 1);
+  EXPECT_NE(Read("Valtorine\\Aircraft\\B738.cfg").find("\r\nName=Ridgeline 737-800 House Colours\r\n"),
+            std::string::npos);
+  // A name of its own wins over the title.
+  vt::scpy(vt::AircraftConfig.NAME, sizeof vt::AircraftConfig.NAME, "Own Name");
+  ASSERT_EQ(vt::WriteAircraft("B738", "", 0, ""), 1);
+  EXPECT_NE(Read("Valtorine\\Aircraft\\B738.cfg").find("\r\nName=Own Name\r\n"), std::string::npos);
+}
+
 TEST_F(AircraftTest, WrittenFileReadsBackTheSameValues) {
   SetGoldenConfig();
   vt::AircraftConfig.DEAD_RECKONING_MINUTES = 20;
