@@ -1,6 +1,7 @@
 // Manifest files, the leg table look-up and the cabin service text.
 #include "Cabin/Manifest.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -74,9 +75,10 @@ int WriteManifest(const char* destination, int leg) {
     AppendBoundedEx(folder, "Manifests", kPathSize, 1);
     if (vplat::FolderExists(folder) != 1) vplat::FolderCreateAll(folder);
   }
+  errno = 0;
   Rewrite out(path);
   if (!out.file) {
-    LogFormat("WriteManifest %s not written because of error %d", path, -1);
+    LogFormat("WriteManifest %s not written because of error %d", path, errno);
     return -1;
   }
   const ManifestLeg& l = ManifestTable.Leg[leg];
@@ -90,8 +92,9 @@ int WriteManifest(const char* destination, int leg) {
     out.Printf("%d,%s,%s,%d,%d\n", static_cast<int>(line.Count), category, description, static_cast<int>(line.Weight),
                static_cast<int>(line.Special));
   }
+  errno = 0;
   if (out.Commit() != 1) {
-    LogFormat("WriteManifest %s not written because of error %d", path, -1);
+    LogFormat("WriteManifest %s not written because of error %d", path, errno);
     return -1;
   }
   if (existed)

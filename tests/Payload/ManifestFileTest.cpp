@@ -1,4 +1,6 @@
 // Manifest files: names, the lines written, reading back, and the cabin service text.
+#include <cstdlib>
+
 #include "tests/Payload/PayloadWorld.h"
 
 namespace paytest {
@@ -39,6 +41,21 @@ TEST_F(ManifestFiles, NamesCarryAirlineFlightSequenceAndDestination) {
   // A destination that would name another folder is refused.
   EXPECT_EQ(vt::ManifestFilePath(path, vt::kPathSize, "..\\..\\X"), 0);
   EXPECT_EQ(vt::WriteManifest("..\\..\\X", 0), -1);
+}
+
+TEST_F(ManifestFiles, AFileThatCannotBeCreatedLogsTheSystemError) {
+  // A folder in the way of the file being written: the manifest cannot be created.
+  ASSERT_EQ(vplat::FolderCreateAll((manifests_ + "ABC_manifest_123_2_EGLL.txt.tmp").c_str()), 0);
+  Line(0, 3, "PAX", "Passengers", 510, 0);
+  EXPECT_EQ(vt::WriteManifest("EGLL", 0), -1);
+  const std::string start = "WriteManifest " + manifests_ + "ABC_manifest_123_2_EGLL.txt not written because of error ";
+  bool found = false;
+  for (const std::string& m : Messages())
+    if (m.rfind(start, 0) == 0) {
+      found = true;
+      EXPECT_GT(std::atoi(m.c_str() + start.size()), 0) << m;  // the system error number
+    }
+  EXPECT_TRUE(found);
 }
 
 TEST_F(ManifestFiles, RoundTripWithTheWrittenLines) {
