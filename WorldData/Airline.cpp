@@ -569,7 +569,7 @@ int LoadAirlineParking(const char* icao, int airlineFile) {
     if (LineLength < 2 || LineBuffer[0] == ';') continue;
     if (ReadBlankField(0) == 0 || std::strcmp(Token, icao) != 0) continue;
     StepOverSeparator();
-    ReadBlankField(1);
+    ReadBlankField(0);  // the kind as written: only the airline codes are upper-cased
     int nameCode = ParkingNameCode(Token);
     StepOverSeparator();
     if (ReadBlankField(0) == 0) continue;

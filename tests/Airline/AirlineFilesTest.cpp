@@ -213,11 +213,13 @@ TEST_F(AirlineParking, CodesAreStoredAgainstTheMatchingSpots) {
           "KDEN GATE 14 DEF GH\n" // a two-letter code at the end of a line is not read
           "KDEN PARK 3 NWR JETWAY\n"
           "KDEN GATE 99 QQQ\n"    // no such spot
+          "KDEN gate 12 LOW\n"    // the kind is matched as written: no such kind
           "KLAX GATE 12 LLL\n");
   EXPECT_EQ(vt::LoadAirlineParking("KDEN", 1), 1);
   EXPECT_STREQ(Code(0, 0), "RDG");
   EXPECT_STREQ(Code(0, 1), "ABC");
-  EXPECT_STREQ(Code(0, 2), "");
+  EXPECT_STREQ(Code(0, 2), "");  // "gate 12" names no spot: LOW is not stored
+  EXPECT_FALSE(Logged("Found APC LOW"));
   EXPECT_STREQ(Code(1, 0), "DEF");
   EXPECT_STREQ(Code(1, 1), "");
   EXPECT_STREQ(Code(2, 0), "JETWAY");  // the jetway mark takes slot 0, the code moves behind it
