@@ -124,7 +124,7 @@ bool IsRunwayVisualRange(const char* g) {
   return i == length;
 }
 
-// The Part-literal feet form: 'R', a digit, '/' as third, fourth or fifth character, ending "FT".
+// A runway visual range in feet: 'R', a digit, '/' as third, fourth or fifth character, ending "FT".
 bool IsRunwayRangeInFeet(const char* g) {
   int length = static_cast<int>(std::strlen(g));
   if (length < 5 || g[0] != 'R' || !IsDigit(g[1])) return false;

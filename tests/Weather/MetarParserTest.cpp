@@ -282,7 +282,7 @@ TEST_F(WeatherWorld, WriterAddsThePilotReportsOfTheLastLayer) {
                "KJFK 121853 27015KT 10SM SCT030 BKN080 12/08 A2992 RMK @8000:MOD TURB LGHT ICING ");
 }
 
-// ---- the Part's worked figures -----------------------------------------------------------------
+// ---- fractions of a mile and the station group ---------------------------------------------
 TEST_F(WeatherWorld, FractionsOfAMile) {
   struct {
     const char* groups;
@@ -297,7 +297,7 @@ TEST_F(WeatherWorld, FractionsOfAMile) {
 }
 
 TEST_F(WeatherWorld, TheStationGroupMustBeThreeOrFourCharacters) {
-  // The worked example without a station group: "121850Z" is read as the station and refused.
+  // A report without a station group: "121850Z" is read as the station and refused.
   std::snprintf(vt::MetarText, sizeof vt::MetarText, "121850Z 24008MPS 9999 FEW020 M02/M05 Q1003");
   EXPECT_EQ(vt::ParseMetar(7), -1);
   std::snprintf(vt::MetarText, sizeof vt::MetarText, "KJFKX 121850Z 24008KT 9999");
