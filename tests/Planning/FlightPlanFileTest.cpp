@@ -126,6 +126,18 @@ TEST_F(PlanningWorld, RunwaysKeptOnceAirborneOrLanded) {
   vt::MonitorStage = 0;
 }
 
+TEST_F(PlanningWorld, MaximumExpectedAltitudeComesDownToTheCruisingAltitude) {
+  const std::string path = Fixture("KSEA_KPDX_fs9.pln", root_ + "max.pln");
+  vt::RoutePlan.MaxExpectedAltitude = 41000;
+  ASSERT_EQ(vt::ReadFlightPlan(path.c_str(), 0), 1);
+  EXPECT_EQ(vt::RoutePlan.MaxExpectedAltitude, 23000);
+  EXPECT_TRUE(LoggedStart("Setting Maximum Expected Altitude to 23000"));
+  // One at or below the cruising altitude stays.
+  vt::RoutePlan.MaxExpectedAltitude = 12000;
+  ASSERT_EQ(vt::ReadFlightPlan(path.c_str(), 0), 1);
+  EXPECT_EQ(vt::RoutePlan.MaxExpectedAltitude, 12000);
+}
+
 TEST_F(PlanningWorld, IniOlderLayoutAndSparseIndices) {
   const std::string path = root_ + "old.pln";
   ASSERT_TRUE(ts::WriteFile(path,
