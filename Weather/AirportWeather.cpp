@@ -14,7 +14,9 @@ namespace vt {
 
 int CheckAirportWeather(const char* ident, int airportIndex) {
   if (!ident || ident[0] == 0) return 0;
-  if (MetarAge("metar", ident) > CurrentStaleLimit) {
+  // MetarAge sets the stale limit it is compared with, so it runs before the limit is read.
+  const int age = MetarAge("metar", ident);
+  if (age > CurrentStaleLimit) {
     // The alternate's weather comes from the weather data files.
     const int source = ProfileSettings.MetarSource;
     ProfileSettings.MetarSource = 1;

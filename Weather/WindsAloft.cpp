@@ -369,7 +369,8 @@ int AcquireMetars() {
     scpy_s(p.station, sizeof p.station, s.ident, 0);
     p.latitude = w.latitude;
     p.longitude = w.longitude;
-    if (MetarAge("metar", s.ident) > CurrentStaleLimit) {
+    const int age = MetarAge("metar", s.ident);  // sets CurrentStaleLimit
+    if (age > CurrentStaleLimit) {
       char text[kMetarTextSize];
       GetWeatherText(1002, "metar", s.ident, text, sizeof text);
     }
