@@ -70,6 +70,9 @@ void GaugeKill(vplat::GaugeHeader* gauge);
 void RunFirstUpdateLoads();
 // The captured keyboard's per-update step, shared by both devices.
 void HandleCapturedKeyboard();
+// Notes the screen element's size: a new size marks the screen for drawing and returns 1 when it
+// changed after the first update (the fonts must be rebuilt), else 0. Shared by both devices.
+int ScreenSizeChanged(vplat::ElementHeader* screen);
 // The end of a device gauge's update, shared by both devices: a changed screen table is drawn,
 // a live page is redrawn every 19 updates, then the aircraft-interface step and the captured keyboard.
 void FinishDeviceUpdate(vplat::ElementHeader* screen, void (*drawScreen)(vplat::ElementHeader*),

@@ -175,14 +175,8 @@ void PaintRow(vplat::DrawContext* dc, int width, int row, int alignment, int fon
 
 // Step 1 of the update: the screen element's size, with a size change marking the screen dirty.
 int NoteScreenSize(ElementHeader* screen) {
-  int changed = 0;
   if (!screen) return 0;
-  if (screen->height != GaugeState.LastScreenHeight || screen->width != GaugeState.LastScreenWidth) {
-    changed = GaugeState.FirstUpdateDone ? 1 : 0;
-    GaugeState.LastScreenHeight = screen->height;
-    GaugeState.LastScreenWidth = screen->width;
-    ScreenDirty = 1;
-  }
+  int changed = ScreenSizeChanged(screen);
   ScreenFonts.ScreenWidth = screen->width;
   ScreenFonts.ScreenHeight = screen->height;
   return changed;

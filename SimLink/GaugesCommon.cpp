@@ -142,6 +142,15 @@ void HandleCapturedKeyboard() {
 
 // ---- the end of a device update, the ACARS gauge's draw and disconnect --------------------------
 
+int ScreenSizeChanged(vplat::ElementHeader* screen) {
+  if (!screen) return 0;
+  if (screen->height == GaugeState.LastScreenHeight && screen->width == GaugeState.LastScreenWidth) return 0;
+  GaugeState.LastScreenHeight = screen->height;
+  GaugeState.LastScreenWidth = screen->width;
+  ScreenDirty = 1;
+  return GaugeState.FirstUpdateDone ? 1 : 0;
+}
+
 void FinishDeviceUpdate(vplat::ElementHeader* screen, void (*drawScreen)(vplat::ElementHeader*),
                         void (*drawPage)()) {
   if (ScreenDirty && screen && screen->dc) {

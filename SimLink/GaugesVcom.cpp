@@ -141,13 +141,7 @@ void VcomGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t) 
     case vplat::kServicePreUpdate: {
       ElementHeader* screen = ElementAt(gauge, kChainScreen);
       int first = !GaugeState.FirstUpdateDone;
-      int sizeChanged = 0;
-      if (screen && (screen->height != GaugeState.LastScreenHeight || screen->width != GaugeState.LastScreenWidth)) {
-        sizeChanged = !first;
-        GaugeState.LastScreenHeight = screen->height;
-        GaugeState.LastScreenWidth = screen->width;
-        ScreenDirty = 1;
-      }
+      int sizeChanged = ScreenSizeChanged(screen);
       if (first) ApplySimAction(32, 0, 0);
       if (first || sizeChanged) {
         vplat::StockFixedFontDescription(&ScreenFonts.Base);
