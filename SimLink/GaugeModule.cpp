@@ -7,7 +7,7 @@
 
 #include "Foundation/DiagnosticLog.h"
 #include "Platform/Api/HostBridge.h"
-#include "SimLink/KeyboardCapture.h"
+#include "Device/KeyboardCapture.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimConnectLink.h"

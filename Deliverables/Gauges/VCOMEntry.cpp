@@ -1,7 +1,7 @@
 // The VCOM gauge library: its module record over the gauge shell of the simulator link.
 #include "Foundation/Identity.h"
 #include "SimLink/GaugeModule.h"
-#include "SimLink/Gauges.h"
+#include "Device/Gauges.h"
 
 namespace {
 void ModuleInit() {

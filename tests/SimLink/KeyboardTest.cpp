@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Api/Keyboard.h"
-#include "SimLink/KeyboardCapture.h"
+#include "Device/KeyboardCapture.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"

@@ -9,8 +9,8 @@
 #include "Foundation/Profile.h"
 #include "Platform/Api/Environment.h"
 #include "SimLink/GaugeModule.h"
-#include "SimLink/Gauges.h"
-#include "SimLink/KeyboardCapture.h"
+#include "Device/Gauges.h"
+#include "Device/KeyboardCapture.h"
 #include "SimLink/PendingGauge.h"
 #include "tests/e2e/E2eSupport.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "SimLink/GaugeModule.h"
-#include "SimLink/KeyboardCapture.h"
+#include "Device/KeyboardCapture.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "tests/e2e/E2eSupport.h"

@@ -1,5 +1,5 @@
 // Keyboard capture, the bezel's character keys and the screen fonts.
-#include "SimLink/KeyboardCapture.h"
+#include "Device/KeyboardCapture.h"
 
 #include <cstdio>
 #include <cstring>
