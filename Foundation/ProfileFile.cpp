@@ -528,6 +528,7 @@ int WriteProfile(const char* name) {
   out.Printf("METARDATA=%s\n", p.MetarData);
   out.Printf("METARSOURCE=%d\n", p.MetarSource);
   out.Printf("METARSHOW=%d\n", p.MetarShow);
+  out.Printf("ALTMETARDATA=%s\n", p.AltMetarData);
   out.Printf("METARSTALE=%d\n", p.MetarStale);
   out.Printf("MINSECSPERITEM=%d\n", p.MinSecsPerItem);
   out.Printf("NOFO=%d\n", p.NoFo);

@@ -537,9 +537,12 @@ int LoadParkingSpots(const char* icao, int deicing) {
     if (ParkingSpotTable.Last + 1 >= kMaxParkingSpots) break;
     ParkingSpotRec& s = ParkingSpotTable.Entry[ParkingSpotTable.Last + 1];
     std::memset(&s, 0, sizeof s);
+    // The builder leaves the name field empty for a spot without a name word: that is name code 0,
+    // and the fields after it are read as on any other line.
+    NextField();
+    s.NameCode = static_cast<uint16_t>(ParkingNameCode(Token));
     FieldReader in;
     double radius = 0.0;
-    if (in.Next()) s.NameCode = static_cast<uint16_t>(ParkingNameCode(Token));
     if (in.Next()) s.Number = static_cast<uint16_t>(in.Int());
     if (in.Next()) s.Lat = in.Double();
     if (in.Next()) s.Lon = in.Double();

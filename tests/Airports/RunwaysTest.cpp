@@ -380,6 +380,76 @@ TEST_F(RunwaysTest, FacilityNamesAndPlacementDefaults) {
   EXPECT_TRUE(Logged("KDDF (0) added to list of airports with no defined parking."));
 }
 
+// The builder writes a spot without a name word with an empty name field; such a spot is read in
+// step with every other line, as name code 0.
+const char* const kUnnamedSpots =
+    "ZZZA,GATE,1,10.000000,20.000000,30,0,9,UAL\n"
+    "ZZZA,,64,10.250000,20.500000,17.0,77.6,8,\n"
+    "ZZZA,,65,10.251000,20.501000,40.4,180,10,BAW,AFR\n"
+    "ZZZA,PARK,2,10.260000,20.510000,20,0,3\n"
+    "ZZZA,,3,10.270000,20.520000,45,90,13,\n"
+    "ZZZA,,4,10.280000,20.530000,50,270,11,7\n";
+
+TEST_F(RunwaysTest, SpotsWithAnEmptyNameFieldAreReadInStep) {
+  WriteBuilder("G5.csv", kUnnamedSpots);
+  WriteAirports({At("ZZZA", 10.0, 20.0)});
+  vt::OptionSettings.ENABLE_DESIGNATED_DEICING = 1;
+  ASSERT_EQ(vt::LoadParkingSpots("ZZZA", 0), 1);  // no de-icing asked for: every line is a spot
+  ASSERT_EQ(ParkingSpotTable.Last, 5);
+  const struct {
+    int name, number;
+    double lat, lon;
+    int radius, heading, kind;
+    const char* first;
+    const char* second;
+  } spots[] = {{10, 1, 10.0, 20.0, 30, 0, 9, "UAL", ""},           {0, 64, 10.25, 20.5, 17, 77, 8, "", ""},
+               {0, 65, 10.251, 20.501, 40, 180, 10, "BAW", "AFR"}, {1, 2, 10.26, 20.51, 20, 0, 3, "", ""},
+               {0, 3, 10.27, 20.52, 45, 90, 13, "", ""},           {0, 4, 10.28, 20.53, 50, 270, 11, "", ""}};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE("spot " + std::to_string(i));
+    const vt::ParkingSpotRec& s = ParkingSpotTable.Entry[i];
+    EXPECT_EQ(s.NameCode, spots[i].name);
+    EXPECT_EQ(s.Number, spots[i].number);
+    EXPECT_DOUBLE_EQ(s.Lat, spots[i].lat);
+    EXPECT_DOUBLE_EQ(s.Lon, spots[i].lon);
+    EXPECT_EQ(s.Radius, spots[i].radius);
+    EXPECT_EQ(s.Heading, spots[i].heading);
+    EXPECT_EQ(s.Kind, spots[i].kind);
+    EXPECT_STREQ(s.Airlines[0], spots[i].first);
+    EXPECT_STREQ(s.Airlines[1], spots[i].second);
+  }
+  char name[32];
+  vt::ParkingSpotName(1, name, sizeof name, 1);
+  EXPECT_STREQ(name, "GATE 64 GTSM");
+
+  // The aircraft on the unnamed gate 64 finds that gate, not one of the named spots.
+  AircraftAt(10.25, 20.5001, true);
+  vt::FindNearestParkingSpot(0);
+  EXPECT_EQ(vt::GateIndex.Index, 1);
+  EXPECT_EQ(vt::GateIndex.Distance, 10);
+}
+
+TEST_F(RunwaysTest, UnnamedVehicleSpotsAreDeicingFacilities) {
+  WriteBuilder("G5.csv", kUnnamedSpots);
+  WriteAirports({At("ZZZA", 10.0, 20.0)});  // surface 0: an unnamed dock is a pad too
+  vt::OptionSettings.ENABLE_DESIGNATED_DEICING = 1;
+  ASSERT_EQ(vt::LoadParkingSpots("ZZZA", 1), 1);
+  EXPECT_EQ(ParkingSpotTable.Last, 3);
+  ASSERT_EQ(vt::DeicingFacilityTable.Count, 2);
+  const vt::DeicingFacilityRec& vehicles = vt::DeicingFacilityTable.Entry[0];
+  EXPECT_DOUBLE_EQ(vehicles.Lat, 10.27);
+  EXPECT_DOUBLE_EQ(vehicles.Lon, 20.52);
+  EXPECT_DOUBLE_EQ(vehicles.Radius, 45.0);
+  EXPECT_EQ(vehicles.Heading, 90);
+  EXPECT_EQ(vehicles.TruckPlacement, 33);  // an empty placement field
+  const vt::DeicingFacilityRec& dock = vt::DeicingFacilityTable.Entry[1];
+  EXPECT_DOUBLE_EQ(dock.Lat, 10.28);
+  EXPECT_EQ(dock.Heading, 270);
+  EXPECT_EQ(dock.TruckPlacement, 7);
+  EXPECT_EQ(SpotIndex(0, 64), 1);  // the unnamed gates stay spots
+  EXPECT_EQ(SpotIndex(0, 65), 2);
+}
+
 TEST_F(RunwaysTest, AirportsWithoutParkingAreRemembered) {
   EXPECT_EQ(vt::LoadParkingSpots("KSJC", 0), 0);
   EXPECT_TRUE(Logged("KSJC (0) added to list of airports with no defined parking."));

@@ -51,6 +51,7 @@ void ExpectSameWrittenProfile(const vt::ProfileSettingsRec& a, const vt::Profile
   EXPECT_STREQ(a.MetarPath2, b.MetarPath2);
   EXPECT_EQ(a.MetarSource, b.MetarSource);
   EXPECT_EQ(a.MetarShow, b.MetarShow);
+  EXPECT_STREQ(a.AltMetarData, b.AltMetarData);
   EXPECT_EQ(a.MetarStale, b.MetarStale);
   const int32_t vt::ProfileSettingsRec::* ints[] = {
       &vt::ProfileSettingsRec::HazardBrakes,   &vt::ProfileSettingsRec::HazardCb,
