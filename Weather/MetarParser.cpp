@@ -306,7 +306,7 @@ int BrakingClassFromPrecipitation() {
 void LocalSnapshot() {
   if (MetarStation[0] == 0 || !Equals(MetarStation, AircraftAirportIdent())) return;
   LocalWeather.visibilityMetres = MetarReport.visibilityMetres;
-  LocalWeather.firstLayerBase = MetarReport.layerBase[0];
+  LocalWeather.firstLayerBase = FirstKnownLayerBase();
   LocalWeather.windSpeed = MetarReport.windSpeed;
   LocalWeather.precipitation = MetarReport.precipitation[0];
   LocalWeather.intensity = MetarReport.intensity[0];
@@ -437,7 +437,8 @@ int DecodeMetar() {
         }
         if (length == 4 && AllDigits(g) > 0) pendingMetres = DigitValue(g, 0, 4);
         if (length == 1 && IsDigit(g[0])) pendingWholeMiles = g[0] - '0';
-        if (EndsWithText(g, "SM")) {
+        // The bare "SM" (no visibility at all, as the writer gives it) ends in "SM" too: 0 miles.
+        if (EndsWithText(g, "SM") || Equals(g, "SM")) {
           VisibilityInMiles(g, &pendingWholeMiles, &visibilityDone);
           if (visibilityDone) break;
         } else if (IsDigit(g[0]) && (EndsWithText(g, "NE") || EndsWithText(g, "NDV"))) {
@@ -656,7 +657,13 @@ int CeilingFeet() {
   int count = MetarReport.layerCount;
   if (count > kLayerSlots) count = kLayerSlots;
   for (int i = 0; i < count; ++i)
-    if (MetarReport.layerOctas[i] > 4) return MetarReport.layerBase[i];
+    if (MetarReport.layerOctas[i] > 4 && MetarReport.layerBase[i] != kUnknownLayerBase) return MetarReport.layerBase[i];
+  return kNoLayerBase;
+}
+
+int FirstKnownLayerBase() {
+  for (int i = 0; i < kLayerSlots; ++i)
+    if (MetarReport.layerBase[i] != kUnknownLayerBase) return MetarReport.layerBase[i];
   return kNoLayerBase;
 }
 
@@ -678,7 +685,11 @@ void CloudGroup(const char* group) {
   else if (StartsWith(group, "BKN")) octas = 6;
   else if (StartsWith(group, "OVC")) octas = 8;
   MetarReport.layerOctas[index] = octas;
-  MetarReport.layerBase[index] = std::strlen(group) >= 4 ? DigitValue(group, 3, 3) * 100 : 0;
+  // Automatic stations write "///" for a height they could not measure: unknown, not 0 ft.
+  if (std::strncmp(group + 3, "///", 3) == 0)
+    MetarReport.layerBase[index] = kUnknownLayerBase;
+  else
+    MetarReport.layerBase[index] = std::strlen(group) >= 4 ? DigitValue(group, 3, 3) * 100 : 0;
   std::memcpy(type, "NN", 3);
   size_t length = std::strlen(group);
   if (length >= 8) {

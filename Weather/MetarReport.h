@@ -17,6 +17,7 @@ constexpr int kMetarGroupSize = 64;    // one group of a report (characters of T
 constexpr int kLayerSlots = 8;         // cloud layers (7 counted, the eighth overwritten)
 constexpr int kWeatherSlots = 8;       // present-weather groups
 constexpr int kNoLayerBase = 60000;    // layer base meaning "no layer"
+constexpr int kUnknownLayerBase = -1;  // layer base of a "///" height (automatic stations)
 constexpr int kMaxCountedLayers = 7;
 
 // One decoded report. Saved into and restored from the flight-state file field by field, in this
@@ -36,7 +37,7 @@ struct MetarReportRec {
   int32_t layerCount;           // cloud layers counted, 0..7
   int32_t layerExtra[kLayerSlots];  // per-layer value kept with the record (no parser sets it)
   int32_t layerOctas[kLayerSlots];  // cover in eighths: FEW 2, SCT 4, BKN 6, OVC 8, VV 8, else 0
-  int32_t layerBase[kLayerSlots];   // base in feet; 60000 = no layer
+  int32_t layerBase[kLayerSlots];   // base in feet; 60000 = no layer, -1 = height not reported
   int32_t temperature;          // degrees Celsius (15 when the report has none)
   char layerType[kLayerSlots][8];   // "CLR", "NN" (no type), "CB", "ST", "CU", "CI"
   int32_t dewPoint;             // degrees Celsius (temperature / 2 when the report has none)
@@ -82,7 +83,7 @@ struct DestinationWeatherRec {
 struct LocalWeatherRec {
   int32_t valid;              // 1 once a report of the airport was decoded
   int32_t visibilityMetres;
-  int32_t firstLayerBase;     // feet
+  int32_t firstLayerBase;     // feet: the first known base of the report (60000 when none)
   int32_t windSpeed;          // knots
   char precipitation;         // slot 0 letters
   char intensity;
@@ -144,7 +145,10 @@ int IsDigitAt(const char* text);  // 1 when the first character is a digit, else
 // it; else 0 (so a text equal to the suffix gives 0).
 int EndsWith(const char* text, const char* suffix);
 void SetMetricVisibility(int metres);
-int CeilingFeet();  // base of the first counted layer of more than 4 octas, else 60000
+// Base of the first counted layer of more than 4 octas whose base is known, else 60000.
+int CeilingFeet();
+// The first layer base that is known (not kUnknownLayerBase), over all slots; 60000 when none.
+int FirstKnownLayerBase();
 void CloudGroup(const char* group);  // fills the layer at index layerCount
 // Resets MetarReport, Obscuration and the braking classes to their values before a parse.
 void ResetMetarReport();

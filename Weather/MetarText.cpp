@@ -30,7 +30,11 @@ void TextOut::Add(const char* format, ...) {
   if (length > size - 1) length = size - 1;
 }
 
-// The fraction of a mile written after the whole miles, by hundredths.
+// The fraction of a mile written after the whole miles, by the hundredths r (1 .. 99): "1/10" up
+// to 10, "1/5" for 11 to 19, "1/4" 21 to 29, "2/5" 31 to 39, "1/2" 41 to 49, "3/5" 51 to 59,
+// "7/10" 61 to 69, "3/4" 71 to 79, "4/5" 81 to 89, "9/10" above 90. A whole tenth is written as
+// the fraction it equals (30, which has none of its own, as "1/4"), so that half a mile is
+// written "1/2" and not left out.
 const char* MileFraction(int r) {
   if (r <= 0) return "";
   if (r <= 10) return "1/10";
@@ -40,7 +44,7 @@ const char* MileFraction(int r) {
   if (r <= 50) return "1/2";
   if (r <= 60) return "3/5";
   if (r <= 70) return "7/10";
-  if (r <= 80) return "3/4";
+  if (r < 80) return "3/4";
   if (r < 90) return "4/5";
   return "9/10";
 }
@@ -76,14 +80,14 @@ int BuildMetarText() {
     std::snprintf(wind, sizeof wind, "%03d%02dKT", r.windDirection, r.windSpeed);
   }
 
+  // Whole miles from a tenth of a mile on ("0 3/4"), the fraction alone below it ("1/10"), and
+  // nothing for no visibility at all: the bare "SM" reads back as 0.
   char visibility[32] = "";
-  int whole = r.visibility / 100;
-  int remainder = r.visibility % 100;
+  const int whole = r.visibility / 100;
+  const int remainder = r.visibility % 100;
   const char* fraction = (whole < 5 && remainder > 0) ? MileFraction(remainder) : "";
-  if (whole > 0 && fraction[0] != 0)
-    std::snprintf(visibility, sizeof visibility, "%d %s", whole, fraction);
-  else if (whole > 0 || fraction[0] == 0)
-    std::snprintf(visibility, sizeof visibility, "%d", whole < 0 ? 0 : whole);
+  if (r.visibility >= 10)
+    std::snprintf(visibility, sizeof visibility, "%d%s%s", whole, fraction[0] ? " " : "", fraction);
   else
     std::snprintf(visibility, sizeof visibility, "%s", fraction);
 
@@ -98,12 +102,13 @@ int BuildMetarText() {
     case 'S': word = "SN "; break;
     default: break;
   }
-  if (word[0] != 0) {
-    char i = r.intensity[0];
-    if (i == 'H' || i == 'S') out.Add("+");
-    if (i == 'L' || i == 'V') out.Add("-");
-    out.Add("%s", word);
-  }
+  // The sign of the first weather group, also without a precipitation word ("+FC" writes "+").
+  const char i = r.intensity[0];
+  const char* sign = (i == 'H' || i == 'S') ? "+" : (i == 'L' || i == 'V') ? "-" : "";
+  if (sign[0] != 0 && word[0] == 0)
+    out.Add("%s ", sign);
+  else if (word[0] != 0)
+    out.Add("%s%s", sign, word);
 
   int count = r.layerCount;
   if (count > kLayerSlots) count = kLayerSlots;
@@ -116,7 +121,10 @@ int BuildMetarText() {
     std::memcpy(type, r.layerType[i], 8);
     type[8] = 0;
     if (std::strcmp(type, "NN") == 0) type[0] = 0;
-    out.Add("%s%03d%s ", CoverText(r.layerOctas[i]), r.layerBase[i] / 100, type);
+    if (r.layerBase[i] == kUnknownLayerBase)
+      out.Add("%s///%s ", CoverText(r.layerOctas[i]), type);
+    else
+      out.Add("%s%03d%s ", CoverText(r.layerOctas[i]), r.layerBase[i] / 100, type);
   }
 
   out.Add("%s%02d/%s%02d", r.temperature < 0 ? "M" : "", std::abs(r.temperature), r.dewPoint < 0 ? "M" : "",

@@ -80,11 +80,14 @@ void CloudLayerText(char* out, int size, int layer) {
   }
   int octas = MetarReport.layerOctas[layer];
   const char* cover = octas <= 2 ? "FEW" : octas <= 4 ? "SCATTERED" : octas <= 7 ? "BROKEN" : "OVERCAST";
+  char height[16] = "";
+  if (MetarReport.layerBase[layer] != kUnknownLayerBase)
+    std::snprintf(height, sizeof height, " %dFT", MetarReport.layerBase[layer]);
   char text[64];
   if (std::strcmp(type, "NN") == 0)
-    std::snprintf(text, sizeof text, "%s %dFT", cover, MetarReport.layerBase[layer]);
+    std::snprintf(text, sizeof text, "%s%s", cover, height);
   else
-    std::snprintf(text, sizeof text, "%s %dFT %.2s", cover, MetarReport.layerBase[layer], type);
+    std::snprintf(text, sizeof text, "%s%s %.2s", cover, height, type);
   Put(out, size, text);
 }
 

@@ -240,10 +240,10 @@ const TextCase kTexts[] = {
     {"KLAX 121853Z VRB05G15KT 10SM FEW250 20/12 A2995", "KLAX 121853 VRB05G15KT 10SM FEW250 20/12 A2995"},
     {"KORD 121851Z 03012KT 1 1/2SM -SN BR OVC008 M01/M02 A2968",
      "KORD 121851 03012KT 1 1/2SM -SN OVC008 M01/M02 A2968"},
-    {"K1A 121853Z 01005KT 3/4SM FZRA OVC003 M12/M15 A2990", "K1A 121853 01005KT 3/4SM IC OVC003 M12/M15 A2990"},
+    {"K1A 121853Z 01005KT 3/4SM FZRA OVC003 M12/M15 A2990", "K1A 121853 01005KT 0 3/4SM IC OVC003 M12/M15 A2990"},
     {"KSFO 121912Z 28018G26KT 2SM +TSRA BKN012CB OVC025 16/14 A2990",
      "KSFO 121912 28018G26KT 2SM +RA BKN012CB OVC025 16/14 A2990"},
-    {"KBOS 121854Z 09007KT 1/4SM FG VV002 07/06 A3001", "KBOS 121854 09007KT 1/4SM OVC002 07/06 A3001"},
+    {"KBOS 121854Z 09007KT 1/4SM FG VV002 07/06 A3001", "KBOS 121854 09007KT 0 1/4SM OVC002 07/06 A3001"},
 };
 
 class MetarWriter : public WeatherWorld, public ::testing::WithParamInterface<TextCase> {};
@@ -280,6 +280,97 @@ TEST_F(WeatherWorld, WriterAddsThePilotReportsOfTheLastLayer) {
   vt::BuildMetarText();
   EXPECT_STREQ(vt::ParsedMetarText,
                "KJFK 121853 27015KT 10SM SCT030 BKN080 12/08 A2992 RMK @8000:MOD TURB LGHT ICING ");
+}
+
+// The visibility as the writer gives it: whole miles from a tenth of a mile on, then the fraction
+// while below 5 miles; the fraction alone under a tenth; the bare "SM" for none at all.
+TEST_F(WeatherWorld, WriterVisibilityInMilesAndFractions) {
+  const struct {
+    int hundredths;
+    const char* written;
+  } cases[] = {{75, "0 3/4SM"},  {15, "0 1/5SM"},   {35, "0 2/5SM"}, {65, "0 7/10SM"}, {5, "1/10SM"},
+               {0, "SM"},        {10, "0 1/10SM"},  {20, "0 1/5SM"}, {50, "0 1/2SM"},  {80, "0 4/5SM"},
+               {90, "0 9/10SM"},
+               {95, "0 9/10SM"}, {150, "1 1/2SM"},  {480, "4 4/5SM"}, {525, "5SM"},   {1000, "10SM"}};
+  for (const auto& c : cases) {
+    std::snprintf(vt::MetarText, sizeof vt::MetarText, "KXYZ 121853Z 27005KT 10SM OVC010 10/08 A2992");
+    std::snprintf(vt::MetarStation, sizeof vt::MetarStation, "KXYZ");
+    ASSERT_EQ(vt::ParseMetar(7), 1);
+    vt::MetarReport.visibility = c.hundredths;
+    vt::BuildMetarText();
+    EXPECT_EQ(std::string(vt::ParsedMetarText), std::string("KXYZ 121853 27005KT ") + c.written + " OVC010 10/08 A2992")
+        << c.hundredths;
+  }
+  // The metric visibilities below a mile reach the writer in hundredths that are no multiple of ten.
+  const struct {
+    const char* metres;
+    const char* written;
+  } metric[] = {{"0300", "0 1/5SM"}, {"0600", "0 2/5SM"}, {"1100", "0 7/10SM"}, {"0080", "1/10SM"}};
+  for (const auto& m : metric) {
+    std::snprintf(vt::MetarText, sizeof vt::MetarText, "EGLL 121850Z 24008KT %s FEW020 M02/M05 Q1003", m.metres);
+    ASSERT_EQ(vt::ParseMetar(7), 1);
+    EXPECT_NE(std::strstr(vt::ParsedMetarText, (std::string(" 24008KT ") + m.written + " ").c_str()), nullptr)
+        << m.metres << ": " << vt::ParsedMetarText;
+  }
+  // Written and read back: none stays none, three quarters stay three quarters.
+  for (int hundredths : {0, 75}) {
+    std::snprintf(vt::MetarText, sizeof vt::MetarText, "KXYZ 121853Z 27005KT 10SM OVC010 10/08 A2992");
+    ASSERT_EQ(vt::ParseMetar(7), 1);
+    vt::MetarReport.visibility = hundredths;
+    vt::BuildMetarText();
+    std::snprintf(vt::MetarText, sizeof vt::MetarText, "%s", vt::ParsedMetarText);
+    ASSERT_EQ(vt::ParseMetar(8), 1);
+    EXPECT_EQ(vt::MetarReport.visibility, hundredths);
+    EXPECT_EQ(vt::MetarReport.layerCount, 1);
+  }
+}
+
+// The first weather group's sign is written also when it has no precipitation word.
+TEST_F(WeatherWorld, WriterSignWithoutAPrecipitationWord) {
+  std::snprintf(vt::MetarStation, sizeof vt::MetarStation, "KXYZ");
+  std::snprintf(vt::MetarText, sizeof vt::MetarText, "KXYZ 121853Z 27005KT 1SM +FC BKN010 10/08 A2992");
+  ASSERT_EQ(vt::ParseMetar(7), 1);
+  EXPECT_EQ(vt::MetarReport.intensity[0], 'H');
+  EXPECT_STREQ(vt::ParsedMetarText, "KXYZ 121853 27005KT 1SM + BKN010 10/08 A2992");
+  std::snprintf(vt::MetarText, sizeof vt::MetarText, "%s", vt::ParsedMetarText);
+  ASSERT_EQ(vt::ParseMetar(8), 1);
+  EXPECT_EQ(vt::MetarReport.layerCount, 1);  // the layer after the sign is read back
+}
+
+// Automatic stations write "///" for a cloud base they could not measure: the layer keeps its
+// cover and type, its base is unknown, and no rule takes it for a base of 0 ft.
+TEST_F(WeatherWorld, CloudLayersOfUnknownHeight) {
+  std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KXYZ");
+  std::snprintf(vt::CurrentAirport.Icao, sizeof vt::CurrentAirport.Icao, "KXYZ");
+  const struct {
+    const char* clouds;
+    const char* layers;
+    int ceiling;
+    int firstBase;
+    const char* words[2];
+  } cases[] = {
+      {"BKN///", "6:-1:NN", 60000, 60000, {"BROKEN", ""}},
+      {"BKN/// OVC015", "6:-1:NN 8:1500:NN", 1500, 1500, {"BROKEN", "OVERCAST 1500FT"}},
+      {"FEW///CB", "2:-1:CB", 60000, 60000, {"FEW CB", ""}},
+      {"OVC/// SCT008", "8:-1:NN 4:800:NN", 60000, 800, {"OVERCAST", "SCATTERED 800FT"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clouds);
+    std::snprintf(vt::MetarStation, sizeof vt::MetarStation, "KXYZ");
+    std::snprintf(vt::MetarText, sizeof vt::MetarText, "KXYZ 121853Z 27005KT 10SM %s 10/08 A2992", c.clouds);
+    ASSERT_EQ(vt::ParseMetar(7), 1);
+    EXPECT_EQ(Layers(), c.layers);
+    EXPECT_EQ(vt::CeilingFeet(), c.ceiling);
+    EXPECT_EQ(vt::DestinationWeather.ceiling, c.ceiling);
+    EXPECT_EQ(vt::LocalWeather.firstLayerBase, c.firstBase);
+    char words[64];
+    for (int layer = 0; layer < 2; ++layer) {
+      vt::CloudLayerText(words, sizeof words, layer);
+      EXPECT_STREQ(words, c.words[layer]);
+    }
+    // Written back as the report gave it.
+    EXPECT_EQ(std::string(vt::ParsedMetarText), std::string("KXYZ 121853 27005KT 10SM ") + c.clouds + " 10/08 A2992");
+  }
 }
 
 // ---- fractions of a mile and the station group ---------------------------------------------
