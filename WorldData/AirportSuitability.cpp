@@ -353,13 +353,20 @@ bool AlternateWeatherOk(int airport, bool reuse) {
   return r == 1;
 }
 
-// The candidates of the nearest-airport search: from the destination, at least 40 NM and below
-// the range, each nearer than every earlier one.
+// Candidate order: nearer first, the earlier in the table first among equally near ones.
+bool NearerCandidate(int x, int y) {
+  if (AirportTable.Distance[x] != AirportTable.Distance[y]) return AirportTable.Distance[x] < AirportTable.Distance[y];
+  return x < y;
+}
+
+// The candidates of the nearest-airport search, nearest first: every airport from 40 NM to below
+// the range from the destination. Past the candidate table's size the nearest are kept, wherever
+// they stand in the airport table (the table holds the farthest kept one on top while it fills).
 int CollectCandidates(int departure, int destination, int range, int* candidates) {
   int count = 0;
   const double lat = AirportTable.Lat[destination];
   const double lon = AirportTable.Lon[destination];
-  for (int i = 0; i < AirportTable.Count && count < kMaxAlternateCandidates; ++i) {
+  for (int i = 0; i < AirportTable.Count; ++i) {
     if (i == departure || i == destination) {
       AirportTable.Distance[i] = 0;
       continue;
@@ -367,9 +374,16 @@ int CollectCandidates(int departure, int destination, int range, int* candidates
     int nm = DistanceAndBearing(lat, lon, AirportTable.Lat[i], AirportTable.Lon[i], 0.0);
     AirportTable.Distance[i] = nm;
     if (nm < kAlternateMinimumNm || nm >= range) continue;
-    if (count > 0 && nm >= AirportTable.Distance[candidates[count - 1]]) continue;
-    candidates[count++] = i;
+    if (count < kMaxAlternateCandidates) {
+      candidates[count++] = i;
+      std::push_heap(candidates, candidates + count, NearerCandidate);
+    } else if (NearerCandidate(i, candidates[0])) {
+      std::pop_heap(candidates, candidates + count, NearerCandidate);
+      candidates[count - 1] = i;
+      std::push_heap(candidates, candidates + count, NearerCandidate);
+    }
   }
+  std::sort_heap(candidates, candidates + count, NearerCandidate);
   return count;
 }
 
@@ -426,10 +440,8 @@ int PickAlternate(int departure, int destination) {
     count = CollectCandidates(departure, destination, range, Candidates);
     if (count == 0) return kNoAirport;
   }
-  // Nearest first (the first of equal ones): the passes take the first candidate that qualifies.
-  std::stable_sort(Candidates, Candidates + count,
-                   [](int x, int y) { return AirportTable.Distance[x] < AirportTable.Distance[y]; });
-
+  // The candidates stand nearest first: each pass takes the first that qualifies, so the weather
+  // is looked up only as far as the first airport that passes.
   // 4. Three passes: raised rules with the weather, the airline's rules with the weather, the
   // airline's rules alone.
   const int savedNeedCt = AirlineConfig.NEEDCT;

@@ -19,6 +19,7 @@
 #include "SimLink/GaugeModule.h"
 #include "SimLink/SimState.h"
 #include "Weather/MetarReport.h"
+#include "Weather/WeatherSources.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
@@ -121,7 +122,9 @@ class AirportFixture : public ::testing::Test {
     vt::ResetScheduleState();
     vt::AircraftConfig = vt::AircraftConfigRec{};
     vt::FlightType = 0;
-    vt::MetarReport = vt::MetarReportRec{};
+    // Weather a test left behind (a METAR text, its time stamp) is not the next test's.
+    vt::ResetMetarParserState();
+    vt::ResetWeatherSourcesState();
     vt::FlightStage = 0;
 
     ts::MakeSimRoot("sim", {"Valtorine\\Config", "Valtorine\\MR", "Valtorine\\Data\\Logs", "Valtorine\\Airlines"}, &root_);

@@ -1,5 +1,7 @@
 // Airport suitability: the issue lines of a pair, the customs check and its texts, the alternate of
 // a leg and the airport to divert to.
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -279,6 +281,60 @@ TEST_F(SuitabilityTest, AlternateFromTheNearestAirports) {
   }
   EXPECT_TRUE(Logged("Airline Alternate list not found."));
   EXPECT_TRUE(Logged("Preferred Alternate list not found."));
+}
+
+// An airport east of the destination (40N 100W) at about the given distance.
+Apt East(const char* icao, double nm) { return Plain(icao, 40.0, -100.0 + nm / 60.0 / 0.766); }
+
+TEST_F(SuitabilityTest, ARefusedNearAirportHidesNoFartherOne) {
+  // The result is the nearest airport in range that passes, wherever the table puts it.
+  Apt closed = East("KCLO", 41.5);
+  closed.status = 2;
+  Apt military = East("KMIL", 50);
+  military.military = 1;
+  const Apt dep = Plain("KDEP", 40.0, -105.0), dest = Plain("KDST");
+  const struct {
+    const char* what;
+    std::vector<Apt> field;
+    const char* alternate;
+  } cases[] = {
+      {"closed at 41 NM, then usable at 80 NM", {dep, dest, closed, East("KEIG", 80)}, "KEIG"},
+      {"usable at 80 NM, refused at 50 NM, usable at 60 NM", {dep, dest, East("KEIG", 80), military, East("KSIX", 60)},
+       "KSIX"},
+  };
+  vt::OptionSettings.RESPECT_CLOSED_AIRFIELDS = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(c.field);
+    const int alt = vt::PickAlternate(Index("KDEP"), Index("KDST"));
+    ASSERT_GE(alt, 0);
+    EXPECT_STREQ(AirportTable.Icao[alt], c.alternate);
+  }
+  EXPECT_GE(AirportTable.Distance[Index("KMIL")], 40);
+  Load(cases[0].field);
+  vt::PickAlternate(Index("KDEP"), Index("KDST"));
+  EXPECT_GE(AirportTable.Distance[Index("KCLO")], 40);  // the closed field is a candidate, and refused
+}
+
+TEST_F(SuitabilityTest, PastTheCandidateLimitTheNearestAreKept) {
+  // More airports in range than the candidates hold, farthest first in the table and the nearest
+  // of all last: it is still the alternate.
+  std::vector<Apt> field = {Plain("KDEP", 40.0, -105.0), Plain("KDST")};
+  const int many = vt::kMaxAlternateCandidates + 100;
+  for (int k = 0; k < many; ++k) {
+    char icao[8];
+    std::snprintf(icao, sizeof icao, "Q%c%c%c", 'A' + k / 676 % 26, 'A' + k / 26 % 26, 'A' + k % 26);
+    const double nm = 280.0 - 220.0 * k / many;  // 280 NM down to 60 NM
+    const double bearing = (k % 36) * 10.0 * 3.14159265358979 / 180.0;
+    field.push_back(
+        Plain(icao, 40.0 + nm / 60.0 * std::cos(bearing), -100.0 + nm / 60.0 / 0.766 * std::sin(bearing)));
+  }
+  field.push_back(East("KNEA", 45));
+  Load(field);
+  ASSERT_EQ(AirportTable.Count, many + 3);
+  const int alt = vt::PickAlternate(Index("KDEP"), Index("KDST"));
+  ASSERT_GE(alt, 0);
+  EXPECT_STREQ(AirportTable.Icao[alt], "KNEA");
 }
 
 TEST_F(SuitabilityTest, AlternateRangeFromTheReserveMinutes) {

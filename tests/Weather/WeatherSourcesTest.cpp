@@ -299,6 +299,9 @@ TEST_F(AlternateWeather, TheFirstPassTakesTheNearestAirportWithUsableWeather) {
   EXPECT_STREQ(vt::AirportTable.Icao[alternate], "KPHL");
   EXPECT_EQ(vt::AirportTable.Work[Index("KSWF")], 1);  // looked up: not usable
   EXPECT_EQ(vt::AirportTable.Work[Index("KPHL")], 2);
+  // Looked up nearest first and only up to the one taken: KABE (76 NM) is, KBDL (91 NM) is not.
+  EXPECT_EQ(vt::AirportTable.Work[Index("KABE")], 1);
+  EXPECT_EQ(vt::AirportTable.Work[Index("KBDL")], 0);
   EXPECT_EQ(vt::ProfileSettings.MetarSource, 0);
   EXPECT_EQ(vt::OptionSettings.DISABLE_LOG_WX, 0);
 }
