@@ -6,7 +6,11 @@ BENCH_DIR := build/bench
 export WINEDEBUG := -all
 export WINEPREFIX := $(CURDIR)/build/wineprefix
 
-.PHONY: deps host win32 test test-host test-win32 fly bench clean
+FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= 0
+FUZZ_JOBS ?= $(JOBS)
+
+.PHONY: deps host win32 test test-host test-win32 fly bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +23,7 @@ win32: deps
 	cmake --no-warn-unused-cli -S . -B $(WIN_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw32.cmake >/dev/null
 	cmake --build $(WIN_DIR) -j $(JOBS)
 
+# The host tests include fuzz_replay_<target>: every kept fuzz input and reproducer run once.
 test-host: host
 	cd $(HOST_DIR) && ctest --output-on-failure -j $(JOBS)
 
@@ -36,6 +41,10 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVALTORINE_TESTS=OFF >/dev/null
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/b_*; do [ -x "$$b" ] && "$$b"; done
+
+# Every fuzz target for FUZZ_SECONDS (FUZZ_TARGETS="a b" for some), then the table of the runs.
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run-fuzz.sh
 
 clean:
 	rm -rf build

@@ -121,11 +121,17 @@ size_t FileWrite(File* f, const void* data, size_t size) {
     if (put < size) f->error = true;
     return put;
   }
+  // Text mode: each run up to a line feed in one block write, the line feed as CRLF.
   const char* p = static_cast<const char*>(data);
   size_t done = 0;
-  for (; done < size; ++done) {
-    if (p[done] == '\n' && std::fputc('\r', f->fp) == EOF) break;
-    if (std::fputc(p[done], f->fp) == EOF) break;
+  while (done < size) {
+    const void* lf = std::memchr(p + done, '\n', size - done);
+    size_t run = lf ? static_cast<size_t>(static_cast<const char*>(lf) - (p + done)) : size - done;
+    size_t put = run ? std::fwrite(p + done, 1, run, f->fp) : 0;
+    done += put;
+    if (put < run || !lf) break;
+    if (std::fwrite("\r\n", 1, 2, f->fp) != 2) break;
+    ++done;
   }
   if (done < size) f->error = true;
   return done;
