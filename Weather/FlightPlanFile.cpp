@@ -44,6 +44,17 @@ NavaidCandidate Candidates[kNavaidCandidates];
 int CandidateCount = 0;
 int CandidateNdb = 0;
 
+// What the file read gave: which waypoint slots it wrote, which of them with a position, and
+// whether the departure and destination came with theirs. Newer simulators write waypoints and
+// airports without any position; those must not stand at 0N 0E.
+bool SlotGiven[kPlanWaypoints];
+bool SlotPositioned[kPlanWaypoints];
+bool DeparturePositioned = false;
+bool DestinationPositioned = false;
+
+// A cruising level above this is no level at all (newer simulators write 1000000 for none).
+constexpr int32_t kHighestCruisingAltitude = 60000;
+
 // The fields of either record that a reader fills; null where the record has no such field.
 struct PlanView {
   bool changed;
@@ -153,10 +164,12 @@ void ReadIniLine(const PlanView& v, int* appVersion) {
     const bool departure = key[2] == 'P';
     NextField(field, sizeof field);
     scpy(departure ? v.departureId : v.destinationId, kPlanIdSize, field);
+    char lon[kPlanTextSize];
     NextField(field, sizeof field);
+    NextField(lon, sizeof lon);
     *(departure ? v.departureLat : v.destinationLat) = ParsePlnCoordinate(field);
-    NextField(field, sizeof field);
-    *(departure ? v.departureLon : v.destinationLon) = ParsePlnCoordinate(field);
+    *(departure ? v.departureLon : v.destinationLon) = ParsePlnCoordinate(lon);
+    (departure ? DeparturePositioned : DestinationPositioned) = field[0] != 0 && lon[0] != 0;
     NextField(field, sizeof field);  // the altitude is read and not kept
   } else if (StartsWith(key, "WAYPOINT.")) {
     const char* digits = key + 9;
@@ -175,10 +188,13 @@ void ReadIniLine(const PlanView& v, int* appVersion) {
       NextField(w.Name, sizeof w.Name);
     }
     NextField(w.Type, sizeof w.Type);
+    char lon[kPlanTextSize];
     NextField(field, sizeof field);
+    NextField(lon, sizeof lon);
     w.Latitude = ParsePlnCoordinate(field);
-    NextField(field, sizeof field);
-    w.Longitude = ParsePlnCoordinate(field);
+    w.Longitude = ParsePlnCoordinate(lon);
+    SlotGiven[index] = true;
+    SlotPositioned[index] = field[0] != 0 && lon[0] != 0;
     NextField(field, sizeof field);
     if (!v.changed) w.Altitude = DecimalValue(field);
     CollectCandidate(index, w);
@@ -189,8 +205,8 @@ void ReadIniLine(const PlanView& v, int* appVersion) {
 
 void CopyElementText(char* out, int size) { scpy(out, size, PlanElement.Text); }
 
-// Splits "lat,lon,alt" into its three parts.
-void SplitPosition(const char* text, double* lat, double* lon, int32_t* alt) {
+// Splits "lat,lon,alt" into its three parts; true when the latitude and longitude are both there.
+bool SplitPosition(const char* text, double* lat, double* lon, int32_t* alt) {
   char part[3][kPlanTextSize] = {};
   int k = 0, n = 0;
   for (const char* p = text; *p; ++p) {
@@ -204,6 +220,9 @@ void SplitPosition(const char* text, double* lat, double* lon, int32_t* alt) {
   if (lat) *lat = ParsePlnCoordinate(part[0]);
   if (lon) *lon = ParsePlnCoordinate(part[1]);
   if (alt) *alt = static_cast<int32_t>(FractionValue(part[2]));
+  TrimBlanks(part[0]);
+  TrimBlanks(part[1]);
+  return part[0][0] != 0 && part[1][0] != 0;
 }
 
 // The waypoint being filled by the XML reader (-1 before the first ATCWaypoint).
@@ -231,9 +250,9 @@ void XmlElement(const PlanView& v, int* current) {
   } else if (std::strcmp(name, "DestinationID") == 0) {
     CopyElementText(v.destinationId, kPlanIdSize);
   } else if (std::strcmp(name, "DepartureLLA") == 0) {
-    SplitPosition(PlanElement.Text, v.departureLat, v.departureLon, nullptr);
+    DeparturePositioned = SplitPosition(PlanElement.Text, v.departureLat, v.departureLon, nullptr);
   } else if (std::strcmp(name, "DestinationLLA") == 0) {
-    SplitPosition(PlanElement.Text, v.destinationLat, v.destinationLon, nullptr);
+    DestinationPositioned = SplitPosition(PlanElement.Text, v.destinationLat, v.destinationLon, nullptr);
   } else if (std::strcmp(name, "ATCWaypoint") == 0) {
     if (*current >= 0) CollectCandidate(*current, v.waypoint[*current]);
     int index = *v.count + 1;
@@ -245,6 +264,8 @@ void XmlElement(const PlanView& v, int* current) {
     *current = index;
     PlanWaypoint& w = v.waypoint[index];
     ClearWaypoint(&w);
+    SlotGiven[index] = true;
+    SlotPositioned[index] = false;
     char id[kPlanTextSize];
     scpy(id, sizeof id, PlanElement.AttributeCount > 0 ? PlanElement.AttributeValue[0] : "");
     CleanWaypointName(w.Name, sizeof w.Name, id);
@@ -266,7 +287,7 @@ void XmlElement(const PlanView& v, int* current) {
       scpy(w.Type, sizeof w.Type, code);
     } else if (std::strcmp(name, "WorldPosition") == 0) {
       int32_t altitude = 0;
-      SplitPosition(PlanElement.Text, &w.Latitude, &w.Longitude, &altitude);
+      SlotPositioned[*current] = SplitPosition(PlanElement.Text, &w.Latitude, &w.Longitude, &altitude);
       if (!v.changed) w.Altitude = altitude;
     }
   }
@@ -289,6 +310,9 @@ void ReadXmlLine(const PlanView& v, int* current) {
 int ReadPlanLines(vplat::File* file, const PlanView& v) {
   CandidateCount = 0;
   CandidateNdb = 0;
+  std::memset(SlotGiven, 0, sizeof SlotGiven);
+  std::memset(SlotPositioned, 0, sizeof SlotPositioned);
+  DeparturePositioned = DestinationPositioned = false;
   if (ReadLine(file, kPlanLineChars) < 0) return -1;
   Cursor = 0;
   GetTokenN(1 | 4, kTokenSize);
@@ -304,6 +328,69 @@ int ReadPlanLines(vplat::File* file, const PlanView& v) {
   if (!ini && current >= 0) CollectCandidate(current, v.waypoint[current]);
   *v.count += 1;  // the highest index becomes the count
   return 1;
+}
+
+// Leaves out the waypoints that the file gave without a position (slots it never wrote stay as
+// they are), moving the later ones up and the collected navaid waypoints with them.
+void DropUnplacedWaypoints(const PlanView& v) {
+  int newIndex[kPlanWaypoints];
+  int kept = 0;
+  const int count = *v.count;
+  for (int i = 0; i < count && i < kPlanWaypoints; ++i) {
+    if (SlotGiven[i] && !SlotPositioned[i]) {
+      LogFormat("Waypoint %d (%s) has no position: left out of the plan.", i, v.waypoint[i].Name);
+      newIndex[i] = -1;
+      continue;
+    }
+    newIndex[i] = kept;
+    if (kept != i) v.waypoint[kept] = v.waypoint[i];
+    ++kept;
+  }
+  for (int i = kept; i < count && i < kPlanWaypoints; ++i) ClearWaypoint(&v.waypoint[i]);
+  *v.count = kept;
+  int n = 0;
+  for (int k = 0; k < CandidateCount; ++k) {
+    const int index = Candidates[k].Index;
+    if (index < 0 || index >= count || newIndex[index] < 0) continue;
+    Candidates[n] = Candidates[k];
+    Candidates[n++].Index = newIndex[index];
+  }
+  CandidateCount = n;
+}
+
+// An airport of the plan given without a position takes its position from the airport database.
+// False when the airport is not found there (the plan cannot be used).
+bool PlaceAirport(const char* which, const char* id, double* lat, double* lon) {
+  char ident[kPlanIdSize];
+  scpy(ident, sizeof ident, id);
+  TrimBlanks(ident);
+  UpperCase(ident);
+  int i = FindAirportAnyIcao(ident);
+  if (i == kNoAirport) {
+    LogFormat("FlightPlan %s (%s) has no position and is not in the airport database.", which, ident);
+    return false;
+  }
+  if (i < 0) i = -i;
+  *lat = AirportTable.Lat[i];
+  *lon = AirportTable.Lon[i];
+  LogFormat("FlightPlan %s (%s) has no position: %.6f %.6f from the airport database.", which, ident, *lat, *lon);
+  return true;
+}
+
+// What a read plan must hold before it is used: positions for its waypoints and airports, and a
+// plausible cruising level. False when an airport has no position anywhere.
+bool SettlePlan(const PlanView& v) {
+  DropUnplacedWaypoints(v);
+  if (*v.cruising > kHighestCruisingAltitude) {
+    LogFormat("FlightPlan cruising altitude %d ignored.", *v.cruising);
+    *v.cruising = 0;
+    if (v.cruising2) *v.cruising2 = 0;
+  }
+  if (!DeparturePositioned && !PlaceAirport("departure", v.departureId, v.departureLat, v.departureLon)) return false;
+  if (!DestinationPositioned &&
+      !PlaceAirport("destination", v.destinationId, v.destinationLat, v.destinationLon))
+    return false;
+  return true;
 }
 
 void LogWaypointNames(const char* heading, const PlanView& v) {
@@ -479,6 +566,10 @@ int ReadFlightPlan(const char* path, int leg) {
     LogMessage("FlightPlan appears empty.");
     return -1;
   }
+  if (!SettlePlan(view)) {
+    ClearFlightPlan();
+    return -1;
+  }
   LogWaypointNames("Flight Plan read: ", view);
   in.Close();
 
@@ -489,7 +580,8 @@ int ReadFlightPlan(const char* path, int leg) {
     FormatAltitude(PreflightFile.Altitude, ProfileSettings.Altitude, 0, altitude, 8);
     LogFormat("Using Preflight Altitude of %s", altitude);
   }
-  if (RoutePlan.MaxExpectedAltitude > FlightPlan.CruisingAltitude) {
+  // A plan without a cruising level leaves the maximum expected altitude as it is.
+  if (FlightPlan.CruisingAltitude > 0 && RoutePlan.MaxExpectedAltitude > FlightPlan.CruisingAltitude) {
     RoutePlan.MaxExpectedAltitude = FlightPlan.CruisingAltitude;
     FormatAltitude(RoutePlan.MaxExpectedAltitude, ProfileSettings.Altitude, 0, altitude, 8);
     LogFormat("Setting Maximum Expected Altitude to %s", altitude);
@@ -525,6 +617,10 @@ int ReadChangedFlightPlan(const char* path) {
   const PlanView view = ChangedView();
   if (ReadPlanLines(in.file, view) < 0) {
     LogMessage("Changed FlightPlan appears empty.");
+    ChangedPlan = before;
+    return -1;
+  }
+  if (!SettlePlan(view)) {
     ChangedPlan = before;
     return -1;
   }

@@ -146,6 +146,8 @@ TEST_F(PlanningWorld, IniOlderLayoutAndSparseIndices) {
                             "\r\n"
                             "type=VFR\r\n"
                             "cruising_altitude=4500\r\n"
+                            "departure_id=KSEA, N47* 26.99', W122* 18.71', +000433.00\r\n"
+                            "destination_id=KPDX, N45* 35.32', W122* 35.85', +000031.00\r\n"
                             "waypoint.0=KSEA, A, N47* 26.99', W122* 18.71', +000433.00,\r\n"
                             "waypoint.1=User_WP1, I, N47* 00.00', W122* 30.00', +004500.00,\r\n"
                             "waypoint.5=KPDX, A, N45* 35.32', W122* 35.85', +000031.00,\r\n"
@@ -187,6 +189,8 @@ TEST_F(PlanningWorld, MissingEmptyAndMalformedFiles) {
   // Garbage, a line far longer than the reader's line, unclosed elements, an element name without
   // its closing bracket, and bytes outside ASCII: read without harm, nothing taken.
   std::string junk = "<<<>>> \x01\x02\xff\xfe garbage\r\n";
+  junk += "<DepartureLLA>N47\xb0 26' 59.60\",W122\xb0 18' 42.40\",+000433.00</DepartureLLA>\r\n";
+  junk += "<DestinationLLA>N45\xb0 35' 19.40\",W122\xb0 35' 51.00\",+000031.00</DestinationLLA>\r\n";
   junk += "<Title>" + std::string(700, 'x') + "</Title>\r\n";
   junk += "<ATCWaypoint id=\"A\r\n<ATCWaypointType\r\n<ICAOIdent>Z\r\n";
   junk += std::string(300, '<') + "\r\n";
@@ -199,6 +203,8 @@ TEST_F(PlanningWorld, MissingEmptyAndMalformedFiles) {
 
 TEST_F(PlanningWorld, XmlWaypointsBeyondTheTableAreDropped) {
   std::string xml = "<?xml version=\"1.0\"?>\r\n<FlightPlan.FlightPlan>\r\n";
+  xml += "<DepartureLLA>N47\xb0 00' 00.00\",W122\xb0 00' 00.00\",+000100.00</DepartureLLA>\r\n";
+  xml += "<DestinationLLA>N45\xb0 00' 00.00\",W122\xb0 00' 00.00\",+000100.00</DestinationLLA>\r\n";
   for (int i = 0; i < 300; ++i) {
     xml += "<ATCWaypoint id=\"WP" + std::to_string(i) + "\">\r\n";
     xml += "<ATCWaypointType>Intersection</ATCWaypointType>\r\n";
@@ -390,6 +396,8 @@ TEST_F(NavaidWorld, ChangedPlanAndItsSplicePoint) {
   const std::string other = root_ + "c.pln";
   ASSERT_TRUE(ts::WriteFile(other,
                             "[flightplan]\r\n"
+                            "departure_id=KBFI, N47* 31.80', W122* 18.12', +000021.00\r\n"
+                            "destination_id=KSLE, N44* 54.57', W123* 00.15', +000214.00\r\n"
                             "waypoint.0=KBFI, A, N47* 31.80', W122* 18.12', +000021.00,\r\n"
                             "waypoint.1=OLM, V, N46* 58.26', W122* 54.12', +021000.00,\r\n"
                             "waypoint.2=KSLE, A, N44* 54.57', W123* 00.15', +000214.00,\r\n"));
@@ -399,6 +407,114 @@ TEST_F(NavaidWorld, ChangedPlanAndItsSplicePoint) {
   EXPECT_EQ(vt::ReadChangedFlightPlan((root_ + "none.pln").c_str()), -1);
   EXPECT_EQ(vt::ChangedPlan.WaypointCount, 4);
   EXPECT_TRUE(Logged("Changed FlightPlan not found."));
+}
+
+// ---- plans of newer simulators: waypoints and airports without a position ---------------------
+
+// A waypoint as the XML form writes it; an empty position writes none at all.
+std::string XmlWaypoint(const char* id, const char* type, const char* position) {
+  std::string w = std::string("<ATCWaypoint id=\"") + id + "\">\r\n<ATCWaypointType>" + type + "</ATCWaypointType>\r\n";
+  if (position[0]) w += std::string("<WorldPosition>") + position + "</WorldPosition>\r\n";
+  return w + "</ATCWaypoint>\r\n";
+}
+
+TEST_F(NavaidWorld, WaypointsWithoutAPositionAreLeftOut) {
+  Fixture("wpNavAID.txt", NavFile());
+  std::string xml = "<?xml version=\"1.0\"?>\r\n<FlightPlan.FlightPlan>\r\n<CruisingAlt>1000000</CruisingAlt>\r\n";
+  xml += "<DepartureID>KSEA</DepartureID>\r\n<DestinationID>KPDX</DestinationID>\r\n";
+  xml += "<DestinationLLA>N45\xb0 35' 19.40\",W122\xb0 35' 51.00\",+000031.00</DestinationLLA>\r\n";
+  xml += XmlWaypoint("KSEA", "Airport", "N47\xb0 26' 59.60\",W122\xb0 18' 42.40\",+000433.00");
+  xml += XmlWaypoint("RNAV1", "Intersection", "");
+  xml += XmlWaypoint("SEA", "VOR", "N47\xb0 26' 7.34\",W122\xb0 18' 34.62\",+000000.00");
+  xml += "<ATCWaypoint id=\"RNAV2\">\r\n<ATCWaypointType>User</ATCWaypointType>\r\n<WorldPosition></WorldPosition>\r\n"
+         "</ATCWaypoint>\r\n";
+  xml += XmlWaypoint("BTG", "VOR", "N45\xb0 44' 51.26\",W122\xb0 35' 33.07\",+025000.00");
+  xml += XmlWaypoint("KPDX", "Airport", "N45\xb0 35' 19.40\",W122\xb0 35' 51.00\",+000031.00");
+  xml += "</FlightPlan.FlightPlan>\r\n";
+  const std::string path = root_ + "newer.pln";
+  ASSERT_TRUE(ts::WriteFile(path, xml));
+  vt::RoutePlan.MaxExpectedAltitude = 41000;
+
+  ASSERT_EQ(vt::ReadFlightPlan(path.c_str(), 0), 1);
+  ExpectWaypoints({{"KSEA", "A", 47.449889, -122.311778, 433},
+                   {"SEA", "V", 47.435372, -122.309617, 0},
+                   {"BTG", "V", 45.747572, -122.592519, 25000},
+                   {"KPDX", "A", 45.588722, -122.5975, 31}});
+  EXPECT_TRUE(Logged("Waypoint 1 (RNAV1) has no position: left out of the plan."));
+  EXPECT_TRUE(Logged("Waypoint 3 (RNAV2) has no position: left out of the plan."));
+  EXPECT_TRUE(Logged("Flight Plan read: KSEA SEA BTG KPDX"));
+  // The navaid frequencies follow their waypoints to the places they moved to.
+  EXPECT_STREQ(FlightPlan.Waypoint[1].Frequency, "116.80");
+  EXPECT_STREQ(FlightPlan.Waypoint[2].Frequency, "116.60");
+  EXPECT_STREQ(FlightPlan.Waypoint[4].Name, "");
+  // The departure without a position stands where the airport database has it.
+  EXPECT_NEAR(FlightPlan.DepartureLatitude, 47.449889, 1e-6);
+  EXPECT_NEAR(FlightPlan.DepartureLongitude, -122.311778, 1e-6);
+  EXPECT_TRUE(LoggedStart("FlightPlan departure (KSEA) has no position: 47.449889 -122.311778"));
+  // A cruising level of 1000000 is none: the maximum expected altitude is not brought down to it.
+  EXPECT_EQ(FlightPlan.CruisingAltitude, 0);
+  EXPECT_EQ(FlightPlan.CruisingAltitude2, 0);
+  EXPECT_EQ(vt::RoutePlan.MaxExpectedAltitude, 41000);
+}
+
+TEST_F(NavaidWorld, AnAirportWithoutAPositionAnywhereMakesThePlanUnreadable) {
+  const std::string path = root_ + "old.pln";
+  const std::string head =
+      "[flightplan]\r\n"
+      "cruising_altitude=9000\r\n"
+      "departure_id=ksea\r\n"
+      "waypoint.0=KSEA, A, N47* 26.99', W122* 18.71', +000433.00,\r\n"
+      "waypoint.1=FIX, I, , , +000000.00,\r\n";
+  // The destination in the database: read, the departure placed from it, the waypoint left out.
+  ASSERT_TRUE(ts::WriteFile(path, head + "destination_id=KPDX, , , +000031.00\r\n"
+                                         "waypoint.2=KPDX, A, N45* 35.32', W122* 35.85', +000031.00,\r\n"));
+  ASSERT_EQ(vt::ReadFlightPlan(path.c_str(), 0), 1);
+  EXPECT_EQ(FlightPlan.WaypointCount, 2);
+  EXPECT_STREQ(FlightPlan.Waypoint[1].Name, "KPDX");
+  EXPECT_NEAR(FlightPlan.DepartureLatitude, 47.449889, 1e-6);
+  EXPECT_NEAR(FlightPlan.DestinationLatitude, 45.588722, 1e-6);
+  EXPECT_EQ(FlightPlan.CruisingAltitude, 9000);
+  EXPECT_TRUE(Logged("Waypoint 1 (FIX) has no position: left out of the plan."));
+
+  // A destination the database does not know: -1, as for a file that cannot be read.
+  ASSERT_TRUE(ts::WriteFile(path, head + "destination_id=KZZZ\r\n"));
+  EXPECT_EQ(vt::ReadFlightPlan(path.c_str(), 0), -1);
+  EXPECT_TRUE(Logged("FlightPlan destination (KZZZ) has no position and is not in the airport database."));
+  EXPECT_EQ(FlightPlan.Loaded, 0);
+  EXPECT_EQ(FlightPlan.WaypointCount, -1);
+}
+
+TEST_F(NavaidWorld, AChangedPlanFollowsTheSameRules) {
+  ASSERT_EQ(vt::ReadFlightPlan(Fixture("KSEA_KPDX_fsx.pln", root_ + "a.pln").c_str(), 0), 1);
+  vt::FlightPlan.PreviousWaypoint = 1;  // SEA passed, flying towards BTG
+  vt::RoutePlan.LegCourse[2] = 187;
+  vt::SimStateReceived = 1;
+  vt::SimStateRecord.PlaneLatitude = 47.3;
+  vt::SimStateRecord.PlaneLongitude = -122.33;
+  const std::string changed = root_ + "b.pln";
+  const std::string lines =
+      "[flightplan]\r\n"
+      "cruising_altitude=1000000\r\n"
+      "departure_id=KSEA\r\n"
+      "waypoint.0=KSEA, A, N47* 26.99', W122* 18.71', +000433.00,\r\n"
+      "waypoint.1=HOLD1, I, , , +000000.00,\r\n"
+      "waypoint.2=SEA, V, N47* 26.12', W122* 18.58', +000000.00,\r\n"
+      "waypoint.3=OLM, V, N46* 58.26', W122* 54.12', +021000.00,\r\n"
+      "waypoint.4=KPDX, A, N45* 35.32', W122* 35.85', +000031.00,\r\n";
+  ASSERT_TRUE(ts::WriteFile(changed, lines + "destination_id=KPDX\r\n"));
+  // The flight goes on from SEA, counted among the waypoints kept.
+  EXPECT_EQ(vt::ReadChangedFlightPlan(changed.c_str()), 1);
+  EXPECT_EQ(vt::ChangedPlan.WaypointCount, 4);
+  EXPECT_STREQ(vt::ChangedPlan.Waypoint[1].Name, "SEA");
+  EXPECT_NEAR(vt::ChangedPlan.DestinationLatitude, 45.588722, 1e-6);
+  EXPECT_EQ(vt::ChangedPlan.CruisingAltitude, 0);
+  EXPECT_TRUE(Logged("Waypoint 1 (HOLD1) has no position: left out of the plan."));
+  EXPECT_TRUE(Logged("New Flight Plan read: KSEA SEA OLM KPDX"));
+  // An airport placed nowhere: -1 and the changed plan as it was.
+  ASSERT_TRUE(ts::WriteFile(changed, lines + "destination_id=KZZZ\r\n"));
+  EXPECT_EQ(vt::ReadChangedFlightPlan(changed.c_str()), -1);
+  EXPECT_EQ(vt::ChangedPlan.WaypointCount, 4);
+  EXPECT_STREQ(vt::ChangedPlan.DestinationId, "KPDX");
 }
 
 }  // namespace
