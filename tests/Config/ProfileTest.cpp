@@ -118,7 +118,7 @@ TEST_F(ProfileTest, FirstLoadMakesTheProfileAndOptionsAndASecondLoadChangesNothi
   EXPECT_TRUE(vplat::FileExists((config_ + "options.bak").c_str()));
   EXPECT_FALSE(vplat::FileExists((config_ + "profile.cfg.tmp").c_str()));
 
-  // Keys the writer leaves out were still read from base.cfg.
+  // Keys read from base.cfg, those the writer leaves out (the rule switches, KEY_BELTS) too.
   EXPECT_EQ(vt::OptionSettings.DISABLE_SPEED, 1);
   EXPECT_EQ(vt::OptionSettings.KEY_BELTS, 66);
   EXPECT_STREQ(vt::ProfileSettings.AltMetarData, "D:\\Weather\\alt");
