@@ -2,6 +2,10 @@
 // callback and the painting of the screen table.
 #include <cstring>
 
+#include "Device/CommandProcessor.h"
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Platform/Api/Drawing.h"

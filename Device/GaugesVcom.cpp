@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Device/CommandProcessor.h"
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Profile.h"

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Device/CommandProcessor.h"
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"

@@ -13,7 +13,7 @@ namespace vt {
 // Routines of other subsystems called here.
 void CollectFlightRecordValues();            // flight monitor: bring CurrentRecord up to date
 int GetEngineCount();                        // simulator link: the aircraft's number of engines
-void PushScratchpadMessage(const char* text);// device: a status text on the scratchpad
+int PushScratchpadMessage(const char* text); // device: a status text on the scratchpad
 int ActivateContract();                      // missions: mark the running contract active
 int ShowContractCompleted();                 // missions: announce a contract's last stage
 

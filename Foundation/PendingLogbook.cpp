@@ -6,9 +6,6 @@ namespace vt {
 // is an open flight of the current pilot held beyond the airline's allowance.
 void CancelOverdueFlight() {}
 
-// PENDING PushScratchpadMessage (VCDU device, scratchpad): pushes a status text for the pilot.
-void PushScratchpadMessage(const char* text) { (void)text; }
-
 // PENDING ShowContractCompleted (Missions): announces a contract whose last stage was flown.
 int ShowContractCompleted() { return 1; }
 

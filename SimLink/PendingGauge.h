@@ -22,45 +22,7 @@ extern int BeltSignInUse;     // set by GetBelts when the aircraft or the simula
 extern int VlrSeatBeltSwitch;                 // the product's own seat-belt sign switch (FS9)
 
 // ---- VCDU device ------------------------------------------------------------------------------
-void ProcessAcarsKey(int code);  // the command processor
-int SetPage(int page);
-int DrawVcduPage();              // the VCDU page renderer
 void DrawVcomPage();             // the VCOM page renderer
-int KeyCLR();
-int KeyCOMM();
-int KeyDEL();
-int KeyDISP();
-int KeyEMER();
-int KeyINITRST();
-int KeyMENU();
-int KeyMSGS();
-int KeyPLN();
-int KeyPRGS();
-int KeySTAT();
-int KeyWX();
-// The key bindings of the current page.
-struct PageKeyCodesRec {
-  int32_t Lsk[12] = {};      // L1..L6, R1..R6
-  int32_t PageKeys[4] = {};  // NEXT, PREV, (spare), EXEC
-  int32_t PageJump = 0;
-  int32_t FunctionEnabled[11] = {};
-};
-extern PageKeyCodesRec PageKeyCodes;
-constexpr int kScratchpadSize = 64;
-struct ScratchpadRec {
-  char Text[kScratchpadSize] = "";
-  int32_t Length = 0;
-};
-extern ScratchpadRec Scratchpad;
-constexpr int kScratchpadMessages = 128;
-struct ScratchpadMessagesRec {
-  char Text[kScratchpadMessages][kScratchpadSize] = {};
-  int32_t Count = 0;
-};
-extern ScratchpadMessagesRec ScratchpadMessages;
-extern int ExecPending;     // lights the EXEC lamp
-int AnyMessageUnread();     // 1 while a message of the ACARS queue is unread
-extern int CurrentPage;     // the device's page id
 extern int SoundOk;         // 99 silences the device's click and alert sounds
 
 // ---- payload and cabin ------------------------------------------------------------------------
@@ -85,12 +47,7 @@ extern int VlrcaiStarted;  // 1 when this library started the companion combat p
 
 // What the stand-ins above saw, for tests of the gauges until the owners' routines exist.
 struct PendingGaugeProbeRec {
-  int32_t KeyCount = 0;       // ProcessAcarsKey calls
-  int32_t LastKey = -1;
-  int32_t Keys[64] = {};      // the first 64 codes
-  int32_t PageKeyCalls[12] = {};  // KeyCLR .. KeyWX in that order
   int32_t DrawPageCalls = 0;  // DrawVcomPage calls
-  int32_t MessageUnread = 0;  // what AnyMessageUnread answers
   int32_t StopMusicCalls = 0;
   int32_t ClickCount = 0;     // PAS calls
 };

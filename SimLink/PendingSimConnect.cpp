@@ -111,20 +111,6 @@ int SaveFlight() {
 }
 LastSavePositionRec LastSavePosition;  // PENDING LastSavePosition
 
-// ---- VCDU device ------------------------------------------------------------------------------
-// PENDING DrawVcduPage
-int DrawVcduPage() {
-  PendingProbe.DrawPageCalls++;
-  return 0;
-}
-// PENDING PostDispatchMessage
-void PostDispatchMessage(int, const char* line1, const char* line2, const char* line3, int, int, int) {
-  PendingProbe.DispatchMessageCalls++;
-  Keep(PendingProbe.LastDispatchLines[0], 64, line1);
-  Keep(PendingProbe.LastDispatchLines[1], 64, line2);
-  Keep(PendingProbe.LastDispatchLines[2], 64, line3);
-}
-
 // ---- weather and flight planning --------------------------------------------------------------
 // PENDING LoadPln
 int LoadPln(const char* path) {

@@ -87,11 +87,11 @@ struct LastSavePositionRec {
 };
 extern LastSavePositionRec LastSavePosition;
 
-// ---- VCDU device ------------------------------------------------------------------------------
+// ---- VCDU device (Device/PageRenderer.h, Device/PageModel.h, Device/MessageQueue.h) -------------
 int DrawVcduPage();
-void PushScratchpadMessage(const char* text);  // stand-in in Foundation/PendingLogbook.cpp
-void PostDispatchMessage(int type, const char* line1, const char* line2, const char* line3,
-                         int showDelay, int displayTime, int alert);
+int PushScratchpadMessage(const char* text);
+void PostDispatchMessage(int type, const char* sender, const char* line1, const char* line2, int showDelay,
+                         int displayTime, int alert);
 
 // ---- weather and flight planning --------------------------------------------------------------
 int LoadPln(const char* path);
@@ -133,9 +133,6 @@ struct PendingSimConnectProbeRec {
   int LastRestoreReason = 0;
   int SaveFlightCalls = 0;
   int SaveFlightResult = 1;  // what the SaveFlight stand-in returns
-  int DrawPageCalls = 0;
-  int DispatchMessageCalls = 0;
-  char LastDispatchLines[3][64] = {};
   int LoadPlnCalls = 0;
   char LastPln[261] = "";
   int CombatObjectCalls = 0;

@@ -6,9 +6,6 @@
 
 namespace vt {
 
-// PENDING PostDelayedReply (VCDU device): arms the device's pending message.
-int PostDelayedReply(int, int, const char*, const char*, int, int delay) { return delay; }
-
 // PENDING LoadDdfs (icing and de-icing): the designated de-icing lists.
 int LoadDdfs(const char*) { return 0; }
 

@@ -17,8 +17,8 @@ int GetMagvarInt();                          // "(A:MAGVAR,degrees)" as a whole 
 double GetMagvar();
 
 // ---- VCDU device ---------------------------------------------------------------------------------
-// Arms the device's pending message; returns the delay.
-int PostDelayedReply(int kind, int subKind, const char* line1, const char* line2, int value, int delay);
+// Arms the device's pending dispatch reply (Device/MessageQueue.h); returns hold.
+int PostDelayedReply(int type, int kind, const char* line1, const char* line2, int delaySeconds, int hold);
 
 // ---- weather and flight planning -----------------------------------------------------------------
 // Reads the designated de-icing facilities of an airport into DeicingFacilityTable.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Device/PageModel.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Options.h"
@@ -35,6 +36,7 @@ class SimLinkFixture : public ::testing::Test {
     vt::ResetTokenizerState();
     vt::ResetSimConnectLinkState();
     vt::ResetPendingSimConnectState();
+    vt::ResetDeviceState();
     vt::OptionSettings = vt::OptionSettingsRec{};
     vt::CurrentFlight = vt::CurrentFlightRec{};
     std::memset(vt::AirlineConfig.ATCNAME, 0, sizeof vt::AirlineConfig.ATCNAME);

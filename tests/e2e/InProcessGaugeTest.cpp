@@ -4,7 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Documents/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Profile.h"
 #include "Platform/Api/Environment.h"
@@ -30,9 +34,7 @@ class InProcessGauge : public e2e::WorldRun {
     vt::ResetGaugeModuleState();
     vt::ResetGaugeState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
-    vt::ExecPending = 0;
-    vt::Scratchpad = vt::ScratchpadRec{};
-    vt::ScratchpadMessages.Count = 0;
+    vt::ResetDeviceState();
     simhost::ResetWorld();
     simhost::ResetPanel();
     vplat::SetHostRoot(world_.c_str());
@@ -54,7 +56,7 @@ TEST_F(InProcessGauge, LampsFollowExecuteAndUnreadMessages) {
   simhost::RunUpdate();
   EXPECT_FALSE(Hidden(vt::kChainExecLamp));
   EXPECT_TRUE(Hidden(vt::kChainMessageLamp));
-  vt::PendingGaugeProbe.MessageUnread = 1;
+  vt::PostDispatchMessage(0, "DISPATCH", "GATE B12", "", 0, 5, 0);  // filed unread
   simhost::RunUpdate();
   EXPECT_FALSE(Hidden(vt::kChainMessageLamp));
   for (int i : {2, 5, 9, 13, 15}) EXPECT_TRUE(Hidden(i)) << i;
@@ -67,37 +69,63 @@ TEST_F(InProcessGauge, LampsFollowExecuteAndUnreadMessages) {
   vplat::RasterDestroy(picture);
 
   vt::ExecPending = 0;
-  vt::PendingGaugeProbe.MessageUnread = 0;
+  vt::MessageQueue.Entries[0].Unread = 0;
   simhost::RunUpdate();
   EXPECT_TRUE(Hidden(vt::kChainExecLamp));
   EXPECT_TRUE(Hidden(vt::kChainMessageLamp));
 }
 
 TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
+  vt::UnitPowered = 1;
+  vt::CurrentPage = 40;
+  vt::BindPageKeys(4, 5, 6, 1);
   vt::PageKeyCodes.Lsk[0] = 21;   // L1
   vt::PageKeyCodes.Lsk[11] = 32;  // R6
-  vt::PageKeyCodes.PageKeys[0] = 4;  // NEXT
-  vt::PageKeyCodes.PageKeys[1] = 5;  // PREV
-  vt::PageKeyCodes.PageKeys[3] = 6;  // EXEC
   Press(5, 65);
   Press(341, 210);
   Press(93, 377);
   Press(46, 377);
   Press(289, 302);
-  Press(302, 262);
-  ASSERT_EQ(vt::PendingGaugeProbe.KeyCount, 6);
-  const int want[] = {21, 32, 4, 5, 6, 11};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(vt::PendingGaugeProbe.Keys[i], want[i]) << i;
+  ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 5);  // each reached the case of page 40
+  const int want[] = {21, 32, 4, 5, 6};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[i], want[i]) << i;
+  Press(302, 262);  // ON switches the device off
+  EXPECT_EQ(vt::UnitPowered, 0);
+  vt::UnitPowered = 1;
 
-  // The page keys, in the order KeyCLR .. KeyWX of the probe.
+  // The page keys, each pressed on page 40 of a flight under way: the page it leads to, or its mark.
   struct {
-    int x, y, probe;
-  } pageKeys[] = {{298, 524, 0}, {234, 307, 1}, {225, 524, 2}, {234, 272, 3}, {93, 307, 4},  {46, 306, 5},
-                  {46, 268, 6},  {186, 307, 7}, {93, 268, 8},  {141, 307, 9}, {141, 272, 10}, {186, 272, 11}};
+    int x, y;
+    const char* key;
+    int page;
+  } pageKeys[] = {{298, 524, "CLR", 40},  {234, 307, "COMM", 35}, {225, 524, "DEL", 40},  {234, 272, "DISP", 40},
+                  {93, 307, "EMER", 36},  {46, 306, "INIT RST", 23}, {46, 268, "MENU", 40}, {186, 307, "MSGS", 98},
+                  {93, 268, "PLN", 16},   {141, 307, "PRGS", 26}, {141, 272, "STAT", 59}, {186, 272, "WX", 37}};
+  vt::MonitorStage = 3;
   for (const auto& k : pageKeys) {
+    vt::CurrentPage = 40;
+    vt::MenuOverlay = 0;
+    vt::ReturnPages = vt::ReturnPagesRec{};
+    vt::PageKeyCodes.PageJump = 1;
+    std::strcpy(vt::Scratchpad.Text, "AB");
+    vt::Scratchpad.Length = 2;
+    int copies = vt::PendingDeviceProbe.KneeboardCopies;
     Press(k.x, k.y);
-    EXPECT_EQ(vt::PendingGaugeProbe.PageKeyCalls[k.probe], 1) << k.x << "," << k.y;
+    EXPECT_EQ(vt::CurrentPage, k.page) << k.key;
+    if (std::strcmp(k.key, "CLR") == 0) {
+      EXPECT_STREQ(vt::Scratchpad.Text, "A");
+    }
+    if (std::strcmp(k.key, "DEL") == 0) {
+      EXPECT_STREQ(vt::Scratchpad.Text, "DELETE");
+    }
+    if (std::strcmp(k.key, "DISP") == 0) {
+      EXPECT_EQ(vt::PendingDeviceProbe.KneeboardCopies, copies + 1);
+    }
+    if (std::strcmp(k.key, "MENU") == 0) {
+      EXPECT_EQ(vt::MenuOverlay, 1);
+    }
   }
+  vt::MonitorStage = 0;
   Press(1, 1);
   EXPECT_EQ(vt::PendingGaugeProbe.StopMusicCalls, 1);
   simhost::ClearEvents();
@@ -260,6 +288,7 @@ class InProcessVcom : public e2e::WorldRun {
     vt::ResetGaugeModuleState();
     vt::ResetGaugeState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
+    vt::ResetDeviceState();
     simhost::ResetWorld();
     simhost::ResetPanel();
     vplat::SetHostRoot(world_.c_str());
@@ -278,6 +307,7 @@ TEST_F(InProcessVcom, PaintsByRowAndColumnWithThePageId) {
   EXPECT_EQ(vt::PendingGaugeProbe.DrawPageCalls, 1);  // the first update renders the page
   vt::UnitPowered = 1;
   vt::CurrentPage = 10;
+  vt::BindPageKeys(0, 0, 0, 1);
   vt::BeginScreen(10);
   vt::PutScreenText(0, -1, "DISPATCH ONLINE", vt::kColourWhite);  // (26 - 15) / 2 = 5
   vt::PutScreenText(3, 2, "F1=ACCEPT", vt::kColourCyan);
@@ -303,9 +333,11 @@ TEST_F(InProcessVcom, PaintsByRowAndColumnWithThePageId) {
   }
   EXPECT_EQ(vplat::RasterReadCell(dc, 0 * w + 1, 5 * h + 1, w, h, nullptr), ' ');
   EXPECT_EQ(simhost::MouseAreaCount("ACARS"), 14);
-  for (int code = 1; code <= 11; ++code) ASSERT_EQ(simhost::Click(30 + (code - 1) * 40 + 5, 190), 1);
-  ASSERT_EQ(vt::PendingGaugeProbe.KeyCount, 11);
-  for (int code = 1; code <= 11; ++code) EXPECT_EQ(vt::PendingGaugeProbe.Keys[code - 1], code);
+  for (int code = 1; code <= 10; ++code) ASSERT_EQ(simhost::Click(30 + (code - 1) * 40 + 5, 190), 1);
+  ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 10);  // the function keys reach page 10's case
+  for (int code = 1; code <= 10; ++code) EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[code - 1], code);
+  ASSERT_EQ(simhost::Click(30 + 10 * 40 + 5, 190), 1);  // PWR
+  EXPECT_EQ(vt::UnitPowered, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The dispatch procedure and the pump against the stand-in simulator: message sequences that the
 // stand-in sends from its world, or that a case puts into its queue, each with what must follow.
+#include "Device/MessageQueue.h"
+#include "Device/PageRenderer.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -198,7 +200,7 @@ const Script kScripts[] = {
        simhost::RaiseSystemEvent("FlightLoaded", "C:\\Users\\Pilot\\Documents\\Flight.FLT");
        EXPECT_GT(f.PumpUntil([] { return vt::PendingProbe.RestoreFlightCalls > 0; }), 0);
        EXPECT_EQ(vt::PendingProbe.LastRestoreReason, 3);
-       EXPECT_EQ(vt::PendingProbe.DrawPageCalls, 1);
+       EXPECT_EQ(vt::PageDrawCount, 1);
      }},
     {"FlightSavedKeepsThePositionAndSavesTheFlight",
      [](HostSimConnectFixture& f) {
@@ -384,12 +386,12 @@ TEST_P(PlanActivated, LoadsNotifiesOrLeavesIt) {
   if (c.load) {
     EXPECT_STREQ(vt::PendingProbe.LastPln, plan);
   }
-  EXPECT_EQ(vt::PendingProbe.DispatchMessageCalls, c.notify);
+  EXPECT_EQ(vt::PendingMessage.Pending, c.notify);
   EXPECT_STREQ(vt::NewestSimPlanPath, c.notify ? plan : "");
   if (c.notify) {
-    EXPECT_STREQ(vt::PendingProbe.LastDispatchLines[0], "A NEW PLN IS IN EFFECT BUT");
-    EXPECT_STREQ(vt::PendingProbe.LastDispatchLines[1], "NOT LOADED INTO YOUR VCDU");
-    EXPECT_STREQ(vt::PendingProbe.LastDispatchLines[2], "AS PER CAPTAIN'S OPTIONS.");
+    EXPECT_STREQ(vt::PendingMessage.Sender, "A NEW PLN IS IN EFFECT BUT");
+    EXPECT_STREQ(vt::PendingMessage.Line1, "NOT LOADED INTO YOUR VCDU");
+    EXPECT_STREQ(vt::PendingMessage.Line2, "AS PER CAPTAIN'S OPTIONS.");
   }
 }
 

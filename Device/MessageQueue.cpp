@@ -1,0 +1,354 @@
+// The ACARS message queue, the pending message and the pending dispatch reply.
+#include "Device/MessageQueue.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Device/CommandProcessor.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
+#include "Device/PendingDevice.h"
+#include "Device/ScreenTable.h"
+#include "Foundation/DateTime.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Geodesy.h"
+#include "Foundation/LogbookOps.h"
+#include "SimLink/PendingGauge.h"
+#include "SimLink/PendingSimConnect.h"
+#include "Weather/FlightPlanFile.h"
+#include "WorldData/Airports.h"
+#include "WorldData/Schedule.h"
+
+namespace vt {
+
+MessageQueueRec MessageQueue = {{}, kMessageCapacity, 0, 0};
+PendingMessageRec PendingMessage;
+PendingReplyRec PendingReply;
+ReplyEffectsRec ReplyEffects;
+int AlertsMuted = 0;
+
+namespace {
+
+void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
+
+// The filed count, taken as 0 when it was restored out of range.
+int FiledCount() {
+  if (MessageQueue.Count < 0 || MessageQueue.Count > kMessageCapacity) MessageQueue.Count = 0;
+  return MessageQueue.Count;
+}
+
+// The list cursor inside the filed messages (0 when out of range).
+int ListCursor() {
+  int count = FiledCount();
+  if (MessageQueue.Cursor < 0 || MessageQueue.Cursor >= count) MessageQueue.Cursor = 0;
+  return MessageQueue.Cursor;
+}
+
+void PlayAlert(const char* sound) {
+  if (!AlertsMuted) PAS(sound, "", 0);
+}
+
+// HHMM plus minutes, wrapped within the day.
+int AddMinutesHhmm(int hhmm, int minutes) {
+  if (hhmm < 0) return hhmm;
+  int total = (hhmm / 100) * 60 + hhmm % 100 + minutes;
+  total %= 24 * 60;
+  if (total < 0) total += 24 * 60;
+  return (total / 60) * 100 + total % 60;
+}
+
+void TakeClosingCode() {
+  if (ReplyEffects.PendingCode[0] != 0) Keep(CurrentRecord.Rec.Code, sizeof CurrentRecord.Rec.Code, ReplyEffects.PendingCode);
+}
+
+void ApplyDiversion() {
+  if (CurrentFlight.Alt[0] == 0) return;
+  Keep(CurrentFlight.Dest, sizeof CurrentFlight.Dest, CurrentFlight.Alt);
+  CurrentFlight.Alt[0] = 0;
+  CurrentFlight.DestIdx = FindAirport(CurrentFlight.Dest);
+  LogFlightEvent(2, "Diverting to alternate");
+  int minutes = ReplanAfterDiversion();
+  ReplyEffects.ArrivalEstimate = AddMinutesHhmm(ReplyEffects.ArrivalEstimate, minutes);
+}
+
+void ApplyReplyEffect(int kind) {
+  switch (kind) {
+    case 1:
+      CurrentFlight.SchedArr = AddMinutesHhmm(CurrentFlight.SchedArr, ReplyEffects.RequestedMinutes);
+      ReplyEffects.ArrivalEstimate = CurrentFlight.SchedArr;
+      if (ReplyEffects.FreeRevision) {
+        ReplyEffects.FreeRevision = 0;
+      } else {
+        CurrentRecord.BlockRevisions++;
+      }
+      if (ReplyEffects.PendingCode[0] == 'D') {
+        TakeClosingCode();
+        ReplyEffects.PendingCode[0] = 0;
+      }
+      break;
+    case 3:
+      ApplyDiversion();
+      break;
+    case 4:
+      TakeClosingCode();
+      TAGI("Writelog(0) Location 18", 0);
+      LogMessage("WCLABAF(5)");
+      SetPage(30);
+      DrawVcduPage();
+      break;
+    case 5:
+      TakeClosingCode();
+      AlertsMuted = 1;
+      TAGI("Writelog(0) Location 18", 0);
+      LogMessage("WCLABAF(6)");
+      ClearFlightPlan();
+      SetPage(48);
+      DrawVcduPage();
+      break;
+    case 6: {
+      int anyHold = ReleaseGroundHolds();
+      if (CurrentPage != 70) {
+        SetPage(22);
+        DrawVcduPage();
+      }
+      if (anyHold) LogMessage("All holds released on Captain's request");
+      break;
+    }
+    case 11:
+      EndTargetMarkingRequest();
+      break;
+    case 12: case 13: case 14: case 15: case 16:
+      UpdateMarkingEffects(kind - 11);
+      break;
+    default:
+      break;
+  }
+}
+
+void DeliverReply() {
+  if (!PendingReply.Pending) return;
+  PendingReply.Counter++;
+  if (PendingReply.Line1[0] == 0 && PendingReply.Line2[0] == 0) {
+    PendingReply.Pending = 0;
+    return;
+  }
+  if (PendingReply.Counter <= PendingReply.Delay * kUpdatesPerSecond) return;
+  if (PendingReply.Line3[0] != 0) {
+    PostDispatchMessage(PendingReply.Type, PendingReply.Line1, PendingReply.Line2, PendingReply.Line3, 0,
+                        kUntilAcknowledged, 0);
+    PendingReply.Line3[0] = 0;
+  } else {
+    PostDispatchMessage(PendingReply.Type, "    ", PendingReply.Line1, PendingReply.Line2, 0, kUntilAcknowledged, 0);
+  }
+  int kind = PendingReply.Kind;
+  PlayAlert(kind >= 11 && kind <= 16 ? "beep2.wav" : "alert.wav");
+  PendingReply.Pending = 0;
+  ApplyReplyEffect(kind);
+}
+
+}  // namespace
+
+void DoubleAmpersands(char* out, int size, const char* text) {
+  if (!out || size <= 0) return;
+  int n = 0;
+  for (const char* p = text ? text : ""; *p && n < size - 1; ++p) {
+    out[n++] = *p;
+    if (*p == '&' && n < size - 1) out[n++] = '&';
+  }
+  out[n] = 0;
+}
+
+void PostDispatchMessage(int type, const char* sender, const char* line1, const char* line2, int showDelay,
+                         int displayTime, int alert) {
+  Keep(PendingMessage.Sender, sizeof PendingMessage.Sender, sender);
+  Keep(PendingMessage.Line1, sizeof PendingMessage.Line1, line1);
+  Keep(PendingMessage.Line2, sizeof PendingMessage.Line2, line2);
+  PendingMessage.ShowDelay = showDelay;
+  PendingMessage.DisplayTime = displayTime;
+  PendingMessage.Alert = alert;
+  PendingMessage.Acknowledge = type == 2 ? 1 : 0;
+  PendingMessage.Pending = 1;
+  PendingMessage.Counter = 0;
+  PendingMessage.MessageMode = 0;
+  if (!sender || sender[0] == 0) return;
+
+  int count = FiledCount();
+  if (count < kMessageCapacity) {
+    AcarsMessage& m = MessageQueue.Entries[count];
+    int year = 0, day = 0, hour = 0, minute = 0;
+    GetZuluTime(&year, &day, &hour, &minute);
+    FormatDateTime(year, day, hour, minute);
+    std::snprintf(m.When, sizeof m.When, "%s %s", DateText, TimeText);
+    DoubleAmpersands(m.Sender, sizeof m.Sender, PendingMessage.Sender);
+    DoubleAmpersands(m.Line1, sizeof m.Line1, PendingMessage.Line1);
+    DoubleAmpersands(m.Line2, sizeof m.Line2, PendingMessage.Line2);
+    m.Unread = type == 2 ? 0 : 1;
+  }
+  LogFormat("Message from Dispatch: %s %s %s - T:%d A:%d PD1:%d PD2:%d", PendingMessage.Sender,
+            PendingMessage.Line1, PendingMessage.Line2, type, alert, showDelay, displayTime);
+  if (count < kMessageCapacity) {
+    MessageQueue.Count = count + 1;
+  } else {
+    LogMessage("Message Buffer Full!");
+  }
+}
+
+int PostDelayedReply(int type, int kind, const char* line1, const char* line2, int delaySeconds, int hold) {
+  Keep(PendingReply.Line1, sizeof PendingReply.Line1, line1);
+  Keep(PendingReply.Line2, sizeof PendingReply.Line2, line2);
+  PendingReply.Type = type;
+  PendingReply.Kind = kind;
+  PendingReply.Delay = delaySeconds;
+  PendingReply.Hold = hold;
+  PendingReply.Counter = 0;
+  PendingReply.Pending = 1;
+  return hold;
+}
+
+void ShowMessage(int displayTime, const char* sender, const char* line1, const char* line2) {
+  bool untilAcknowledged = displayTime == kUntilAcknowledged;
+  if (untilAcknowledged && PendingMessage.Acknowledge) {
+    BeginScreen(0);
+    WritePageHeader(ListCursor() + 1, FiledCount() + 1, "Message", kPageMessage);
+    AddLskText(12, kFontByRow, "ACKNOWLEDGE>", kColourGreen);
+    BindLineSelectKeys(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+    BindPageKeys(0, 0, 0, 1);
+  } else if (!untilAcknowledged) {
+    BeginScreen(0);
+    BindLineSelectKeys(0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0);
+    BindPageKeys(0, 102, 0, 1);
+  }
+  AddScreenText(4, kAlignCentre, kFontSmall, sender ? sender : "", kColourGreen);
+  AddScreenText(5, kAlignCentre, kFontSmall, line1 ? line1 : "", kColourGreen);
+  AddScreenText(6, kAlignCentre, kFontSmall, line2 ? line2 : "", kColourGreen);
+  SetPage(kPageMessage);
+  PageLive = 1;
+  PendingMessage.MessageMode = 1;
+  ScreenDirty = 1;
+  if (PendingMessage.Alert) PlayAlert("alert.wav");
+  if (untilAcknowledged && !PendingMessage.Acknowledge) ProcessAcarsKey(1);
+}
+
+void EndMessageMode() {
+  PendingMessage.Pending = 0;
+  PendingMessage.Counter = 0;
+  PendingMessage.MessageMode = 0;
+  SetPage(PendingMessage.SavedPage);
+  DrawVcduPage();
+}
+
+void DeliverAcarsMessages() {
+  if (PendingMessage.Pending && !PendingMessage.MessageMode) {
+    if (++PendingMessage.Counter > PendingMessage.ShowDelay * kUpdatesPerSecond) {
+      PendingMessage.Counter = 0;
+      if (CurrentPage != kPageMessage) PendingMessage.SavedPage = CurrentPage;
+      ShowMessage(PendingMessage.DisplayTime, PendingMessage.Sender, PendingMessage.Line1, PendingMessage.Line2);
+    }
+  } else if (PendingMessage.Pending && PendingMessage.MessageMode) {
+    if (++PendingMessage.Counter > PendingMessage.DisplayTime * kUpdatesPerSecond) EndMessageMode();
+  }
+  DeliverReply();
+}
+
+int AnyMessageUnread() {
+  int count = FiledCount();
+  for (int i = 0; i < count; ++i)
+    if (MessageQueue.Entries[i].Unread) return 1;
+  return 0;
+}
+
+int WrapWords(const char* text, int columns, char (*lines)[kMessageWrapColumns + 1], int maxLines) {
+  if (columns > kMessageWrapColumns) columns = kMessageWrapColumns;
+  int count = 0;
+  const char* p = text ? text : "";
+  while (*p && count < maxLines) {
+    while (*p == ' ') ++p;
+    if (!*p) break;
+    int length = static_cast<int>(std::strlen(p));
+    int take = length;
+    if (length > columns) {
+      take = columns;
+      int space = -1;
+      for (int i = columns; i > 0; --i) {
+        if (p[i] == ' ') {
+          space = i;
+          break;
+        }
+      }
+      if (space > 0) take = space;
+    }
+    std::memcpy(lines[count], p, take);
+    lines[count][take] = 0;
+    while (take > 0 && lines[count][take - 1] == ' ') lines[count][--take] = 0;
+    ++count;
+    p += take;
+  }
+  return count;
+}
+
+void DrawMessageListPage() {
+  int count = FiledCount();
+  int cursor = ListCursor();
+  WritePageHeader(cursor + 1, count, "Message", kPageMessageList);
+  if (count > 0) {
+    AcarsMessage& m = MessageQueue.Entries[cursor];
+    if (m.Unread) {
+      AddScreenText(2, kAlignCentre, kFontSmall, "NEW", kColourWhite);
+      m.Unread = 0;
+    }
+    char text[kMessageSenderSize + 2 * kMessageLineSize + 4];
+    std::snprintf(text, sizeof text, "%s %s %s", m.Sender, m.Line1, m.Line2);
+    char lines[6][kMessageWrapColumns + 1];
+    int n = WrapWords(text, kMessageWrapColumns, lines, 6);
+    AddScreenText(3, kAlignCentre, kFontSmall, m.When, kColourGreen);
+    for (int i = 0; i < n; ++i) AddScreenText(5 + i, kAlignLeft, kFontSmall, lines[i], kColourGreen);
+  } else {
+    AddScreenLine(7, kAlignCentre, "The Message Queue is Empty");
+  }
+  AddLskLabel(6, "<RETURN");
+  BindLineSelectKeys(0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0);
+  BindPageKeys(101, 102, 0, 1);
+  PageLive = 1;
+}
+
+void MessageListKey(int code) {
+  int count = FiledCount();
+  int cursor = ListCursor();
+  if (code == 101 || code == 102) {
+    if (code == 101 && cursor + 1 < count) MessageQueue.Cursor = cursor + 1;
+    if (code == 102 && cursor > 0) MessageQueue.Cursor = cursor - 1;
+    DrawVcduPage();
+  } else if (code == 9) {
+    PendingMessage.Pending = 0;
+    PendingMessage.MessageMode = 0;
+    if (ReturnPages.Msgs != kNoReturnPage) {
+      SetPage(ReturnPages.Msgs);
+      ReturnPages.Msgs = kNoReturnPage;
+    }
+    DrawVcduPage();
+  }
+}
+
+void MessageDisplayKey(int code) {
+  if (code == 102) {
+    int count = FiledCount();
+    MessageQueue.Cursor = count > 0 ? count - 1 : 0;
+    SetPage(kPageMessageList);
+    DrawVcduPage();
+  } else if (code == 9) {
+    EndMessageMode();
+  }
+}
+
+void ResetMessageQueueState() {
+  std::memset(MessageQueue.Entries, 0, sizeof MessageQueue.Entries);
+  MessageQueue.Capacity = kMessageCapacity;
+  MessageQueue.Count = 0;
+  MessageQueue.Cursor = 0;
+  PendingMessage = PendingMessageRec{};
+  PendingReply = PendingReplyRec{};
+  ReplyEffects = ReplyEffectsRec{};
+  AlertsMuted = 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,119 @@
+// The device's page and key model: the current page and its return pages, the codes the page binds
+// to its keys, the function-key enable flags, the execute-pending mark, the scratchpad and its
+// message stack, and the device-wide modes (MENU overlay, offline, mission flight). All of it is
+// module-wide and saved with the flight state. The power state is UnitPowered (SimLink/GaugeModule.h).
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+// Page ids: 0..77 the device's pages, 98 the message list, 99 one message, -1 the sign-on page,
+// -2 and -3 pages of the VCOM build.
+constexpr int kPageSignOn = -1;
+constexpr int kPageMessageList = 98;
+constexpr int kPageMessage = 99;
+constexpr int kNoReturnPage = -1;
+
+extern int CurrentPage;
+extern int SubPage;  // the sub-page of a page with several screens (0 = the first)
+
+// The pages to go back to, each kNoReturnPage when empty.
+struct ReturnPagesRec {
+  int32_t Comm = kNoReturnPage;
+  int32_t Emer = kNoReturnPage;
+  int32_t Msgs = kNoReturnPage;
+  int32_t Pln = kNoReturnPage;
+  int32_t Prgs = kNoReturnPage;
+  int32_t Stat = kNoReturnPage;
+  int32_t Wx = kNoReturnPage;
+  int32_t Cockpit = kNoReturnPage;  // the MENU overlay's <COCKPIT
+  int32_t FltSim = kNoReturnPage;   // the MENU overlay's FLTSIM>
+};
+extern ReturnPagesRec ReturnPages;
+
+// The key bindings of the current page.
+constexpr int kLineSelectKeys = 12;
+constexpr int kFunctionFlags = 11;
+constexpr int kKeyNext = 0;  // indexes of PageKeys
+constexpr int kKeyPrev = 1;
+constexpr int kKeyExec = 3;
+struct PageKeyCodesRec {
+  int32_t Lsk[kLineSelectKeys] = {};  // L1..L6, R1..R6; 0 leaves the key dead
+  int32_t PageKeys[4] = {};           // NEXT, PREV, (spare), EXEC
+  int32_t PageJump = 0;               // 1: the page keys may leave this page
+  int32_t FunctionEnabled[kFunctionFlags] = {};  // F1..F10 and the eleventh flag
+};
+extern PageKeyCodesRec PageKeyCodes;
+
+constexpr int kScratchpadSize = 64;
+struct ScratchpadRec {
+  char Text[kScratchpadSize] = "";
+  int32_t Length = 0;
+};
+extern ScratchpadRec Scratchpad;
+constexpr int kScratchpadMessages = 128;
+struct ScratchpadMessagesRec {
+  char Text[kScratchpadMessages][kScratchpadSize] = {};
+  int32_t Count = 0;
+};
+extern ScratchpadMessagesRec ScratchpadMessages;
+
+extern int ExecPending;   // 1 lights the EXEC lamp
+extern int MenuOverlay;   // 1 while the MENU overlay is shown in place of the current page
+extern int OfflineMode;   // 1 after the pilot chose to work offline; no automatic stage transition then
+extern int MissionFlight; // 1 while a mission or check flight is flown instead of an airline flight
+extern int DeviceLockFlag;  // what the administrator's CheckLock answered at the last power-on
+
+// The load run that the monitor's loading driver works while Active is set.
+struct LoadRunMarksRec {
+  int32_t Active = 0;
+  int32_t Suspended = 0;  // "ALS" in the loading log
+  int32_t Failed = 0;     // "ALF"
+  int32_t IdleCount = 0;
+};
+extern LoadRunMarksRec LoadRunMarks;
+
+// When the page differs from CurrentPage, SubPage becomes 0; CurrentPage becomes the page. Does not
+// draw. Returns the page.
+int SetPage(int page);
+// Stores the twelve codes (L1..L6, R1..R6) and turns F1..F10 on (the eleventh flag unchanged).
+void BindLineSelectKeys(int l1, int l2, int l3, int l4, int l5, int l6, int r1, int r2, int r3, int r4, int r5,
+                        int r6);
+// Stores NEXT, PREV, EXEC and the page-jump permission; turns F1..F10 on.
+void BindPageKeys(int next, int prev, int exec, int permission);
+// Each of the eleven values: 0 clears its flag, 1 sets it, any other value leaves it.
+void EnableFunctionKeys(const int (&flags)[kFunctionFlags]);
+void SetExecPending(int on);
+// Stacks a status text (cut to 63 characters) while fewer than 128 are stacked; marks the screen.
+// Returns the count (unchanged when the stack is full).
+int PushScratchpadMessage(const char* text);
+inline int Increment(int value) { return value + 1; }
+inline int Decrement(int value) { return value - 1; }
+// Marks a load as running; clears its suspended and failed marks and its idle count.
+void StartLoadRun();
+// 1 when the page keys may leave the current page: no MENU overlay and the page's permission is 1.
+int FreeToLeave();
+
+// The twelve page keys of the bezel. Each returns 1 when it changed the page, else 0.
+int KeyCLR();
+int KeyCOMM();
+int KeyDEL();
+int KeyDISP();
+int KeyEMER();
+int KeyINITRST();
+int KeyMENU();
+int KeyMSGS();
+int KeyPLN();
+int KeyPRGS();
+int KeySTAT();
+int KeyWX();
+// CLR without its click (the MENU overlay's entries), logged "SoundOk = 99" and "SoundOk = %d".
+void SilentClear();
+
+// Returns the page and key model to its state at load, for tests.
+void ResetPageModelState();
+// The whole device at its state at load: page model, screen table, message queue, renderer, and the
+// stand-ins' values it reads; for tests.
+void ResetDeviceState();
+
+}  // namespace vt

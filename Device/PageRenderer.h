@@ -1,0 +1,28 @@
+// The page renderer frame: the unpowered screen, the MENU overlay page and the dispatch by page,
+// the page header with its alert line, and small line builders that several pages share.
+#pragma once
+
+namespace vt {
+
+// Rebuilds the screen table for the current page and binds its keys; always marks the screen.
+// Returns the page drawn (-1 with the device off, 0 for the MENU overlay).
+int DrawVcduPage();
+// Begins the table for `page` and writes the header rows 0 and 1 ("%d/%d" of subPage over count).
+void WritePageHeader(int subPage, int subPageCount, const char* title, int page);
+// "HOT Remaining: %02d:%02d" of the de-icing holdover time, centred, large.
+void HotRemainingLine(int row, int colour);
+// The one-line description of the flight's special loads, passengers and cabin service.
+void DescribeFlight(char* out, int size);
+// "Last Service: " with the kind (1 drink, 2 snack, 3 meal) and "- %dM".
+void LastServiceLine(char* out, int size, int kind, int minutesSince);
+
+constexpr int kHeaderTexts = 6;
+constexpr int kHeaderTextSize = 40;
+// The texts the header of the previous page remembered; emptied by each header.
+extern char HeaderTexts[kHeaderTexts][kHeaderTextSize];
+extern int PageParkingBrake;  // the parking brake as the renderer read it for the pages
+extern int PageDrawCount;     // DrawVcduPage calls (a page drawn, for the gauge's tests)
+
+void ResetPageRendererState();
+
+}  // namespace vt

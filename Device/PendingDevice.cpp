@@ -1,0 +1,91 @@
+// Stand-ins for the routines and values of Device/PendingDevice.h until their owners define them.
+// Each is marked PENDING with the routine's name; the owner deletes it when defining the real one.
+#include "Device/PendingDevice.h"
+
+#include <cstdio>
+
+namespace vt {
+
+PendingDeviceProbeRec PendingDeviceProbe;
+
+namespace {
+void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
+}  // namespace
+
+// ---- the device's pages -----------------------------------------------------------------------
+// PENDING ProcessPageCode: the page cases of the command processor (the page issues fill them).
+void ProcessPageCode(int page, int code) {
+  int n = PendingDeviceProbe.PageCodeCount++;
+  if (n < 64) {
+    PendingDeviceProbe.PageCodes[n] = code;
+    PendingDeviceProbe.PageCodePages[n] = page;
+  }
+}
+// PENDING DrawPageCase: the page cases of the page renderer (the page issues fill them).
+void DrawPageCase(int page) {
+  PendingDeviceProbe.DrawCaseCount++;
+  PendingDeviceProbe.LastDrawCase = page;
+}
+
+// ---- flight state -----------------------------------------------------------------------------
+int SaveFileExists() { return PendingDeviceProbe.SaveFileExists; }  // PENDING SaveFileExists
+
+// ---- flight monitor ---------------------------------------------------------------------------
+void ResetGsxState() { PendingDeviceProbe.ResetGsxCalls++; }  // PENDING ResetGsxState
+void RAAF() { PendingDeviceProbe.RaafCalls++; }               // PENDING RAAF
+// PENDING LogFlightEvent
+void LogFlightEvent(int, const char* text) {
+  PendingDeviceProbe.FlightEventCount++;
+  Keep(PendingDeviceProbe.LastFlightEvent, sizeof PendingDeviceProbe.LastFlightEvent, text);
+}
+// PENDING TAGI
+void TAGI(const char* text, int) {
+  PendingDeviceProbe.TagiCalls++;
+  Keep(PendingDeviceProbe.LastTagiText, sizeof PendingDeviceProbe.LastTagiText, text);
+}
+// PENDING ReleaseGroundHolds
+int ReleaseGroundHolds() {
+  PendingDeviceProbe.ReleaseHoldCalls++;
+  return PendingDeviceProbe.HoldsSet;
+}
+
+// ---- in-flight documents ----------------------------------------------------------------------
+// PENDING CopyReleaseToKneeboard
+int CopyReleaseToKneeboard(const char*, int, const char*) {
+  PendingDeviceProbe.KneeboardCopies++;
+  return PendingDeviceProbe.KneeboardResult;
+}
+// PENDING CopyToKneeboard
+int CopyToKneeboard(int) {
+  PendingDeviceProbe.KneeboardCopies++;
+  return PendingDeviceProbe.KneeboardResult;
+}
+void IcingPirepDanger() { PendingDeviceProbe.IcingRefreshes++; }  // PENDING IcingPirepDanger
+
+// ---- flight planning --------------------------------------------------------------------------
+// PENDING ReplanAfterDiversion
+int ReplanAfterDiversion() {
+  PendingDeviceProbe.ReplanCalls++;
+  return PendingDeviceProbe.ReplanMinutes;
+}
+
+// ---- missions ---------------------------------------------------------------------------------
+int MissionSelectionShown = 0;                                               // PENDING MissionSelectionShown
+void CloseMissionSelection() { PendingDeviceProbe.CloseSelectionCalls++; }   // PENDING CloseMissionSelection
+// PENDING RecordRoutePoint
+void RecordRoutePoint(int code) {
+  PendingDeviceProbe.RouteCodes++;
+  PendingDeviceProbe.LastRouteCode = code;
+}
+void SpawnSelectedObject(int) { PendingDeviceProbe.ObjectCodes++; }          // PENDING SpawnSelectedObject
+void EndTargetMarkingRequest() { PendingDeviceProbe.TargetMarkingEnds++; }   // PENDING EndTargetMarkingRequest
+void UpdateMarkingEffects(int which) { PendingDeviceProbe.LastMarkingEffect = which; }  // PENDING UpdateMarkingEffects
+int LaserFlashCount = 0;                                                     // PENDING LaserFlashCount
+
+void ResetPendingDeviceState() {
+  PendingDeviceProbe = PendingDeviceProbeRec{};
+  MissionSelectionShown = 0;
+  LaserFlashCount = 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,78 @@
+// Routines and values of other subsystems (and of the device's own page issues) that the device
+// core calls. Their stand-ins in Device/PendingDevice.cpp go when the owners define them.
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+// ---- the device's pages -----------------------------------------------------------------------
+// The case of a page in the command processor: acts on a code bound on that page.
+void ProcessPageCode(int page, int code);
+// The case of a page in the page renderer: writes its rows and binds its keys.
+void DrawPageCase(int page);
+
+// ---- flight state -----------------------------------------------------------------------------
+int SaveFileExists();  // 1 when the .sav file of the airline and aircraft exists, -1 otherwise
+
+// ---- flight monitor ---------------------------------------------------------------------------
+void ResetGsxState();  // resets the ground-service state
+void RAAF();           // clears all active failures
+// Writes the flight-event block of a kind with its text into the diagnostic log.
+void LogFlightEvent(int kind, const char* text);
+// Writes the closed flight record once a flight (log text, release flag).
+void TAGI(const char* text, int release);
+// Lifts the ground holds; 1 when any hold was set.
+int ReleaseGroundHolds();
+
+// ---- in-flight documents ----------------------------------------------------------------------
+// Copies the latest dispatch release to the simulator kneeboard; below 0 on failure.
+int CopyReleaseToKneeboard(const char* airline, int sourceKind, const char* label);
+// Copies the mission messages to the simulator kneeboard; below 0 on failure.
+int CopyToKneeboard(int which);
+void IcingPirepDanger();  // refreshes the icing danger notices before page 37 opens
+
+// ---- flight planning --------------------------------------------------------------------------
+// Recomputes the route and planned times after a diversion; the en-route minutes of the new leg.
+int ReplanAfterDiversion();
+
+// ---- missions ---------------------------------------------------------------------------------
+extern int MissionSelectionShown;  // page 10 shows the mission selection
+void CloseMissionSelection();
+void RecordRoutePoint(int code);     // page 72: the route builder
+void SpawnSelectedObject(int code);  // page 73: the object choice
+void EndTargetMarkingRequest();      // reply kind 11
+void UpdateMarkingEffects(int which);  // reply kinds 12..16: effects 1..5
+extern int LaserFlashCount;          // set to 4 by DISP on page 58
+
+// What the stand-ins above saw, for tests until the owners' routines exist.
+struct PendingDeviceProbeRec {
+  int32_t PageCodeCount = 0;
+  int32_t PageCodes[64] = {};
+  int32_t PageCodePages[64] = {};
+  int32_t DrawCaseCount = 0;
+  int32_t LastDrawCase = -99;
+  int32_t SaveFileExists = -1;   // what SaveFileExists answers
+  int32_t ResetGsxCalls = 0;
+  int32_t RaafCalls = 0;
+  int32_t FlightEventCount = 0;
+  char LastFlightEvent[128] = "";
+  int32_t TagiCalls = 0;
+  char LastTagiText[128] = "";
+  int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
+  int32_t ReleaseHoldCalls = 0;
+  int32_t KneeboardCopies = 0;
+  int32_t KneeboardResult = 0;   // what the kneeboard copies answer
+  int32_t IcingRefreshes = 0;
+  int32_t ReplanCalls = 0;
+  int32_t ReplanMinutes = 0;     // what ReplanAfterDiversion answers
+  int32_t CloseSelectionCalls = 0;
+  int32_t RouteCodes = 0;
+  int32_t LastRouteCode = 0;
+  int32_t ObjectCodes = 0;
+  int32_t TargetMarkingEnds = 0;
+  int32_t LastMarkingEffect = 0;
+};
+extern PendingDeviceProbeRec PendingDeviceProbe;
+void ResetPendingDeviceState();
+
+}  // namespace vt

@@ -1,0 +1,35 @@
+// Stand-ins for the monitor's values of Monitor/PendingHeaderValues.h. Each is marked PENDING with
+// its name; the owner deletes it when defining the real one.
+#include "Monitor/PendingHeaderValues.h"
+
+namespace vt {
+
+int FailureType = 0;                  // PENDING FailureType
+int FaultNumber = 0;                  // PENDING FaultNumber
+int CollisionCounter = 0;             // PENDING CollisionCounter
+int EnginePrecipCount = 0;            // PENDING EnginePrecipCount
+int EnginePrecipLimits[2] = {0, 0};   // PENDING EnginePrecipLimits
+int CabinEmergency = 0;               // PENDING CabinEmergency
+int MedicalEmergency = 0;             // PENDING MedicalEmergency
+int EmergencySevere = 0;              // PENDING EmergencySevere
+int GearCheckWarning = 0;             // PENDING GearCheckWarning
+int MsdState = 0;                     // PENDING MsdState
+int MsdBelowFeet = 0;                      // PENDING MsdBelowFeet
+int ModelledCabinRate = 0;            // PENDING ModelledCabinRate
+int ModelledCabinAltitude = 0;        // PENDING ModelledCabinAltitude
+int OxygenMasksOut = 0;               // PENDING OxygenMasksOut
+int BrakeTemperature = 0;             // PENDING BrakeTemperature
+int BrakeTemperatureLimit = 0;        // PENDING BrakeTemperatureLimit
+int SkidDetected = 0;                 // PENDING SkidDetected
+
+void ResetHeaderValuesState() {
+  FailureType = FaultNumber = CollisionCounter = EnginePrecipCount = 0;
+  EnginePrecipLimits[0] = EnginePrecipLimits[1] = 0;
+  CabinEmergency = MedicalEmergency = EmergencySevere = GearCheckWarning = 0;
+  MsdState = MsdBelowFeet = 0;
+  ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;
+  BrakeTemperature = BrakeTemperatureLimit = 0;
+  SkidDetected = 0;
+}
+
+}  // namespace vt

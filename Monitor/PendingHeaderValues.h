@@ -1,0 +1,32 @@
+// Values of the flight monitor that the device's page header and alert line read. Their stand-ins
+// in Monitor/PendingHeaderValues.cpp go when the monitor's own Parts define them.
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+// ---- failures, collisions, the emergency, the gear check (the en-route watch) --------------------
+extern int FailureType;        // the active failure's type
+extern int FaultNumber;        // the active failure's fault number
+extern int CollisionCounter;   // runs down once per page header while a collision is shown
+extern int EnginePrecipCount;  // the largest engine precipitation count
+extern int EnginePrecipLimits[2];  // the first and the second limit (count / 2160)
+extern int CabinEmergency;     // 1 while a cabin emergency is declared
+extern int MedicalEmergency;   // 1 while a medical emergency is declared
+extern int EmergencySevere;    // 1 in the severe state
+extern int GearCheckWarning;   // 1: the gear is up below the gear-check height on approach
+// ---- the minimum safe descent watch (the flight record) ----------------------------------------
+extern int MsdState;           // 0 above, 1 below, 2 warned, 3 violated
+extern int MsdBelowFeet;            // feet below the minimum safe descent height
+// ---- the cabin and brake models ---------------------------------------------------------------
+extern int ModelledCabinRate;      // ft/min
+extern int ModelledCabinAltitude;  // ft
+extern int OxygenMasksOut;
+extern int BrakeTemperature;       // degrees C, the hotter brake
+extern int BrakeTemperatureLimit;  // degrees C
+// ---- no Part sets it --------------------------------------------------------------------------
+extern int SkidDetected;
+
+void ResetHeaderValuesState();
+
+}  // namespace vt
