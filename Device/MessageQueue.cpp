@@ -13,6 +13,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
+#include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/PendingSimConnect.h"
 #include "Weather/FlightPlanFile.h"
@@ -66,7 +67,7 @@ void ApplyDiversion() {
   Keep(CurrentFlight.Dest, sizeof CurrentFlight.Dest, CurrentFlight.Alt);
   CurrentFlight.Alt[0] = 0;
   CurrentFlight.DestIdx = FindAirport(CurrentFlight.Dest);
-  LogFlightEvent(2, "Diverting to alternate");
+  LogFlightEvent("Diverting to alternate", kFlightEventDivert);
   int minutes = ReplanAfterDiversion();
   ReplyEffects.ArrivalEstimate = AddMinutesHhmm(ReplyEffects.ArrivalEstimate, minutes);
 }
@@ -151,9 +152,11 @@ void DeliverReply() {
 void DoubleAmpersands(char* out, int size, const char* text) {
   if (!out || size <= 0) return;
   int n = 0;
-  for (const char* p = text ? text : ""; *p && n < size - 1; ++p) {
+  for (const char* p = text ? text : ""; *p; ++p) {
+    int need = *p == '&' ? 2 : 1;  // a pair is never split: a lone '&' would mark the next character
+    if (n + need > size - 1) break;
     out[n++] = *p;
-    if (*p == '&' && n < size - 1) out[n++] = '&';
+    if (need == 2) out[n++] = '&';
   }
   out[n] = 0;
 }
@@ -229,6 +232,33 @@ void ShowMessage(int displayTime, const char* sender, const char* line1, const c
   if (untilAcknowledged && !PendingMessage.Acknowledge) ProcessAcarsKey(1);
 }
 
+void ShowMessage(const char* crewLine) {
+  if (!UnitPowered || PendingMessage.Pending || !crewLine || crewLine[0] == 0) return;
+  char speaker[kMessageSenderSize] = "";
+  const char* said = crewLine;
+  if (const char* colon = std::strchr(crewLine, ':')) {
+    int length = static_cast<int>(colon - crewLine);
+    if (length < kMessageSenderSize) {
+      std::memcpy(speaker, crewLine, length);
+      speaker[length] = 0;
+      said = colon + 1;
+    }
+  }
+  char lines[2][kMessageWrapColumns + 1] = {};
+  WrapWords(said, kMessageWrapColumns, lines, 2);
+  Keep(PendingMessage.Sender, sizeof PendingMessage.Sender, speaker);
+  Keep(PendingMessage.Line1, sizeof PendingMessage.Line1, lines[0]);
+  Keep(PendingMessage.Line2, sizeof PendingMessage.Line2, lines[1]);
+  PendingMessage.ShowDelay = 0;
+  PendingMessage.DisplayTime = kCrewLineSeconds;
+  PendingMessage.Alert = 0;
+  PendingMessage.Acknowledge = 0;
+  PendingMessage.Pending = 1;
+  PendingMessage.Counter = 0;
+  if (CurrentPage != kPageMessage) PendingMessage.SavedPage = CurrentPage;
+  ShowMessage(kCrewLineSeconds, PendingMessage.Sender, PendingMessage.Line1, PendingMessage.Line2);
+}
+
 void EndMessageMode() {
   PendingMessage.Pending = 0;
   PendingMessage.Counter = 0;
@@ -237,7 +267,7 @@ void EndMessageMode() {
   DrawVcduPage();
 }
 
-void DeliverAcarsMessages() {
+void DeliverMessages() {
   if (PendingMessage.Pending && !PendingMessage.MessageMode) {
     if (++PendingMessage.Counter > PendingMessage.ShowDelay * kUpdatesPerSecond) {
       PendingMessage.Counter = 0;

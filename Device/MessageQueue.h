@@ -1,7 +1,7 @@
 // The ACARS messages of the flight: the queue that page 98 pages through, the one pending message
 // that page 99 shows after its delay, and the one pending dispatch reply that becomes a message
 // when its delay has run out and then acts on the flight by its kind. The flight monitor delivers
-// both on each of its updates (DeliverAcarsMessages). Saved with the flight state.
+// both on each of its updates (DeliverMessages). Saved with the flight state.
 #pragma once
 #include <cstdint>
 
@@ -49,7 +49,7 @@ extern PendingMessageRec PendingMessage;
 struct PendingReplyRec {
   char Line1[kMessageLineSize] = "";
   char Line2[kMessageLineSize] = "";
-  int32_t Kind = 0;   // 1..16 (see DeliverAcarsMessages)
+  int32_t Kind = 0;   // 1..16 (see DeliverMessages)
   int32_t Type = 0;   // the message type it is posted with
   int32_t Delay = 0;  // seconds
   int32_t Counter = 0;
@@ -77,8 +77,14 @@ void PostDispatchMessage(int type, const char* sender, const char* line1, const 
 int PostDelayedReply(int type, int kind, const char* line1, const char* line2, int delaySeconds, int hold);
 // Draws the message display page 99.
 void ShowMessage(int displayTime, const char* sender, const char* line1, const char* line2);
+// A crew line of the voice queue ("FO Bob: text" or "FO Bob said: 'CODE'") on page 99 for
+// kCrewLineSeconds: the speaker above, the text wrapped over two lines below; shown, not filed.
+// Nothing while the device is off or a dispatch message is pending (the line is on the simulator's
+// screen as well).
+constexpr int kCrewLineSeconds = 5;
+void ShowMessage(const char* crewLine);
 // The monitor's per-update step: shows, ends and delivers the pending message and reply.
-void DeliverAcarsMessages();
+void DeliverMessages();
 // Clears the pending message and the message mode, makes the page saved at its showing current and
 // renders it.
 void EndMessageMode();

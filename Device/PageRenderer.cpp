@@ -166,7 +166,7 @@ void WritePageHeader(int subPage, int subPageCount, const char* title, int page)
     std::snprintf(text, sizeof text, "Type %d Fault %d", FailureType, FaultNumber);
     PutScreenText(1, -1, text, FaultNumber < 200 ? kColourYellow : kColourRed);
   }
-  if (ProfileSettings.NoWarning == 0 && PageShowsAlerts(page)) WriteAlertLine();
+  if (OptionSettings.SHOWENVIRONMENT > 0 && PageShowsAlerts(page)) WriteAlertLine();
   if (LogStatus.count > 0) {
     std::snprintf(text, sizeof text, "WRITE FAIL %2d/%3d", LogStatus.word, LogStatus.count);
     AddScreenText(1, kAlignCentre, kFontByRow, text, kColourRed);

@@ -34,9 +34,11 @@ int SaveFileExists() { return PendingDeviceProbe.SaveFileExists; }  // PENDING S
 void ResetGsxState() { PendingDeviceProbe.ResetGsxCalls++; }  // PENDING ResetGsxState
 void RAAF() { PendingDeviceProbe.RaafCalls++; }               // PENDING RAAF
 // PENDING LogFlightEvent
-void LogFlightEvent(int, const char* text) {
+int LogFlightEvent(const char* text, int code) {
   PendingDeviceProbe.FlightEventCount++;
+  PendingDeviceProbe.LastFlightEventCode = code;
   Keep(PendingDeviceProbe.LastFlightEvent, sizeof PendingDeviceProbe.LastFlightEvent, text);
+  return 0;
 }
 // PENDING TAGI
 void TAGI(const char* text, int) {

@@ -17,8 +17,9 @@ int SaveFileExists();  // 1 when the .sav file of the airline and aircraft exist
 // ---- flight monitor ---------------------------------------------------------------------------
 void ResetGsxState();  // resets the ground-service state
 void RAAF();           // clears all active failures
-// Writes the flight-event block of a kind with its text into the diagnostic log.
-void LogFlightEvent(int kind, const char* text);
+// Writes the "##! " block of a flight event (its text and event code) into the diagnostic log.
+constexpr int kFlightEventDivert = 9;
+int LogFlightEvent(const char* text, int code);
 // Writes the closed flight record once a flight (log text, release flag).
 void TAGI(const char* text, int release);
 // Lifts the ground holds; 1 when any hold was set.
@@ -56,6 +57,7 @@ struct PendingDeviceProbeRec {
   int32_t RaafCalls = 0;
   int32_t FlightEventCount = 0;
   char LastFlightEvent[128] = "";
+  int32_t LastFlightEventCode = -1;
   int32_t TagiCalls = 0;
   char LastTagiText[128] = "";
   int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers

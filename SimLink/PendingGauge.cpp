@@ -2,6 +2,8 @@
 // PENDING with the routine's name; the owner deletes it when defining the real one.
 #include "SimLink/PendingGauge.h"
 
+#include <cstdio>
+
 namespace vt {
 
 PendingGaugeProbeRec PendingGaugeProbe;
@@ -30,7 +32,12 @@ int LoadFO(const char*) { return 0; }      // PENDING LoadFO
 int LoadFA(const char*) { return 0; }      // PENDING LoadFA
 int LoadSoundLibrary() { return 0; }       // PENDING LoadSoundLibrary
 int SoundLibraryLoaded = 0;                // PENDING SoundLibraryLoaded
-int PAS(const char*, const char*, int) { return ++PendingGaugeProbe.ClickCount; }  // PENDING PAS
+// PENDING PAS: notes the sound file played.
+int PAS(const char* name, const char*, int) {
+  if (PendingGaugeProbe.ClickCount < 32)
+    std::snprintf(PendingGaugeProbe.Played[PendingGaugeProbe.ClickCount], 32, "%s", name ? name : "");
+  return ++PendingGaugeProbe.ClickCount;
+}
 void StopMusic(int) { PendingGaugeProbe.StopMusicCalls++; }  // PENDING StopMusic
 int MusicChannelOpen() { return 0; }       // PENDING MusicChannelOpen
 int SoundClose(const char*) { return 0; }  // PENDING SoundClose

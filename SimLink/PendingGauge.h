@@ -50,6 +50,7 @@ struct PendingGaugeProbeRec {
   int32_t DrawPageCalls = 0;  // DrawVcomPage calls
   int32_t StopMusicCalls = 0;
   int32_t ClickCount = 0;     // PAS calls
+  char Played[32][32] = {};   // the sound files of the first 32 PAS calls
 };
 extern PendingGaugeProbeRec PendingGaugeProbe;
 

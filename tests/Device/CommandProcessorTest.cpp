@@ -95,7 +95,7 @@ TEST_F(DeviceTest, TheMessageModeTakesOnlyItsEndingCodes) {
     vt::ResetMessageQueueState();
     OnPage(23);
     vt::PostDispatchMessage(c.type, "DISPATCH", "GATE CHANGE", "B12", 0, c.displayTime, 0);
-    vt::DeliverAcarsMessages();
+    vt::DeliverMessages();
     ASSERT_EQ(vt::CurrentPage, vt::kPageMessage);
     ASSERT_EQ(vt::PendingMessage.MessageMode, 1);
     int before = vt::PendingDeviceProbe.PageCodeCount;

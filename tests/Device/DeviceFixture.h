@@ -93,6 +93,16 @@ class DeviceTest : public ::testing::Test {
     return nullptr;
   }
   static int Clicks() { return vt::PendingGaugeProbe.ClickCount; }
+  // The sound files played since the test began, in order.
+  static std::vector<std::string> Plays() {
+    std::vector<std::string> out;
+    for (int i = 0; i < vt::PendingGaugeProbe.ClickCount && i < 32; ++i) out.push_back(vt::PendingGaugeProbe.Played[i]);
+    return out;
+  }
+  // Runs `n` monitor updates of the message delivery.
+  static void Updates(int n) {
+    for (int i = 0; i < n; ++i) vt::DeliverMessages();
+  }
 
   std::string root_;
 };

@@ -77,7 +77,7 @@ TEST_F(DeviceTest, TogglingKeysNeedTheirStageAndAPageFreeToLeave) {
 TEST_F(DeviceTest, MsgsFromAMessageReturnsAndEndsTheMessageMode) {
   OnPage(26);
   vt::PostDispatchMessage(0, "DISPATCH", "WX UPDATE", "", 0, 5, 0);
-  vt::DeliverAcarsMessages();
+  vt::DeliverMessages();
   ASSERT_EQ(vt::CurrentPage, 99);
   vt::ReturnPages.Msgs = 26;
   vt::KeyMSGS();

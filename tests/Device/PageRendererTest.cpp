@@ -1,0 +1,209 @@
+// The page renderer frame and the page header: what is drawn with the device off, on pages without
+// a case, and the header's counter, fault, alert and write-failure lines.
+#include "WorldData/PendingAircraft.h"
+#include "WorldData/Schedule.h"
+#include "tests/Device/DeviceFixture.h"
+
+namespace {
+
+// The entries on row 1 centred, oldest first: the header's column writer and the alert line.
+std::vector<std::pair<std::string, int>> RowOneCentre() {
+  std::vector<std::pair<std::string, int>> out;
+  for (int i = 0; i < vt::ScreenTable.Count; ++i) {
+    const vt::ScreenText& e = vt::ScreenTable.Entries[i];
+    if (e.Row == 1 && e.Alignment == vt::kAlignCentre) out.emplace_back(e.Text, e.Colour);
+  }
+  return out;
+}
+
+TEST_F(DeviceTest, WithTheDeviceOffTheScreenIsEmptyWhateverThePage) {
+  for (int page : {-1, 10, 23, 68, 98, 99}) {
+    vt::UnitPowered = 0;
+    vt::CurrentPage = page;
+    vt::MenuOverlay = page == 23;
+    vt::AddScreenLine(4, vt::kAlignCentre, "LEFT OVER");
+    vt::ScreenDirty = 0;
+    EXPECT_EQ(vt::DrawVcduPage(), -1);
+    EXPECT_EQ(vt::ScreenTable.Count, 0) << page;
+    EXPECT_EQ(vt::ScreenTable.Page, -1) << page;
+    EXPECT_EQ(vt::ScreenDirty, 1);
+  }
+  EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
+}
+
+TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
+  for (int page : {-3, -2, 68, 78, 97, 99}) {
+    OnPage(page);
+    vt::BeginScreen(7);
+    vt::AddScreenLine(4, vt::kAlignCentre, "KEPT");
+    vt::ScreenDirty = 0;
+    vt::DrawVcduPage();
+    EXPECT_EQ(vt::ScreenTable.Count, 1) << page;
+    EXPECT_EQ(vt::ScreenTable.Page, 7) << page;
+    EXPECT_EQ(vt::ScreenDirty, 1) << page;
+  }
+  EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
+  for (int page : {-1, 0, 67, 69, 77}) {
+    OnPage(page);
+    vt::DrawVcduPage();
+    EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
+  }
+}
+
+TEST_F(DeviceTest, TheHeaderShowsTitlePageAndCounterColours) {
+  struct {
+    int sub, count;
+    const char* text;
+    int colour;
+  } cases[] = {{1, 1, "1/1", vt::kColourGreen}, {3, 3, "3/3", vt::kColourWhite}, {1, 3, "1/3", vt::kColourCyan}};
+  for (const auto& c : cases) {
+    vt::WritePageHeader(c.sub, c.count, "Progress", 26);
+    EXPECT_EQ(vt::ScreenTable.Page, 26);
+    EXPECT_STREQ(Entry(0, vt::kAlignCentre)->Text, "Progress");
+    EXPECT_EQ(Entry(0, vt::kAlignCentre)->Colour, vt::kColourWhite);
+    EXPECT_STREQ(Entry(0, vt::kAlignLeft)->Text, "26");
+    EXPECT_STREQ(Entry(0, vt::kAlignRight)->Text, c.text);
+    EXPECT_EQ(Entry(0, vt::kAlignRight)->Colour, c.colour) << c.text;
+    EXPECT_EQ(std::strlen(Entry(1, vt::kAlignLeft)->Text), 6u);  // the date as six digits
+  }
+  vt::CollisionCounter = 2;
+  vt::AircraftSignals.FLAG = 1;
+  vt::WritePageHeader(1, 1, "Progress", 26);
+  EXPECT_STREQ(Entry(0, vt::kAlignLeft)->Text, "26!");
+  EXPECT_EQ(Entry(0, vt::kAlignLeft)->Colour, vt::kColourRed);
+  EXPECT_EQ(RowOneCentre(), (std::vector<std::pair<std::string, int>>{{"COLLISION", vt::kColourRed}}));
+  EXPECT_EQ(vt::CollisionCounter, 1);  // counts down once per header
+  vt::AircraftSignals.FLAG = 0;
+}
+
+TEST_F(DeviceTest, TheFaultLineTurnsRedFrom200) {
+  struct {
+    int fault, showFault, active;
+    const char* text;
+    int colour;
+  } cases[] = {{199, 1, 1, "Type 2 Fault 199", vt::kColourYellow},
+               {200, 1, 1, "Type 2 Fault 200", vt::kColourRed},
+               {250, 0, 1, nullptr, 0},
+               {250, 1, 0, nullptr, 0}};
+  for (const auto& c : cases) {
+    vt::FailureType = 2;
+    vt::FaultNumber = c.fault;
+    vt::ProfileSettings.ShowFault = c.showFault;
+    vt::FailureActive = c.active;
+    vt::WritePageHeader(1, 1, "Progress", 26);
+    auto lines = RowOneCentre();
+    if (c.text) {
+      EXPECT_EQ(lines, (std::vector<std::pair<std::string, int>>{{c.text, c.colour}}));
+    } else {
+      EXPECT_TRUE(lines.empty()) << c.fault;
+    }
+  }
+  vt::ProfileSettings.ShowFault = 0;
+}
+
+// Each alert alone: its text and colour, or no line at all.
+TEST_F(DeviceTest, TheAlertLineByValue) {
+  struct Case {
+    const char* what;
+    void (*set)();
+    const char* text;
+    int colour;
+  };
+  const Case cases[] = {
+      {"rate 1100", [] { vt::ModelledCabinRate = 1100; }, nullptr, 0},
+      {"rate 1101", [] { vt::ModelledCabinRate = 1101; }, "Cabin ROC 1101", vt::kColourCyan},
+      {"rate -1600", [] { vt::ModelledCabinRate = -1600; }, "Cabin ROC 1600", vt::kColourYellow},
+      {"rate 2001", [] { vt::ModelledCabinRate = 2001; }, "Cabin ROC 2001", vt::kColourRed},
+      {"alt 11500", [] { vt::ModelledCabinAltitude = 11500; }, nullptr, 0},
+      {"alt 12600", [] { vt::ModelledCabinAltitude = 12600; }, "Cabin Alt 12600", vt::kColourYellow},
+      {"alt masks", [] { vt::ModelledCabinAltitude = 13500; vt::OxygenMasksOut = 1; }, "Cabin Alt 13500",
+       vt::kColourWhite},
+      {"brake 90%", [] { vt::BrakeTemperatureLimit = 400; vt::BrakeTemperature = 360; }, nullptr, 0},
+      {"brake 91%", [] { vt::BrakeTemperatureLimit = 400; vt::BrakeTemperature = 364; }, "BRAKE TEMP 364 \xb0""C",
+       vt::kColourCyan},
+      {"brake 111%", [] { vt::BrakeTemperatureLimit = 400; vt::BrakeTemperature = 445; }, "BRAKE TEMP 445 \xb0""C",
+       vt::kColourRed},
+      {"both emergencies", [] { vt::CabinEmergency = vt::MedicalEmergency = 1; },
+       "Cabin and Medical Emergency", vt::kColourYellow},
+      {"medical severe", [] { vt::MedicalEmergency = vt::EmergencySevere = 1; }, "Medical Emergency", vt::kColourRed},
+      {"skid", [] { vt::SkidDetected = 1; }, "SKID", vt::kColourRed},
+      {"gear", [] { vt::GearCheckWarning = 1; }, "CHECK LANDING GEAR", vt::kColourRed},
+  };
+  for (const auto& c : cases) {
+    vt::ResetHeaderValuesState();
+    c.set();
+    vt::WritePageHeader(1, 1, "Progress", 26);
+    auto lines = RowOneCentre();
+    if (c.text) {
+      ASSERT_EQ(lines.size(), 1u) << c.what;
+      EXPECT_EQ(lines[0].first, c.text) << c.what;
+      EXPECT_EQ(lines[0].second, c.colour) << c.what;
+      const vt::ScreenText* e = Find(c.text);
+      EXPECT_EQ(e->Font, vt::kFontLarge) << c.what;
+    } else {
+      EXPECT_TRUE(lines.empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(DeviceTest, TheAlertLineIsLeftOutOnTheStartPagesAndWhenCautionsAreOff) {
+  vt::ModelledCabinRate = 2500;
+  struct {
+    int page, option;
+    bool shown;
+  } cases[] = {{1, 1, false}, {19, 1, false}, {20, 1, true}, {38, 1, false}, {54, 1, false}, {67, 1, false},
+               {72, 1, false}, {73, 1, false}, {98, 1, true}, {26, 0, false}};
+  for (const auto& c : cases) {
+    vt::OptionSettings.SHOWENVIRONMENT = c.option;
+    vt::WritePageHeader(1, 1, "Page", c.page);
+    EXPECT_EQ(Find("Cabin ROC 2500") != nullptr, c.shown) << c.page;
+  }
+  vt::OptionSettings.SHOWENVIRONMENT = 1;
+}
+
+TEST_F(DeviceTest, ALaterAlertPaintsOverAnEarlierOne) {
+  vt::ModelledCabinRate = 1600;
+  vt::GearCheckWarning = 1;
+  vt::WritePageHeader(1, 1, "Approach", 27);
+  auto lines = RowOneCentre();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines.back().first, "CHECK LANDING GEAR");
+}
+
+TEST_F(DeviceTest, AWriteFailureIsShownWithTheLogStatus) {
+  vt::LogStatus.word = 8;
+  vt::LogStatus.count = 3;
+  vt::WritePageHeader(1, 1, "Page", 5);
+  EXPECT_EQ(RowOneCentre().back(), (std::pair<std::string, int>{"WRITE FAIL  8/  3", vt::kColourRed}));
+  vt::LogStatus.word = 0;
+  vt::LogStatus.count = 0;
+  vt::WritePageHeader(1, 1, "Page", 5);
+  EXPECT_TRUE(RowOneCentre().empty());
+}
+
+TEST_F(DeviceTest, TheSharedLineBuilders) {
+  vt::DeicingHoldoverTime = 754;
+  vt::HotRemainingLine(6, vt::kColourCyan);
+  ASSERT_TRUE(Find("HOT Remaining: 12:34"));
+  vt::DeicingHoldoverTime = -3;
+  vt::HotRemainingLine(7, vt::kColourRed);
+  EXPECT_TRUE(Find("HOT Remaining: 00:00"));
+  vt::DeicingHoldoverTime = 0;
+
+  char out[80];
+  struct {
+    int special, pax;
+    const char* text;
+  } flights[] = {{0, 0, ""}, {1 | 4, 120, "Priority Live 120 PAX"}, {8, 0, "Ferry"}, {2, 9, "Fragile 9 PAX"}};
+  for (const auto& f : flights) {
+    vt::CurrentFlight.SpecialLoad = f.special;
+    vt::CurrentFlight.Passengers = f.pax;
+    vt::CurrentFlight.Service = 0;
+    vt::DescribeFlight(out, sizeof out);
+    EXPECT_STREQ(out, f.text);
+  }
+  vt::LastServiceLine(out, sizeof out, 3, 42);
+  EXPECT_STREQ(out, "Last Service: Meal - 42M");
+}
+
+}  // namespace
