@@ -61,6 +61,32 @@ struct PendingWork {
   float Longitude;
 };
 
+// The add-on menu and client data of a client.
+struct MenuEntry {
+  uint32_t EventId;
+  uint32_t Parent;  // kScUnused for a top entry
+  uint32_t Data;
+  char Text[128];
+};
+struct DataMap {
+  uint32_t Id;
+  int Area;  // index into ServerState::Areas
+};
+struct DataField {
+  uint32_t Offset;
+  uint32_t Size;
+};
+struct DataDefinition {
+  uint32_t Id;
+  std::vector<DataField> Fields;
+};
+struct DataRequest {
+  int Area;
+  uint32_t RequestId;
+  uint32_t DefineId;
+  uint32_t Period;
+};
+
 struct Client {
   int Open;
   char Name[64];
@@ -78,6 +104,17 @@ struct Client {
   int Started;  // SimStart raised
   int WasPaused;
   int WasCrashed;
+  std::vector<MenuEntry> Menu;
+  std::vector<DataMap> DataMaps;
+  std::vector<DataDefinition> DataDefinitions;
+  std::vector<DataRequest> DataRequests;
+};
+
+// A client-data area, shared by every client under its name.
+struct DataArea {
+  char Name[64];
+  int Created;
+  std::vector<uint8_t> Bytes;
 };
 
 struct Station {
@@ -103,6 +140,7 @@ struct ServerState {
   int DispatchCalls = 0;
   int Depth = 0;
   int MaxDepth = 0;
+  std::vector<DataArea> Areas;
 };
 ServerState* g = nullptr;
 
@@ -1032,6 +1070,188 @@ int32_t CallDispatch(vplat::ScHandle handle, vplat::ScDispatchProc proc, void* c
   return vplat::kScOk;
 }
 
+// ---- add-on menu, system state, client data ---------------------------------------------------------
+
+int32_t MenuAddItem(vplat::ScHandle handle, const char* text, uint32_t menuEventId, uint32_t data) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr) return vplat::kScFail;
+  NextPacket(c);
+  Record("MenuAddItem", menuEventId, data, 0, text);
+  MenuEntry e{menuEventId, vplat::kScUnused, data, ""};
+  Copy(e.Text, sizeof e.Text, text);
+  c->Menu.push_back(e);
+  return vplat::kScOk;
+}
+
+int32_t MenuAddSubItem(vplat::ScHandle handle, uint32_t menuEventId, const char* text, uint32_t subMenuEventId,
+                       uint32_t data) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr) return vplat::kScFail;
+  uint32_t packet = NextPacket(c);
+  Record("MenuAddSubItem", subMenuEventId, menuEventId, data, text);
+  bool parent = false;
+  for (const MenuEntry& e : c->Menu) parent = parent || (e.EventId == menuEventId && e.Parent == vplat::kScUnused);
+  if (!parent) {
+    SendException(c, vplat::kScExceptionUnrecognizedId, packet, 1);
+    return vplat::kScOk;
+  }
+  MenuEntry e{subMenuEventId, menuEventId, data, ""};
+  Copy(e.Text, sizeof e.Text, text);
+  c->Menu.push_back(e);
+  return vplat::kScOk;
+}
+
+int32_t SetSystemState(vplat::ScHandle handle, const char* state, uint32_t integer, float value, const char* text) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr) return vplat::kScFail;
+  NextPacket(c);
+  Record("SetSystemState", integer, static_cast<uint32_t>(value), text && *text ? 1 : 0, state);
+  return vplat::kScOk;
+}
+
+int AreaNamed(const char* name) {
+  auto& areas = S().Areas;
+  for (size_t i = 0; i < areas.size(); ++i)
+    if (std::strcmp(areas[i].Name, name) == 0) return static_cast<int>(i);
+  DataArea a{};
+  Copy(a.Name, sizeof a.Name, name);
+  areas.push_back(a);
+  return static_cast<int>(areas.size()) - 1;
+}
+
+int AreaOf(Client* c, uint32_t clientDataId) {
+  for (const DataMap& m : c->DataMaps)
+    if (m.Id == clientDataId) return m.Area;
+  return -1;
+}
+
+DataDefinition* DataDefinitionOf(Client* c, uint32_t defineId, bool create) {
+  for (DataDefinition& d : c->DataDefinitions)
+    if (d.Id == defineId) return &d;
+  if (!create) return nullptr;
+  c->DataDefinitions.push_back(DataDefinition{defineId, {}});
+  return &c->DataDefinitions.back();
+}
+
+// The area's bytes as the client's definition reads them, as a client-data message.
+void SendClientData(Client* c, const DataRequest& r) {
+  const DataArea& a = S().Areas[static_cast<size_t>(r.Area)];
+  const DataDefinition* d = DataDefinitionOf(c, r.DefineId, false);
+  std::vector<uint8_t> block;
+  uint32_t fields = 0;
+  if (d) {
+    for (const DataField& f : d->Fields) {
+      for (uint32_t i = 0; i < f.Size; ++i)
+        block.push_back(f.Offset + i < a.Bytes.size() ? a.Bytes[f.Offset + i] : 0);
+      ++fields;
+    }
+  }
+  std::vector<uint8_t> m(vplat::kScObjectDataHeaderSize + block.size(), 0);
+  auto* h = reinterpret_cast<vplat::ScRecvObjectData*>(m.data());
+  h->Header.Id = vplat::kScRecvClientData;
+  h->RequestId = r.RequestId;
+  h->ObjectId = 0;
+  h->DefineId = r.DefineId;
+  h->EntryNumber = 1;
+  h->OutOf = 1;
+  h->DefineCount = fields;
+  if (!block.empty()) std::memcpy(m.data() + vplat::kScObjectDataHeaderSize, block.data(), block.size());
+  Enqueue(c, m.data(), static_cast<uint32_t>(m.size()));
+}
+
+int32_t MapClientDataNameToID(vplat::ScHandle handle, const char* name, uint32_t clientDataId) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr || name == nullptr) return vplat::kScFail;
+  uint32_t packet = NextPacket(c);
+  Record("MapClientDataNameToID", clientDataId, 0, 0, name);
+  if (AreaOf(c, clientDataId) >= 0) {
+    SendException(c, vplat::kScExceptionError, packet, 2);  // the id names another area already
+    return vplat::kScOk;
+  }
+  c->DataMaps.push_back(DataMap{clientDataId, AreaNamed(name)});
+  return vplat::kScOk;
+}
+
+int32_t AddToClientDataDefinition(vplat::ScHandle handle, uint32_t defineId, uint32_t offset, uint32_t size, float,
+                                  uint32_t) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr) return vplat::kScFail;
+  NextPacket(c);
+  Record("AddToClientDataDefinition", defineId, offset, size, "");
+  DataDefinitionOf(c, defineId, true)->Fields.push_back(DataField{offset, size});
+  return vplat::kScOk;
+}
+
+int32_t RequestClientData(vplat::ScHandle handle, uint32_t clientDataId, uint32_t requestId, uint32_t defineId,
+                          uint32_t period, uint32_t, uint32_t, uint32_t, uint32_t) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr) return vplat::kScFail;
+  uint32_t packet = NextPacket(c);
+  Record("RequestClientData", clientDataId, requestId, defineId, "");
+  int area = AreaOf(c, clientDataId);
+  if (area < 0) {
+    SendException(c, vplat::kScExceptionUnrecognizedId, packet, 1);
+    return vplat::kScOk;
+  }
+  DataRequest r{area, requestId, defineId, period};
+  if (period == vplat::kScClientDataPeriodOnce) {
+    if (S().Areas[static_cast<size_t>(area)].Created) SendClientData(c, r);
+    return vplat::kScOk;
+  }
+  c->DataRequests.push_back(r);
+  return vplat::kScOk;
+}
+
+int32_t CreateClientData(vplat::ScHandle handle, uint32_t clientDataId, uint32_t size, uint32_t flags) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr) return vplat::kScFail;
+  uint32_t packet = NextPacket(c);
+  Record("CreateClientData", clientDataId, size, flags, "");
+  int area = AreaOf(c, clientDataId);
+  if (area < 0 || size == 0 || size > 8192 || S().Areas[static_cast<size_t>(area)].Created) {
+    SendException(c, vplat::kScExceptionError, packet, 1);
+    return vplat::kScOk;
+  }
+  DataArea& a = S().Areas[static_cast<size_t>(area)];
+  a.Created = 1;
+  a.Bytes.assign(size, 0);
+  return vplat::kScOk;
+}
+
+int32_t SetClientData(vplat::ScHandle handle, uint32_t clientDataId, uint32_t defineId, uint32_t, uint32_t,
+                      uint32_t unitSize, const void* data) {
+  Client* c = ClientOf(handle);
+  if (c == nullptr || data == nullptr) return vplat::kScFail;
+  uint32_t packet = NextPacket(c);
+  ServerCall* call = Record("SetClientData", clientDataId, defineId, unitSize, "");
+  call->DataSize = unitSize;
+  std::memcpy(call->Data, data, unitSize < sizeof call->Data ? unitSize : sizeof call->Data);
+  int area = AreaOf(c, clientDataId);
+  if (area < 0 || !S().Areas[static_cast<size_t>(area)].Created) {
+    SendException(c, vplat::kScExceptionUnrecognizedId, packet, 1);
+    return vplat::kScFail;
+  }
+  DataArea& a = S().Areas[static_cast<size_t>(area)];
+  const DataDefinition* d = DataDefinitionOf(c, defineId, false);
+  std::vector<DataField> fields = d ? d->Fields : std::vector<DataField>{DataField{0, unitSize}};
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  uint32_t read = 0;
+  for (const DataField& f : fields) {
+    if (f.Offset + f.Size > a.Bytes.size() || read + f.Size > unitSize) {
+      SendException(c, vplat::kScExceptionSizeMismatch, packet, 5);
+      return vplat::kScFail;
+    }
+    std::memcpy(a.Bytes.data() + f.Offset, bytes + read, f.Size);
+    read += f.Size;
+  }
+  for (Client& other : S().Clients) {
+    if (!other.Open) continue;
+    for (const DataRequest& r : other.DataRequests)
+      if (r.Area == area && r.Period == vplat::kScClientDataPeriodOnSet) SendClientData(&other, r);
+  }
+  return vplat::kScOk;
+}
+
 const VtSimConnectServer kTable = {
     kVtSimConnectServerVersion,
     sizeof(VtSimConnectServer),
@@ -1057,6 +1277,14 @@ const VtSimConnectServer kTable = {
     Text,
     GetLastSentPacketID,
     CallDispatch,
+    MenuAddItem,
+    MenuAddSubItem,
+    SetSystemState,
+    MapClientDataNameToID,
+    AddToClientDataDefinition,
+    RequestClientData,
+    CreateClientData,
+    SetClientData,
 };
 
 }  // namespace
@@ -1075,6 +1303,7 @@ void ResetSimConnectServer() {
   s.DispatchCalls = 0;
   s.Depth = 0;
   s.MaxDepth = 0;
+  s.Areas.clear();
 }
 
 void SetSimConnectAvailable(int available) { S().Available = available ? 1 : 0; }
@@ -1248,6 +1477,45 @@ int CountServerCalls(const char* call, uint32_t a) {
   return n;
 }
 void ClearServerCalls() { S().CallCount = 0; }
+
+int MenuItemCount(int client) {
+  Client* c = ClientAt(client);
+  return c ? static_cast<int>(c->Menu.size()) : -1;
+}
+int MenuItemAt(int client, int index, uint32_t* eventId, uint32_t* parent, char* text, int textSize) {
+  Client* c = ClientAt(client);
+  if (c == nullptr || index < 0 || index >= static_cast<int>(c->Menu.size())) return 0;
+  const MenuEntry& e = c->Menu[static_cast<size_t>(index)];
+  if (eventId) *eventId = e.EventId;
+  if (parent) *parent = e.Parent;
+  if (text && textSize > 0) Copy(text, static_cast<size_t>(textSize), e.Text);
+  return 1;
+}
+int SelectMenuItem(const char* text) {
+  for (Client& c : S().Clients) {
+    if (!c.Open) continue;
+    for (const MenuEntry& e : c.Menu) {
+      if (std::strcmp(e.Text, text) != 0) continue;
+      vplat::ScRecvEvent m{};
+      m.Header.Id = vplat::kScRecvEvent;
+      m.GroupId = vplat::kScUnused;
+      m.EventId = e.EventId;
+      m.Data = e.Data;
+      Enqueue(&c, &m, sizeof m);
+      return 1;
+    }
+  }
+  return 0;
+}
+const uint8_t* ClientDataBytes(const char* name, uint32_t* size) {
+  if (size) *size = 0;
+  for (const DataArea& a : S().Areas) {
+    if (std::strcmp(a.Name, name) != 0 || !a.Created) continue;
+    if (size) *size = static_cast<uint32_t>(a.Bytes.size());
+    return a.Bytes.data();
+  }
+  return nullptr;
+}
 
 int DispatchCallCount() { return S().DispatchCalls; }
 int MaxDispatchDepth() { return S().MaxDepth; }

@@ -143,6 +143,15 @@ int CountServerCalls(const char* call);  // calls of that name
 int CountServerCalls(const char* call, uint32_t a);  // ... with that first number
 void ClearServerCalls();
 
+// ---- the add-on menu and client-data areas ---------------------------------------------------------
+// A client's menu entries in the order added (the parent is kScUnused for a top entry). 1 read.
+int MenuItemCount(int client);
+int MenuItemAt(int client, int index, uint32_t* eventId, uint32_t* parent, char* text, int textSize);
+// The user selects the entry of that text: its client gets the event on a later pump. 1, 0 no such entry.
+int SelectMenuItem(const char* text);
+// A created client-data area's bytes (shared by every client), nullptr when not created.
+const uint8_t* ClientDataBytes(const char* name, uint32_t* size);
+
 // The dispatch: SimConnect_CallDispatch calls so far, the deepest nesting seen (1 = never nested).
 int DispatchCallCount();
 int MaxDispatchDepth();

@@ -29,4 +29,10 @@ int SoundPlaying(const char*) {
   return PendingAdminProbe.VoicePlaying;
 }
 
+// PENDING WriteAirline
+int WriteAirline() {
+  PendingAdminProbe.WriteAirlineCalls++;
+  return 1;
+}
+
 }  // namespace vt

@@ -28,6 +28,10 @@ void HandleClientCommand(const vplat::ScRecvObjectData* received, uint32_t size)
 // 1 while the named channel ("voice" or "music") is playing.
 int SoundPlaying(const char* channel);
 
+// ---- airline file ---------------------------------------------------------------------------------
+// Writes the selected airline's definition file. 1 written.
+int WriteAirline();
+
 // What the stand-ins saw, for tests.
 struct PendingAdminProbeRec {
   int32_t InitializeCalls = 0;
@@ -38,6 +42,7 @@ struct PendingAdminProbeRec {
   int32_t ClientCommandCalls = 0;
   int32_t SoundPlayingCalls = 0;
   int32_t VoicePlaying = 0;  // what SoundPlaying answers
+  int32_t WriteAirlineCalls = 0;
 };
 extern PendingAdminProbeRec PendingAdminProbe;
 

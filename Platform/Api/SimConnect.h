@@ -63,6 +63,15 @@ enum ScPeriod : uint32_t {
   kScPeriodSecond = 4,
 };
 
+// How often a client-data request is answered.
+enum ScClientDataPeriod : uint32_t {
+  kScClientDataPeriodNever = 0,
+  kScClientDataPeriodOnce = 1,
+  kScClientDataPeriodVisualFrame = 2,
+  kScClientDataPeriodOnSet = 3,  // whenever a client writes the area
+  kScClientDataPeriodSecond = 4,
+};
+
 // Object kinds of a request by type within a radius.
 enum ScObjectType : uint32_t {
   kScObjectUser = 0,
@@ -270,6 +279,29 @@ int32_t SimConnect_Text(ScHandle handle, uint32_t textType, float seconds, uint3
 
 // The packet id of the last call sent on the connection (what an exception's SendId names).
 int32_t SimConnect_GetLastSentPacketID(ScHandle handle, uint32_t* packetId);
+
+// ---- add-on menu, system state, client data -------------------------------------------------------
+// A menu entry of the simulator's add-on menu; selecting it sends an event message with the
+// entry's event id and data.
+int32_t SimConnect_MenuAddItem(ScHandle handle, const char* text, uint32_t menuEventId, uint32_t data);
+int32_t SimConnect_MenuAddSubItem(ScHandle handle, uint32_t menuEventId, const char* text, uint32_t subMenuEventId,
+                                  uint32_t data);
+// Sets a system state ("DialogMode") to an integer, a float and a text.
+int32_t SimConnect_SetSystemState(ScHandle handle, const char* state, uint32_t integer, float value,
+                                  const char* text);
+// Client-data areas: named areas shared by every client of the simulator.
+int32_t SimConnect_MapClientDataNameToID(ScHandle handle, const char* name, uint32_t clientDataId);
+// A field of a client-data definition: offset and size in bytes within the area.
+int32_t SimConnect_AddToClientDataDefinition(ScHandle handle, uint32_t defineId, uint32_t offset, uint32_t size,
+                                             float epsilon, uint32_t datumId);
+// Asks for the area's data (kScClientDataPeriod...), answered by client-data messages
+// (ScRecvObjectData with Id kScRecvClientData).
+int32_t SimConnect_RequestClientData(ScHandle handle, uint32_t clientDataId, uint32_t requestId, uint32_t defineId,
+                                     uint32_t period, uint32_t flags, uint32_t origin, uint32_t interval,
+                                     uint32_t limit);
+int32_t SimConnect_CreateClientData(ScHandle handle, uint32_t clientDataId, uint32_t size, uint32_t flags);
+int32_t SimConnect_SetClientData(ScHandle handle, uint32_t clientDataId, uint32_t defineId, uint32_t flags,
+                                 uint32_t reserved, uint32_t unitSize, const void* data);
 
 // Hands the next message that has arrived, if any, to proc (one message per call); kScOk whether or
 // not one waited. Messages caused by what proc does wait for a later SimConnect_CallDispatch.

@@ -131,6 +131,45 @@ int32_t SimConnect_CallDispatch(ScHandle handle, ScDispatchProc proc, void* cont
   return s->CallDispatch(handle, proc, context);
 }
 
+int32_t SimConnect_MenuAddItem(ScHandle handle, const char* text, uint32_t menuEventId, uint32_t data) {
+  VT_SERVER_OR_FAIL(MenuAddItem);
+  return s->MenuAddItem(handle, text, menuEventId, data);
+}
+int32_t SimConnect_MenuAddSubItem(ScHandle handle, uint32_t menuEventId, const char* text, uint32_t subMenuEventId,
+                                  uint32_t data) {
+  VT_SERVER_OR_FAIL(MenuAddSubItem);
+  return s->MenuAddSubItem(handle, menuEventId, text, subMenuEventId, data);
+}
+int32_t SimConnect_SetSystemState(ScHandle handle, const char* state, uint32_t integer, float value,
+                                  const char* text) {
+  VT_SERVER_OR_FAIL(SetSystemState);
+  return s->SetSystemState(handle, state, integer, value, text);
+}
+int32_t SimConnect_MapClientDataNameToID(ScHandle handle, const char* name, uint32_t clientDataId) {
+  VT_SERVER_OR_FAIL(MapClientDataNameToID);
+  return s->MapClientDataNameToID(handle, name, clientDataId);
+}
+int32_t SimConnect_AddToClientDataDefinition(ScHandle handle, uint32_t defineId, uint32_t offset, uint32_t size,
+                                             float epsilon, uint32_t datumId) {
+  VT_SERVER_OR_FAIL(AddToClientDataDefinition);
+  return s->AddToClientDataDefinition(handle, defineId, offset, size, epsilon, datumId);
+}
+int32_t SimConnect_RequestClientData(ScHandle handle, uint32_t clientDataId, uint32_t requestId, uint32_t defineId,
+                                     uint32_t period, uint32_t flags, uint32_t origin, uint32_t interval,
+                                     uint32_t limit) {
+  VT_SERVER_OR_FAIL(RequestClientData);
+  return s->RequestClientData(handle, clientDataId, requestId, defineId, period, flags, origin, interval, limit);
+}
+int32_t SimConnect_CreateClientData(ScHandle handle, uint32_t clientDataId, uint32_t size, uint32_t flags) {
+  VT_SERVER_OR_FAIL(CreateClientData);
+  return s->CreateClientData(handle, clientDataId, size, flags);
+}
+int32_t SimConnect_SetClientData(ScHandle handle, uint32_t clientDataId, uint32_t defineId, uint32_t flags,
+                                 uint32_t reserved, uint32_t unitSize, const void* data) {
+  VT_SERVER_OR_FAIL(SetClientData);
+  return s->SetClientData(handle, clientDataId, defineId, flags, reserved, unitSize, data);
+}
+
 #undef VT_SERVER_OR_FAIL
 
 }  // namespace vplat

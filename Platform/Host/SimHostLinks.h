@@ -50,6 +50,19 @@ struct VtSimConnectServer {
                   const void* data);
   int32_t (*GetLastSentPacketID)(vplat::ScHandle handle, uint32_t* packetId);
   int32_t (*CallDispatch)(vplat::ScHandle handle, vplat::ScDispatchProc proc, void* context);
+  int32_t (*MenuAddItem)(vplat::ScHandle handle, const char* text, uint32_t menuEventId, uint32_t data);
+  int32_t (*MenuAddSubItem)(vplat::ScHandle handle, uint32_t menuEventId, const char* text, uint32_t subMenuEventId,
+                            uint32_t data);
+  int32_t (*SetSystemState)(vplat::ScHandle handle, const char* state, uint32_t integer, float value,
+                            const char* text);
+  int32_t (*MapClientDataNameToID)(vplat::ScHandle handle, const char* name, uint32_t clientDataId);
+  int32_t (*AddToClientDataDefinition)(vplat::ScHandle handle, uint32_t defineId, uint32_t offset, uint32_t size,
+                                       float epsilon, uint32_t datumId);
+  int32_t (*RequestClientData)(vplat::ScHandle handle, uint32_t clientDataId, uint32_t requestId, uint32_t defineId,
+                               uint32_t period, uint32_t flags, uint32_t origin, uint32_t interval, uint32_t limit);
+  int32_t (*CreateClientData)(vplat::ScHandle handle, uint32_t clientDataId, uint32_t size, uint32_t flags);
+  int32_t (*SetClientData)(vplat::ScHandle handle, uint32_t clientDataId, uint32_t defineId, uint32_t flags,
+                           uint32_t reserved, uint32_t unitSize, const void* data);
 };
 
 struct VtFsuipcServer {

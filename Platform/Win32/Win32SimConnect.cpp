@@ -35,6 +35,14 @@ using FlightSaveFn = HRESULT(__stdcall*)(HANDLE, const char*, const char*, const
 using TextFn = HRESULT(__stdcall*)(HANDLE, DWORD, float, DWORD, DWORD, void*);
 using PacketFn = HRESULT(__stdcall*)(HANDLE, DWORD*);
 using DispatchFn = HRESULT(__stdcall*)(HANDLE, RecvProc, void*);
+using MenuItemFn = HRESULT(__stdcall*)(HANDLE, const char*, DWORD, DWORD);
+using MenuSubItemFn = HRESULT(__stdcall*)(HANDLE, DWORD, const char*, DWORD, DWORD);
+using SetStateFn = HRESULT(__stdcall*)(HANDLE, const char*, DWORD, float, const char*);
+using MapDataFn = HRESULT(__stdcall*)(HANDLE, const char*, DWORD);
+using AddDataFn = HRESULT(__stdcall*)(HANDLE, DWORD, DWORD, DWORD, float, DWORD);
+using RequestDataFn = HRESULT(__stdcall*)(HANDLE, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD);
+using CreateDataFn = HRESULT(__stdcall*)(HANDLE, DWORD, DWORD, DWORD);
+using SetClientDataFn = HRESULT(__stdcall*)(HANDLE, DWORD, DWORD, DWORD, DWORD, DWORD, void*);
 
 struct Bound {
   OpenFn Open;
@@ -59,6 +67,14 @@ struct Bound {
   TextFn Text;
   PacketFn Packet;
   DispatchFn Dispatch;
+  MenuItemFn MenuItem;
+  MenuSubItemFn MenuSubItem;
+  SetStateFn SetState;
+  MapDataFn MapData;
+  AddDataFn AddData;
+  RequestDataFn RequestData;
+  CreateDataFn CreateData;
+  SetClientDataFn SetClientData;
 };
 
 template <typename T>
@@ -98,6 +114,14 @@ const Bound* Library() {
       BindOne(module, "SimConnect_Text", &bound.Text);
       BindOne(module, "SimConnect_GetLastSentPacketID", &bound.Packet);
       BindOne(module, "SimConnect_CallDispatch", &bound.Dispatch);
+      BindOne(module, "SimConnect_MenuAddItem", &bound.MenuItem);
+      BindOne(module, "SimConnect_MenuAddSubItem", &bound.MenuSubItem);
+      BindOne(module, "SimConnect_SetSystemState", &bound.SetState);
+      BindOne(module, "SimConnect_MapClientDataNameToID", &bound.MapData);
+      BindOne(module, "SimConnect_AddToClientDataDefinition", &bound.AddData);
+      BindOne(module, "SimConnect_RequestClientData", &bound.RequestData);
+      BindOne(module, "SimConnect_CreateClientData", &bound.CreateData);
+      BindOne(module, "SimConnect_SetClientData", &bound.SetClientData);
       // Without open, dispatch and close the library is of no use.
       present = bound.Open != nullptr && bound.Dispatch != nullptr && bound.Close != nullptr;
     }
@@ -237,6 +261,45 @@ int32_t SimConnect_CallDispatch(ScHandle handle, ScDispatchProc proc, void* cont
   g_proc = savedProc;
   g_context = savedContext;
   return R(r);
+}
+
+int32_t SimConnect_MenuAddItem(ScHandle handle, const char* text, uint32_t menuEventId, uint32_t data) {
+  VT_BOUND_OR_FAIL(MenuItem);
+  return R(b->MenuItem(handle, text, menuEventId, data));
+}
+int32_t SimConnect_MenuAddSubItem(ScHandle handle, uint32_t menuEventId, const char* text, uint32_t subMenuEventId,
+                                  uint32_t data) {
+  VT_BOUND_OR_FAIL(MenuSubItem);
+  return R(b->MenuSubItem(handle, menuEventId, text, subMenuEventId, data));
+}
+int32_t SimConnect_SetSystemState(ScHandle handle, const char* state, uint32_t integer, float value,
+                                  const char* text) {
+  VT_BOUND_OR_FAIL(SetState);
+  return R(b->SetState(handle, state, integer, value, text));
+}
+int32_t SimConnect_MapClientDataNameToID(ScHandle handle, const char* name, uint32_t clientDataId) {
+  VT_BOUND_OR_FAIL(MapData);
+  return R(b->MapData(handle, name, clientDataId));
+}
+int32_t SimConnect_AddToClientDataDefinition(ScHandle handle, uint32_t defineId, uint32_t offset, uint32_t size,
+                                             float epsilon, uint32_t datumId) {
+  VT_BOUND_OR_FAIL(AddData);
+  return R(b->AddData(handle, defineId, offset, size, epsilon, datumId));
+}
+int32_t SimConnect_RequestClientData(ScHandle handle, uint32_t clientDataId, uint32_t requestId, uint32_t defineId,
+                                     uint32_t period, uint32_t flags, uint32_t origin, uint32_t interval,
+                                     uint32_t limit) {
+  VT_BOUND_OR_FAIL(RequestData);
+  return R(b->RequestData(handle, clientDataId, requestId, defineId, period, flags, origin, interval, limit));
+}
+int32_t SimConnect_CreateClientData(ScHandle handle, uint32_t clientDataId, uint32_t size, uint32_t flags) {
+  VT_BOUND_OR_FAIL(CreateData);
+  return R(b->CreateData(handle, clientDataId, size, flags));
+}
+int32_t SimConnect_SetClientData(ScHandle handle, uint32_t clientDataId, uint32_t defineId, uint32_t flags,
+                                 uint32_t reserved, uint32_t unitSize, const void* data) {
+  VT_BOUND_OR_FAIL(SetClientData);
+  return R(b->SetClientData(handle, clientDataId, defineId, flags, reserved, unitSize, const_cast<void*>(data)));
 }
 
 #undef VT_BOUND_OR_FAIL

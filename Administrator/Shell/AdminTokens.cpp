@@ -1,0 +1,36 @@
+// The administrator's field reader over its own line buffer.
+#include "Administrator/Shell/AdminTokens.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "Foundation/Tokenizer.h"
+
+namespace vt {
+
+char AdminLine[kAdminLineSize] = "";
+int AdminPos = 0;
+
+namespace {
+bool IsSeparator(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ',' || c == '='; }
+}  // namespace
+
+void ReadAdminField(int upper, int limit) {
+  if (limit > kTokenSize - 1) limit = kTokenSize - 1;
+  std::memset(Token, 0, static_cast<size_t>(limit < 64 ? 64 : limit + 1));
+  if (AdminPos < 0 || AdminPos >= kAdminLineSize) AdminPos = 0;
+  int n = 0;
+  while (AdminPos < kAdminLineSize && AdminLine[AdminPos] && !IsSeparator(AdminLine[AdminPos])) {
+    char c = AdminLine[AdminPos++];
+    if (n < limit) Token[n++] = upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+  }
+  Token[n] = 0;
+}
+
+void GetToken1(int upper) { ReadAdminField(upper, kTokenSize - 1); }
+
+void StepAdminSeparator() {
+  if (AdminPos >= 0 && AdminPos < kAdminLineSize && AdminLine[AdminPos] && IsSeparator(AdminLine[AdminPos])) ++AdminPos;
+}
+
+}  // namespace vt
