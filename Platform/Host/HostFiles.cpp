@@ -287,4 +287,17 @@ int GetDocumentsFolder(char* buffer, int size) {
   return n;
 }
 
+int GetRoamingAppDataFolder(char* buffer, int size) {
+  const char* roaming = "C:\\Users\\Pilot\\AppData\\Roaming";
+  int n = static_cast<int>(std::strlen(roaming));
+  if (n >= size) return -1;
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", roaming);
+  return n;
+}
+
+int SetCurrentFolder(const char* path) {
+  if (!path || !*path) return -1;
+  return ::chdir(HostPath(path).c_str()) == 0 ? 0 : -1;
+}
+
 }  // namespace vplat

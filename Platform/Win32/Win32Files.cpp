@@ -141,4 +141,15 @@ int GetDocumentsFolder(char* buffer, int size) {
   return n;
 }
 
+int GetRoamingAppDataFolder(char* buffer, int size) {
+  char path[MAX_PATH];
+  if (SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, path) != S_OK) return -1;
+  int n = static_cast<int>(std::strlen(path));
+  if (n >= size) return -1;
+  std::memcpy(buffer, path, static_cast<size_t>(n) + 1);
+  return n;
+}
+
+int SetCurrentFolder(const char* path) { return path && SetCurrentDirectoryA(path) ? 0 : -1; }
+
 }  // namespace vplat
