@@ -13,8 +13,6 @@ int LoadFactor = 0;  // PENDING LoadFactor
 void ResetExitMapping() {}
 int LoadMapBolting = 0;  // PENDING LoadMapBolting
 
-ContractItemsRec ContractItems;  // PENDING ContractItems
-
 // PENDING LegTableLastIndex: the flight's leg table is not kept yet.
 int LegTableLastIndex() { return -1; }
 // PENDING LegTableKeys: the flight's leg table is not kept yet.
@@ -25,7 +23,6 @@ CabinServiceStateRec CabinServiceState;  // PENDING CabinServiceState
 void ResetPendingCabinState() {
   LoadFactor = 0;
   LoadMapBolting = 0;
-  ContractItems = ContractItemsRec{};
   LoadPlanInPlace = 0;
   CabinServiceState = CabinServiceStateRec{};
 }

@@ -31,7 +31,8 @@ struct ContractItem {
   char Suffix[5];
   char Description[64];
 };
-// The active contract's own item list.
+// The active contract's own item list (Missions/MissionTables.cpp defines it; contract files
+// give no items, so it stays inactive and empty).
 struct ContractItemsRec {
   int32_t Active = 0;  // 1 while a contract with its own items runs
   int32_t Count = 0;

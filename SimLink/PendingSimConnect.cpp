@@ -58,14 +58,6 @@ int FindCampaignObject(const char* name) {
     if (std::strncmp(CampaignObjects[i].Name, name, 16) == 0) return i;
   return -1;
 }
-int FindSimObjectDef(const char*) { return -1; }   // PENDING FindSimObjectDef
-const char* SimObjectDefTitle(int) { return ""; }  // PENDING SimObjectDefTitle
-// PENDING WriteMissionLog
-int WriteMissionLog(const char* text) {
-  PendingProbe.MissionLogCalls++;
-  Keep(PendingProbe.LastMissionLog, sizeof PendingProbe.LastMissionLog, text);
-  return 1;
-}
 // PENDING AddCombatObject
 int AddCombatObject(uint32_t, const char*, double, double) {
   PendingProbe.CombatObjectCalls++;

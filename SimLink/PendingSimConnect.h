@@ -38,6 +38,7 @@ int FindMissionObjectByRequest(uint32_t requestId);  // index or -1
 int FindMissionObject(uint32_t objectId);            // index or -1
 int FindMissionEffect(uint32_t requestId);           // index or -1
 int FindCampaignObject(const char* name);            // index or -1
+// Missions/MissionTables.h and Missions/MissionLog.h define these three.
 int FindSimObjectDef(const char* name);              // index or -1
 const char* SimObjectDefTitle(int index);            // the definition's 256-character title
 int WriteMissionLog(const char* text);
@@ -127,8 +128,6 @@ struct PendingSimConnectProbeRec {
   int LastSimActionCode = 0;
   int EndMissionCalls = 0;
   int LastEndMissionReason = -1;
-  int MissionLogCalls = 0;
-  char LastMissionLog[512] = "";
   int RestoreFlightCalls = 0;
   int LastRestoreReason = 0;
   int SaveFlightCalls = 0;

@@ -118,6 +118,7 @@ TEST_F(ItemTypes, AContractReplacesTheTable) {
   EXPECT_EQ(row.Zones, 7);
   EXPECT_EQ(row.Seasons, 15);
   EXPECT_EQ(vt::ItemTypeTable.SpecialCount, 1);
+  vt::ContractItems = vt::ContractItemsRec{};
 }
 
 }  // namespace

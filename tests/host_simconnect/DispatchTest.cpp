@@ -11,14 +11,40 @@
 #include <string>
 
 #include "Foundation/Geodesy.h"
+#include "Foundation/Profile.h"
+#include "Missions/MissionLog.h"
+#include "Platform/Api/Files.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimDefinitions.h"
 #include "tests/host_simconnect/HostSimConnectFixture.h"
+#include "tests/support/SimRootFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 using simtest::HostSimConnectFixture;
+
+// A fresh mission log in the scratch root's Contracts folder.
+void StartMissionLog() {
+  std::string folder = std::string(vt::SimRoot) + "Valtorine\\Contracts";
+  vplat::FolderCreateAll(folder.c_str());
+  vplat::FileDelete((folder + "\\Messages.txt").c_str());
+  vt::ResetMissionLogState();
+}
+
+// The mission log's lines after its first, without their elapsed-time stamp.
+std::vector<std::string> MissionLogLines() {
+  std::vector<std::string> lines =
+      ts::Lines(ts::ReadFile(std::string(vt::SimRoot) + "Valtorine\\Contracts\\Messages.txt"));
+  std::vector<std::string> out;
+  for (size_t i = 1; i < lines.size(); i++) out.push_back(lines[i].size() > 9 ? lines[i].substr(9) : "");
+  return out;
+}
+std::string LastMissionLogLine() {
+  std::vector<std::string> lines = MissionLogLines();
+  return lines.empty() ? "" : lines.back();
+}
 
 constexpr double kSeaLat = 47.4490;
 constexpr double kSeaLon = -122.3093;
@@ -343,6 +369,7 @@ TEST_F(HostSimConnectFixture, AssignedIdsGoWhereTheirRequestIdsSay) {
 
 TEST_F(HostSimConnectFixture, ARefusedCreationMarksTheMissionObject) {
   Connect();
+  StartMissionLog();
   vt::PendingProbe.ObjectCount = 1;
   vt::PendingProbe.Objects[0].RequestId = 2001;
   vt::MissionRunCounters.LastSpawnException = 0;
@@ -352,7 +379,7 @@ TEST_F(HostSimConnectFixture, ARefusedCreationMarksTheMissionObject) {
   uint32_t packet = vt::SimConnectRequestLog[index].PacketId;
   ASSERT_GT(PumpUntil([] { return vt::PendingProbe.Objects[0].SpawnFailed == 1; }), 0);
   EXPECT_EQ(vt::MissionRunCounters.LastSpawnException, 22);
-  EXPECT_EQ(std::string(vt::PendingProbe.LastMissionLog),
+  EXPECT_EQ(LastMissionLogLine(),
             "MISSION: Object (REQID=2001) Spawn Failed. (exi:" + std::to_string(index) +
                 ") SimConnect Data: Exception=22 ID=" + std::to_string(packet) + " PARA=1");
 }
@@ -436,6 +463,7 @@ TEST_P(RemovedObject, CountsAsDestroyedBelow50Nm) {
   double latitude = kSeaLat + c.distanceNm / 60.0;
   ASSERT_EQ(vt::DistanceAndBearing(kSeaLat, kSeaLon, latitude, kSeaLon, 0), static_cast<int>(c.distanceNm));
   Connect();
+  StartMissionLog();
   vt::SubscribeObjectEvents();
   vt::MonitorPosition = {kSeaLat, kSeaLon, 433, 433, 1};
   uint32_t id = simhost::AddAiObject(Aircraft("TANK1", latitude, kSeaLon));
@@ -455,9 +483,9 @@ TEST_P(RemovedObject, CountsAsDestroyedBelow50Nm) {
   if (c.destroyed) {
     EXPECT_STREQ(vt::CampaignObjects[0].Name, "TANK1");
     EXPECT_EQ(vt::CampaignObjects[0].Contract, 17);
-    EXPECT_STREQ(vt::PendingProbe.LastMissionLog, "MISSION: User Destroyed Enemy Object 'TANK1'");
+    EXPECT_EQ(LastMissionLogLine(), "MISSION: User Destroyed Enemy Object 'TANK1'");
   } else {
-    EXPECT_EQ(vt::PendingProbe.MissionLogCalls, 0);
+    EXPECT_TRUE(MissionLogLines().empty());
   }
 }
 
@@ -466,6 +494,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, RemovedObject,
 
 TEST_F(HostSimConnectFixture, AFriendlyLossIsCountedAndAnObjectOnlyOnce) {
   Connect();
+  StartMissionLog();
   vt::SubscribeObjectEvents();
   vt::MonitorPosition = {kSeaLat, kSeaLon, 433, 433, 1};
   uint32_t a = simhost::AddAiObject(Aircraft("FRIEND", kSeaLat + 0.01, kSeaLon));
@@ -475,7 +504,7 @@ TEST_F(HostSimConnectFixture, AFriendlyLossIsCountedAndAnObjectOnlyOnce) {
   simhost::RemoveAiObject(a);
   Pump(6);
   EXPECT_EQ(vt::MissionRunCounters.FriendlyLosses, 1);
-  EXPECT_STREQ(vt::PendingProbe.LastMissionLog, "MISSION: User Destroyed Friendly Object 'ESCORT'");
+  EXPECT_EQ(LastMissionLogLine(), "MISSION: User Destroyed Friendly Object 'ESCORT'");
   // The same name again is not listed twice.
   vt::RecordDestroyedObject(0);
   EXPECT_EQ(vt::CampaignObjectCount, 1);
