@@ -7,6 +7,7 @@
 #include "Device/PendingDevice.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
+#include "Missions/RouteBuilder.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/PendingGauge.h"

@@ -74,11 +74,6 @@ int ReplanAfterDiversion() {
 // ---- missions ---------------------------------------------------------------------------------
 int MissionSelectionShown = 0;                                               // PENDING MissionSelectionShown
 void CloseMissionSelection() { PendingDeviceProbe.CloseSelectionCalls++; }   // PENDING CloseMissionSelection
-// PENDING RecordRoutePoint
-void RecordRoutePoint(int code) {
-  PendingDeviceProbe.RouteCodes++;
-  PendingDeviceProbe.LastRouteCode = code;
-}
 void SpawnSelectedObject(int) { PendingDeviceProbe.ObjectCodes++; }          // PENDING SpawnSelectedObject
 void EndTargetMarkingRequest() { PendingDeviceProbe.TargetMarkingEnds++; }   // PENDING EndTargetMarkingRequest
 void UpdateMarkingEffects(int which) { PendingDeviceProbe.LastMarkingEffect = which; }  // PENDING UpdateMarkingEffects

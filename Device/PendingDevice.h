@@ -39,7 +39,6 @@ int ReplanAfterDiversion();
 // ---- missions ---------------------------------------------------------------------------------
 extern int MissionSelectionShown;  // page 10 shows the mission selection
 void CloseMissionSelection();
-void RecordRoutePoint(int code);     // page 72: the route builder
 void SpawnSelectedObject(int code);  // page 73: the object choice
 void EndTargetMarkingRequest();      // reply kind 11
 void UpdateMarkingEffects(int which);  // reply kinds 12..16: effects 1..5
@@ -68,8 +67,6 @@ struct PendingDeviceProbeRec {
   int32_t ReplanCalls = 0;
   int32_t ReplanMinutes = 0;     // what ReplanAfterDiversion answers
   int32_t CloseSelectionCalls = 0;
-  int32_t RouteCodes = 0;
-  int32_t LastRouteCode = 0;
   int32_t ObjectCodes = 0;
   int32_t TargetMarkingEnds = 0;
   int32_t LastMarkingEffect = 0;

@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Missions/ContractReader.h"
 #include "Missions/MissionTables.h"
 #include "Missions/Statements.h"
-#include "SimLink/PendingGauge.h"
-#include "SimLink/PendingSimConnect.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/Airports.h"
 
@@ -24,10 +23,7 @@ RouteBuilderStateRec RouteBuilder;
 
 namespace {
 
-void Message(const char* text) {
-  std::snprintf(RouteBuilder.LastMessage, sizeof RouteBuilder.LastMessage, "%s", text);
-  PushScratchpadMessage(text);
-}
+void Message(const char* text) { PushScratchpadMessage(text); }
 
 RecordedPointRec AircraftPoint() {
   RecordedPointRec point{};
@@ -70,10 +66,8 @@ void RouteBuilderPage() {
                 static_cast<int>(at.Altitude));
   PutScreenText(11, -1, position, kColourGreen);
   AddLskLabel(6, "<RETURN");
-  PageKeyCodes = PageKeyCodesRec{};
-  PageKeyCodes.Lsk[0] = kRouteKeyCreateClose;  // L1
-  PageKeyCodes.Lsk[5] = kRouteKeyReturn;       // L6
-  PageKeyCodes.Lsk[6] = kRouteKeyRecord;       // R1
+  // L1 CREATE/CLOSE, L6 RETURN, R1 RECORD.
+  BindLineSelectKeys(kRouteKeyCreateClose, 0, 0, 0, 0, kRouteKeyReturn, kRouteKeyRecord, 0, 0, 0, 0, 0);
 }
 
 int RecordRoutePoint(int code) {

@@ -30,7 +30,6 @@ struct RouteBuilderStateRec {
   char ObjectType[8] = "";   // and its type
   int32_t Recording = 0;
   int32_t RecordedShown = 0;  // drawings that still show "RECORDED"
-  char LastMessage[64] = "";  // the last scratchpad message of the page
 };
 extern RouteBuilderStateRec RouteBuilder;
 

@@ -114,8 +114,9 @@ TEST_F(DeviceTest, PagesWithoutACaseAndTheMissionPagesDispatch) {
   EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
   EXPECT_FALSE(ts::LogHasStart("ACARS 46"));
   vt::CurrentPage = 72;
-  vt::ProcessAcarsKey(2);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastRouteCode, 2);
+  vt::ProcessAcarsKey(2);  // the route builder's RECORD> before a route is created
+  ASSERT_GT(vt::ScratchpadMessages.Count, 0);
+  EXPECT_STREQ(vt::ScratchpadMessages.Text[vt::ScratchpadMessages.Count - 1], "MUST CREATE FIRST");
   vt::CurrentPage = 73;
   vt::ProcessAcarsKey(3);
   EXPECT_EQ(vt::PendingDeviceProbe.ObjectCodes, 1);
@@ -201,7 +202,9 @@ TEST_F(DeviceTest, FltSimOpensTheRouteBuilderWhichReceivesTheCode) {
   EXPECT_EQ(vt::CurrentPage, 72);
   EXPECT_EQ(vt::MenuOverlay, 0);
   EXPECT_EQ(vt::ReturnPages.FltSim, 23);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastRouteCode, vt::kMenuFltSim);
+  // The route builder drew its page for the code.
+  EXPECT_EQ(vt::ScreenTable.Page, 72);
+  EXPECT_STREQ(vt::ScreenTable.Entries[0].Text, "Route Builder");
   // <ACARS from the route builder goes back to the page FLTSIM> left.
   vt::KeyMENU();
   vt::ProcessAcarsKey(vt::kMenuAcars);
