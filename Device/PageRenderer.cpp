@@ -12,6 +12,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/Identity.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Monitor/PendingHeaderValues.h"
@@ -122,6 +123,11 @@ int DrawVcduPage() {
     BeginScreen(kPageSignOn);
     ScreenDirty = 1;
     return kPageSignOn;
+  }
+  if (CurrentDeliverable == Deliverable::Vcom) {  // the VCOM's pages are its own renderer's
+    DrawVcomPage();
+    ScreenDirty = 1;
+    return CurrentPage;
   }
   if (MenuOverlay) {
     DrawMenuOverlay();

@@ -5,7 +5,8 @@
 namespace vt {
 
 // Rebuilds the screen table for the current page and binds its keys; always marks the screen.
-// Returns the page drawn (-1 with the device off, 0 for the MENU overlay).
+// Returns the page drawn (-1 with the device off, 0 for the MENU overlay). In the VCOM build the
+// powered device's pages are drawn by the VCOM's renderer (DrawVcomPage).
 int DrawVcduPage();
 // Begins the table for `page` and writes the header rows 0 and 1 ("%d/%d" of subPage over count).
 void WritePageHeader(int subPage, int subPageCount, const char* title, int page);

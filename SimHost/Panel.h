@@ -5,6 +5,7 @@
 // mouse areas' routines, and gives the modules the main window "FS98MAIN" and the keyboard.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "Platform/Api/Drawing.h"
 #include "Platform/Api/Panel.h"
@@ -84,5 +85,26 @@ int KeyboardOpenCount();  // devices open now
 vplat::DrawContext* ComposeGauge(const char* gaugeName);
 // The bitmap sizes of the gauge libraries' images (0, 0 for an unknown id).
 void BitmapSize(int bitmapId, int* width, int* height);
+
+// ---- the legends of the faces (VCDUB, VCDU2 and the VCOM) --------------------------------------
+// Each key's legend is painted in a light colour on the dark bezel, in a fixed-pitch cell of
+// kLegendCellWidth x kLegendCellHeight, centred in the key's outline (two lines for "INIT RST"); a
+// legend too wide for its area (the small corner areas) is painted beside it.
+constexpr int kLegendCellWidth = 6;
+constexpr int kLegendCellHeight = 8;
+constexpr int kLegendLineGap = 1;
+struct LegendInfo {
+  const char* name;            // the key's name: its legend, "INIT RST" on one line
+  int x, y, width, height;     // the key's area on the face
+  int lines;                   // 1 or 2
+  std::string text[2];         // each painted line
+  int textX[2], textY[2];      // top-left of each painted line
+};
+void PaintLegends(vplat::DrawContext* dc, int faceBitmap);
+int LegendCount(const char* gaugeName);
+int LegendAt(const char* gaugeName, int index, LegendInfo* out);  // 1, 0 beyond the list
+// Clicks the middle of the key with this legend (case ignored): 1 an area took it, -1 no such
+// legend on the gauge's face, -2 no mouse area under it.
+int PressKeyByName(const char* gaugeName, const char* name);
 
 }  // namespace simhost

@@ -9,11 +9,20 @@
 
 namespace simhost {
 
-std::string ScreenAsText(const vplat::DrawContext* dc, int columns, int rows) {
-  std::vector<std::string> grid(static_cast<size_t>(rows > 0 ? rows : 0), std::string(static_cast<size_t>(columns > 0 ? columns : 0), ' '));
+namespace {
+
+// The screen's text grid and, for each cell, the text run that wrote it last (-1 none).
+struct ScreenGrid {
+  std::vector<std::string> text;
+  std::vector<std::vector<int>> run;
+};
+
+bool PlaceRuns(const vplat::DrawContext* dc, int columns, int rows, ScreenGrid* g) {
   int width = vplat::RasterWidth(dc);
   int height = vplat::RasterHeight(dc);
-  if (!dc || columns <= 0 || rows <= 0 || width < columns || height < rows) return std::string();
+  if (!dc || columns <= 0 || rows <= 0 || width < columns || height < rows) return false;
+  g->text.assign(static_cast<size_t>(rows), std::string(static_cast<size_t>(columns), ' '));
+  g->run.assign(static_cast<size_t>(rows), std::vector<int>(static_cast<size_t>(columns), -1));
   int cellWidth = width / columns;
   int cellHeight = height / rows;
   for (int i = 0; i < vplat::RasterTextRunCount(dc); ++i) {
@@ -28,10 +37,92 @@ std::string ScreenAsText(const vplat::DrawContext* dc, int columns, int rows) {
     int first = static_cast<int>(centre / cellWidth - n / 2.0 + (centre >= 0 ? 0.5 : -0.5));
     if (first > columns - n) first = columns - n;
     if (first < 0) first = 0;
-    for (int c = 0; c < n && first + c < columns; ++c) grid[static_cast<size_t>(row)][static_cast<size_t>(first + c)] = run->text[c];
+    for (int c = 0; c < n && first + c < columns; ++c) {
+      g->text[static_cast<size_t>(row)][static_cast<size_t>(first + c)] = run->text[c];
+      g->run[static_cast<size_t>(row)][static_cast<size_t>(first + c)] = i;
+    }
   }
+  return true;
+}
+
+// The degree sign as UTF-8 for a terminal; every other byte as it is.
+std::string ForTerminal(const std::string& text) {
   std::string out;
-  for (const std::string& line : grid) out += line + "\n";
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) == 176) {
+      out += "\xC2\xB0";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ScreenAsText(const vplat::DrawContext* dc, int columns, int rows) {
+  ScreenGrid g;
+  if (!PlaceRuns(dc, columns, rows, &g)) return std::string();
+  std::string out;
+  for (const std::string& line : g.text) out += line + "\n";
+  return out;
+}
+
+const char* ColourName(uint32_t colour) {
+  struct Named {
+    uint32_t rgb;
+    const char* name;
+  };
+  // The screen colours of both devices (the VCOM's cyan and yellow differ a little).
+  static const Named kNames[] = {
+      {vplat::Rgb(40, 220, 40), "green"},   {vplat::Rgb(220, 220, 220), "white"},
+      {vplat::Rgb(96, 96, 220), "blue"},    {vplat::Rgb(220, 40, 40), "red"},
+      {vplat::Rgb(90, 90, 90), "grey"},     {vplat::Rgb(0, 200, 200), "cyan"},
+      {vplat::Rgb(0, 220, 220), "cyan"},    {vplat::Rgb(220, 220, 100), "yellow"},
+      {vplat::Rgb(220, 220, 96), "yellow"},
+  };
+  for (const Named& n : kNames) {
+    if (n.rgb == colour) return n.name;
+  }
+  return nullptr;
+}
+
+std::string ScreenWithColours(const vplat::DrawContext* dc, int columns, int rows) {
+  ScreenGrid g;
+  if (!PlaceRuns(dc, columns, rows, &g)) return std::string();
+  std::string out;
+  for (int r = 0; r < rows; ++r) {
+    const std::string& line = g.text[static_cast<size_t>(r)];
+    const std::vector<int>& owner = g.run[static_cast<size_t>(r)];
+    std::string row;
+    for (int c = 0; c < columns;) {
+      int run = owner[static_cast<size_t>(c)];
+      int end = c;
+      while (end < columns && owner[static_cast<size_t>(end)] == run) ++end;
+      std::string piece = line.substr(static_cast<size_t>(c), static_cast<size_t>(end - c));
+      size_t a = piece.find_first_not_of(' ');
+      if (run >= 0 && a != std::string::npos) {
+        piece = piece.substr(a, piece.find_last_not_of(' ') - a + 1);
+        uint32_t colour = vplat::RasterTextRun(dc, run)->colour;
+        char name[16];
+        const char* known = ColourName(colour);
+        if (!known) {
+          std::snprintf(name, sizeof name, "#%02X%02X%02X", vplat::RedOf(colour), vplat::GreenOf(colour),
+                        vplat::BlueOf(colour));
+          known = name;
+        }
+        char at[16];
+        std::snprintf(at, sizeof at, "%s@%d ", row.empty() ? "" : " ", c + static_cast<int>(a));
+        row += std::string(at) + "\"" + ForTerminal(piece) + "\" " + known;
+      }
+      c = end;
+    }
+    if (!row.empty()) {
+      char head[16];
+      std::snprintf(head, sizeof head, "%2d: ", r);
+      out += std::string(head) + row + "\n";
+    }
+  }
   return out;
 }
 
@@ -41,7 +132,7 @@ std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows) {
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
-    out += "|" + text.substr(start, end - start) + "|\n";
+    out += "|" + ForTerminal(text.substr(start, end - start)) + "|\n";
     start = end + 1;
   }
   out += "+" + std::string(static_cast<size_t>(columns), '-') + "+\n";

@@ -10,7 +10,13 @@ namespace simhost {
 // The text drawn on a screen raster since its last clear, placed on a grid of columns x rows by
 // each character's centre (later text over earlier). Lines are padded with blanks to `columns`.
 std::string ScreenAsText(const vplat::DrawContext* dc, int columns, int rows);
-// The same, one line per row without the padding at the end, framed for a terminal.
+// Each row that shows text, with every text's first column and colour named:
+//    0: @0 "26" green @8 "Progress" white @21 "1/1" green
+// (a colour that is not one of the screen's is given as #RRGGBB; the degree sign as UTF-8).
+std::string ScreenWithColours(const vplat::DrawContext* dc, int columns, int rows);
+// The name of a screen colour of either device ("green" .. "yellow"), nullptr for any other.
+const char* ColourName(uint32_t colour);
+// The screen as text framed for a terminal (the degree sign as UTF-8).
 std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows);
 
 // Writes the raster as an 8-bit RGB PNG (stored deflate blocks). 1 written, 0 failed.

@@ -28,8 +28,10 @@ struct DrawContext {
 
 namespace {
 
-// Columns of each glyph, bit 0 at the top: characters 32 .. 126.
-constexpr uint8_t kGlyphs[95][5] = {
+// Columns of each glyph, bit 0 at the top: characters 32 .. 126, then the degree sign (176).
+constexpr int kGlyphCount = 96;
+constexpr int kDegreeGlyph = 95;
+constexpr uint8_t kGlyphs[kGlyphCount][5] = {
     {0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x5F, 0x00, 0x00}, {0x00, 0x07, 0x00, 0x07, 0x00},
     {0x14, 0x7F, 0x14, 0x7F, 0x14}, {0x24, 0x2A, 0x7F, 0x2A, 0x12}, {0x23, 0x13, 0x08, 0x64, 0x62},
     {0x36, 0x49, 0x55, 0x22, 0x50}, {0x00, 0x05, 0x03, 0x00, 0x00}, {0x00, 0x1C, 0x22, 0x41, 0x00},
@@ -62,12 +64,17 @@ constexpr uint8_t kGlyphs[95][5] = {
     {0x3C, 0x40, 0x30, 0x40, 0x3C}, {0x44, 0x28, 0x10, 0x28, 0x44}, {0x0C, 0x50, 0x50, 0x50, 0x3C},
     {0x44, 0x64, 0x54, 0x4C, 0x44}, {0x00, 0x08, 0x36, 0x41, 0x00}, {0x00, 0x00, 0x77, 0x00, 0x00},
     {0x00, 0x41, 0x36, 0x08, 0x00}, {0x10, 0x08, 0x08, 0x10, 0x08},
+    {0x00, 0x06, 0x09, 0x09, 0x06},
 };
+
+// The character each glyph draws.
+char GlyphChar(int index) { return index == kDegreeGlyph ? static_cast<char>(176) : static_cast<char>(32 + index); }
 
 constexpr FontDescription kStockFont = {12, 8, 400, 1, "Courier"};
 
 int Index(char c) {
   unsigned char u = static_cast<unsigned char>(c);
+  if (u == 176) return kDegreeGlyph;
   if (u < 32 || u > 126) return '?' - 32;
   return u - 32;
 }
@@ -155,8 +162,8 @@ char RasterReadCell(const DrawContext* dc, int x, int y, int cellWidth, int cell
     if (colour) *colour = back;
     return ' ';
   }
-  for (int i = 1; i < 95; ++i) {
-    char c = static_cast<char>(32 + i);
+  for (int i = 1; i < kGlyphCount; ++i) {
+    char c = GlyphChar(i);
     if (RasterCellShows(dc, x, y, cellWidth, cellHeight, c, ink)) {
       if (colour) *colour = ink;
       return c;

@@ -32,7 +32,7 @@ const TextRun* RasterTextRun(const DrawContext* dc, int index);
 uint32_t RasterDrawCount(const DrawContext* dc);
 
 // The bitmap font: 1 when pixel (px, py) of character c's glyph in a cell of cellWidth x cellHeight
-// is ink. Characters outside 32..126 draw as '?'.
+// is ink. Characters outside 32..126 draw as '?', but for the degree sign (176).
 int GlyphInk(char c, int cellWidth, int cellHeight, int px, int py);
 // 1 when the cell at (x, y) shows exactly the glyph of c: ink pixels in `colour`, the others not.
 int RasterCellShows(const DrawContext* dc, int x, int y, int cellWidth, int cellHeight, char c, uint32_t colour);

@@ -1,5 +1,6 @@
 // The page renderer frame and the page header: what is drawn with the device off, on pages without
 // a case, and the header's counter, fault, alert and write-failure lines.
+#include "Foundation/Identity.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
@@ -48,6 +49,22 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     vt::DrawVcduPage();
     EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
   }
+}
+
+TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {
+  vt::SetDeliverable(vt::Deliverable::Vcom);
+  OnPage(10);
+  vt::MenuOverlay = 1;
+  vt::BeginScreen(7);
+  vt::DrawVcduPage();
+  EXPECT_EQ(vt::PendingGaugeProbe.DrawPageCalls, 1);
+  EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
+  EXPECT_EQ(vt::ScreenTable.Page, 7);  // no MENU overlay on the VCOM
+  vt::UnitPowered = 0;
+  vt::DrawVcduPage();
+  EXPECT_EQ(vt::PendingGaugeProbe.DrawPageCalls, 1);
+  EXPECT_EQ(vt::ScreenTable.Page, -1);
+  vt::SetDeliverable(vt::Deliverable::Vcdub);
 }
 
 TEST_F(DeviceTest, TheHeaderShowsTitlePageAndCounterColours) {

@@ -61,6 +61,16 @@ inline int CountLines(const std::vector<std::string>& lines, const std::string& 
   return n;
 }
 
+// The stand-in administrator's record of the calls it received (one letter a call).
+inline std::string AdminCalls() {
+  void* h = dlopen((std::string(VALTORINE_BINARY_DIR) + "/SimHost/standin/Valtorine.dll").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!h) return "(not loaded)";
+  auto calls = reinterpret_cast<const char* (*)()>(dlsym(h, "StandInAdminCalls"));
+  std::string s = calls ? calls() : "(no record)";
+  dlclose(h);
+  return s;
+}
+
 class WorldRun : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -182,15 +182,7 @@ TEST_F(GaugeLibraryRun, AResizedScreenRebuildsTheFontsWithoutReloading) {
   EXPECT_GT(simhost::ScreenTakeCount("ACARS"), takes);
 }
 
-// The stand-in administrator's record of the calls it received.
-std::string AdminCalls() {
-  void* h = dlopen((std::string(VALTORINE_BINARY_DIR) + "/SimHost/standin/Valtorine.dll").c_str(), RTLD_NOW | RTLD_NOLOAD);
-  if (!h) return "(not loaded)";
-  auto calls = reinterpret_cast<const char* (*)()>(dlsym(h, "StandInAdminCalls"));
-  std::string s = calls ? calls() : "(no record)";
-  dlclose(h);
-  return s;
-}
+using e2e::AdminCalls;
 
 TEST_F(GaugeLibraryRun, TheAdministratorIsCalledOnlyOnceItsLinkIsEstablished) {
   struct {

@@ -6,6 +6,8 @@
 
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
+#include "Monitor/PendingHeaderValues.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "Documents/PendingDocuments.h"
@@ -248,6 +250,32 @@ TEST_F(InProcessGauge, AKnownTableIsPaintedCellByCell) {
       ASSERT_EQ(uint8_t(raw[o + 2]), vplat::BlueOf(c));
     }
   }
+}
+
+// A page header with a brake alert, painted and read back: the text with its colours named, and
+// the degree sign's own glyph in the alert's red.
+TEST_F(InProcessGauge, TheHeaderIsPaintedWithItsColoursAndTheDegreeSign) {
+  vt::UnitPowered = 1;
+  vt::BrakeTemperatureLimit = 400;
+  vt::BrakeTemperature = 445;
+  vt::WritePageHeader(1, 3, "Progress", 26);
+  vt::ScreenDirty = 1;
+  simhost::RunUpdate();
+  vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
+  std::vector<std::string> rows = e2e::SplitLines(simhost::ScreenWithColours(dc, 24, 14));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], " 0: @0 \"26\" green @8 \"Progress\" white @21 \"1/3\" cyan");
+  EXPECT_NE(rows[1].find("\"BRAKE TEMP 445 \xC2\xB0" "C\" red"), std::string::npos) << rows[1];
+  const vplat::TextRun* alert = nullptr;
+  for (int i = 0; i < vplat::RasterTextRunCount(dc); ++i) {
+    if (std::strncmp(vplat::RasterTextRun(dc, i)->text, "BRAKE", 5) == 0) alert = vplat::RasterTextRun(dc, i);
+  }
+  ASSERT_NE(alert, nullptr);
+  uint32_t ink = 0;
+  EXPECT_EQ(vplat::RasterReadCell(dc, alert->x + 15 * alert->cellWidth, alert->y, alert->cellWidth, alert->cellHeight,
+                                  &ink),
+            static_cast<char>(176));
+  EXPECT_EQ(ink, vplat::Rgb(220, 40, 40));
 }
 
 TEST_F(InProcessGauge, TheSixtyFifthEntryIsNeverPainted) {
