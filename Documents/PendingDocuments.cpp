@@ -4,10 +4,6 @@
 
 namespace vt {
 
-int MonitorStage = 0;         // PENDING MonitorStage: the flight monitor's stage (not airborne yet)
-char FlightOffText[16] = "";  // PENDING FlightOffText
-char FlightOnText[16] = "";   // PENDING FlightOnText
-char FlightInText[16] = "";   // PENDING FlightInText
 int SimPlanLoaded = 0;        // PENDING SimPlanLoaded: no simulator plan loading yet
 
 // PENDING WriteReleasePireps: no pilot reports yet.

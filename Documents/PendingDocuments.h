@@ -4,18 +4,19 @@
 // owner's header, the line here too).
 #pragma once
 
+#include "Foundation/DateTime.h"
 #include "Platform/Api/Files.h"
 
 namespace vt {
 
-// ---- flight monitor ------------------------------------------------------------------------------
+// ---- flight monitor (defined in Monitor/) ----------------------------------------------------------
 // The monitor's stage of the flight: below 4 not yet airborne, below 5 not yet landed.
 extern int MonitorStage;
 // The OFF, ON and IN time texts of the flight ("" until the stage is reached); OUT is
 // FlightOutText (Foundation/DateTime.h).
-extern char FlightOffText[16];
-extern char FlightOnText[16];
-extern char FlightInText[16];
+extern char FlightOffText[kStageTextSize];
+extern char FlightOnText[kStageTextSize];
+extern char FlightInText[kStageTextSize];
 
 // ---- flight-plan loading and changes ---------------------------------------------------------------
 // 1 once a plan the simulator activated was loaded into the flight (no .PLN file is read after it).

@@ -22,7 +22,7 @@ int DateMonthNumber = 0;
 int DateDayOfMonth = 0;
 int DateYear2 = 0;
 
-char FlightOutText[16] = "";
+char FlightOutText[kStageTextSize] = "";
 TimePoint FlightOutPoint = {0, 0, 0, 0};
 TimePoint FlightNowPoint = {0, 0, 0, 0};
 int MinutesSinceOut = 0;

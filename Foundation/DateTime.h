@@ -24,8 +24,10 @@ extern int DateDayOfMonth;
 extern int DateYear2;
 
 // The flight's OUT time text (empty until the flight has gone OUT) and OUT point, both set by the
-// OUT transition; the latest "now" point that GetMinutes read.
-extern char FlightOutText[16];
+// OUT transition; the latest "now" point that GetMinutes read. A stage text is the date, a blank
+// and the time ("25-JUL-22 13:05Z", 16 characters).
+constexpr int kStageTextSize = 20;
+extern char FlightOutText[kStageTextSize];
 extern TimePoint FlightOutPoint;
 extern TimePoint FlightNowPoint;
 // Minutes of the current flight since OUT (GetMinutes), and the last value computed before the

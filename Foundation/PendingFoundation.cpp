@@ -3,7 +3,6 @@
 
 namespace vt {
 
-// PENDING AcarsState: the device's state, owned by the VCDU device's command processor.
-int AcarsState = 0;
+// AcarsState is the flight monitor's (Monitor/MonitorState.cpp): its stage-alignment step writes it.
 
 }  // namespace vt

@@ -5,7 +5,8 @@
 
 namespace vt {
 
-// The VCDU device's state 0..7 (0 at start), set by its command processor.
+// The device's copy of the flight stage 0..7 (0 at start and while no flight runs), written by the
+// flight monitor's stage alignment on every device update.
 extern int AcarsState;
 
 }  // namespace vt

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "Platform/Api/Fsuipc.h"
 #include "Platform/Host/SimHostLinks.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kMaxQueued = 64;
 constexpr int kMaxSaves = 16;
+constexpr uint32_t kMaxTransfer = 4096;  // bytes of one read or write
+constexpr uint32_t kMemorySize = 0x10000;  // offsets below this keep what was written
+constexpr int kMaxWriteRecords = 256;
+constexpr uint32_t kCrashOffset = 0x0840;
 
 // The weather areas (see FsuipcServer.h).
 constexpr uint32_t kWeatherAreaSize = 1024;
@@ -33,7 +38,7 @@ struct Queued {
   uint32_t Offset;
   uint32_t Size;
   void* Destination;   // reads
-  uint8_t Data[1024];  // writes
+  uint8_t Data[kMaxTransfer];  // writes
 };
 
 struct FsuipcState {
@@ -50,6 +55,9 @@ struct FsuipcState {
   int SaveCount = 0;
   uint8_t WeatherRequest[kRequestSize] = {};   // as the client last wrote it
   uint8_t StationArea[kWeatherAreaSize] = {};  // the last answer
+  uint8_t Memory[kMemorySize] = {};             // what was written, read back where nothing else answers
+  FsuipcWriteRecord Writes[kMaxWriteRecords] = {};
+  int WriteCount = 0;
 };
 FsuipcState g;
 
@@ -113,6 +121,9 @@ void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
     LocalCivil(&t);
     uint8_t clock[3] = {static_cast<uint8_t>(t.hour), static_cast<uint8_t>(t.minute), static_cast<uint8_t>(t.second)};
     std::memcpy(out, clock, size < 3 ? size : 3);
+  } else if (offset == kCrashOffset) {
+    const uint16_t crash = static_cast<uint16_t>(Var('A', "CRASH FLAG", "enum", 0));
+    std::memcpy(out, &crash, size < 2 ? size : 2);
   } else if (offset == vplat::kFsuipcAirFile) {
     char path[256];
     std::snprintf(path, sizeof path, "%s", g.AirFile);
@@ -123,10 +134,27 @@ void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
     }
     size_t n = std::strlen(path) + 1;
     std::memcpy(out, path, n < size ? n : size);
+  } else if (offset < kMemorySize) {
+    const uint32_t room = kMemorySize - offset;
+    std::memcpy(out, g.Memory + offset, size < room ? size : room);
+  }
+}
+
+void KeepWrite(uint32_t offset, uint32_t size, const uint8_t* data) {
+  if (g.WriteCount < kMaxWriteRecords) {
+    FsuipcWriteRecord& w = g.Writes[g.WriteCount++];
+    w.Offset = offset;
+    w.Size = size;
+    std::memcpy(w.Data, data, size < sizeof w.Data ? size : sizeof w.Data);
+  }
+  if (offset < kMemorySize) {
+    const uint32_t room = kMemorySize - offset;
+    std::memcpy(g.Memory + offset, data, size < room ? size : room);
   }
 }
 
 void WriteOffset(uint32_t offset, uint32_t size, const uint8_t* data) {
+  KeepWrite(offset, size, data);
   if (offset >= kStationWeather && offset < kStationWeather + kRequestSize) {
     const uint32_t at = offset - kStationWeather;
     const uint32_t room = kRequestSize - at;
@@ -222,7 +250,11 @@ const VtFsuipcServer kTable = {1, sizeof(VtFsuipcServer), Open, Close, Read, Wri
 
 }  // namespace
 
-void ResetFsuipcServer() { g = FsuipcState{}; }
+void ResetFsuipcServer() {
+  // Built in place: the state is too large for a temporary on the stack.
+  g.~FsuipcState();
+  new (&g) FsuipcState();
+}
 void SetFsuipcAvailable(int available) { g.Available = available ? 1 : 0; }
 void SetFsuipcSimulator(uint32_t code) { g.Simulator = code; }
 void SetFsuipcAirFile(const char* path) { std::snprintf(g.AirFile, sizeof g.AirFile, "%s", path ? path : ""); }
@@ -231,6 +263,19 @@ int FsuipcOpenCount() { return g.Opens; }
 int FsuipcProcessCount() { return g.Processes; }
 int FsuipcSaveCount() { return g.SaveCount; }
 const char* FsuipcSaveName(int index) { return index >= 0 && index < g.SaveCount ? g.Saves[index] : ""; }
+int FsuipcWriteCount() { return g.WriteCount; }
+const FsuipcWriteRecord* FsuipcWriteAt(int index) { return index >= 0 && index < g.WriteCount ? &g.Writes[index] : nullptr; }
+const FsuipcWriteRecord* FsuipcLastWriteTo(uint32_t offset) {
+  for (int i = g.WriteCount - 1; i >= 0; --i)
+    if (g.Writes[i].Offset == offset) return &g.Writes[i];
+  return nullptr;
+}
+int FsuipcWritesTo(uint32_t offset) {
+  int n = 0;
+  for (int i = 0; i < g.WriteCount; ++i) n += g.Writes[i].Offset == offset;
+  return n;
+}
+void ClearFsuipcWrites() { g.WriteCount = 0; }
 
 }  // namespace simhost
 

@@ -1,6 +1,8 @@
 // The stand-in simulator's FSUIPC server: opens for the simulator it plays, answers offset reads
 // from the world (the clock at 0x238, the aircraft file at 0x3C00) and takes writes (the flight
-// save request at 0x3F04 / 0x3F00). Offsets it does not know read as zeros.
+// save request at 0x3F04 / 0x3F00), the crash indication at 0x0840 from the world's "CRASH FLAG".
+// Every write is kept (offset and bytes) for tests; an offset below 0x10000 that nothing else
+// answers reads back what was last written there, else zeros.
 //
 // Weather areas, 1024 bytes each: the station ident in bytes 8..11 and the METAR in the
 // simulator's dialect (SimHost/WeatherServer.h), zero-terminated, from byte 16.
@@ -32,5 +34,16 @@ int FsuipcProcessCount();  // successful processes so far
 // The flight names saved through 0x3F04 / 0x3F00, newest last.
 int FsuipcSaveCount();
 const char* FsuipcSaveName(int index);
+// The writes processed so far (the first 256, each with up to 4096 of its bytes), oldest first.
+struct FsuipcWriteRecord {
+  uint32_t Offset;
+  uint32_t Size;
+  uint8_t Data[4096];
+};
+int FsuipcWriteCount();
+const FsuipcWriteRecord* FsuipcWriteAt(int index);     // nullptr outside 0 .. count-1
+const FsuipcWriteRecord* FsuipcLastWriteTo(uint32_t offset);  // nullptr when none
+int FsuipcWritesTo(uint32_t offset);
+void ClearFsuipcWrites();
 
 }  // namespace simhost

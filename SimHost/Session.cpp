@@ -10,8 +10,11 @@
 
 #include "Platform/Api/Environment.h"
 #include "Platform/Api/Files.h"
+#include "Platform/Api/Fsuipc.h"
 #include "SimHost/AdminHost.h"
+#include "SimHost/FsuipcServer.h"
 #include "SimHost/Panel.h"
+#include "SimHost/SimConnectServer.h"
 #include "SimHost/World.h"
 
 #ifndef VALTORINE_GAUGE_DIR
@@ -26,20 +29,26 @@ namespace {
 
 std::string g_simFolder;
 
-std::string SimFolderSetting(const std::string& worldFile) {
-  std::string folder = "C:\\Sim";
+// The value of a "KEY=" line of the world file ("" when none).
+std::string WorldSetting(const std::string& worldFile, const char* key) {
+  std::string value;
   std::FILE* f = std::fopen(worldFile.c_str(), "rb");
-  if (!f) return folder;
+  if (!f) return value;
+  const size_t n = std::strlen(key);
   char line[512];
   while (std::fgets(line, sizeof line, f)) {
-    if (std::strncmp(line, "SIMFOLDER=", 10) == 0) {
-      folder = line + 10;
-      while (!folder.empty() && (folder.back() == '\n' || folder.back() == '\r' || folder.back() == ' '))
-        folder.pop_back();
+    if (std::strncmp(line, key, n) == 0 && line[n] == '=') {
+      value = line + n + 1;
+      while (!value.empty() && (value.back() == '\n' || value.back() == '\r' || value.back() == ' ')) value.pop_back();
     }
   }
   std::fclose(f);
-  return folder;
+  return value;
+}
+
+std::string SimFolderSetting(const std::string& worldFile) {
+  std::string folder = WorldSetting(worldFile, "SIMFOLDER");
+  return folder.empty() ? "C:\\Sim" : folder;
 }
 
 bool IsFile(const std::string& path) {
@@ -52,6 +61,11 @@ bool IsFile(const std::string& path) {
 std::string DefaultGaugeLibrary(const char* file) { return std::string(VALTORINE_GAUGE_DIR) + "/" + file; }
 
 const std::string& SessionSimFolder() { return g_simFolder; }
+
+void UseFs9World(int fs9) {
+  SetSimConnectAvailable(fs9 ? 0 : 1);
+  SetFsuipcSimulator(fs9 ? vplat::kFsuipcSimFs9 : vplat::kFsuipcSimAny);
+}
 
 int StartSession(const SessionOptions& options, std::string* error) {
   char resolved[4096];
@@ -69,6 +83,7 @@ int StartSession(const SessionOptions& options, std::string* error) {
   int bad = 0;
   LoadWorldFile(worldFile.c_str(), &bad);
 
+  UseFs9World(WorldSetting(worldFile, "SIMULATOR") == "FS9" ? 1 : 0);
   std::string simFolder = SimFolderSetting(worldFile);
   vplat::FolderCreateAll(simFolder.c_str());
   char mapped[4096];

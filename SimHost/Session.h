@@ -1,6 +1,7 @@
 // A run of the stand-in simulator on a world folder: the world folder holds the simulated drives
 // (its "c" folder is drive C:), the world file "world.cfg" with the aircraft's variables, and
 // names the simulator folder (SIMFOLDER=C:\Sim by default) that becomes the current folder.
+// "SIMULATOR=FS9" makes the world an FS9 one: no SimConnect, FSUIPC for FS9.
 #pragma once
 #include <string>
 
@@ -20,5 +21,7 @@ void StopSession();
 // The simulator folder as a host path.
 const std::string& SessionSimFolder();
 std::string DefaultGaugeLibrary(const char* file);  // the built library of that name
+// 1: the stand-in plays FS9 (SimConnect opens fail, FSUIPC answers for FS9); 0: a SimConnect simulator.
+void UseFs9World(int fs9);
 
 }  // namespace simhost

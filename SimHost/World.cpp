@@ -53,14 +53,18 @@ constexpr KnownEvent kKnownEvents[] = {
     {65561, "PAUSE_TOGGLE"},
     {65752, "PARKING_BRAKES"},
     {65883, "KOHLSMAN_SET"},
-    {66305, "ENGINE_AUTO_START"},
-    {66306, "ENGINE_AUTO_SHUTDOWN"},
-    {66307, "ENGINE_PRIMER"},
-    {66309, "TOGGLE_STARTER1"},
-    {66313, "TOGGLE_STARTER2"},
-    {66314, "TOGGLE_STARTER3"},
-    {66315, "TOGGLE_STARTER4"},
-    {66316, "TOGGLE_ALL_STARTERS"},
+    {66305, "TOGGLE_VACUUM_FAILURE"},
+    {66306, "TOGGLE_ELECTRICAL_FAILURE"},
+    {66307, "TOGGLE_PITOT_BLOCKAGE"},
+    {66309, "TOGGLE_HYDRAULIC_FAILURE"},
+    {66310, "TOGGLE_TOTAL_BRAKE_FAILURE"},
+    {66311, "TOGGLE_LEFT_BRAKE_FAILURE"},
+    {66312, "TOGGLE_RIGHT_BRAKE_FAILURE"},
+    {66313, "TOGGLE_ENGINE1_FAILURE"},
+    {66314, "TOGGLE_ENGINE2_FAILURE"},
+    {66315, "TOGGLE_ENGINE3_FAILURE"},
+    {66316, "TOGGLE_ENGINE4_FAILURE"},
+    {66841, "PRESSURIZATION_PRESSURE_DUMP_SWITCH"},
     {66389, "TOGGLE_AIRCRAFT_EXIT"},
     {66390, "TOGGLE_WING_FOLD"},
     {66391, "TOGGLE_TAIL_HOOK_HANDLE"},
@@ -600,8 +604,34 @@ void Toggle(const char* name) {
   SetVar('A', name, "bool", v != 0 ? 0 : 1);
 }
 
+// The failure events and the world variable each one fails (or frees again: they toggle).
+struct FailureEvent {
+  const char* event;
+  const char* variable;
+};
+constexpr FailureEvent kFailureEvents[] = {
+    {"TOGGLE_VACUUM_FAILURE", "PARTIAL PANEL VACUUM"},
+    {"TOGGLE_ELECTRICAL_FAILURE", "PARTIAL PANEL ELECTRICAL"},
+    {"TOGGLE_PITOT_BLOCKAGE", "PARTIAL PANEL PITOT"},
+    {"TOGGLE_HYDRAULIC_FAILURE", "HYDRAULIC SYSTEM FAILED"},
+    {"TOGGLE_TOTAL_BRAKE_FAILURE", "BRAKES FAILED"},
+    {"TOGGLE_LEFT_BRAKE_FAILURE", "LEFT BRAKE FAILED"},
+    {"TOGGLE_RIGHT_BRAKE_FAILURE", "RIGHT BRAKE FAILED"},
+    {"TOGGLE_ENGINE1_FAILURE", "GENERAL ENG FAILED:1"},
+    {"TOGGLE_ENGINE2_FAILURE", "GENERAL ENG FAILED:2"},
+    {"TOGGLE_ENGINE3_FAILURE", "GENERAL ENG FAILED:3"},
+    {"TOGGLE_ENGINE4_FAILURE", "GENERAL ENG FAILED:4"},
+    {"PRESSURIZATION_PRESSURE_DUMP_SWITCH", "PRESSURIZATION DUMP SWITCH"},
+};
+
 void ApplyEvent(const KeyEventRecord& e) {
   const char* n = e.name;
+  for (const FailureEvent& f : kFailureEvents) {
+    if (std::strcmp(n, f.event) == 0) {
+      Toggle(f.variable);
+      return;
+    }
+  }
   if (std::strcmp(n, "PAUSE_TOGGLE") == 0) {
     SetPaused(!g_paused);
   } else if (std::strcmp(n, "PAUSE_ON") == 0) {

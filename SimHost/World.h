@@ -93,7 +93,8 @@ const char* EventNameOf(uint32_t id);  // "" when unknown
 // Teaches the world another event (name and number); 1, or 0 when the table is full.
 int DefineEvent(uint32_t id, const char* name);
 // Receives a key event, by number or by name: records it and applies the effect the world knows
-// of it (pause, parking brake, signs, exits, Kohlsman setting, simulation rate ...). 1 taken.
+// of it (pause, parking brake, signs, exits, Kohlsman setting, simulation rate, the failure events
+// 66305..66316 and 66841, which toggle the failure they name ...). 1 taken.
 int SendEvent(uint32_t id, uint32_t value);
 int SendEventByName(const char* name, uint32_t value);
 int EventCount();

@@ -9,12 +9,8 @@ namespace vt {
 PendingGaugeProbeRec PendingGaugeProbe;
 
 // ---- flight monitor ---------------------------------------------------------------------------
-void FDR() {}                   // PENDING FDR
-void FS_AC() {}                 // PENDING FS_AC
-void DisconnectCrashClose() {}  // PENDING DisconnectCrashClose
-void ClearMonitorFlags() {}     // PENDING ClearMonitorFlags
+// FDR, FS_AC, DisconnectCrashClose, ClearMonitorFlags and BeltSignInUse are the monitor's (Monitor/).
 int FailureActive = 0;          // PENDING FailureActive
-int BeltSignInUse = 0;          // PENDING BeltSignInUse
 
 // ---- cockpit signal record --------------------------------------------------------------------
 int VlrSeatBeltSwitch = 0;  // PENDING VlrSeatBeltSwitch

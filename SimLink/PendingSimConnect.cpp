@@ -16,17 +16,9 @@ void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s"
 }  // namespace
 
 // ---- flight monitor ---------------------------------------------------------------------------
-// PENDING ApplySimAction
-int ApplySimAction(int code, int, int) {
-  PendingProbe.ApplySimActionCalls++;
-  PendingProbe.LastSimActionCode = code;
-  return 0;
-}
-MonitorPositionRec MonitorPosition;          // PENDING MonitorPosition
-int FlightStage = 0;                         // PENDING FlightStage
+// ApplySimAction, MonitorPosition, FlightStage and FlightHasOffTime are the monitor's (Monitor/).
 int AutosaveCountdown = 0;                   // PENDING AutosaveCountdown
 DeicingVehicleTableRec DeicingVehicleTable;  // PENDING DeicingVehicleTable
-int FlightHasOffTime() { return PendingProbe.FlightHasOffTime; }  // PENDING FlightHasOffTime
 
 // ---- missions and contracts -------------------------------------------------------------------
 // PENDING EndMission

@@ -6,7 +6,7 @@
 
 namespace vt {
 
-// ---- flight monitor ---------------------------------------------------------------------------
+// ---- flight monitor (defined in Monitor/) ---------------------------------------------------------
 // Applies a coded change to the aircraft (code 32: read the aircraft's air file).
 int ApplySimAction(int code, int a, int b);
 // The aircraft position the monitor keeps.
@@ -124,8 +124,6 @@ int GetMagvarInt();  // "(A:MAGVAR,degrees)" as a whole number
 // The mission stand-ins search Objects[0 .. ObjectCount-1] (by RequestId or View.ObjectId).
 constexpr int kPendingMissionObjects = 8;
 struct PendingSimConnectProbeRec {
-  int ApplySimActionCalls = 0;
-  int LastSimActionCode = 0;
   int EndMissionCalls = 0;
   int LastEndMissionReason = -1;
   int RestoreFlightCalls = 0;
@@ -144,7 +142,6 @@ struct PendingSimConnectProbeRec {
   int EffectCount = 0;
   uint32_t EffectRequestId[kPendingMissionObjects] = {};
   uint32_t EffectObjectId[kPendingMissionObjects] = {};
-  int FlightHasOffTime = 0;  // what FlightHasOffTime returns
   int Magvar = 0;            // what GetMagvarInt returns
 };
 extern PendingSimConnectProbeRec PendingProbe;

@@ -16,18 +16,11 @@ void ClearReaderScratch() {}      // PENDING ClearReaderScratch
 int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 
 // ---- flight monitor -------------------------------------------------------------------------------
-// MonitorStage: its stand-in is in Documents/PendingDocuments.cpp.
-int MonitorTaxiing = 0;         // PENDING MonitorTaxiing
+// MonitorStage, MonitorTaxiing, AirPhase, OnGround, GroundSpeed, HeightAboveGround, ServiceHolds,
+// MonitorVerticalSpeed and PreviousVerticalSpeed are the monitor's (Monitor/MonitorState.cpp).
 int ALP = 0;                    // PENDING ALP
 int LandingArmed = 0;           // PENDING LandingArmed
-int AirPhase = 0;               // PENDING AirPhase
-int OnGround = 1;               // PENDING OnGround
-double GroundSpeed = 0.0;       // PENDING GroundSpeed
-int HeightAboveGround = 0;      // PENDING HeightAboveGround
 int PushbackActive = 0;         // PENDING PushbackActive
-int ServiceHolds[2] = {0, 0};   // PENDING ServiceHolds
-int MonitorVerticalSpeed = 0;   // PENDING MonitorVerticalSpeed
-int PreviousVerticalSpeed = 0;  // PENDING PreviousVerticalSpeed
 int UnreportedWeightMilli = 0;  // PENDING UnreportedWeightMilli
 int DeicingHoldoverTime = 0;    // PENDING DeicingHoldoverTime
 int MIU = 0;                    // PENDING MIU

@@ -23,7 +23,7 @@ void ClearReaderScratch();
 extern int VlrNoSmokingSwitch;  // the product's own no-smoking sign switch (FS9)
 
 // ---- flight monitor -------------------------------------------------------------------------------
-extern int MonitorStage;           // the monitor's working stage (stand-in: Documents/PendingDocuments.cpp)
+extern int MonitorStage;           // the monitor's working stage (Monitor/MonitorState.cpp, as the next eight)
 extern int MonitorTaxiing;         // 1 while taxiing (stage 3 counts as before take-off then)
 extern int ALP;                    // approach-landing phase
 extern int LandingArmed;           // 1 once the monitor watches for the touchdown
@@ -50,7 +50,7 @@ extern int EngineRunningTable[5];  // engines 1..4 (index 0 unused): 1 running
 // The monitor's turbulence damping of a G reading (in the air, option TURBULENCE above 0).
 double TurbulenceDamping(double g);
 
-// Resets the stand-in values above, for tests.
+// Resets the values above (the monitor's too), for tests.
 void ResetPendingAircraftState();
 
 }  // namespace vt

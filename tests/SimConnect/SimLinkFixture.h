@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Device/PageModel.h"
+#include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Options.h"
@@ -37,6 +38,7 @@ class SimLinkFixture : public ::testing::Test {
     vt::ResetSimConnectLinkState();
     vt::ResetPendingSimConnectState();
     vt::ResetDeviceState();
+    vt::FlightOffText[0] = 0;  // no OFF time: the flight is not airborne
     vt::OptionSettings = vt::OptionSettingsRec{};
     vt::CurrentFlight = vt::CurrentFlightRec{};
     std::memset(vt::AirlineConfig.ATCNAME, 0, sizeof vt::AirlineConfig.ATCNAME);

@@ -188,7 +188,7 @@ TEST_F(GaugeLibraryRun, TheAdministratorIsCalledOnlyOnceItsLinkIsEstablished) {
   struct {
     const char* level;
     const char* callsAfterStop;
-  } cases[] = {{"8", "KR"}, {"7", "K"}, {"0", "K"}};
+  } cases[] = {{"8", "KSSR"}, {"7", "K"}, {"0", "K"}};  // the monitor asks for the switches once per update
   for (const auto& c : cases) {
     ::setenv("VT_STANDIN_ADMIN_LEVEL", c.level, 1);
     Start();

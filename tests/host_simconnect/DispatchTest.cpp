@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "Documents/PendingDocuments.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Profile.h"
 #include "Missions/MissionLog.h"
@@ -401,7 +402,7 @@ TEST_P(PlanActivated, LoadsNotifiesOrLeavesIt) {
   const PlanCase& c = GetParam();
   Connect();
   vt::OptionSettings.AUTOLOAD_PLN_FROM_SIM = c.option;
-  vt::PendingProbe.FlightHasOffTime = c.airborne;
+  std::snprintf(vt::FlightOffText, sizeof vt::FlightOffText, "%s", c.airborne ? "03-JUN-24 12:10Z" : "");
   vt::FlightPlanRead = c.planRead;
   vt::FlightStage = c.stage;
   const char* plan = "C:\\Users\\Pilot\\Documents\\KSEAKPDX.PLN";

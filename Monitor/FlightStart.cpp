@@ -1,0 +1,383 @@
+// Flight start and the current-flight resets (FlightStart.h).
+#include "Monitor/FlightStart.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Cabin/Manifest.h"
+#include "Documents/PreflightFile.h"
+#include "Documents/ReleaseFiles.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Logbook.h"
+#include "Foundation/LogbookOps.h"
+#include "Foundation/Options.h"
+#include "Foundation/Tokenizer.h"
+#include "Monitor/FlightStages.h"
+#include "Monitor/MonitorState.h"
+#include "Monitor/PendingMonitor.h"
+#include "Platform/Api/Files.h"
+#include "SimLink/CockpitSignals.h"
+#include "SimLink/PendingGauge.h"
+#include "SimLink/SimAiObjects.h"
+#include "SimLink/VariableAccess.h"
+#include "Weather/FlightPlanFile.h"
+#include "WorldData/Airline.h"
+#include "WorldData/Schedule.h"
+
+namespace vt {
+
+namespace {
+
+constexpr int kSpecialFerry = 8;
+
+// The once-per-flight marks of the first officer's reminders.
+enum FoReminder : int { kRemindNav = 0, kRemindBeacon, kRemindBelts, kRemindGalley, kRemindAutopilot, kRemindDoor };
+
+void CopyText(char* out, int size, const char* text) { std::snprintf(out, static_cast<size_t>(size), "%s", text); }
+
+// The guard of RFT and ZR: the routine's name with " bypassed." between OUT and IN, else " begins.".
+bool RefusedBetweenOutAndIn(const char* name, int code) {
+  if (FlightBetweenOutAndIn()) {
+    LogFormat("%s(%d) bypassed.", name, code);
+    return true;
+  }
+  LogFormat("%s(%d) begins.", name, code);
+  return false;
+}
+
+void ClearStageTimes() {
+  FlightOutText[0] = FlightOffText[0] = FlightOnText[0] = FlightInText[0] = 0;
+  StageTimes.out = StageTimes.off = StageTimes.on = StageTimes.in = TimePoint{0, 0, 0, 0};
+  FlightOutPoint = TimePoint{0, 0, 0, 0};
+  StageTimes.minutesAtOff = StageTimes.minutesAtToc = StageTimes.minutesAtTod = 0;
+  StageTimes.minutesAtOn = StageTimes.minutesAtIn = 0;
+  MinutesSinceOut = 0;
+}
+
+bool ManifestFileExists(const char* destination) {
+  char path[261];
+  return ManifestFilePath(path, sizeof path, destination) && vplat::FileExists(path);
+}
+
+// Builds and writes the first leg's manifest; false (logged with the call site) when none was built.
+bool BuildAndWriteManifest(int site) {
+  if (BuildManifestLeg0() >= 0 && WriteManifest(CurrentFlight.Dest, 0) >= 1) return true;
+  LogFormat("Manifest not created nor written - %d", site);
+  return false;
+}
+
+}  // namespace
+
+int FlightBetweenOutAndIn() { return FlightOutText[0] != 0 && FlightInText[0] == 0 ? 1 : 0; }
+
+// ---- copying a leg into the current flight -----------------------------------------------------
+
+void CopyRecordIntoCurrentFlight(const logrec& s) {
+  logrec& v = CurrentRecord.Rec;
+  v.Logno = s.Logno;
+  v.FlightNo2 = s.FlightNo2;
+  v.Seq = s.Seq;
+  v.Status = s.Status;
+  std::memcpy(v.SRC, s.SRC, sizeof v.SRC);
+  std::memcpy(v.DST, s.DST, sizeof v.DST);
+  std::memcpy(v.ALT, s.ALT, sizeof v.ALT);
+  v.Type = s.Type;
+  v.Payload = s.Payload;
+  v.PAX = s.PAX;
+  v.Special = s.Special;
+  v.LoadTime = s.LoadTime;
+  v.ETE = s.ETE;
+  // A negative OUT year marks zulu times.
+  CurrentRecord.ZuluTimes = s.OutYear < 0 ? 1 : 0;
+  v.OutYear = static_cast<int16_t>(std::abs(static_cast<int>(s.OutYear)));
+  v.OutDay = s.OutDay;
+  v.OutHour = s.OutHour;
+  v.LogOutMin = s.LogOutMin;
+  v.InYear = s.InYear;
+  v.InDay = s.InDay;
+  v.InHour = s.InHour;
+  v.Min = s.Min;
+  v.Minutes = s.Minutes;
+  std::memcpy(v.Code, s.Code, sizeof v.Code);
+  v.Code[sizeof v.Code - 1] = 0;
+  v.SnapFlag = s.SnapFlag;
+  v.SnapVis = s.SnapVis;
+  v.SnapWind = s.SnapWind;
+  v.AvgTAS = s.AvgTAS;
+  v.AvgGS = s.AvgGS;
+  v.ETERev = s.ETERev;
+  v.SnapCeil = s.SnapCeil;
+  v.SnapDist = s.SnapDist;
+  v.AltMins = s.AltMins;
+  v.MaxHead = s.MaxHead;
+  v.Fault = s.Fault;
+  v.LogDamage = s.LogDamage;
+  v.MaxG = s.MaxG;
+  v.MinG = s.MinG;
+  v.LandSpeed = s.LandSpeed;
+  v.Violations = s.Violations;
+  v.Arrival = s.Arrival;
+  v.Comment = s.Comment;
+  v.Service = s.Service;
+  v.MaxTurb = s.MaxTurb;
+  v.Check = s.Check;
+  v.ParkingNo = s.ParkingNo;
+  v.ParkingName = s.ParkingName;
+  v.FaultAlt = s.FaultAlt;
+  v.FuelBurn = std::abs(s.FuelBurn);
+  v.LegCarry = s.LegCarry;
+  v.PenaltyWaivers = s.PenaltyWaivers;
+  std::memcpy(v.Remarks, s.Remarks, sizeof v.Remarks);
+
+  CurrentFlightRec& f = CurrentFlight;
+  f.FlightNo = s.Logno;
+  f.Seq = s.Seq;
+  CopyText(f.Dep, sizeof f.Dep, v.SRC);
+  CopyText(f.Dest, sizeof f.Dest, v.DST);
+  CopyText(f.Alt, sizeof f.Alt, v.ALT);
+  for (int i = 0; i < 5 && i < kFlightLegs; ++i) {
+    char leg[8] = "";
+    std::memcpy(leg, s.Remarks[i], 4);
+    CopyText(f.Legs[i], sizeof f.Legs[i], leg);
+  }
+  f.Payload = s.Payload;
+  f.Passengers = s.PAX;
+  f.SpecialLoad = s.Special;
+  f.LoadMinutes = s.LoadTime;
+  f.Service = s.Service;
+  f.Gate = s.ParkingNo;
+  f.GateIndex = s.ParkingName;
+}
+
+int CFL(int index) {
+  if (index < 0 || index >= LogCount || index >= kLogbookSize) return 0;
+  CopyRecordIntoCurrentFlight(Logbook[index]);
+  return 1;
+}
+
+void RF(int slot) {
+  LogFormat("RF(%d) begins", slot);
+  if (slot != 0) return;  // the saved leg has one slot
+  CopyRecordIntoCurrentFlight(SavedFlightRecord);
+}
+
+// ---- starting a flight ----------------------------------------------------------------------------
+
+void StartFlight(int record) {
+  if (record < 0 || record >= LogCount || record >= kLogbookSize) {
+    LogFormat("StartFlight(%d) - no such flight in the logbook (%d records).", record, LogCount < 0 ? 0 : LogCount);
+    return;
+  }
+  // 1. the logged flight
+  CFL(record);
+  const logrec& logged = Logbook[record];
+  StageTransition.oldRecord = logged.RecVersion[0] != 1 || logged.RecVersion[1] != 8 ? 1 : 0;
+  StageTransition.recordWritten = 0;
+  // 2. the registration
+  bool assigned = false;
+  if (CurrentRecord.Rec.ACID[0] == 0) {
+    char id[kSimTextSize] = "";
+    GetAvar("(A:ATC ID, string)", nullptr, nullptr, id, sizeof id);
+    CopyText(CurrentRecord.Rec.ACID, sizeof CurrentRecord.Rec.ACID, id);
+    assigned = true;
+    LogFormat("Open Flight Assigned to %s A/C %s", CurrentRecord.Rec.ACType, CurrentRecord.Rec.ACID);
+  }
+  // 3. the leg's dispatch data
+  StageTransition.ferryMark = 0;
+  ManifestState.Built = 0;
+  bool preflight = false;
+  if (CurrentRecord.Rec.ETE <= 0) {
+    if (ReadPreflight(CurrentFlight.Dest) >= 0) {
+      preflight = true;
+      LogFormat("Preflight data found for Flight with Block Time of %d", PreflightFile.Ete);
+    } else {
+      LogMessage("Preflight data not found for Resume, generating new flight data.");
+      StoreLeg(CurrentFlight.Leg);
+      SetupLegAirports(0);
+      MFT(LocalDayOfWeek(), -1, CurrentFlight.Dep, 0);
+      if (!ManifestFileExists(CurrentFlight.Dest) && BuildAndWriteManifest(9))
+        WriteRelease(AirlineCode, kReleasePreliminary, "R-G", CurrentFlight.Leg, 0);
+    }
+  }
+  // 4. the preflight values
+  if (preflight) {
+    CurrentFlight.Fuel = PreflightFile.Fuel;
+    CurrentRecord.Rec.ETE = static_cast<int16_t>(PreflightFile.Ete);
+    CurrentFlight.Passengers = PreflightFile.Pax;
+    CurrentFlight.Payload = PreflightFile.Payload;
+    CurrentFlight.SchedDep = PreflightFile.Depart;
+    CurrentFlight.SchedArr = PreflightFile.Arrive;
+    if (PreflightFile.Alt[0]) CopyText(CurrentFlight.Alt, sizeof CurrentFlight.Alt, PreflightFile.Alt);
+    CurrentFlight.Gate = PreflightFile.Gate;
+    CurrentFlight.GateIndex = PreflightFile.GateIndex;
+  }
+  // 5. the flight plan
+  if (SimPlanLoaded)
+    LogMessage("After loading a PLN from the simulation, PLN files can no longer be loaded. (3)");
+  else if (DispatchPlanPath[0])
+    ReadFlightPlan(DispatchPlanPath, CurrentFlight.Leg);
+  // 6. ferry flight or manifest
+  if (CurrentFlight.SpecialLoad & kSpecialFerry) {
+    StageTransition.ferryMark = 1;
+    CurrentFlight.SpecialLoad = 9;
+    CurrentRecord.Rec.Special = 9;
+    std::memset(CurrentFlight.Legs, 0, sizeof CurrentFlight.Legs);
+  } else if (LoadManifest(CurrentFlight.Dest, CurrentFlight.Leg) < 1 && assigned &&
+             !ManifestFileExists(CurrentFlight.Dest)) {
+    BuildAndWriteManifest(10);
+  }
+  // 7. resumed
+  StageTransition.resumed = 1;
+  CopyReleaseToKneeboard(AirlineCode, 0, "Resume");
+  LogFormat("Flight %d-%d being started/resumed at %s. R=%d", CurrentFlight.FlightNo, CurrentFlight.Seq,
+            CurrentFlight.Dep, record);
+  char line[128];
+  int n = CurrentFlight.SchedDep < 0 ? std::snprintf(line, sizeof line, "No scheduled departure time.")
+                                     : std::snprintf(line, sizeof line, "Flight scheduled departure %4d.", CurrentFlight.SchedDep);
+  if (CurrentFlight.SchedArr < 0)
+    std::snprintf(line + n, sizeof line - static_cast<size_t>(n), " No scheduled arrival time.");
+  else
+    std::snprintf(line + n, sizeof line - static_cast<size_t>(n), " Flight scheduled arrival %4d.", CurrentFlight.SchedArr);
+  LogMessage(line);
+  // 8. the resume page and the stage
+  SetPage(kPageResume);
+  if (!OfflineMode && DispatchLevel >= 2) {
+    FlightStage = MonitorStage = 1;
+    StageLine("Stage: %d A: %d RF()", FlightStage, MonitorStage);
+  }
+}
+
+// ---- resets -------------------------------------------------------------------------------------
+
+void RFD(int code) {
+  LogFormat("RFD(%d) begins", code);
+  CurrentFlightRec& f = CurrentFlight;
+  f.FlightNo = 0;
+  f.Seq = 0;
+  f.Dep[0] = f.Dest[0] = f.Alt[0] = 0;
+  std::memset(f.Legs, 0, sizeof f.Legs);
+  f.Leg = 0;
+  f.DepIdx = f.DestIdx = -1;
+  f.Gate = f.GateIndex = -1;
+  f.SchedDep = f.SchedArr = -1;
+  f.Fuel = f.Payload = f.Passengers = 0;
+  f.Service = f.ServiceScheduled = 0;
+  f.SpecialLoad = 0;
+  f.LoadMinutes = 0;
+  CurrentRecord.Rec.ETE = 0;
+  ClearStageTimes();
+  LogMessage("RFD Finishes.");
+}
+
+void RFT(int code) {
+  if (RefusedBetweenOutAndIn("RFT", code)) return;
+  ClearStageTimes();
+  StageTransition.stageMinutes = 0;
+  std::memset(StageTransition.positionCounters, 0, sizeof StageTransition.positionCounters);
+  StageTransition.tocMinute = 0;
+  LogMessage("RFT Finishes.");
+}
+
+void ZR(int code) {
+  if (RefusedBetweenOutAndIn("ZR", code)) return;
+  logrec& v = CurrentRecord.Rec;
+  v.OutYear = v.OutDay = v.OutHour = v.LogOutMin = 0;
+  v.LocalOutHour = v.LocalOutMin = 0;
+  v.InYear = v.InDay = v.InHour = v.Min = 0;
+  v.Minutes = 0;
+  StageTimes.minutesAtOff = StageTimes.minutesAtToc = StageTimes.minutesAtTod = 0;
+  StageTimes.minutesAtOn = StageTimes.minutesAtIn = 0;
+  CopyText(v.Code, sizeof v.Code, "--");
+  v.ETERev = 0;
+  v.SnapFlag = 0;
+  v.SnapVis = v.SnapWind = 0;
+  v.AvgTAS = v.AvgGS = 0;
+  v.SnapCeil = v.SnapDist = v.AltMins = v.MaxHead = 0;
+  v.Fault = v.LogDamage = 0;
+  v.MinG = v.MaxG = 0;
+  v.LandSpeed = 0;
+  v.Violations = 0;
+  v.MaxTurb = 0;
+  v.Comment = 0;
+  v.InStatA = 0;  // the belt marks
+  v.InStatB = 0;
+  v.Check = 0;
+  v.FaultAlt = 0;
+  LogMessage("ZR Finishes.");
+}
+
+// ---- ATC identity and the loaded stage --------------------------------------------------------
+
+void SetStageLoaded() {
+  char held[16] = "";
+  GetAvar("(A:ATC FLIGHT NUMBER, string)", nullptr, nullptr, held, sizeof held);
+  if (std::atoi(held) != CurrentFlight.FlightNo) SetAtcInfo(CurrentFlight.FlightNo);
+  SL();
+}
+
+int SetAtcInfo(int flightNumber) {
+  ApplySimAction(10, flightNumber, 0);
+  const int airline = SetAtcAirline();
+  const int number = SetAtcFlightNumber(flightNumber);
+  if (!airline || !number) LogMessage("ATC information was not accepted.");
+  return airline;
+}
+
+// ---- call-outs ----------------------------------------------------------------------------------
+
+void SFACT(int value) {
+  for (int& f : FaCalloutFlags) f = value;
+  LogFormat("SFACT(%d)", value);
+}
+void SFOCT(int value) {
+  for (int& f : FoCalloutFlags) f = value;
+  LogFormat("SFOCT(%d)", value);
+}
+void EnableFACallouts() { SFACT(0); }
+void EnableFOCallouts() { SFOCT(0); }
+void SuppressFACallouts() { SFACT(1); }
+void SuppressFOCallouts() { SFOCT(1); }
+
+void ResetCallouts() {
+  for (int& f : CalloutSaid) f = 0;
+}
+
+void FoWarnings() {
+  auto remind = [](int mark, bool due, const char* code) {
+    if (!due || CalloutSaid[mark]) return;
+    CalloutSaid[mark] = 1;
+    PlayFO(code, "", 7, 0);
+  };
+  if (FirstOfficerAboard && SoundOk != 99) {
+    if (OptionSettings.AtpActive) {
+      const bool passengers = CurrentFlight.Passengers > 0;
+      remind(kRemindNav, GetNavLights() == 0, "LGTNAV");
+      remind(kRemindBeacon, GetBeacon() == 0, "LGTBEA");
+      remind(kRemindBelts, passengers && GetBelts() == 0, "PAXBLT");
+      remind(kRemindGalley,
+             AllEnginesRunning() && GetGalleyPower() != 0 && passengers && AttendantNumber > 0 && CurrentFlight.Service > 0,
+             "PAXGAL");
+    }
+    remind(kRemindAutopilot, FlightSensors.onGround && AvarInt("(A:AUTOPILOT MASTER,bool)") != 0, "APWARN");
+    remind(kRemindDoor, (AircraftSignals.EXITS & 4097) == 4097, "PAXDOR");
+  }
+  if (FlightOutText[0] == 0 && FlightSensors.groundSpeed > OptionSettings.GoOutSpeed &&
+      (OptionSettings.PUSHBACK_PREVENTS_OUT == 0 || PushbackState == 0))
+    SOT(4);
+}
+
+// ---- the closed record --------------------------------------------------------------------------
+
+void TAGI(const char* text, int release) {
+  if (StageTransition.recordWritten) return;
+  LogMessage("TAGI() Writelog(0)");
+  WriteLogEnd(text);
+  StageTransition.recordWritten = 1;
+  if (OptionSettings.AtpActive && release == 1) WriteRelease(AirlineCode, kReleaseIn, "In", CurrentFlight.Leg, 0);
+  StageTransition.dispatchCounters[0] = StageTransition.dispatchCounters[1] = -1;
+  StageTransition.pendingWrite = 0;
+  StageTransition.standCountdown = 0;
+}
+
+}  // namespace vt

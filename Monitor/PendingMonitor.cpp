@@ -1,0 +1,153 @@
+// Stand-ins for the routines and values of Monitor/PendingMonitor.h until their owners define them.
+// Each is marked PENDING with the routine's name; the owner deletes it when defining the real one.
+#include "Monitor/PendingMonitor.h"
+
+#include <cstdio>
+
+#include "Monitor/FlightStages.h"
+
+namespace vt {
+
+PendingMonitorProbeRec PendingMonitorProbe;
+
+// ---- flight record -------------------------------------------------------------------------------
+// PENDING SlowCycle: of the slow pass only the two stage steps of the flight stages run.
+void SlowCycle() {
+  PendingMonitorProbe.SlowCycles++;
+  SlowPassStageSteps();
+}
+void SIT() { PendingMonitorProbe.SitCalls++; }                           // PENDING SIT
+void TouchdownMeasurements() { PendingMonitorProbe.TouchdownCalls++; }  // PENDING TouchdownMeasurements
+// PENDING LogFlightEvent
+void LogFlightEvent(int number) {
+  if (number >= 0 && number < 16) PendingMonitorProbe.FlightEvents[number]++;
+}
+void ArrivalTolerances() {}       // PENDING ArrivalTolerances
+void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
+
+// ---- flight watch --------------------------------------------------------------------------------
+void UnattendedPause() {}                                          // PENDING UnattendedPause
+int UnattendedReasonsPending() { return 0; }                       // PENDING UnattendedReasonsPending
+void UpdateAirPhase() {}                                           // PENDING UpdateAirPhase
+void WaypointTracking() { PendingMonitorProbe.LateSteps++; }       // PENDING WaypointTracking
+void AiTrafficWatch() {}                                           // PENDING AiTrafficWatch
+void GpwsCallouts() {}                                             // PENDING GpwsCallouts
+void DelayEvidence() {}                                            // PENDING DelayEvidence
+void ApproachWatch() {}                                            // PENDING ApproachWatch
+void InFlightEffects() {}                                          // PENDING InFlightEffects
+void CabinChimesAndHazards() {}                                    // PENDING CabinChimesAndHazards
+void TakeoffCallouts() {}                                          // PENDING TakeoffCallouts
+void CheckRide() {}                                                // PENDING CheckRide
+void PlayFailureSound(int) { PendingMonitorProbe.FailureSounds++; }  // PENDING PlayFailureSound
+// PENDING ArmEngineRestart: counts the arming; the countdown itself comes with the failure model.
+int ArmEngineRestart(int, int) {
+  PendingMonitorProbe.RestartsArmed++;
+  return 0;
+}
+int CollisionShowing = 0;   // PENDING CollisionShowing
+int BirdStrikeActive = 0;   // PENDING BirdStrikeActive
+void SetFCA() {}            // PENDING SetFCA
+int FCA = 1000;             // PENDING FCA
+int GCA = 1000;             // PENDING GCA
+void ArmLandingCallouts() {}           // PENDING ArmLandingCallouts
+void OverweightLandingInspection() {}  // PENDING OverweightLandingInspection
+void DrawFailureMinute(int) {}         // PENDING DrawFailureMinute
+int EmergencyDeclared = 0;  // PENDING EmergencyDeclared
+int IsHelicopter = 0;       // PENDING IsHelicopter
+
+// ---- ground services and weather holds -----------------------------------------------------------
+void Pushback() {}              // PENDING Pushback
+int PushbackState = 0;          // PENDING PushbackState
+void DeIce() {}                 // PENDING DeIce
+int DeiceState = 0;             // PENDING DeiceState
+void GsxDeiceTrigger() {}       // PENDING GsxDeiceTrigger
+void GroundServiceNotices() {}  // PENDING GroundServiceNotices
+void MovementWatch() {}         // PENDING MovementWatch
+
+// ---- cabin and crew ------------------------------------------------------------------------------
+void CabinModel() {}                        // PENDING CabinModel
+void BackgroundSound() {}                   // PENDING BackgroundSound
+CabinServiceValuesRec CabinServiceValues;   // PENDING CabinServiceValues
+int FirstOfficerAboard = 1;                 // PENDING FirstOfficerAboard
+int AttendantNumber = 1;                    // PENDING AttendantNumber
+
+// ---- world data: flight selection -------------------------------------------------------------
+void StoreLeg(int) {}                          // PENDING StoreLeg
+void SetupLegAirports(int) {}                  // PENDING SetupLegAirports
+int MFT(int, int, const char*, int) { return 0; }  // PENDING MFT
+int LocalDayOfWeek() { return 0; }             // PENDING LocalDayOfWeek
+
+// ---- loading -------------------------------------------------------------------------------------
+void LoadingDriver() {}                                                // PENDING LoadingDriver
+int ReadyToUnloadCheck() { return PendingMonitorProbe.UnloadConditions; }  // PENDING ReadyToUnloadCheck
+int ReadExitStates() { return 0; }                                     // PENDING ReadExitStates
+int ReadAntiIceSwitches() { return 0; }                                // PENDING ReadAntiIceSwitches
+void TB(int) { PendingMonitorProbe.BeltToggles++; }                    // PENDING TB
+void TS(int) { PendingMonitorProbe.SmokingToggles++; }                 // PENDING TS
+
+// ---- VCDU device core ----------------------------------------------------------------------------
+void DeliverMessages() {}                          // PENDING DeliverMessages
+int OfflineMode = 0;                               // PENDING OfflineMode
+int DispatchLevel = 2;                             // PENDING DispatchLevel
+void RedrawPage() { PendingMonitorProbe.Redraws++; }  // PENDING RedrawPage
+
+// ---- sound ---------------------------------------------------------------------------------------
+void RunVoiceQueue() {}  // PENDING RunVoiceQueue
+void RunMusic() {}       // PENDING RunMusic
+// PENDING PlayFO
+int PlayFO(const char* code, const char*, int, int) {
+  PendingMonitorProbe.PlayFoCount++;
+  std::snprintf(PendingMonitorProbe.LastFo, sizeof PendingMonitorProbe.LastFo, "%s", code ? code : "");
+  return 1;
+}
+// PENDING PlayFA
+int PlayFA(const char*, const char*, int, int) {
+  PendingMonitorProbe.PlayFaCount++;
+  return 1;
+}
+void SS(const char*) {}  // PENDING SS
+int MusicPlaying = 0;  // PENDING MusicPlaying
+int MusicMode = 0;     // PENDING MusicMode
+
+// ---- flight state --------------------------------------------------------------------------------
+// PENDING SimAutosave
+int SimAutosave() {
+  PendingMonitorProbe.AutosaveCalls++;
+  return 0;
+}
+
+// ---- in-flight documents -------------------------------------------------------------------------
+// PENDING CopyReleaseToKneeboard
+int CopyReleaseToKneeboard(const char*, int, const char*) {
+  PendingMonitorProbe.KneeboardCopies++;
+  return 0;
+}
+// PENDING LoadNotams: no NOTAMs yet.
+int LoadNotams(const char*, const char*, const char*, int* count) {
+  if (count) *count = 0;
+  return 0;
+}
+int TransitionAltitude(const char*) { return 0; }  // PENDING TransitionAltitude
+int IcingConditions() { return 0; }                // PENDING IcingConditions
+
+// ---- missions ------------------------------------------------------------------------------------
+void MissionControl() {}  // PENDING MissionControl
+int MissionRunning = 0;   // PENDING MissionRunning
+int CarrierBased = 0;     // PENDING CarrierBased
+
+void ResetPendingMonitorState() {
+  PendingMonitorProbe = PendingMonitorProbeRec{};
+  CollisionShowing = BirdStrikeActive = 0;
+  FCA = GCA = 1000;
+  EmergencyDeclared = IsHelicopter = 0;
+  PushbackState = DeiceState = 0;
+  CabinServiceValues = CabinServiceValuesRec{};
+  FirstOfficerAboard = 1;
+  AttendantNumber = 1;
+  OfflineMode = 0;
+  DispatchLevel = 2;
+  MusicPlaying = MusicMode = 0;
+  MissionRunning = CarrierBased = 0;
+}
+
+}  // namespace vt

@@ -1,0 +1,137 @@
+// Routines and values of later subsystems that the flight monitor calls or reads where its update
+// cycle, stage transitions and flight start put them. The stand-ins in Monitor/PendingMonitor.cpp
+// go when the owners define them (the owner then removes the stand-in and, where the declaration
+// moves to the owner's header, the line here too).
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+// ---- flight record -------------------------------------------------------------------------------
+void SlowCycle();              // the slow pass; runs SlowPassStageSteps() of the stages at its step 17
+void SIT();                    // IN and the flight summary
+void TouchdownMeasurements();  // the measurements taken at ON
+void LogFlightEvent(int number);
+void ArrivalTolerances();      // the arrival difference and tolerances at IN
+void ApplyDestinationChange(); // copies a revised destination and alternate into the current flight
+
+// ---- flight watch --------------------------------------------------------------------------------
+void UnattendedPause();        // update step 15
+int UnattendedReasonsPending();
+void UpdateAirPhase();         // step 16
+void WaypointTracking();       // step 24
+void AiTrafficWatch();         // step 25
+void GpwsCallouts();           // step 27
+void DelayEvidence();          // step 31
+void ApproachWatch();          // step 35 (ALP)
+void InFlightEffects();        // step 37
+void CabinChimesAndHazards();  // step 39
+void TakeoffCallouts();        // step 40
+void CheckRide();              // step 42
+void PlayFailureSound(int kind);
+// Arms the restart of a failed engine in `passes` slow passes; the seconds until then, 0 when not armed.
+int ArmEngineRestart(int engine, int passes);
+extern int CollisionShowing;   // a collision is being shown
+extern int BirdStrikeActive;   // a bird strike is in progress
+void SetFCA();                 // sets the flap and gear call heights FCA and GCA
+extern int FCA;                // feet
+extern int GCA;                // feet
+void ArmLandingCallouts();     // re-arms the landing call-outs after a bounce
+void OverweightLandingInspection();
+// Draws the failure minute of an armed failure whose minute is still open.
+void DrawFailureMinute(int plannedMinutes);
+extern int EmergencyDeclared;
+extern int IsHelicopter;
+
+// ---- ground services and weather holds -----------------------------------------------------------
+void Pushback();               // step 29
+extern int PushbackState;      // 0 none
+void DeIce();                  // step 30
+extern int DeiceState;
+void GsxDeiceTrigger();
+void GroundServiceNotices();
+void MovementWatch();          // step 38
+
+// ---- cabin and crew ------------------------------------------------------------------------------
+void CabinModel();             // step 26
+void BackgroundSound();        // step 19
+struct CabinServiceValuesRec {
+  int32_t SC = 0;
+  int32_t SCO = 0;
+  int32_t ST = 1;
+  int32_t LST = 1;
+  char Link[64] = "";
+  int32_t Passengers = 0;
+  int32_t CabinSecure = 0;     // the cabin-secure report is in
+};
+extern CabinServiceValuesRec CabinServiceValues;
+extern int FirstOfficerAboard;
+extern int AttendantNumber;    // the flight attendant's voice number, 0 none
+
+// ---- world data: flight selection -------------------------------------------------------------
+void StoreLeg(int leg);
+void SetupLegAirports(int choice);
+int MFT(int dayOfWeek, int unused, const char* icao, int mode);
+int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"
+
+// ---- loading -------------------------------------------------------------------------------------
+void LoadingDriver();          // loading and unloading, step 42
+int ReadyToUnloadCheck();      // the number of conditions that prevent unloading
+int ReadExitStates();
+int ReadAntiIceSwitches();
+void TB(int value);            // toggles the seat-belt sign
+void TS(int value);            // toggles the no-smoking sign
+
+// ---- VCDU device core ----------------------------------------------------------------------------
+void DeliverMessages();        // step 34
+extern int OfflineMode;        // 1 while the pilot works without dispatch
+extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
+void RedrawPage();
+
+// ---- sound ---------------------------------------------------------------------------------------
+void RunVoiceQueue();          // step 32
+void RunMusic();               // step 33
+int PlayFO(const char* code, const char* text, int priority, int extra);
+int PlayFA(const char* code, const char* text, int priority, int voice);
+void SS(const char* channel);  // stops a looping sound
+extern int MusicPlaying;
+extern int MusicMode;
+
+// ---- flight state --------------------------------------------------------------------------------
+int SimAutosave();             // step 18; 1 when a save was made
+
+// ---- in-flight documents -------------------------------------------------------------------------
+int CopyReleaseToKneeboard(const char* airline, int kind, const char* label);
+int LoadNotams(const char* icao, const char* kind, const char* filter, int* count);
+int TransitionAltitude(const char* icao);
+int IcingConditions();
+
+// ---- missions ------------------------------------------------------------------------------------
+void MissionControl();         // step 17
+extern int MissionRunning;
+extern int CarrierBased;       // the aircraft is based on a mission's carrier
+
+// What the stand-ins saw, for tests until the owners' routines exist.
+struct PendingMonitorProbeRec {
+  int32_t SlowCycles = 0;
+  int32_t SitCalls = 0;
+  int32_t TouchdownCalls = 0;
+  int32_t FlightEvents[16] = {};
+  int32_t LateSteps = 0;       // calls of the steps after the device gate (24 .. 40)
+  int32_t AutosaveCalls = 0;
+  int32_t PlayFoCount = 0;
+  char LastFo[8] = "";
+  int32_t PlayFaCount = 0;
+  int32_t FailureSounds = 0;
+  int32_t RestartsArmed = 0;
+  int32_t BeltToggles = 0;
+  int32_t SmokingToggles = 0;
+  int32_t UnloadConditions = 0;  // what ReadyToUnloadCheck answers
+  int32_t Redraws = 0;
+  int32_t KneeboardCopies = 0;
+};
+extern PendingMonitorProbeRec PendingMonitorProbe;
+// Returns the stand-ins' values and the probe to their start, for tests.
+void ResetPendingMonitorState();
+
+}  // namespace vt
