@@ -12,11 +12,7 @@ namespace vt {
 // ---- flight monitor (defined in Monitor/) ----------------------------------------------------------
 // The monitor's stage of the flight: below 4 not yet airborne, below 5 not yet landed.
 extern int MonitorStage;
-// The OFF, ON and IN time texts of the flight ("" until the stage is reached); OUT is
-// FlightOutText (Foundation/DateTime.h).
-extern char FlightOffText[kStageTextSize];
-extern char FlightOnText[kStageTextSize];
-extern char FlightInText[kStageTextSize];
+// The OUT, OFF, ON and IN time texts are in Foundation/DateTime.h.
 
 // ---- flight-plan loading and changes ---------------------------------------------------------------
 // 1 once a plan the simulator activated was loaded into the flight (no .PLN file is read after it).

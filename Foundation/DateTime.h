@@ -28,6 +28,11 @@ extern int DateYear2;
 // and the time ("25-JUL-22 13:05Z", 16 characters).
 constexpr int kStageTextSize = 20;
 extern char FlightOutText[kStageTextSize];
+// The OFF, ON and IN texts of the flight in the same form ("" until the stage is reached), set by
+// the flight monitor's stage transitions.
+extern char FlightOffText[kStageTextSize];
+extern char FlightOnText[kStageTextSize];
+extern char FlightInText[kStageTextSize];
 extern TimePoint FlightOutPoint;
 extern TimePoint FlightNowPoint;
 // Minutes of the current flight since OUT (GetMinutes), and the last value computed before the

@@ -10,6 +10,7 @@
 #include "Cabin/PayloadDraw.h"
 #include "Cabin/PendingCabin.h"
 #include "Cabin/StationReaders.h"
+#include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"

@@ -7,6 +7,7 @@
 
 #include "Cabin/Manifest.h"
 #include "Documents/PreflightFile.h"
+#include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"

@@ -5,7 +5,6 @@
 #pragma once
 #include <cstdint>
 
-#include "Documents/PendingDocuments.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/PendingFoundation.h"
 #include "SimLink/PendingSimConnect.h"

@@ -87,6 +87,8 @@ void DeliverMessages();        // step 34
 extern int OfflineMode;        // 1 while the pilot works without dispatch
 extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
 void RedrawPage();
+// Defined by the device front end (Device/KeyboardCapture.cpp): turns keyboard capture on or off.
+int ToggleKeyboardCapture();
 
 // ---- sound ---------------------------------------------------------------------------------------
 void RunVoiceQueue();          // step 32

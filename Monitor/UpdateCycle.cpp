@@ -23,7 +23,6 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
-#include "SimLink/KeyboardCapture.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
@@ -112,7 +111,7 @@ void AutoStart() {
   AutoStartCountdown = 0;
   if (option == 3 && CurrentDeliverable == Deliverable::Vcom) {
     LogMessage("ACARS Auto-activating KB switch.");
-    KeyboardCapture.Enabled = 1;
+    ToggleKeyboardCapture();  // capture is off before the unit's first power-on
   }
 }
 

@@ -1,0 +1,236 @@
+// The flight stages through the monitor's updates: the fall-back of a started flight that moves,
+// OFF after 100 airborne updates, the guards of ON, the bounce go-around, the device's alignment
+// (transit, the completed flight moved again, a stop away from the destination) and the stage lines.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/host_monitor/MonitorFixture.h"
+
+namespace {
+
+using montest::MonitorFixture;
+
+class FlightStages : public MonitorFixture {
+ protected:
+  void SetUp() override {
+    MonitorFixture::SetUp();
+    vt::UnitPowered = 1;
+    vt::OptionSettings.AtpActive = 1;
+    vt::OptionSettings.GoOutSpeed = 1;
+  }
+};
+
+TEST_F(FlightStages, AStartedFlightThatCreepsBeforeLoadingFallsBackToMonitorStageZero) {
+  struct {
+    double speed;
+    int monitor;
+  } cases[] = {{0.4, 1}, {0.6, 0}};
+  for (const auto& c : cases) {
+    vt::FlightStage = vt::MonitorStage = 1;
+    simhost::SetVar('A', "GROUND VELOCITY", "knots", c.speed);
+    Update(31);  // one slow pass
+    EXPECT_EQ(vt::MonitorStage, c.monitor) << c.speed;
+    EXPECT_EQ(vt::FlightStage, 1);
+  }
+  EXPECT_EQ(vt::StageTransition.secondMonitorWord, 8);
+  EXPECT_EQ(CountLogged("Stage-: A=0"), 1);
+}
+
+TEST_F(FlightStages, OffIsTakenOnThe100thAirborneUpdateOfStageThree) {
+  FlyingAt(3);
+  Airborne(500);
+  Update(99);
+  EXPECT_EQ(vt::MonitorStage, 3);
+  EXPECT_STREQ(vt::FlightOffText, "");
+  Update();
+  EXPECT_EQ(vt::MonitorStage, 4);
+  EXPECT_EQ(vt::FlightStage, 4);
+  EXPECT_STREQ(vt::FlightOffText, "03-JUN-24 12:00Z");  // the world's zulu time, 5.6 s after noon
+  EXPECT_EQ(vt::StageTransition.airborneUpdates, 0);
+  EXPECT_EQ(vt::PendingMonitorProbe.FlightEvents[4], 1);
+  EXPECT_TRUE(Logged("Stage+: A=4"));
+  EXPECT_TRUE(ts::ReadFile(logPath_).find("Stage: OFF 03-JUN-24 12:00Z") != std::string::npos);
+}
+
+TEST_F(FlightStages, AHopThatLandsBeforeThe100thUpdateStaysInStageThree) {
+  FlyingAt(3);
+  Airborne(30);
+  Update(60);
+  OnTheGround();
+  Update(60);
+  EXPECT_EQ(vt::MonitorStage, 3);
+  EXPECT_STREQ(vt::FlightOffText, "");
+}
+
+TEST_F(FlightStages, OnNeedsOffAndAHundredFeetGained) {
+  struct {
+    bool off;
+    int gained;
+    int stage;
+  } cases[] = {{false, 5000, 4}, {true, 99, 4}, {true, 100, 5}};
+  for (const auto& c : cases) {
+    vt::ResetMonitorState();
+    vt::UnitPowered = 1;
+    FlyingAt(4);
+    if (!c.off) vt::FlightOffText[0] = 0;
+    vt::StageTransition.maxAglSinceOut = c.gained;
+    OnTheGround();
+    Update();
+    EXPECT_EQ(vt::MonitorStage, c.stage) << c.off << " " << c.gained;
+    EXPECT_EQ(vt::PendingMonitorProbe.TouchdownCalls, c.stage == 5 ? 1 : 0);
+    EXPECT_EQ(vt::FlightOnText[0] != 0, c.stage == 5);
+  }
+  // The refused touchdowns wrote no line.
+  EXPECT_EQ(CountLogged("Stage+: A=5"), 1);
+  EXPECT_FALSE(Logged("SOnT(TRUE) called"));
+  EXPECT_EQ(vt::CurrentPage, vt::kPageFlightStatus);
+}
+
+TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {
+  FlyingAt(5);
+  vt::PendingMonitorProbe.UnloadConditions = 2;  // airborne: not ready to unload
+  Airborne(60);
+  Update(3);
+  EXPECT_EQ(vt::MonitorStage, 5);
+  EXPECT_EQ(CountLogged("Bounce detected"), 1);
+  Airborne(150);
+  Update();
+  EXPECT_EQ(vt::MonitorStage, 4);
+  EXPECT_EQ(vt::FlightStage, 4);
+  EXPECT_EQ(vt::AirPhase, 3);
+  EXPECT_EQ(vt::ALP, 4);
+  EXPECT_EQ(vt::StageTransition.goArounds, 1);
+  EXPECT_EQ(vt::StageTransition.bounceUpdates, 0);
+  const std::vector<std::string> lines = LinesFrom("Post bounce Go-Around detected");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "Stage: 4");
+  EXPECT_EQ(lines[2], "Stage-: A=4");
+  EXPECT_EQ(lines[3], "AirPhase: 3");
+  EXPECT_EQ(lines[4], "ALP: 4");
+
+  // The next touchdown records ON again.
+  vt::StageTransition.maxAglSinceOut = 150;
+  OnTheGround();
+  Update();
+  EXPECT_EQ(vt::MonitorStage, 5);
+  EXPECT_EQ(vt::PendingMonitorProbe.TouchdownCalls, 1);
+}
+
+TEST_F(FlightStages, StoppedAtTheStandTheMonitorGoesToSixOnlyWhenNothingPreventsUnloading) {
+  FlyingAt(5);
+  OnTheGround();
+  vt::PendingMonitorProbe.UnloadConditions = 1;  // engines still running
+  Update(5);
+  EXPECT_EQ(vt::MonitorStage, 5);
+  vt::PendingMonitorProbe.UnloadConditions = 0;
+  Update();
+  EXPECT_EQ(vt::MonitorStage, 6);
+  EXPECT_EQ(vt::FlightStage, 5);
+  EXPECT_TRUE(Logged("Stage+: A=6"));
+}
+
+TEST_F(FlightStages, OfflineModeTakesNoTransition) {
+  vt::OfflineMode = 1;
+  FlyingAt(3);
+  Airborne(500);
+  Update(150);
+  EXPECT_EQ(vt::MonitorStage, 3);
+  vt::FlightStage = vt::MonitorStage = 1;
+  simhost::SetVar('A', "GROUND VELOCITY", "knots", 3);
+  Update(31);
+  EXPECT_EQ(vt::MonitorStage, 1);
+}
+
+TEST_F(FlightStages, DisableLogStageSilencesTheStageLines) {
+  for (int disabled : {1, 0}) {
+    vt::OptionSettings.DISABLE_LOG_STAGE = disabled;
+    vt::MonitorStage = vt::FlightStage = 1;
+    vt::SL();
+    EXPECT_EQ(vt::FlightStage, 2);
+    EXPECT_EQ(vt::MonitorStage, 2);
+    EXPECT_EQ(Logged("Stage: 2 SL()"), disabled == 0);
+    EXPECT_EQ(Logged("Stage+: A=2"), disabled == 0);
+  }
+}
+
+class StageAlignment : public FlightStages {
+ protected:
+  void SetUp() override {
+    FlightStages::SetUp();
+    // The monitor's position as SimConnect reports it, at the world's aircraft.
+    vt::SimStateRecord.SimOnGround = 1;
+    vt::SimStateRecord.PlaneLatitude = 47.4490;
+    vt::SimStateRecord.PlaneLongitude = -122.3093;
+    vt::ResetAirportState();
+    vt::AirportTable.Count = 2;
+    std::snprintf(vt::AirportTable.Icao[0], vt::kIcaoSize, "KSEA");
+    vt::AirportTable.Lat[0] = 47.4490;
+    vt::AirportTable.Lon[0] = -122.3093;
+    std::snprintf(vt::AirportTable.Icao[1], vt::kIcaoSize, "KPDX");
+    vt::AirportTable.Lat[1] = 47.4490 + 7.0 / 60.0;  // 7 NM north
+    vt::AirportTable.Lon[1] = -122.3093;
+    std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSEA");
+    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KPDX");
+  }
+};
+
+TEST_F(StageAlignment, TheDeviceCopiesAndCompletesTheStages) {
+  // The device's resume path left the monitor at 3 with the flight still loaded: a transit.
+  vt::FlightStage = 2;
+  vt::MonitorStage = 3;
+  vt::FS_AC();
+  EXPECT_TRUE(Logged("Transit(1) begins."));
+  EXPECT_EQ(vt::FlightStage, 3);
+  EXPECT_EQ(vt::CurrentPage, vt::kPageFlightStatus);
+  EXPECT_NE(vt::FlightOutText[0], 0);
+
+  // Moved again after completing the flight: back to ON.
+  vt::CurrentPage = 10;
+  vt::FlightStage = 7;
+  vt::MonitorStage = 5;
+  vt::FS_AC();
+  EXPECT_EQ(vt::FlightStage, 5);
+  EXPECT_EQ(vt::CurrentPage, vt::kPageFlightStatus);
+  EXPECT_EQ(vt::AcarsState, 7);
+
+  // The device's copy of the stage is 0 while no flight runs, so that the pilot can type.
+  vt::FlightStage = -1;
+  vt::MonitorStage = 0;
+  vt::FS_AC();
+  EXPECT_EQ(vt::AcarsState, 0);
+}
+
+TEST_F(StageAlignment, AStopSevenMilesFromTheDestinationShowsTheRefuelingPageOnceAndWritesNoRecord) {
+  FlyingAt(5);
+  vt::MonitorStage = 6;
+  const int records = vt::LogCount;
+  for (int i = 0; i < 3; ++i) {
+    vt::CurrentPage = 10;
+    vt::FS_AC();
+    EXPECT_EQ(vt::CurrentPage, i == 0 ? vt::kPageRefueling : 10) << i;
+  }
+  EXPECT_EQ(vt::LogCount, records);
+  EXPECT_FALSE(Logged("TAGI() Writelog(0)"));
+  EXPECT_EQ(vt::FlightStage, 5);
+  EXPECT_TRUE(Logged("Stage:5 AirPhase=0 FS_AC()"));
+
+  // Within 6 NM the arrival is completed: IN page, stage 6, the record handed to the logbook.
+  vt::AirportTable.Lat[1] = 47.4490 + 5.0 / 60.0;
+  vt::FS_AC();
+  EXPECT_EQ(vt::CurrentPage, vt::kPageArrival);
+  EXPECT_EQ(vt::FlightStage, 6);
+  EXPECT_EQ(vt::PendingMonitorProbe.SitCalls, 1);
+  EXPECT_TRUE(Logged("Writelog(0) Location SC()"));
+}
+
+TEST_F(StageAlignment, TheMonitorStageIsPublishedOnEveryDeviceUpdate) {
+  for (int stage : {0, 3, 4, 5, -2}) {
+    vt::MonitorStage = stage;
+    vt::FlightStage = stage;
+    vt::FS_AC();
+    EXPECT_EQ(simhost::Var('L', "ORVOSTAGE", "enum", -99), stage);
+  }
+}
+
+}  // namespace
