@@ -13,6 +13,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
+#include "Monitor/FlightStart.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/PendingSimConnect.h"

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/MonitorState.h"  // kUpdatesPerSecond
+
 namespace vt {
 
 constexpr int kMessageCapacity = 128;
@@ -12,7 +14,6 @@ constexpr int kMessageWhenSize = 32;
 constexpr int kMessageSenderSize = 64;
 constexpr int kMessageLineSize = 128;
 constexpr int kUntilAcknowledged = 9999;  // display time of a message the pilot ends
-constexpr int kUpdatesPerSecond = 18;
 constexpr int kMessageWrapColumns = 34;   // page 98 wraps the text at 34 columns
 
 struct AcarsMessage {

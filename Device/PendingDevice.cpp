@@ -40,11 +40,6 @@ int LogFlightEvent(const char* text, int code) {
   Keep(PendingDeviceProbe.LastFlightEvent, sizeof PendingDeviceProbe.LastFlightEvent, text);
   return 0;
 }
-// PENDING TAGI
-void TAGI(const char* text, int) {
-  PendingDeviceProbe.TagiCalls++;
-  Keep(PendingDeviceProbe.LastTagiText, sizeof PendingDeviceProbe.LastTagiText, text);
-}
 // PENDING ReleaseGroundHolds
 int ReleaseGroundHolds() {
   PendingDeviceProbe.ReleaseHoldCalls++;

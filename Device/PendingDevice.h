@@ -21,7 +21,6 @@ void RAAF();           // clears all active failures
 constexpr int kFlightEventDivert = 9;
 int LogFlightEvent(const char* text, int code);
 // Writes the closed flight record once a flight (log text, release flag).
-void TAGI(const char* text, int release);
 // Lifts the ground holds; 1 when any hold was set.
 int ReleaseGroundHolds();
 
@@ -57,8 +56,6 @@ struct PendingDeviceProbeRec {
   int32_t FlightEventCount = 0;
   char LastFlightEvent[128] = "";
   int32_t LastFlightEventCode = -1;
-  int32_t TagiCalls = 0;
-  char LastTagiText[128] = "";
   int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
   int32_t ReleaseHoldCalls = 0;
   int32_t KneeboardCopies = 0;

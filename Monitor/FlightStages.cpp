@@ -12,6 +12,11 @@
 #include "Cabin/StationReaders.h"
 #include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"
+#include "Device/CommandProcessor.h"
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
+#include "Device/PendingDevice.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
@@ -212,7 +217,7 @@ void SOT(int code) {
     StageTransition.autosaveCountdown = kUpdatesPerSecond;
   }
   // 13. the flight event and the pushback sound
-  LogFlightEvent(3);
+  LogFlightEvent("OUT", 3);
   SS("ss_pushback");
 }
 
@@ -253,7 +258,7 @@ void SOfT(int record) {
   else
     StageLine("Stage: OFF %s.%s", FlightOffText, service);
   if (CurrentFlight.GateIndex >= 0) LogFormat("GI: %d", CurrentFlight.GateIndex);
-  LogFlightEvent(4);
+  LogFlightEvent("OFF", 4);
 }
 
 // ---- ON -----------------------------------------------------------------------------------------
@@ -276,7 +281,7 @@ void SOnT(int record) {
   StampStageText(FlightOnText, &StageTimes.on);
   StageTimes.minutesAtOn = MinutesSinceOut;
   StageTimes.fuelOn = StageFuel();
-  LogFlightEvent(12);
+  LogFlightEvent("ON", 12);
   CheckToZap();
   PostNotams(CurrentFlight.Dest, "ARRV", 0);
 }
@@ -380,11 +385,11 @@ void FS_AC() {
   if (MonitorStage == 3 && FlightStage == 2 && PushbackState == 0 && !StageTransition.movedWhileLoading) {
     Transit(1);
     SetPage(kPageFlightStatus);
-    RedrawPage();
+    DrawVcduPage();
   } else if (MonitorStage == 5 && FlightStage == 7) {
     FlightStage = 5;
     SetPage(kPageFlightStatus);
-    RedrawPage();
+    DrawVcduPage();
   } else if (MonitorStage == 6 && ReadyToUnloadCheck() == 0 && !OfflineMode && FlightInText[0] == 0) {
     if (AircraftNearAirport(CurrentFlight.Dest)) {
       if (FlightOnText[0] == 0) SOnT(1);
@@ -395,7 +400,7 @@ void FS_AC() {
       SetPage(kPageArrival);
       FlightStage = 6;
       TAGI("Writelog(0) Location SC()", 1);
-      RedrawPage();
+      DrawVcduPage();
     } else if (!StageTransition.arrivalHandled && !EmergencyDeclared) {
       StageTransition.arrivalHandled = 1;
       ResetCallouts();
@@ -405,7 +410,7 @@ void FS_AC() {
       StageLine("Stage:%d AirPhase=%d FS_AC()", FlightStage, AirPhase);
       StageTimes.fuelTod = 0;
       SetPage(kPageRefueling);
-      RedrawPage();
+      DrawVcduPage();
     }
   }
   SetLvarInt(MonitorStage, "(L:ORVOSTAGE,enum)");

@@ -18,10 +18,6 @@ void SlowCycle() {
 }
 void SIT() { PendingMonitorProbe.SitCalls++; }                           // PENDING SIT
 void TouchdownMeasurements() { PendingMonitorProbe.TouchdownCalls++; }  // PENDING TouchdownMeasurements
-// PENDING LogFlightEvent
-void LogFlightEvent(int number) {
-  if (number >= 0 && number < 16) PendingMonitorProbe.FlightEvents[number]++;
-}
 void ArrivalTolerances() {}       // PENDING ArrivalTolerances
 void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 
@@ -86,10 +82,7 @@ void TB(int) { PendingMonitorProbe.BeltToggles++; }                    // PENDIN
 void TS(int) { PendingMonitorProbe.SmokingToggles++; }                 // PENDING TS
 
 // ---- VCDU device core ----------------------------------------------------------------------------
-void DeliverMessages() {}                          // PENDING DeliverMessages
-int OfflineMode = 0;                               // PENDING OfflineMode
 int DispatchLevel = 2;                             // PENDING DispatchLevel
-void RedrawPage() { PendingMonitorProbe.Redraws++; }  // PENDING RedrawPage
 
 // ---- sound ---------------------------------------------------------------------------------------
 void RunVoiceQueue() {}  // PENDING RunVoiceQueue
@@ -117,11 +110,6 @@ int SimAutosave() {
 }
 
 // ---- in-flight documents -------------------------------------------------------------------------
-// PENDING CopyReleaseToKneeboard
-int CopyReleaseToKneeboard(const char*, int, const char*) {
-  PendingMonitorProbe.KneeboardCopies++;
-  return 0;
-}
 // PENDING LoadNotams: no NOTAMs yet.
 int LoadNotams(const char*, const char*, const char*, int* count) {
   if (count) *count = 0;
@@ -144,7 +132,6 @@ void ResetPendingMonitorState() {
   CabinServiceValues = CabinServiceValuesRec{};
   FirstOfficerAboard = 1;
   AttendantNumber = 1;
-  OfflineMode = 0;
   DispatchLevel = 2;
   MusicPlaying = MusicMode = 0;
   MissionRunning = CarrierBased = 0;

@@ -11,7 +11,6 @@ namespace vt {
 void SlowCycle();              // the slow pass; runs SlowPassStageSteps() of the stages at its step 17
 void SIT();                    // IN and the flight summary
 void TouchdownMeasurements();  // the measurements taken at ON
-void LogFlightEvent(int number);
 void ArrivalTolerances();      // the arrival difference and tolerances at IN
 void ApplyDestinationChange(); // copies a revised destination and alternate into the current flight
 
@@ -83,12 +82,7 @@ void TB(int value);            // toggles the seat-belt sign
 void TS(int value);            // toggles the no-smoking sign
 
 // ---- VCDU device core ----------------------------------------------------------------------------
-void DeliverMessages();        // step 34
-extern int OfflineMode;        // 1 while the pilot works without dispatch
 extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
-void RedrawPage();
-// Defined by the device front end (Device/KeyboardCapture.cpp): turns keyboard capture on or off.
-int ToggleKeyboardCapture();
 
 // ---- sound ---------------------------------------------------------------------------------------
 void RunVoiceQueue();          // step 32
@@ -103,7 +97,6 @@ extern int MusicMode;
 int SimAutosave();             // step 18; 1 when a save was made
 
 // ---- in-flight documents -------------------------------------------------------------------------
-int CopyReleaseToKneeboard(const char* airline, int kind, const char* label);
 int LoadNotams(const char* icao, const char* kind, const char* filter, int* count);
 int TransitionAltitude(const char* icao);
 int IcingConditions();
@@ -118,7 +111,6 @@ struct PendingMonitorProbeRec {
   int32_t SlowCycles = 0;
   int32_t SitCalls = 0;
   int32_t TouchdownCalls = 0;
-  int32_t FlightEvents[16] = {};
   int32_t LateSteps = 0;       // calls of the steps after the device gate (24 .. 40)
   int32_t AutosaveCalls = 0;
   int32_t PlayFoCount = 0;
@@ -129,8 +121,6 @@ struct PendingMonitorProbeRec {
   int32_t BeltToggles = 0;
   int32_t SmokingToggles = 0;
   int32_t UnloadConditions = 0;  // what ReadyToUnloadCheck answers
-  int32_t Redraws = 0;
-  int32_t KneeboardCopies = 0;
 };
 extern PendingMonitorProbeRec PendingMonitorProbe;
 // Returns the stand-ins' values and the probe to their start, for tests.

@@ -9,6 +9,12 @@
 #include "Cabin/LoadMaps.h"
 #include "Cabin/StationReaders.h"
 #include "Foundation/DateTime.h"
+#include "Device/CommandProcessor.h"
+#include "Device/KeyboardCapture.h"
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
+#include "Device/PendingDevice.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Identity.h"
@@ -111,7 +117,7 @@ void AutoStart() {
   AutoStartCountdown = 0;
   if (option == 3 && CurrentDeliverable == Deliverable::Vcom) {
     LogMessage("ACARS Auto-activating KB switch.");
-    ToggleKeyboardCapture();  // capture is off before the unit's first power-on
+    if (!KeyboardCapture.Enabled) ToggleKeyboardCapture();
   }
 }
 

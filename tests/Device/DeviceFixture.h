@@ -15,6 +15,7 @@
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "Documents/PendingDocuments.h"
+#include "Monitor/MonitorState.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -46,6 +47,7 @@ class DeviceTest : public ::testing::Test {
   void SetUp() override {
     ts::ResetConfigLogTokenizer();
     vt::ResetDeviceState();
+    vt::ResetMonitorState();
     vt::ResetGaugeModuleState();
     vt::ResetPendingSimConnectState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};

@@ -192,7 +192,7 @@ TEST_F(DeviceTest, AReplyWithTwoEmptyLinesIsDropped) {
   EXPECT_EQ(vt::PendingReply.Pending, 0);
   EXPECT_EQ(vt::PendingMessage.Pending, 0);
   EXPECT_EQ(vt::MessageQueue.Count, 0);
-  EXPECT_EQ(vt::PendingDeviceProbe.TagiCalls, 0);  // and no effect
+  EXPECT_EQ(vt::StageTransition.recordWritten, 0);  // and no effect
   EXPECT_TRUE(Plays().empty());
 }
 
@@ -242,13 +242,15 @@ TEST_F(DeviceTest, ACancellationClosesTheFlightOnceAndOpensFlightComplete) {
   vt::PostDelayedReply(0, 4, "FLIGHT", "CANCELLED", 0, 0);
   Updates(1);
   EXPECT_STREQ(vt::CurrentRecord.Rec.Code, "CR");
-  EXPECT_EQ(vt::PendingDeviceProbe.TagiCalls, 1);
-  EXPECT_STREQ(vt::PendingDeviceProbe.LastTagiText, "Writelog(0) Location 18");
+  EXPECT_EQ(vt::StageTransition.recordWritten, 1);
+  EXPECT_TRUE(ts::LogHas("Writelog(0) Location 18"));
   EXPECT_TRUE(ts::LogHas("WCLABAF(5)"));
   EXPECT_EQ(vt::PendingMessage.SavedPage, -1);  // not shown yet
   Updates(1);
   EXPECT_EQ(vt::PendingMessage.SavedPage, 30);  // the message shows over Flight Complete
-  EXPECT_EQ(vt::PendingDeviceProbe.TagiCalls, 1);
+  int closings = 0;
+  for (const std::string& m : ts::LogMessages()) closings += m == "TAGI() Writelog(0)";
+  EXPECT_EQ(closings, 1);
   EXPECT_EQ(vt::AlertsMuted, 0);
 }
 

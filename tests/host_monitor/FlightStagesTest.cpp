@@ -48,7 +48,8 @@ TEST_F(FlightStages, OffIsTakenOnThe100thAirborneUpdateOfStageThree) {
   EXPECT_EQ(vt::FlightStage, 4);
   EXPECT_STREQ(vt::FlightOffText, "03-JUN-24 12:00Z");  // the world's zulu time, 5.6 s after noon
   EXPECT_EQ(vt::StageTransition.airborneUpdates, 0);
-  EXPECT_EQ(vt::PendingMonitorProbe.FlightEvents[4], 1);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastFlightEventCode, 4);
+  EXPECT_STREQ(vt::PendingDeviceProbe.LastFlightEvent, "OFF");
   EXPECT_TRUE(Logged("Stage+: A=4"));
   EXPECT_TRUE(ts::ReadFile(logPath_).find("Stage: OFF 03-JUN-24 12:00Z") != std::string::npos);
 }

@@ -10,6 +10,8 @@
 
 #include "Cabin/LoadMaps.h"
 #include "Cabin/StationReaders.h"
+#include "Device/PageModel.h"
+#include "Device/PendingDevice.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
@@ -45,6 +47,8 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::ResetInterfaceDetectionState();
     vt::ResetStationReadersState();
     vt::ResetLoadMapsState();
+    vt::ResetDeviceState();
+    vt::ResetPendingDeviceState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::CurrentPage = -1;
     vt::UnitPowered = 0;

@@ -3,6 +3,7 @@
 // slow pass, the device gate, the slew watch, the automatic start and the administrator's requests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "tests/host_monitor/MonitorFixture.h"
@@ -258,25 +259,23 @@ TEST_F(AutoStart, PowersTheUnit538UpdatesAfterArmingThenLogsInOncePerRun) {
   Update();
   EXPECT_TRUE(Logged("ACARS Auto-Start enabled, delayed for 30 seconds"));
   int updates = 0;
-  while (vt::PendingGaugeProbe.KeyCount == 0 && updates < 1000) {
+  while (vt::PendingGaugeProbe.ClickCount == 0 && updates < 1000) {
     Update();
     ++updates;
   }
   EXPECT_EQ(updates, 538);
-  ASSERT_EQ(vt::PendingGaugeProbe.KeyCount, 2);
-  EXPECT_EQ(vt::PendingGaugeProbe.Keys[0], 11);
-  EXPECT_EQ(vt::PendingGaugeProbe.Keys[1], 1);
-  EXPECT_EQ(vt::CurrentPage, -1);
-  EXPECT_EQ(vt::UnitPowered, 1);
+  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 2);  // two keys, each with its click
+  EXPECT_EQ(vt::UnitPowered, 1);                    // the power key
+  EXPECT_EQ(vt::CurrentPage, -1);                  // the log-in key went to the start page
   EXPECT_EQ(vt::OptionSettings.ACARS_AUTO_START, -1);
   const std::vector<std::string> lines = LinesFrom("ACARS Auto-Starting.");
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[1], "ACARS Auto-Logging in to Dispatch.");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ACARS Auto-Logging in to Dispatch."), lines.end());
 
   // Switched off again, the unit stays off: the automatism ran for this run.
   vt::UnitPowered = 0;
   Update(600);
-  EXPECT_EQ(vt::PendingGaugeProbe.KeyCount, 2);
+  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 2);
+  EXPECT_EQ(vt::UnitPowered, 0);
   EXPECT_EQ(CountLogged("ACARS Auto-Start enabled, delayed for 30 seconds"), 1);
 }
 
@@ -284,9 +283,9 @@ TEST_F(AutoStart, OptionFourGoesOfflineAndAStartedFlightArmsNothing) {
   vt::OptionSettings.ACARS_AUTO_START = 4;
   vt::OptionSettings.ACARS_AUTO_START_DELAY = 1;
   Update(30);
-  ASSERT_EQ(vt::PendingGaugeProbe.KeyCount, 2);
-  EXPECT_EQ(vt::PendingGaugeProbe.Keys[0], 11);
-  EXPECT_EQ(vt::PendingGaugeProbe.Keys[1], 2);
+  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 2);
+  EXPECT_EQ(vt::UnitPowered, 1);
+  EXPECT_EQ(vt::CurrentPage, -1);
   EXPECT_TRUE(Logged("ACARS Auto going Offline."));
 
   vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
@@ -295,7 +294,7 @@ TEST_F(AutoStart, OptionFourGoesOfflineAndAStartedFlightArmsNothing) {
   vt::MonitorStage = 1;
   Update(60);
   EXPECT_EQ(vt::AutoStartCountdown, 0);
-  EXPECT_EQ(vt::PendingGaugeProbe.KeyCount, 0);
+  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 0);
   EXPECT_EQ(vt::OptionSettings.ACARS_AUTO_START, 2);
 }
 
