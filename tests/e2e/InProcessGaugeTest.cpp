@@ -278,6 +278,44 @@ TEST_F(InProcessGauge, TheHeaderIsPaintedWithItsColoursAndTheDegreeSign) {
   EXPECT_EQ(ink, vplat::Rgb(220, 40, 40));
 }
 
+// A dispatch message as the pilot sees it: shown after the monitor's update on page 99, ended with
+// L6, then paged on the message list through MSGS, each screen read back with its colours.
+TEST_F(InProcessGauge, AMessageIsShownEndedAndListedOnTheScreen) {
+  vt::UnitPowered = 1;
+  vt::SetPage(26);
+  vt::BindPageKeys(0, 0, 0, 1);
+  vt::MonitorStage = 4;
+  vt::PostDispatchMessage(0, "DISPATCH", "GATE CHANGE B12", "EXPECT STAND 4", 0, 5, 0);
+  vt::DeliverMessages();  // the monitor's update
+  simhost::RunUpdate();
+  vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
+  std::vector<std::string> rows = e2e::SplitLines(simhost::ScreenWithColours(dc, 24, 14));
+  EXPECT_EQ(rows, (std::vector<std::string>{" 4: @8 \"DISPATCH\" green", " 5: @4 \"GATE CHANGE B12\" green",
+                                            " 6: @5 \"EXPECT STAND 4\" green"}));
+  ASSERT_EQ(simhost::PressKeyByName("ACARS", "L6"), 1);  // code 9 ends the message
+  EXPECT_EQ(vt::CurrentPage, 26);
+  EXPECT_EQ(vt::AnyMessageUnread(), 1);
+  simhost::RunUpdate();
+  EXPECT_FALSE(Hidden(vt::kChainMessageLamp));
+
+  ASSERT_EQ(simhost::PressKeyByName("ACARS", "MSGS"), 1);
+  ASSERT_EQ(vt::CurrentPage, vt::kPageMessageList);
+  simhost::RunUpdate();
+  std::string screen = simhost::ScreenAsText(dc, 24, 14);
+  rows = e2e::SplitLines(simhost::ScreenWithColours(dc, 24, 14));
+  ASSERT_GE(rows.size(), 6u) << screen;
+  EXPECT_NE(rows[0].find("\"Message\" white"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[0].find("\"1/1\" green"), std::string::npos) << rows[0];
+  EXPECT_NE(rows[2].find("\"NEW\" white"), std::string::npos) << rows[2];
+  EXPECT_NE(screen.find("DISPATCH GATE CHANGE B12"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("<RETURN"), std::string::npos) << screen;
+  EXPECT_EQ(vt::AnyMessageUnread(), 0);
+  simhost::RunUpdate();
+  EXPECT_TRUE(Hidden(vt::kChainMessageLamp));
+  ASSERT_EQ(simhost::PressKeyByName("ACARS", "L6"), 1);  // <RETURN
+  EXPECT_EQ(vt::CurrentPage, 26);
+}
+
 TEST_F(InProcessGauge, TheSixtyFifthEntryIsNeverPainted) {
   vt::UnitPowered = 1;
   vt::BeginScreen(10);
