@@ -260,10 +260,14 @@ void ShowMessage(const char* crewLine) {
   ShowMessage(kCrewLineSeconds, PendingMessage.Sender, PendingMessage.Line1, PendingMessage.Line2);
 }
 
-void EndMessageMode() {
+void ClearShownMessage() {
   PendingMessage.Pending = 0;
   PendingMessage.Counter = 0;
   PendingMessage.MessageMode = 0;
+}
+
+void EndMessageMode() {
+  ClearShownMessage();
   SetPage(PendingMessage.SavedPage);
   DrawVcduPage();
 }
@@ -350,8 +354,7 @@ void MessageListKey(int code) {
     if (code == 102 && cursor > 0) MessageQueue.Cursor = cursor - 1;
     DrawVcduPage();
   } else if (code == 9) {
-    PendingMessage.Pending = 0;
-    PendingMessage.MessageMode = 0;
+    ClearShownMessage();
     if (ReturnPages.Msgs != kNoReturnPage) {
       SetPage(ReturnPages.Msgs);
       ReturnPages.Msgs = kNoReturnPage;

@@ -86,6 +86,8 @@ constexpr int kCrewLineSeconds = 5;
 void ShowMessage(const char* crewLine);
 // The monitor's per-update step: shows, ends and delivers the pending message and reply.
 void DeliverMessages();
+// Clears the pending message, its counter and the message mode (the page stays).
+void ClearShownMessage();
 // Clears the pending message and the message mode, makes the page saved at its showing current and
 // renders it.
 void EndMessageMode();

@@ -195,7 +195,8 @@ int KeyPLN() {
 
 int KeyMSGS() {
   Click();
-  PendingMessage.MessageMode = 0;
+  // The message on display is ended with its mode: left pending, delivery would show it again.
+  if (PendingMessage.MessageMode) ClearShownMessage();
   if ((CurrentPage == kPageMessageList || CurrentPage == kPageMessage) && ReturnPages.Msgs != kNoReturnPage) {
     int back = ReturnPages.Msgs;
     ReturnPages.Msgs = kNoReturnPage;

@@ -48,7 +48,7 @@ void DrawMenuOverlay() {
   AddLskText(3, kFontByRow, "<CPDLC", kColourGrey);
   AddLskText(5, kFontByRow, "<COCKPIT", cockpitOk ? kColourGreen : kColourGrey);
   AddLskText(11, kFontByRow, "FLTSIM>", kColourGreen);
-  if (GroundService.Name[0] != 0 && GroundService.State > 0) {
+  if (GroundService.Name[0] != 0 && OptionSettings.HONOR_OTHER_GROUND_SERVICES > 0) {
     AddLskText(6, kFontByRow, "<RESET GND SVCS", kColourGreen);
   } else {
     AddLskText(6, kFontByRow, "<RESET FAILURES", FailureActive ? kColourGreen : kColourGrey);

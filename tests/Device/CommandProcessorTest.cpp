@@ -170,13 +170,18 @@ TEST_F(DeviceTest, TheOverlayShowsItsEntriesByStageAndState) {
   const int flying[12] = {80, 81, 83, 0, 5, 96, 84, 85, 0, 0, 86, 87};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(vt::PageKeyCodes.Lsk[i], flying[i]) << i;
 
-  // SAVE stays grey in stage 7; a named ground service offers its reset.
+  // SAVE stays grey in stage 7; a named ground service offers its reset while the ground-service
+  // option is on.
   vt::MonitorStage = 7;
   std::strcpy(vt::GroundService.Name, "FSDT/GSX");
   vt::GroundService.State = 1;
   vt::DrawVcduPage();
-  ExpectRows({{2, R, "SAVE>", X}, {12, L, "<RESET GND SVCS", G}});
+  ExpectRows({{2, R, "SAVE>", X}, {12, L, "<RESET FAILURES", G}});
+  vt::OptionSettings.HONOR_OTHER_GROUND_SERVICES = 1;
+  vt::DrawVcduPage();
+  ExpectRows({{12, L, "<RESET GND SVCS", G}});
   vt::GroundService = vt::GroundServiceRec{};
+  vt::OptionSettings.HONOR_OTHER_GROUND_SERVICES = 0;
 }
 
 TEST_F(DeviceTest, AcarsClosesTheOverlaySilently) {

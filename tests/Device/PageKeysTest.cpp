@@ -84,6 +84,9 @@ TEST_F(DeviceTest, MsgsFromAMessageReturnsAndEndsTheMessageMode) {
   EXPECT_EQ(vt::CurrentPage, 26);
   EXPECT_EQ(vt::PendingMessage.MessageMode, 0);
   EXPECT_EQ(vt::ReturnPages.Msgs, vt::kNoReturnPage);
+  vt::DeliverMessages();  // ended, not shown again
+  EXPECT_EQ(vt::CurrentPage, 26);
+  EXPECT_EQ(vt::PendingMessage.Pending, 0);
 
   // From a page of 10..97 it opens the list on the newest message.
   vt::PostDispatchMessage(0, "DISPATCH", "SECOND", "", 0, 5, 0);
