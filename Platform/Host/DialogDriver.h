@@ -66,6 +66,16 @@ void Slide(WindowHandle bar, int position);
 // Sends the window's close box.
 void CloseBox(WindowHandle dialog);
 
+// ---- a program's own window (AppWindow.h) -----------------------------------------------------------
+// The control gets the focus (an edit box tells its parent with kEnSetFocus).
+void Focus(WindowHandle window, int id);
+// The next message loop runs this handler with the newest open main window, then the user closes it.
+void OnMessageLoop(Handler handler);
+// What ScreenWidth and ScreenHeight answer (1280 x 1024 until set; ResetDialogs sets it back).
+void SetScreenSize(int width, int height);
+// The window or control that was given the focus last, nullptr when none.
+WindowHandle FocusedWindow();
+
 // ---- reading a dialog ----------------------------------------------------------------------------
 std::string Text(WindowHandle dialog, int id);
 int Checked(WindowHandle dialog, int id);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Api/AppWindow.h"
 #include "Platform/Api/Dialogs.h"
 #include "Platform/Host/DialogDriver.h"
 
@@ -26,7 +27,7 @@ struct Printer {
 
 namespace {
 
-enum class Kind { Dialog, Control, Sheet, Tooltip };
+enum class Kind { Dialog, Control, Sheet, Tooltip, Main };
 
 struct Win {
   Kind WinKind = Kind::Dialog;
@@ -73,6 +74,12 @@ struct State {
   std::string DocumentName;
   std::deque<std::unique_ptr<Printer>> Printers;
   int Fonts = 0;
+  // a program's own window (AppWindow.h)
+  std::vector<std::pair<std::string, DialogProcedure>> Classes;
+  std::deque<vdrive::Handler> LoopHandlers;
+  int Quit = 0, QuitCode = 0;
+  int ScreenW = 1280, ScreenH = 1024;
+  Win* Focus = nullptr;
 };
 
 State& S() {
@@ -613,6 +620,80 @@ FontHandle FontCreatePoints(WindowHandle, const char* face, int points, int) {
 
 void FontRelease(FontHandle) {}
 
+// ---- a program's own window -------------------------------------------------------------------------
+
+int PlatformFamily() { return 2; }
+
+int RegisterAppClass(void*, const char* className, WindowProcedure procedure, uint32_t) {
+  if (!className || !procedure) return 0;
+  for (auto& c : S().Classes)
+    if (strcasecmp(c.first.c_str(), className) == 0) return 0;  // already registered
+  S().Classes.emplace_back(className, procedure);
+  return 1;
+}
+
+WindowHandle CreateAppWindow(void*, const char* className, const char* title, int, int, int, int) {
+  DialogProcedure procedure = nullptr;
+  for (auto& c : S().Classes)
+    if (className && strcasecmp(c.first.c_str(), className) == 0) procedure = c.second;
+  if (!procedure) return nullptr;
+  Win* w = NewWindow(Kind::Main);
+  w->Text = title ? title : "";
+  w->Procedure = procedure;
+  if (Send(w, kWmCreate, 0, 0) == -1) {
+    w->Open = 0;
+    return nullptr;
+  }
+  return w;
+}
+
+WindowHandle CreateChildControl(void*, WindowHandle parent, ControlKind kind, int id, const char* text, int, int,
+                                int, int, uint32_t) {
+  Win* p = W(parent);
+  if (!p) return nullptr;
+  Win* c = NewWindow(Kind::Control);
+  c->Control = kind;
+  c->Id = id;
+  c->Text = text ? text : "";
+  c->Parent = p;
+  p->Children.push_back(c);
+  return c;
+}
+
+void ControlSetFont(WindowHandle, FontHandle) {}
+int ScreenWidth() { return S().ScreenW; }
+int ScreenHeight() { return S().ScreenH; }
+void AppWindowShow(WindowHandle, int) {}
+void WindowFocus(WindowHandle window) { S().Focus = W(window); }
+
+intptr_t DefaultWindowProcedure(WindowHandle window, uint32_t message, uintptr_t, intptr_t) {
+  if (message == kWmClose) Close(W(window));
+  return 0;
+}
+
+int RunMessageLoop() {
+  State& s = S();
+  Win* main = nullptr;
+  for (auto it = s.Windows.rbegin(); it != s.Windows.rend() && !main; ++it)
+    if ((*it)->WinKind == Kind::Main && (*it)->Open) main = it->get();
+  if (!s.LoopHandlers.empty()) {
+    vdrive::Handler h = std::move(s.LoopHandlers.front());
+    s.LoopHandlers.pop_front();
+    if (main) h(main);
+  } else {
+    s.Unexpected.push_back("message loop without a handler");
+  }
+  // The user closes the window at the end.
+  if (main && main->Open && !s.Quit) Send(main, kWmClose, 0, 0);
+  s.Quit = 0;
+  return s.QuitCode;
+}
+
+void PostQuit(int code) {
+  S().Quit = 1;
+  S().QuitCode = code;
+}
+
 }  // namespace vplat
 
 // ---- the driver ----------------------------------------------------------------------------------
@@ -693,6 +774,22 @@ void Slide(WindowHandle bar, int position) {
 }
 
 void CloseBox(WindowHandle dialog) { Send(W(dialog), kWmClose, 0, 0); }
+
+void Focus(WindowHandle window, int id) {
+  Win* c = Item(window, id);
+  if (!c) {
+    S().Unexpected.push_back("focus on missing control " + std::to_string(id));
+    return;
+  }
+  S().Focus = c;
+  if (c->Control == ControlKind::Edit || c->Control == ControlKind::EditMulti) CommandTo(c, kEnSetFocus);
+}
+void OnMessageLoop(Handler handler) { S().LoopHandlers.push_back(std::move(handler)); }
+void SetScreenSize(int width, int height) {
+  S().ScreenW = width;
+  S().ScreenH = height;
+}
+WindowHandle FocusedWindow() { return S().Focus; }
 
 std::string Text(WindowHandle dialog, int id) {
   Win* c = Item(dialog, id);
