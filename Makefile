@@ -30,6 +30,7 @@ test-host: host
 test-win32: win32
 	@bash scripts/wine-prefix.sh
 	bash scripts/check-exports.sh $(WIN_DIR)
+	bash scripts/check-installer.sh $(WIN_DIR)
 	cd $(WIN_DIR) && ctest --output-on-failure -j $(JOBS)
 
 test: test-host test-win32

@@ -38,15 +38,17 @@ void TraceLine(const TextFile& t, const char* article, const char* what, int nex
   }
 }
 
-void AddSimObjectFolder(const char* path) {
+// 1 added, 0 the list is full (logged).
+int AddSimObjectFolder(const char* path) {
   SimObjectFoldersRec& f = SimObjectFolders;
   if (f.Count >= kMaxSimObjectFolders) {
     VI_LOG("SimObject Path not added, %d paths are listed already: %s\n", kMaxSimObjectFolders, path);
-    return;
+    return 0;
   }
   char* slot = f.Paths[f.Count++];
   scpy_s(slot, 256, path);
   EndWithBackslash(slot, 256);
+  return 1;
 }
 
 // The simulator's own configuration file (under the roaming application-data folder).
@@ -80,8 +82,7 @@ void ScanSimulatorCfg() {
     char value[kCfgTokenChars + 1];
     NextCfgToken(c, value, 1);
     if (!std::strstr(value, "SIMOBJECTS\\")) continue;
-    AddSimObjectFolder(value);
-    VI_LOG("SimObject Path Added: %s\n", SimObjectFolders.Paths[SimObjectFolders.Count - 1]);
+    if (AddSimObjectFolder(value)) VI_LOG("SimObject Path Added: %s\n", SimObjectFolders.Paths[SimObjectFolders.Count - 1]);
   }
   LogAt(2, "Reached the end of Configuration.\n");
   LogAt(2, "Released Configuration.\n");
@@ -340,8 +341,7 @@ void ScanAddOnXml(const char* folder) {
     char full[kPathChars];
     if (inner[0] == '\\' || (inner[0] && inner[1] == ':')) scpy_s(full, sizeof full, inner);
     else JoinPath(full, sizeof full, folder, inner);
-    AddSimObjectFolder(full);
-    LogAt(1, "SimObject Path Added: %s\n", full);
+    if (AddSimObjectFolder(full)) LogAt(1, "SimObject Path Added: %s\n", SimObjectFolders.Paths[SimObjectFolders.Count - 1]);
   }
   LogAt(1, "Reached the end of this add-on.xml.\n");
   LogAt(2, "Released this add-on.xml.\n");
