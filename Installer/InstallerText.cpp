@@ -132,7 +132,7 @@ void WritePanelLine(TextWriter& w, const char* text) {
     bytes.push_back(static_cast<char>(ch));
     if (w.Wide) bytes.push_back(0);
   };
-  if (!w.LastEnded) {
+  if (!w.LastEnded) {  // a copied last line without its line end
     put('\r');
     put('\n');
   }
@@ -141,7 +141,7 @@ void WritePanelLine(TextWriter& w, const char* text) {
     put(static_cast<unsigned char>(*p));
   }
   if (vplat::FileWrite(w.File, bytes.data(), bytes.size()) != bytes.size()) w.Ok = 0;
-  w.LastEnded = text[std::strlen(text) - 1] == '\n';
+  w.LastEnded = 1;  // the installer's texts go on from where they stop
 }
 
 bool FinishText(TextWriter& w) {

@@ -42,13 +42,13 @@ struct TextWriter {
   vplat::File* File = nullptr;
   int Wide = 0;
   int Ok = 1;
-  int LastEnded = 1;  // the last thing written ended with a line feed
+  int LastEnded = 1;  // 0 after a copied line that had no line end
 };
 bool CreateText(TextWriter& w, const char* path, int wide);
 // A line as read (its own bytes and line end).
 void WriteRaw(TextWriter& w, const std::string& raw);
 // A text of the installer: each "\n" becomes CR LF, and for a wide file every byte becomes one
-// wide character. When the last line written had no line end, one is written first.
+// wide character. When the last line copied had no line end, one is written first.
 void WritePanelLine(TextWriter& w, const char* text);
 // Closes the file; true when every write and the close succeeded.
 bool FinishText(TextWriter& w);

@@ -60,7 +60,6 @@ TEST_F(ScanTest, PanelReferenceRowsAndUpdatedRows) {
   const vinst::AircraftEntry& b = vinst::AircraftTable.Rows[1];
   EXPECT_STREQ(b.Title, "B737 Repaint");
   EXPECT_STREQ(b.FolderName, "B737");
-  EXPECT_TRUE(Logged("Aircraft.cfg not open: " + planes_ + "Unknown\\aircraft.cfg") || true);
   EXPECT_TRUE(Logged("Failed to open - ignoring aircraft!"));
 }
 
