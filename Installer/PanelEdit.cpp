@@ -163,7 +163,7 @@ bool IsGaugeKey(const char* key) {
 
 void CopyInstalling(TextFile& in, TextWriter& out, void* context) {
   const InstallCopy& c = *static_cast<const InstallCopy*>(context);
-  int state = 0, pending = 0, written = 0, fdrOpen = 0, highest = 0;
+  int state = 0, pending = 0, written = 0, fdrOpen = 0, highest = 0, titled = 0;
   std::vector<std::string> held;
   while (NextLine(in)) {
     if (IsComment(in)) {
@@ -202,6 +202,7 @@ void CopyInstalling(TextFile& in, TextWriter& out, void* context) {
         char entry[32];
         std::snprintf(entry, sizeof entry, "Window%02d=VCDU\n", c.W + 1);
         WritePanelLine(out, entry);
+        titled = 1;
         continue;
       }
       if (n > c.W) {
@@ -230,7 +231,9 @@ void CopyInstalling(TextFile& in, TextWriter& out, void* context) {
     }
     WriteRaw(out, in.Raw);
   }
-  if (pending) WriteNewWindow(out, c);
+  // A chosen window that has a title but no section of its own (nor any window after it) still
+  // gets the new window, so that its title entry names a window.
+  if (pending || (titled && !written)) WriteNewWindow(out, c);
   if (fdrOpen) {
     WriteFdrLine(out, c, highest);
     VI_LOG("FDR added as Gauge%d\n", highest + 1);

@@ -359,6 +359,19 @@ TEST_F(PanelEditTest, Fs9ModuleZOrderAndSpecialPanel) {
   EXPECT_TRUE(Logged("FDR added as Gauge1"));
 }
 
+// The chosen window has a title but no section: the new window still gets its section.
+TEST_F(PanelEditTest, ChosenWindowWithoutASectionStillGetsTheNewWindow) {
+  Aircraft(planes_, "Jet", Cfg("Boeing", "737"),
+           Crlf("[Window Titles]\nWindow00=Main\nWindow01=Radio\n\n[Window00]\nsize_mm=1024,768\n"));
+  vinst::InstallChoices.ScreenWidth = 1280;
+  ASSERT_EQ(Install(1), vinst::kPanelDone);
+  EXPECT_EQ(ts::ReadFile(panel_),
+            Crlf("[Window Titles]\nWindow00=Main\nWindow01=Radio\nWindow02=VCDU\n\n[Window00]\nsize_mm=1024,768\n\n" +
+                 kDashes +
+                 "\n[Window02]\nsize_mm=286,444\nposition=8\nvisible=0\nident=24477\n"
+                 "gauge00=VCDU!ACARS,1,1,286,444\n\n\n"));
+}
+
 // Gauge lines of any of the product's libraries go in any section, in any case; comment lines
 // inside the removed window go with it, those before the next window's header stay.
 TEST_F(PanelEditTest, RemoveTakesEveryFdrLineAndTheWindowsOwnComments) {
