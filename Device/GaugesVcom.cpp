@@ -30,8 +30,6 @@ using vplat::PixelPoint;
 
 constexpr int kVcomFaceWidth = 540;
 constexpr int kVcomFaceHeight = 230;
-constexpr int kVcomColumns = 40;
-constexpr int kVcomRows = 12;
 
 ElementHeader g_vcomScreen = {vplat::kElementStaticImage, kBitmapVcomScreen, 30, 16,
                               vplat::kImageErase | vplat::kImageBright | vplat::kImageDibSection, 0, nullptr,

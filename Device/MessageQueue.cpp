@@ -11,6 +11,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/Identity.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
 #include "Monitor/FlightStart.h"
@@ -209,22 +210,46 @@ int PostDelayedReply(int type, int kind, const char* line1, const char* line2, i
   return hold;
 }
 
+namespace {
+
+// The VCOM places by row and column on 40 columns: a text centred there.
+void PutVcomCentred(int row, const char* text, int colour) {
+  int length = static_cast<int>(std::strlen(text));
+  if (length > kScreenTextSize - 1) length = kScreenTextSize - 1;
+  PutScreenText(row, (kVcomColumns - length) / 2, text, colour);
+}
+
+}  // namespace
+
 void ShowMessage(int displayTime, const char* sender, const char* line1, const char* line2) {
   bool untilAcknowledged = displayTime == kUntilAcknowledged;
+  bool vcom = CurrentDeliverable == Deliverable::Vcom;
   if (untilAcknowledged && PendingMessage.Acknowledge) {
     BeginScreen(0);
-    WritePageHeader(ListCursor() + 1, FiledCount() + 1, "Message", kPageMessage);
-    AddLskText(12, kFontByRow, "ACKNOWLEDGE>", kColourGreen);
+    if (vcom) {
+      BeginScreen(kPageMessage);
+      PutVcomCentred(0, "Message", kColourWhite);
+      PutScreenText(11, 0, "F1=Acknowledge", kColourWhite);
+    } else {
+      WritePageHeader(ListCursor() + 1, FiledCount() + 1, "Message", kPageMessage);
+      AddLskText(12, kFontByRow, "ACKNOWLEDGE>", kColourGreen);
+    }
     BindLineSelectKeys(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
     BindPageKeys(0, 0, 0, 1);
   } else if (!untilAcknowledged) {
     BeginScreen(0);
+    if (vcom) PutScreenText(11, 0, "F9=Cancel", kColourWhite);
     BindLineSelectKeys(0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0);
     BindPageKeys(0, 102, 0, 1);
   }
-  AddScreenText(4, kAlignCentre, kFontSmall, sender ? sender : "", kColourGreen);
-  AddScreenText(5, kAlignCentre, kFontSmall, line1 ? line1 : "", kColourGreen);
-  AddScreenText(6, kAlignCentre, kFontSmall, line2 ? line2 : "", kColourGreen);
+  const char* texts[3] = {sender ? sender : "", line1 ? line1 : "", line2 ? line2 : ""};
+  for (int i = 0; i < 3; ++i) {
+    if (vcom) {
+      PutVcomCentred(4 + i, texts[i], kColourGreen);
+    } else {
+      AddScreenText(4 + i, kAlignCentre, kFontSmall, texts[i], kColourGreen);
+    }
+  }
   SetPage(kPageMessage);
   PageLive = 1;
   PendingMessage.MessageMode = 1;

@@ -76,7 +76,8 @@ void PostDispatchMessage(int type, const char* sender, const char* line1, const 
                          int displayTime, int alert);
 // Arms the pending reply; returns hold.
 int PostDelayedReply(int type, int kind, const char* line1, const char* line2, int delaySeconds, int hold);
-// Draws the message display page 99.
+// Draws the message display page 99 (on the VCOM by row and column, with the prompt
+// "F1=Acknowledge" or "F9=Cancel" on its last row).
 void ShowMessage(int displayTime, const char* sender, const char* line1, const char* line2);
 // A crew line of the voice queue ("FO Bob: text" or "FO Bob said: 'CODE'") on page 99 for
 // kCrewLineSeconds: the speaker above, the text wrapped over two lines below; shown, not filed.

@@ -8,6 +8,8 @@ namespace vt {
 
 constexpr int kScreenTextSize = 40;   // 39 characters and the terminator
 constexpr int kScreenEntries = 64;
+constexpr int kVcomColumns = 40;     // the VCOM's grid, placed by row and column
+constexpr int kVcomRows = 12;
 constexpr int kScratchpadRow = 13;    // the VCDU's scratchpad row, painted by the gauge itself
 
 // Alignment codes (the VCDU).

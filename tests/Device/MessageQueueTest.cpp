@@ -2,6 +2,7 @@
 // replies and their effects, the message display (page 99) and the message list (page 98).
 #include <algorithm>
 
+#include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
 #include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
@@ -71,6 +72,33 @@ TEST_F(DeviceTest, AMessageToAcknowledgeHasItsHeaderAndKey) {
   EXPECT_EQ(vt::CurrentPage, vt::kPageMessage);  // only the pilot ends it
   vt::ProcessAcarsKey(1);
   EXPECT_EQ(vt::CurrentPage, 26);
+}
+
+TEST_F(DeviceTest, TheVcomShowsAMessageByColumnWithItsPrompt) {
+  vt::SetDeliverable(vt::Deliverable::Vcom);
+  struct {
+    int type, displayTime;
+    const char* prompt;
+    int endingCode;
+  } cases[] = {{2, vt::kUntilAcknowledged, "F1=Acknowledge", 1}, {0, 5, "F9=Cancel", 9}};
+  for (const auto& c : cases) {
+    vt::ResetMessageQueueState();
+    OnPage(23);
+    vt::PostDispatchMessage(c.type, "DISPATCH", "GATE CHANGE", "B12", 0, c.displayTime, 0);
+    Updates(1);
+    ASSERT_EQ(vt::CurrentPage, vt::kPageMessage) << c.prompt;
+    const vt::ScreenText* prompt = Find(c.prompt);
+    ASSERT_NE(prompt, nullptr) << c.prompt;
+    EXPECT_EQ(prompt->Row, 11);
+    EXPECT_EQ(prompt->Column, 0);
+    ASSERT_NE(Find("DISPATCH"), nullptr);
+    EXPECT_EQ(Find("DISPATCH")->Row, 4);
+    EXPECT_EQ(Find("DISPATCH")->Column, 16);  // (40 - 8) / 2
+    EXPECT_EQ(Find("GATE CHANGE")->Column, 14);
+    vt::ProcessAcarsKey(c.endingCode);  // the VCOM's function key
+    EXPECT_EQ(vt::CurrentPage, 23) << c.prompt;
+  }
+  vt::SetDeliverable(vt::Deliverable::Vcdub);
 }
 
 TEST_F(DeviceTest, AMessageUntilAcknowledgedOfAnotherTypeIsOnlyFiledUnread) {
