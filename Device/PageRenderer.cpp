@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Cabin/Manifest.h"
+#include "Cabin/PendingCabin.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
@@ -199,9 +199,16 @@ void DescribeFlight(char* out, int size) {
   if (CurrentFlight.Passengers > 0)
     used += std::snprintf(out + used, size - used, "%s%d PAX", used ? " " : "", CurrentFlight.Passengers);
   if (used >= size || CurrentFlight.Service <= 0) return;
-  char service[kCabinServiceTextSize];
-  CabinServiceText(service, 1);
-  std::snprintf(out + used, size - used, " SVC(%d) %s", CurrentFlight.Service, service);
+  // The cabin-service mark: the kind of service, then its state, with the passengers served while
+  // the service runs (unless the count is switched off).
+  const CabinServiceStateRec& svc = CabinServiceState;
+  const char* kind = svc.Level == 2 ? "Meal" : CurrentFlight.Service == 2 ? "Drink" : "Snack";
+  const char* state = !svc.Started ? "Planned" : svc.Aboard > 0 && svc.Served >= svc.Aboard ? "Complete" : "Underway";
+  if (!svc.Started || OptionSettings.DISABLE_PAX_SERVICE_COUNT) {
+    std::snprintf(out + used, size - used, " SVC(%s) %s", kind, state);
+  } else {
+    std::snprintf(out + used, size - used, " SVC(%s) %d/%d %s", kind, svc.Served, svc.Aboard, state);
+  }
 }
 
 void LastServiceLine(char* out, int size, int kind, int minutesSince) {

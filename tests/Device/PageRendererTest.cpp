@@ -1,5 +1,6 @@
 // The page renderer frame and the page header: what is drawn with the device off, on pages without
 // a case, and the header's counter, fault, alert and write-failure lines.
+#include "Cabin/PendingCabin.h"
 #include "Foundation/Identity.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
@@ -219,6 +220,30 @@ TEST_F(DeviceTest, TheSharedLineBuilders) {
     vt::DescribeFlight(out, sizeof out);
     EXPECT_STREQ(out, f.text);
   }
+  struct {
+    int service, level, started, served, aboard, noCount;
+    const char* text;
+  } services[] = {{1, 0, 0, 0, 0, 0, "12 PAX SVC(Snack) Planned"},
+                  {2, 1, 1, 40, 120, 0, "12 PAX SVC(Drink) 40/120 Underway"},
+                  {1, 2, 1, 120, 120, 0, "12 PAX SVC(Meal) 120/120 Complete"},
+                  {1, 2, 1, 40, 120, 1, "12 PAX SVC(Meal) Underway"}};
+  for (const auto& v : services) {
+    vt::CurrentFlight.SpecialLoad = 0;
+    vt::CurrentFlight.Passengers = 12;
+    vt::CurrentFlight.Service = v.service;
+    vt::CabinServiceState.Level = v.level;
+    vt::CabinServiceState.Started = v.started;
+    vt::CabinServiceState.Served = v.served;
+    vt::CabinServiceState.Aboard = v.aboard;
+    vt::OptionSettings.DISABLE_PAX_SERVICE_COUNT = v.noCount;
+    vt::DescribeFlight(out, sizeof out);
+    EXPECT_STREQ(out, v.text);
+  }
+  vt::CabinServiceState = vt::CabinServiceStateRec{};
+  vt::OptionSettings.DISABLE_PAX_SERVICE_COUNT = 0;
+  vt::DescribeFlight(out, 10);  // cut to the buffer
+  EXPECT_STREQ(out, "12 PAX SV");
+  vt::CurrentFlight = vt::CurrentFlightRec{};
   vt::LastServiceLine(out, sizeof out, 3, 42);
   EXPECT_STREQ(out, "Last Service: Meal - 42M");
 }
