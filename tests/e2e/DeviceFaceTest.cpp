@@ -136,17 +136,19 @@ TEST_F(DeviceFace, SimhostScriptsPressKeysByNameAndPrintColours) {
   std::string script = world_ + "/keys.txt";
   {
     std::ofstream s(script);
-    s << "# power, the MENU overlay, <ACARS, and two letters\n"
+    s << "# power, the MENU overlay, <ACARS, two letters on the bezel and one on the keyboard\n"
          "2 press ON\n"
          "4 press MENU\n"
          "5 show\n"
          "6 press L2   # <ACARS\n"
          "8 press A\n"
          "9 press INIT RST\n"
-         "10 press B\n";
+         "10 press B\n"
+         "12 press KEYBOARD   # the captured keyboard, by scan code\n"
+         "14 key 0x10,2       # Q\n";
   }
   int status = -1;
-  std::string out = RunSimhost("--updates 12 --colours --script '" + script + "' --press 11:R6", &status);
+  std::string out = RunSimhost("--updates 24 --colours --script '" + script + "' --press 11:R6", &status);
   ASSERT_EQ(status, 0) << out;
   std::vector<std::string> lines = e2e::SplitLines(out);
   int shown = FindLine(lines, "Screen before update 5:");
@@ -165,8 +167,8 @@ TEST_F(DeviceFace, SimhostScriptsPressKeysByNameAndPrintColours) {
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(lines[static_cast<size_t>(colours) + 1 + i], expected[i]);
   int last = FindLine(lines, "Screen:", colours);
   ASSERT_GE(last, 0);
-  EXPECT_GE(FindLine(lines, "|AB                      |", last), 0) << out;
-  EXPECT_GE(FindLine(lines, "13: @0 \"AB\" green", last), 0) << out;
+  EXPECT_GE(FindLine(lines, "|ABQ                     |", last), 0) << out;
+  EXPECT_GE(FindLine(lines, "13: @0 \"ABQ\" green", last), 0) << out;
 
   // A key the face does not have, and a script line that is not understood, stop the run.
   out = RunSimhost("--updates 4 --press 2:ENTER", &status);
