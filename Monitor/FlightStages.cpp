@@ -70,15 +70,18 @@ void ClearAirborneTrackers() {
   StageTransition.bounceUpdates = 0;
 }
 
-// Posts the NOTAMs of an airport as dispatch messages; the count.
-int PostNotams(const char* icao, const char* kind, int firstDelay) {
+// Posts the NOTAMs of an airport as dispatch messages "NOTAM --", each shown after a random
+// minDelay .. minDelay+29 seconds for displayTime; -1 when no NOTAM data could be read, else the count.
+int PostNotams(const char* icao, const char* kind, int minDelay, int displayTime) {
   int count = 0;
-  if (LoadNotams(icao, kind, "W", &count) < 1) return 0;
-  for (int i = 0; i < count; ++i) {
-    const int delay = firstDelay > 0 ? firstDelay + RandomBelow(30) : 0;
-    PostDispatchMessage(0, "NOTAM --", icao, "", delay, 0, 0);
+  if (LoadNotams(icao, kind, "W", &count) < 1) return -1;
+  int posted = 0;
+  for (int i = 0; i < count && i < kNotamLines; ++i) {
+    if (NotamLines[i][0] == 0) continue;
+    PostDispatchMessage(0, "NOTAM --", NotamLines[i], "", minDelay + RandomBelow(30), displayTime, 0);
+    ++posted;
   }
-  return count;
+  return posted;
 }
 
 }  // namespace
@@ -283,7 +286,13 @@ void SOnT(int record) {
   StageTimes.fuelOn = StageFuel();
   LogFlightEvent("ON", 12);
   CheckToZap();
-  PostNotams(CurrentFlight.Dest, "ARRV", 0);
+  const int notams = PostNotams(CurrentFlight.Dest, "ARRV", 50, kUntilAcknowledged);
+  if (notams < 0)
+    LogMessage("No NOTAM data available.");
+  else if (notams == 0)
+    LogMessage("No NOTAMs listed.");
+  else
+    LogFormat("%d NOTAMs received.", notams);
 }
 
 // ---- the next leg -------------------------------------------------------------------------------
@@ -333,7 +342,7 @@ void Transit(int code) {
   if (transition > 0) StageTransition.transitionAltitude = transition;
   if (std::strcmp(RunwayTable.Icao, CurrentFlight.Dep) != 0) LoadRunways(CurrentFlight.Dep);
   StageTimes.fuelOut = StageFuel();
-  PostNotams(CurrentFlight.Dep, "DEPT", 20);
+  PostNotams(CurrentFlight.Dep, "DEPT", 20, 0);
   LogMessage("Transit Finishes.");
 }
 

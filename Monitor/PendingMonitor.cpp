@@ -3,6 +3,7 @@
 #include "Monitor/PendingMonitor.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "Monitor/FlightStages.h"
 
@@ -110,10 +111,11 @@ int SimAutosave() {
 }
 
 // ---- in-flight documents -------------------------------------------------------------------------
+char NotamLines[kNotamLines][kNotamLineSize] = {};  // PENDING NotamLines
 // PENDING LoadNotams: no NOTAMs yet.
 int LoadNotams(const char*, const char*, const char*, int* count) {
-  if (count) *count = 0;
-  return 0;
+  if (count) *count = PendingMonitorProbe.NotamCount < 0 ? 0 : PendingMonitorProbe.NotamCount;
+  return PendingMonitorProbe.NotamCount < 0 ? 0 : 1;
 }
 int TransitionAltitude(const char*) { return 0; }  // PENDING TransitionAltitude
 int IcingConditions() { return 0; }                // PENDING IcingConditions
@@ -125,6 +127,7 @@ int CarrierBased = 0;     // PENDING CarrierBased
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
+  std::memset(NotamLines, 0, sizeof NotamLines);
   CollisionShowing = BirdStrikeActive = 0;
   FCA = GCA = 1000;
   EmergencyDeclared = IsHelicopter = 0;

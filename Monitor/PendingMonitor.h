@@ -97,7 +97,11 @@ extern int MusicMode;
 int SimAutosave();             // step 18; 1 when a save was made
 
 // ---- in-flight documents -------------------------------------------------------------------------
+// Loads the NOTAMs of an airport into NotamLines; below 1 when there is no NOTAM data.
 int LoadNotams(const char* icao, const char* kind, const char* filter, int* count);
+constexpr int kNotamLines = 64;
+constexpr int kNotamLineSize = 512;
+extern char NotamLines[kNotamLines][kNotamLineSize];
 int TransitionAltitude(const char* icao);
 int IcingConditions();
 
@@ -121,6 +125,7 @@ struct PendingMonitorProbeRec {
   int32_t BeltToggles = 0;
   int32_t SmokingToggles = 0;
   int32_t UnloadConditions = 0;  // what ReadyToUnloadCheck answers
+  int32_t NotamCount = -1;       // the NOTAMs LoadNotams finds in NotamLines, -1 no data
 };
 extern PendingMonitorProbeRec PendingMonitorProbe;
 // Returns the stand-ins' values and the probe to their start, for tests.

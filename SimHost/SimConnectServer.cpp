@@ -134,6 +134,8 @@ struct ServerState {
   int StationCount = 0;
   char Refused[kMaxRefused][256] = {};
   int RefusedCount = 0;
+  char Unwritable[kMaxRefused][96] = {};  // user-aircraft variables that data writes leave alone
+  int UnwritableCount = 0;
   char AircraftPath[vplat::kScMaxPath] = "";
   ServerCall Calls[kMaxCalls];
   int CallCount = 0;
@@ -798,6 +800,14 @@ int32_t RequestDataOnSimObjectType(vplat::ScHandle handle, uint32_t requestId, u
   return vplat::kScOk;
 }
 
+bool Unwritable(const char* name) {
+  char bare[96];
+  BareName(name, bare, sizeof bare);
+  for (int i = 0; i < S().UnwritableCount; i++)
+    if (strcasecmp(S().Unwritable[i], bare) == 0) return true;
+  return false;
+}
+
 int32_t SetDataOnSimObject(vplat::ScHandle handle, uint32_t defineId, uint32_t objectId, uint32_t, uint32_t arrayCount,
                            uint32_t unitSize, const void* data) {
   Client* c = ClientOf(handle);
@@ -836,6 +846,7 @@ int32_t SetDataOnSimObject(vplat::ScHandle handle, uint32_t defineId, uint32_t o
   const uint8_t* at = static_cast<const uint8_t*>(data);
   for (int i = 0; i < d->Count; i++) {
     const ServerField& f = d->Fields[i];
+    if (o == nullptr && Unwritable(f.Name)) continue;
     if (IsString(f.Type)) {
       char text[261] = "";
       std::memcpy(text, at + f.Offset, f.Size < 260 ? f.Size : 260);
@@ -1298,6 +1309,7 @@ void ResetSimConnectServer() {
   s.NextObjectId = kFirstAiId;
   s.StationCount = 0;
   s.RefusedCount = 0;
+  s.UnwritableCount = 0;
   s.AircraftPath[0] = '\0';
   s.CallCount = 0;
   s.DispatchCalls = 0;
@@ -1345,6 +1357,11 @@ int AiObjectCount() { return S().ObjectCount; }
 const AiObjectState* FindAiObject(uint32_t objectId) { return ObjectById(objectId); }
 AiObjectState* AiObjectAt(int index) {
   return index >= 0 && index < S().ObjectCount ? &S().Objects[index] : nullptr;
+}
+
+void RefuseDataWrites(const char* variable) {
+  ServerState& s = S();
+  if (s.UnwritableCount < kMaxRefused) Copy(s.Unwritable[s.UnwritableCount++], sizeof s.Unwritable[0], variable);
 }
 
 void RefuseObjectTitle(const char* title) {

@@ -85,6 +85,9 @@ const AiObjectState* FindAiObject(uint32_t objectId);  // nullptr when not there
 AiObjectState* AiObjectAt(int index);                  // 0 .. AiObjectCount()-1
 // Creations with this title fail with an exception (as for a title that is not installed).
 void RefuseObjectTitle(const char* title);
+// Data writes to the user aircraft leave this variable ("ATC FLIGHT NUMBER") as it is, as a
+// simulator does that does not take it from a client.
+void RefuseDataWrites(const char* variable);
 
 // ---- weather and files ------------------------------------------------------------------------
 // The METAR that a weather observation of the station answers. 1, or 0 when the table is full.

@@ -10,6 +10,8 @@
 #include "Monitor/PendingHeaderValues.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Foundation/PendingFoundation.h"
+#include "Monitor/MonitorState.h"
 #include "Documents/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Profile.h"
@@ -404,6 +406,20 @@ TEST_F(InProcessVcom, PaintsByRowAndColumnWithThePageId) {
   for (int code = 1; code <= 10; ++code) EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[code - 1], code);
   ASSERT_EQ(simhost::Click(30 + 10 * 40 + 5, 190), 1);  // PWR
   EXPECT_EQ(vt::UnitPowered, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The monitor's stage reaches the aircraft add-ons after every device update, whatever set it.
+TEST_F(InProcessGauge, TheMonitorStageIsPublishedAfterEveryDeviceUpdate) {
+  for (int stage : {0, 1, 2, 4, 5, -2, 0}) {
+    vt::FlightStage = vt::MonitorStage = stage;
+    simhost::RunUpdate();
+    EXPECT_EQ(simhost::Var('L', "ORVOSTAGE", "enum", -99), vt::MonitorStage) << stage;
+    EXPECT_EQ(vt::AcarsState, vt::FlightStage < 0 ? 0 : vt::FlightStage);
+  }
 }
 
 }  // namespace

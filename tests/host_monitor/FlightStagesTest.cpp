@@ -88,6 +88,30 @@ TEST_F(FlightStages, OnNeedsOffAndAHundredFeetGained) {
   EXPECT_EQ(vt::CurrentPage, vt::kPageFlightStatus);
 }
 
+TEST_F(FlightStages, TheArrivalNotamsArePostedAtOn) {
+  struct {
+    int count;
+    const char* line;
+    int posted;
+  } cases[] = {{-1, "No NOTAM data available.", 0}, {0, "No NOTAMs listed.", 0}, {3, "2 NOTAMs received.", 2}};
+  for (const auto& c : cases) {
+    vt::ResetMessageQueueState();
+    FlyingAt(4);
+    vt::StageTransition.maxAglSinceOut = 2000;
+    vt::PendingMonitorProbe.NotamCount = c.count;
+    std::snprintf(vt::NotamLines[0], vt::kNotamLineSize, "KPDX RWY 10R/28L CLSD");
+    vt::NotamLines[1][0] = 0;  // an empty line is not posted
+    std::snprintf(vt::NotamLines[2], vt::kNotamLineSize, "KPDX TWY C CLSD");
+    OnTheGround();
+    Update();
+    ASSERT_EQ(vt::MonitorStage, 5);
+    EXPECT_TRUE(Logged(c.line)) << c.line;
+    EXPECT_EQ(vt::MessageQueue.Count, c.posted);
+  }
+  EXPECT_STREQ(vt::MessageQueue.Entries[0].Sender, "NOTAM --");
+  EXPECT_STREQ(vt::MessageQueue.Entries[1].Line1, "KPDX TWY C CLSD");
+}
+
 TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {
   FlyingAt(5);
   vt::PendingMonitorProbe.UnloadConditions = 2;  // airborne: not ready to unload

@@ -10,6 +10,7 @@
 
 #include "Cabin/LoadMaps.h"
 #include "Cabin/StationReaders.h"
+#include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
 #include "Foundation/DateTime.h"
@@ -75,6 +76,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
   static void OpenFsuipc(int fs9 = 1) {
     vt::SimulatorKind.Generation = fs9 ? 9 : 10;
     uint32_t result = 0;
+    vplat::FSUIPC_Close();  // the simulator check may have opened it for the other simulator
     ASSERT_EQ(vplat::FSUIPC_Open(fs9 ? vplat::kFsuipcSimFs9 : vplat::kFsuipcSimAny, &result), 1);
     vt::FsuipcLinked = 1;
   }
