@@ -30,6 +30,8 @@ struct MessageQueueRec {
   int32_t Count;
   int32_t Cursor;  // the message page 98 shows
 };
+static_assert(sizeof(AcarsMessage) == 356, "saved with the flight state");
+static_assert(sizeof(MessageQueueRec) == 356 * 128 + 12, "saved with the flight state");
 extern MessageQueueRec MessageQueue;
 
 struct PendingMessageRec {
@@ -45,6 +47,7 @@ struct PendingMessageRec {
   int32_t MessageMode = 0;  // 1 while page 99 shows it
   int32_t SavedPage = -1;   // the page current when it was shown
 };
+static_assert(sizeof(PendingMessageRec) == 64 + 2 * 128 + 8 * 4, "saved with the flight state");
 extern PendingMessageRec PendingMessage;
 
 struct PendingReplyRec {
@@ -58,6 +61,7 @@ struct PendingReplyRec {
   int32_t Hold = 0;   // while a reply is pending with hold 0 the flight status page shows "(Reply Pending)"
   char Line3[kMessageLineSize] = "";  // set by the requesting page: then posted as sender, lines 1 and 2
 };
+static_assert(sizeof(PendingReplyRec) == 3 * 128 + 6 * 4, "saved with the flight state");
 extern PendingReplyRec PendingReply;
 
 // What the reply kinds change of the flight, set by the requesting pages.

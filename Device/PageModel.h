@@ -29,6 +29,7 @@ struct ReturnPagesRec {
   int32_t Cockpit = kNoReturnPage;  // the MENU overlay's <COCKPIT
   int32_t FltSim = kNoReturnPage;   // the MENU overlay's FLTSIM>
 };
+static_assert(sizeof(ReturnPagesRec) == 36, "saved with the flight state");
 extern ReturnPagesRec ReturnPages;
 
 // The key bindings of the current page.
@@ -43,6 +44,7 @@ struct PageKeyCodesRec {
   int32_t PageJump = 0;               // 1: the page keys may leave this page
   int32_t FunctionEnabled[kFunctionFlags] = {};  // F1..F10 and the eleventh flag
 };
+static_assert(sizeof(PageKeyCodesRec) == 112, "saved with the flight state");
 extern PageKeyCodesRec PageKeyCodes;
 
 constexpr int kScratchpadSize = 64;
@@ -50,12 +52,14 @@ struct ScratchpadRec {
   char Text[kScratchpadSize] = "";
   int32_t Length = 0;
 };
+static_assert(sizeof(ScratchpadRec) == 68, "saved with the flight state");
 extern ScratchpadRec Scratchpad;
 constexpr int kScratchpadMessages = 128;
 struct ScratchpadMessagesRec {
   char Text[kScratchpadMessages][kScratchpadSize] = {};
   int32_t Count = 0;
 };
+static_assert(sizeof(ScratchpadMessagesRec) == 128 * 64 + 4, "saved with the flight state");
 extern ScratchpadMessagesRec ScratchpadMessages;
 
 extern int ExecPending;   // 1 lights the EXEC lamp
@@ -71,6 +75,7 @@ struct LoadRunMarksRec {
   int32_t Failed = 0;     // "ALF"
   int32_t IdleCount = 0;
 };
+static_assert(sizeof(LoadRunMarksRec) == 16, "saved with the flight state");
 extern LoadRunMarksRec LoadRunMarks;
 
 // When the page differs from CurrentPage, SubPage becomes 0; CurrentPage becomes the page. Does not

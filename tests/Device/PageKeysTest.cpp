@@ -137,6 +137,7 @@ TEST_F(DeviceTest, InitRstGoesToTheStartPageOfTheState) {
       {"4 stage 7 on 10 executes", 0, 0, 0, 7, 10, 0, 10, true},
       {"4 stage 7 elsewhere", 0, 0, 0, 7, 29, 0, 10, false},
       {"5 page 21 stays", 0, 0, 0, 2, 21, 0, 21, false},
+      {"5 the message list stays", 0, 0, 0, 4, 98, 0, 98, false},
       {"6 offline on 58 executes", 0, 0, 1, 1, 58, 0, 58, true},
       {"6 offline elsewhere", 0, 0, 1, 1, 40, 0, 58, false},
       {"7 before OUT below 11", 0, 0, 0, 1, 9, 0, 9, true},
