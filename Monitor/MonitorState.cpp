@@ -19,6 +19,7 @@ int AutoStartCountdown = 0;
 int FdrLinkToken = 0;
 int SCT = kSctAtLoad;
 int PsaHeight = 10000;
+int TakeoffAbortSpeed = 50;
 MonitorPeriodsRec MonitorPeriods;
 CrewRepeatRec CrewRepeat;
 MonitorRequestsRec MonitorRequests;
@@ -61,6 +62,7 @@ void ResetMonitorState() {
   FdrLinkToken = 0;
   SCT = kSctAtLoad;
   PsaHeight = 10000;
+  TakeoffAbortSpeed = 50;
   MonitorPeriods = MonitorPeriodsRec{};
   CrewRepeat = CrewRepeatRec{};
   MonitorRequests = MonitorRequestsRec{};

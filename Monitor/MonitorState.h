@@ -95,7 +95,8 @@ extern int CrashFlag;           // FS9's crash indication (FSUIPC 0x0840)
 extern int AutoStartCountdown;  // updates before the automatic start, 0 = not armed
 extern int FdrLinkToken;        // 8 once the monitor has run; the start-up sequence requires it
 extern int SCT;                 // the slow pass runs when its counter exceeds SCT
-extern int PsaHeight;           // feet above ground below which the cabin prepares for landing
+extern int PsaHeight;
+extern int TakeoffAbortSpeed;   // knots: the take-off abort call-out's speed (FDR_Init)           // feet above ground below which the cabin prepares for landing
 // The update counters of the periodic steps.
 struct MonitorPeriodsRec {
   int32_t cabinModel = 0;

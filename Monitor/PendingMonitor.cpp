@@ -24,7 +24,7 @@ void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 
 // ---- flight watch --------------------------------------------------------------------------------
 void UnattendedPause() {}                                          // PENDING UnattendedPause
-int UnattendedReasonsPending() { return 0; }                       // PENDING UnattendedReasonsPending
+int UnattendedReasonsPending() { return PendingMonitorProbe.UnattendedReasons; }  // PENDING UnattendedReasonsPending
 void UpdateAirPhase() {}                                           // PENDING UpdateAirPhase
 void WaypointTracking() { PendingMonitorProbe.LateSteps++; }       // PENDING WaypointTracking
 void AiTrafficWatch() {}                                           // PENDING AiTrafficWatch

@@ -125,6 +125,7 @@ struct PendingMonitorProbeRec {
   int32_t BeltToggles = 0;
   int32_t SmokingToggles = 0;
   int32_t UnloadConditions = 0;  // what ReadyToUnloadCheck answers
+  int32_t UnattendedReasons = 0;  // what UnattendedReasonsPending answers
   int32_t NotamCount = -1;       // the NOTAMs LoadNotams finds in NotamLines, -1 no data
 };
 extern PendingMonitorProbeRec PendingMonitorProbe;

@@ -34,6 +34,7 @@
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanCompute.h"
+#include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"
@@ -392,7 +393,10 @@ void FDR() {
   if (WatchPause()) return;                                // 13
   ReadFlightSensors();                                     // 14
   UnattendedPause();                                       // 15
-  UpdateAirPhase();                                        // 16
+  if (!FlightSensors.onGround && ALP == 1)                  // 16
+    UpdateAirPhase();
+  else
+    AirPhase = 0;
   if (MissionRunning) MissionControl();                    // 17
   SimAutosave();                                           // 18
   if (OptionSettings.AtpActive) BackgroundSound();         // 19
@@ -436,6 +440,8 @@ void FDR() {
 
 void FDR_Init() {
   StageTransition.airborneUpdates = 0;
+  CabinServiceValues.Passengers = CurrentFlight.Passengers;
+  TakeoffAbortSpeed = AircraftConfig.SimEngineType == 1 || AircraftConfig.SimEngineType == 5 ? 80 : 50;  // jets, turboprops
   StageTransition.goArounds = 0;
   MonitorPeriods.slowCycle = 0;
   MonitorVerticalSpeed = 9999;

@@ -47,7 +47,7 @@ struct FsuipcState {
   int Open = 0;
   int Opens = 0;
   int Processes = 0;
-  char AirFile[256] = "";
+  char AirFile[320] = "";  // may be longer than the 256 bytes of the offset, which then carry no end
   Queued Queue[kMaxQueued];
   int QueueCount = 0;
   uint8_t SaveName[252] = {};
@@ -125,7 +125,7 @@ void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
     const uint16_t crash = static_cast<uint16_t>(Var('A', "CRASH FLAG", "enum", 0));
     std::memcpy(out, &crash, size < 2 ? size : 2);
   } else if (offset == vplat::kFsuipcAirFile) {
-    char path[256];
+    char path[sizeof g.AirFile];
     std::snprintf(path, sizeof path, "%s", g.AirFile);
     if (path[0] == '\0') {
       char title[200] = "";

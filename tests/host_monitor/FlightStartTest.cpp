@@ -214,6 +214,20 @@ TEST_F(FlightStart, ACrashOnTheGroundClosesTheFlightAtDisconnect) {
   }
 }
 
+TEST_F(FlightStart, OnFs9TheCrashFlagOfTheSimulatorClosesTheFlight) {
+  OpenFsuipc(1);
+  FlyingAt(3);
+  vt::StageTransition.maxAglSinceOut = 0;
+  OnTheGround();
+  simhost::SetVar('A', "CRASH FLAG", "enum", 2);  // FSUIPC's 0x0840 answers it
+  Update();
+  EXPECT_EQ(vt::CrashFlag, 2);
+  simhost::SetVar('A', "CRASH FLAG", "enum", 0);  // the flag the simulator keeps no longer shows
+  vt::DisconnectCrashClose();
+  EXPECT_EQ(vt::LogCount, 1);
+  EXPECT_TRUE(Logged("Writelog(0) Location 03"));
+}
+
 TEST_F(FlightStart, AnAbortDuringLoadingWritesACancelledRecordWithoutRelease) {
   vt::FlightStage = vt::MonitorStage = 1;
   vt::AbortFlightDuringLoad();

@@ -158,6 +158,16 @@ TEST_F(SimActions, Fs9StationsWeightsAndFuelGoToTheirOffsets) {
   EXPECT_EQ(Int32At(0x2900, 2), 0);
 }
 
+TEST_F(SimActions, TheAircraftFileNameOfFsuipcIsEndedBeforeUse) {
+  const std::string longPath = "C:\\FS9\\Aircraft\\" + std::string(300, 'x') + "\\a.air";
+  simhost::SetFsuipcAirFile(longPath.c_str());  // 256 bytes of the offset without an end
+  Fs9World();
+  vt::ApplySimAction(32, 0, 0);
+  const std::string first256 = longPath.substr(0, 256);
+  EXPECT_TRUE(Logged("AirFile from FSUIPC: " + first256));
+  EXPECT_EQ(std::string(vt::AirFilePath), longPath.substr(0, vt::kAirFilePathSize - 1));
+}
+
 TEST_F(SimActions, ActionsNamingNoEngineOrTankOrWithoutALinkDoNothing) {
   Fs9World();
   simhost::ClearFsuipcWrites();

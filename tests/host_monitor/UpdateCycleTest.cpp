@@ -49,6 +49,50 @@ TEST_F(UpdateCycle, APauseEndsEveryUpdateAfterThePauseWatchFromThe54thStillUpdat
   EXPECT_EQ(vt::PauseWatch.updatesPerSimSecond, 90);
 }
 
+TEST_F(UpdateCycle, WhilePausedWithReasonsPendingTheBeepPlaysEvery270StillUpdates) {
+  simhost::SetSimulationRate(18);
+  Update(2);
+  simhost::SetPaused(1);
+  auto beeps = [] {
+    int n = 0;
+    for (int i = 0; i < vt::PendingGaugeProbe.ClickCount && i < 32; ++i)
+      n += std::strcmp(vt::PendingGaugeProbe.Played[i], "Beep4.wav") == 0;
+    return n;
+  };
+  Update(600);
+  EXPECT_EQ(beeps(), 0);  // no reasons pending
+  vt::PendingMonitorProbe.UnattendedReasons = 1;
+  vt::PauseWatch.sameSecondUpdates = 0;
+  Update(269);
+  EXPECT_EQ(beeps(), 0);
+  Update();
+  EXPECT_EQ(beeps(), 1);
+  Update(270);
+  EXPECT_EQ(beeps(), 2);
+  EXPECT_EQ(vt::PauseWatch.paused, 1);  // the restart of the count does not end the pause
+}
+
+TEST_F(UpdateCycle, TheAircraftSilencesAndRestoresTheCrew) {
+  ASSERT_EQ(vt::FirstOfficerAboard, 1);
+  vt::AttendantNumber = 3;
+  simhost::SetVar('L', "ORVONOFO", "enum", 1);
+  simhost::SetVar('L', "ORVONOFA", "enum", 1);
+  Update();
+  EXPECT_EQ(vt::FirstOfficerAboard, 0);
+  EXPECT_EQ(vt::AttendantNumber, 0);
+  Update(3);
+  EXPECT_EQ(vt::AttendantNumber, 0);
+  simhost::SetVar('L', "ORVONOFO", "enum", 0);
+  simhost::SetVar('L', "ORVONOFA", "enum", 0);
+  Update();
+  EXPECT_EQ(vt::FirstOfficerAboard, 1);
+  EXPECT_EQ(vt::AttendantNumber, 3);
+  // A crew the aircraft did not silence is left alone.
+  vt::FirstOfficerAboard = 0;
+  Update();
+  EXPECT_EQ(vt::FirstOfficerAboard, 0);
+}
+
 TEST_F(UpdateCycle, HeightAboveGroundFallsBackOnTheRadioHeightAndKeepsTheLastGoodValue) {
   struct {
     double agl, radio;
