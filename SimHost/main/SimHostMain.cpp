@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,12 @@ int Run(int argc, char** argv, int fly) {
     } else {
       return Usage();
     }
+  }
+  // The session makes the simulator folder current: pictures named relative to where simhost was
+  // started are kept there.
+  for (std::string* path : {&png, &screenPng}) {
+    char here[4096];
+    if (!path->empty() && (*path)[0] != '/' && ::getcwd(here, sizeof here)) *path = std::string(here) + "/" + *path;
   }
   // The main job flies with the real administrator module, as the simulator would load it.
   if (fly && options.admin.empty()) options.admin = simhost::DefaultAdministrator();

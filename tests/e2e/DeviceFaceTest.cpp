@@ -170,6 +170,11 @@ TEST_F(DeviceFace, SimhostScriptsPressKeysByNameAndPrintColours) {
   EXPECT_GE(FindLine(lines, "|ABQ                     |", last), 0) << out;
   EXPECT_GE(FindLine(lines, "13: @0 \"ABQ\" green", last), 0) << out;
 
+  // A picture named relative to where simhost runs is saved there (not in the simulator folder).
+  std::string cmd = "cd '" + world_ + "' && '" + Simhost() + "' run . --updates 4 --quiet --png face.png";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(e2e::ReadHostFile(world_ + "/face.png").substr(0, 4), "\x89PNG");
+
   // A key the face does not have, and a script line that is not understood, stop the run.
   out = RunSimhost("--updates 4 --press 2:ENTER", &status);
   EXPECT_EQ(status, 2);
