@@ -197,7 +197,7 @@ void ReadStationLine(int* highestStation) {
     s.Capacity = std::abs(capacity);
     s.Defined = 1;
     LoadMap.StationLinesRead = 1;
-    LoadMap.ReportedPayload += s.Capacity;
+    LoadMap.ReportedPayload = SaturatedSum(LoadMap.ReportedPayload, s.Capacity);
     if (n > *highestStation) *highestStation = n;
   }
   if (Field(0, kStationNameSize) >= 0) scpy(s.Name, kStationNameSize, Token);

@@ -376,11 +376,11 @@ void ManifestTotals(int leg) {
   for (int i = 0; i < l.LineCount; ++i) {
     ManifestLine& line = l.Line[i];
     if (line.Kind == kLinePassengers)
-      ManifestState.Passengers += line.Count;
+      ManifestState.Passengers = SaturatedSum(ManifestState.Passengers, line.Count);
     else if (Is(line.Description, "Baggage"))
-      ManifestState.BaggageWeight += line.Weight;
+      ManifestState.BaggageWeight = SaturatedSum(ManifestState.BaggageWeight, line.Weight);
     else if (!Is(line.Description, "Fixed Weight"))
-      ManifestState.CargoWeight += line.Weight;
+      ManifestState.CargoWeight = SaturatedSum(ManifestState.CargoWeight, line.Weight);
     if (line.Count <= 1) continue;
     const int t = line.ItemType;
     if (t >= 0 && t < ItemTypeTable.Count && ItemTypeTable.Row[t].Suffix[0] &&

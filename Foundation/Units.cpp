@@ -2,6 +2,7 @@
 // shared random numbers.
 #include "Foundation/Units.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -183,6 +184,18 @@ void ClampDouble(double* value, double low, double high) {
   if (!value) return;
   if (high != 0 && *value > high) *value = high;
   if (low != 0 && *value < low) *value = low;
+}
+
+int TruncatedInt(double value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0) return INT32_MAX;
+  if (value <= -2147483648.0) return INT32_MIN;
+  return static_cast<int>(value);
+}
+
+int SaturatedSum(int a, int b) {
+  const int64_t sum = int64_t{a} + b;
+  return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
 }
 
 int ClassWingspan(int aircraftClass) {

@@ -42,6 +42,11 @@ void FormatWeightEx(int pounds, int poundsFlag, int style, char* out, int length
 // A bound of 0 means no bound on that side.
 void ClampInt(int* value, int low, int high);
 void ClampDouble(double* value, double low, double high);
+// A number read from a file as an int, truncated as a cast would: not-a-number gives 0 and a
+// value past the int range gives that end of it, where a plain cast is undefined.
+int TruncatedInt(double value);
+// a + b held at the int range: totals of counts and weights read from files stay defined.
+int SaturatedSum(int a, int b);
 // Wingspan in metres by aircraft class (0..5; others 28).
 int ClassWingspan(int aircraftClass);
 // Fills CurrentPilotName from the profile's PILOT entry of the current pilot (the last match wins).

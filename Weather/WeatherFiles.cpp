@@ -14,6 +14,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
+#include "Foundation/Units.h"
 #include "Platform/Api/Files.h"
 #include "Weather/MetarReport.h"
 #include "Weather/PendingWeather.h"
@@ -134,14 +135,16 @@ void WindsFromTildeGroups(const char* text) {
     if (count < 5) continue;
     count = 0;
     // Metres to feet, rounded to whole thousands (a remainder of 500 and above rounds up).
-    int feet = static_cast<int>(fields[0] * 3.280839895013123 + 0.5);
+    double metres = fields[0];
+    ClampDouble(&metres, -1.0e6, 1.0e6);  // a height no level has: held so the rounding stays defined
+    int feet = TruncatedInt(metres * 3.280839895013123 + 0.5);
     int level = (feet / 1000 + (feet % 1000 >= 500 ? 1 : 0)) * 1000;
     if (PlannedCruiseAltitude() > 26000 && level - previousLevel < 2000 && previousLevel - level < 2000) continue;
     int n = WindsAloftTable.count;
     WindsAloftTable.level[n] = level;
-    WindsAloftTable.direction[n] = static_cast<int32_t>(fields[1]);
-    WindsAloftTable.speed[n] = static_cast<int32_t>(fields[2]);
-    WindsAloftTable.temperature[n] = static_cast<int32_t>(fields[3] < 0 ? fields[3] - 0.5 : fields[3] + 0.5);
+    WindsAloftTable.direction[n] = TruncatedInt(fields[1]);
+    WindsAloftTable.speed[n] = TruncatedInt(fields[2]);
+    WindsAloftTable.temperature[n] = TruncatedInt(fields[3] < 0 ? fields[3] - 0.5 : fields[3] + 0.5);
     WindsAloftTable.count = n + 1;
     previousLevel = level;
   }

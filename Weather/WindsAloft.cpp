@@ -234,6 +234,7 @@ int AddWindsAloft(int levelFeet, const char* text) {
   int direction = Digits(first, 0, 3);
   if (direction < 0) return 0;
   int speed = DecimalValue(first + 3);
+  if (speed > 999) return 0;  // no wind a forecast gives (the field saturates on a run of digits)
   if (direction > 360) {
     // Speeds of 100 kt and more: the direction carries 500.
     direction -= 500;

@@ -180,9 +180,11 @@ void ReadTail(int slot, int nameSize) {
   AirportTable.Work[slot] = 0;
 }
 
-// Whole nautical miles between two positions.
+// Whole nautical miles between two positions. A position that is not a number (a "nan" field in
+// the file) gives no distance: it counts as farther than any airport, not as an undefined cast.
 inline int WholeNm(double lat1, double lon1, double lat2, double lon2) {
-  return static_cast<int>(GreatCircle(nullptr, lat1, lon1, lat2, lon2));
+  double nm = GreatCircle(nullptr, lat1, lon1, lat2, lon2);
+  return nm < 1.0e9 ? static_cast<int>(nm) : 1000000000;
 }
 
 void CopySlotToRecord(int slot, AirportRecord* r) {

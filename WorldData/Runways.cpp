@@ -89,6 +89,14 @@ struct FieldReader {
   double Double() { return std::strtod(Token, nullptr); }
 };
 
+// A spot's radius in whole metres, as the record keeps it: rounded and held to 0..65535, so a
+// damaged field (negative, huge, not a number) gives a bound value and not an undefined cast.
+uint16_t RadiusMetres(double radius) {
+  if (!(radius > 0.0)) return 0;
+  if (radius >= 65534.5) return 65535;
+  return static_cast<uint16_t>(std::floor(radius + 0.5));
+}
+
 // The ident of the airport as a second ident to match (its column-1 ident), or "".
 void SecondIdent(const char* icao, char* out) {
   out[0] = 0;
@@ -266,7 +274,7 @@ int OppositeRunway(int index) {
     if (j == index) continue;
     const RunwayRec& o = RunwayTable.Entry[j];
     int score = o.Id == reciprocal ? 2 : 0;
-    score += AbsAngleDiff(r.Heading, static_cast<int>(o.Course)) < 166 ? -2 : 1;
+    score += AbsAngleDiff(r.Heading, TruncatedInt(o.Course)) < 166 ? -2 : 1;
     // The same strip has the same centre: the centres must agree within 0.0001 either way.
     score += (std::fabs(r.CentreLat - o.CentreLat) < 0.0001 && std::fabs(r.CentreLon - o.CentreLon) < 0.0001) ? 1 : -2;
     score += (r.Length - o.Length > 9) ? -2 : 1;
@@ -547,7 +555,7 @@ int LoadParkingSpots(const char* icao, int deicing) {
     if (in.Next()) s.Lat = in.Double();
     if (in.Next()) s.Lon = in.Double();
     if (in.Next()) radius = in.Double();
-    s.Radius = static_cast<uint16_t>(std::floor(radius + 0.5));
+    s.Radius = RadiusMetres(radius);
     if (in.Next()) s.Heading = static_cast<uint16_t>(in.Int());
     if (in.Next()) s.Kind = static_cast<uint16_t>(in.Int());
 

@@ -111,4 +111,24 @@ Pick PickFile(const uint8_t* data, size_t size, int count) {
   return {data[0] % count, data + 1, size - 1};
 }
 
+void LeadingField(const uint8_t* data, size_t size, char* out, int outSize) {
+  out[0] = 0;
+  size_t i = 0;
+  while (i < size) {
+    size_t end = i;
+    while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+    if (end > i && data[i] != ';') {
+      int n = 0;
+      for (size_t k = i; k < end && n < outSize - 1; ++k) {
+        char c = static_cast<char>(data[k]);
+        if (c == ',' || c == ' ' || c == '\t' || c == 0) break;
+        out[n++] = c;
+      }
+      out[n] = 0;
+      return;
+    }
+    i = end + 1;
+  }
+}
+
 }  // namespace vtfuzz

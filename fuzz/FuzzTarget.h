@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Foundation/Profile.h"    // SimRoot, ConfigFilePath, kPathSize: every target builds paths
+#include "Foundation/Tokenizer.h"  // scpy
+
 namespace vtfuzz {
 
 using Entry = int (*)(const uint8_t* data, size_t size);
@@ -41,6 +44,11 @@ struct Pick {
   size_t size;
 };
 Pick PickFile(const uint8_t* data, size_t size, int count);
+
+// The first field (up to a comma, blank, tab or line end, at most size-1 characters) of the
+// first line that is not empty and not a ';' comment: the airport a keyed file speaks of, so the
+// reader is asked about an airport the input holds. Empty when there is none.
+void LeadingField(const uint8_t* data, size_t size, char* out, int outSize);
 
 }  // namespace vtfuzz
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -123,6 +125,23 @@ TEST(Units, Clamps) {
   double d = 0.25;
   vt::ClampDouble(&d, 0.5, 1.5);
   EXPECT_EQ(d, 0.5);
+}
+
+// Numbers from files that a cast or a sum cannot take (a "nan" field, a run of digits) stay defined.
+TEST(Units, TruncatedInt) {
+  struct Case {
+    double value;
+    int result;
+  };
+  const Case cases[] = {{2.9, 2},          {-2.9, -2},          {0.0, 0},
+                        {2.1e30, INT32_MAX}, {-2.1e30, INT32_MIN}, {2147483647.5, INT32_MAX},
+                        {std::nan(""), 0},  {HUGE_VAL, INT32_MAX}, {-HUGE_VAL, INT32_MIN}};
+  for (const Case& c : cases) EXPECT_EQ(vt::TruncatedInt(c.value), c.result) << c.value;
+
+  EXPECT_EQ(vt::SaturatedSum(2, 3), 5);
+  EXPECT_EQ(vt::SaturatedSum(INT32_MAX, INT32_MAX), INT32_MAX);
+  EXPECT_EQ(vt::SaturatedSum(INT32_MIN, -1), INT32_MIN);
+  EXPECT_EQ(vt::SaturatedSum(INT32_MAX, INT32_MIN), -1);
 }
 
 TEST(Units, ClassWingspan) {
