@@ -28,6 +28,7 @@
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanFile.h"
+#include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Schedule.h"
 
@@ -358,8 +359,9 @@ void FoWarnings() {
   if (FirstOfficerAboard && SoundOk != 99) {
     if (OptionSettings.AtpActive) {
       const bool passengers = CurrentFlight.Passengers > 0;
-      remind(kRemindNav, GetNavLights() == 0, "LGTNAV");
-      remind(kRemindBeacon, GetBeacon() == 0, "LGTBEA");
+      // An inoperative light of the aircraft file is no reason to remind.
+      remind(kRemindNav, GetNavLights() == 0 && AircraftConfig.NavLight_INOP != 1, "LGTNAV");
+      remind(kRemindBeacon, GetBeacon() == 0 && AircraftConfig.BeaconLight_INOP != 1, "LGTBEA");
       remind(kRemindBelts, passengers && GetBelts() == 0, "PAXBLT");
       remind(kRemindGalley,
              AllEnginesRunning() && GetGalleyPower() != 0 && passengers && AttendantNumber > 0 && CurrentFlight.Service > 0,

@@ -37,6 +37,34 @@ TEST_F(FlightStages, AStartedFlightThatCreepsBeforeLoadingFallsBackToMonitorStag
   EXPECT_EQ(CountLogged("Stage-: A=0"), 1);
 }
 
+TEST_F(FlightStages, APushbackMakesStageThreeAndOutWaitsForTheAircraftsOwnPower) {
+  vt::FlightStage = vt::MonitorStage = 2;
+  vt::PushbackState = 1;
+  simhost::SetVar('A', "GROUND VELOCITY", "knots", 3);
+  Update(31);  // the slow pass
+  EXPECT_EQ(vt::MonitorStage, 3);
+  EXPECT_EQ(vt::FlightStage, 3);
+  EXPECT_STREQ(vt::FlightOutText, "");  // PUSHBACK_PREVENTS_OUT
+  Update(60);
+  EXPECT_STREQ(vt::FlightOutText, "");
+
+  // Pushback done, stopped: still no OUT; taxiing faster than VELOCITY_TO_GO_OUT: OUT.
+  vt::PushbackState = 0;
+  simhost::SetVar('A', "GROUND VELOCITY", "knots", 0.5);
+  Update(40);
+  EXPECT_STREQ(vt::FlightOutText, "");
+  simhost::SetVar('A', "GROUND VELOCITY", "knots", 6);
+  Update(vt::OptionSettings.RunwayDetectUpdates);
+  EXPECT_STRNE(vt::FlightOutText, "");
+  EXPECT_TRUE(Logged("Stage: 3 SOT()"));
+  EXPECT_EQ(vt::PendingDeviceProbe.LastFlightEventCode, 3);
+  // The first officer's reminders before taxi came once each.
+  EXPECT_GE(vt::PendingMonitorProbe.PlayFoCount, 2);
+  const int reminders = vt::PendingMonitorProbe.PlayFoCount;
+  Update(200);
+  EXPECT_EQ(vt::PendingMonitorProbe.PlayFoCount, reminders);
+}
+
 TEST_F(FlightStages, OffIsTakenOnThe100thAirborneUpdateOfStageThree) {
   FlyingAt(3);
   Airborne(500);
@@ -140,6 +168,25 @@ TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {
   Update();
   EXPECT_EQ(vt::MonitorStage, 5);
   EXPECT_EQ(vt::PendingMonitorProbe.TouchdownCalls, 1);
+}
+
+TEST_F(FlightStages, StandingAfterOnTheCrewAsksToUnloadOnceThenTheSlowUnloadIsMarked) {
+  FlyingAt(5);
+  vt::FlightOutPoint = vt::TimePoint{2024, 155, 12, 0};  // the world's zulu time at the start
+  vt::PendingMonitorProbe.UnloadConditions = 1;         // engines still running: no IN yet
+  OnTheGround();
+  simhost::SetSimulationRate(128);                       // about 7 s an update
+  int promptedAt = -1, markedAt = -1;
+  for (int i = 0; i < 200; ++i) {
+    Update();
+    if (promptedAt < 0 && vt::MessageQueue.Count > 0) promptedAt = vt::MinutesSinceOut;
+    if (markedAt < 0 && (vt::CurrentRecord.Rec.Violations & 0x4000)) markedAt = vt::MinutesSinceOut;
+  }
+  EXPECT_EQ(promptedAt, 10);
+  EXPECT_EQ(markedAt, 15);
+  EXPECT_EQ(vt::MessageQueue.Count, 1);
+  EXPECT_STREQ(vt::MessageQueue.Entries[0].Sender, "RAMP CREW READY FOR UNLOAD");
+  EXPECT_STREQ(vt::MessageQueue.Entries[0].Line1, "UNLOAD AIRCRAFT NOW");
 }
 
 TEST_F(FlightStages, StoppedAtTheStandTheMonitorGoesToSixOnlyWhenNothingPreventsUnloading) {
