@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "SimHost/SimConnectServer.h"
 #include "tests/e2e/E2eSupport.h"
 
 namespace {
@@ -214,6 +215,35 @@ TEST_F(DeviceFace, WithoutTheAdministratorTheDeviceWorksAndLogsWhatIsMissing) {
   for (const char* line : {"CheckLock() in Valtorine.dll was not found", "LockLock() in Valtorine.dll was not found",
                            "ClearLock() in Valtorine.dll was not found"})
     EXPECT_GE(FindLine(lines, line), 0) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// A dispatch message raised by the simulator (a flight plan activated in it) reaches the screen
+// through the monitor's update in the built gauge library.
+TEST_F(DeviceFace, ASimulatorPlanNoticeIsShownOnTheDevice) {
+  Start();
+  simhost::RunUpdates(2);
+  PressKey("ON");
+  simhost::RunUpdates(40);
+  simhost::RaiseSystemEvent("FlightPlanActivated", "C:\\Users\\Pilot\\Documents\\KSEAKPDX.PLN");
+  // Shown for a moment (its display time is 0), in the small font: the 24-column text grid holds
+  // the first 24 characters of each line.
+  int shownAt = -1;
+  for (int i = 0; i < 60 && shownAt < 0; ++i) {
+    simhost::RunUpdate();
+    if (ScreenRow(4) == "A NEW PLN IS IN EFFECT B" && ScreenRow(5) == "NOT LOADED INTO YOUR VCD" &&
+        ScreenRow(6) == "AS PER CAPTAIN'S OPTIONS")
+      shownAt = i;
+  }
+  EXPECT_GE(shownAt, 0);
+  EXPECT_LE(shownAt, 4);
+  std::vector<std::string> lines = LogLines();
+  EXPECT_GE(FindLine(lines, "Message from Dispatch: A NEW PLN IS IN EFFECT BUT NOT LOADED INTO YOUR VCDU AS PER "
+                            "CAPTAIN'S OPTIONS. - T:0 A:1 PD1:0 PD2:0"),
+            0);
 }
 
 }  // namespace
