@@ -255,7 +255,12 @@ void ShowMessage(int displayTime, const char* sender, const char* line1, const c
   PendingMessage.MessageMode = 1;
   ScreenDirty = 1;
   if (PendingMessage.Alert) PlayAlert("alert.wav");
-  if (untilAcknowledged && !PendingMessage.Acknowledge) ProcessAcarsKey(1);
+  if (untilAcknowledged && !PendingMessage.Acknowledge) {
+    ProcessAcarsKey(1);
+    // A page that turned F1 off makes the gate drop that code: the message, only filed, would
+    // hold the display on page 99 with nothing to end it.
+    if (PendingMessage.MessageMode) EndMessageMode();
+  }
 }
 
 void ShowMessage(const char* crewLine) {

@@ -109,6 +109,13 @@ TEST_F(DeviceTest, AMessageUntilAcknowledgedOfAnotherTypeIsOnlyFiledUnread) {
   EXPECT_EQ(vt::CurrentPage, 26);
   EXPECT_EQ(vt::PendingMessage.MessageMode, 0);
   EXPECT_EQ(vt::AnyMessageUnread(), 1);
+  // Also when the page has turned F1 off: the display is not held on page 99.
+  vt::EnableFunctionKeys({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1});
+  vt::PostDispatchMessage(0, "DISPATCH", "ALSO FOR THE LIST", "", 0, vt::kUntilAcknowledged, 0);
+  Updates(1);
+  EXPECT_EQ(vt::CurrentPage, 26);
+  EXPECT_EQ(vt::PendingMessage.MessageMode, 0);
+  EXPECT_EQ(vt::PendingMessage.Pending, 0);
 }
 
 TEST_F(DeviceTest, FilingDoublesEachAmpersandWithinTheField) {
