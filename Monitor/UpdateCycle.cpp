@@ -358,6 +358,7 @@ void ReadFlightSensors() {
   if (s.agl > s.startupAgl + kOnGroundMargin) s.onGround = 0;
   s.fuelGallons = Avar("(A:FUEL TOTAL QUANTITY,gallons)");
   FuelTankTable.TotalQuantity = s.fuelGallons;
+  s.fuelCapacity = FuelTankTable.TotalCapacity;  // the tanks' gallons as last read
   s.windSpeed = static_cast<int>(Avar("(A:AMBIENT WIND VELOCITY,knots)"));
   s.visibility = static_cast<int>(Avar("(A:AMBIENT VISIBILITY,meters)"));
   s.totalAirTemperature = static_cast<int>(Avar("(A:TOTAL AIR TEMPERATURE,celsius)"));

@@ -3,6 +3,8 @@
 // the administrator module through its exports.
 #include <cstring>
 
+#include "Platform/Api/Fsuipc.h"
+#include "SimHost/SimConnectServer.h"
 #include "tests/e2e/E2eSupport.h"
 
 namespace {
@@ -242,6 +244,32 @@ TEST_F(GaugeLibraryRun, SimhostRunPrintsTheScreenAndSavesPictures) {
   EXPECT_NE(text.find("powered=1"), std::string::npos) << text;
   EXPECT_EQ(e2e::ReadHostFile(png).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
   EXPECT_EQ(e2e::ReadHostFile(screenPng).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+}  // namespace
+
+namespace {
+
+// "SIMULATOR=FS9" in world.cfg: the stand-in plays FS9, where FSUIPC is the only link.
+TEST_F(GaugeLibraryRun, AnFs9WorldOffersNoSimConnectButFsuipc) {
+  {
+    std::FILE* f = std::fopen((world_ + "/world.cfg").c_str(), "ab");
+    ASSERT_NE(f, nullptr);
+    std::fputs("SIMULATOR=FS9\n", f);
+    std::fclose(f);
+  }
+  Start();
+  EXPECT_EQ(simhost::SimConnectAvailable(), 0);
+  uint32_t result = 0;
+  vplat::FSUIPC_Close();  // whatever an earlier run left open
+  EXPECT_EQ(vplat::FSUIPC_Open(vplat::kFsuipcSimFs9, &result), 1) << result;
+  vplat::FSUIPC_Close();
+  simhost::StopSession();
+  // Without the line the world is a SimConnect one again.
+  e2e::WorldRun::TearDown();
+  e2e::WorldRun::SetUp();
+  Start();
+  EXPECT_EQ(simhost::SimConnectAvailable(), 1);
 }
 
 }  // namespace
