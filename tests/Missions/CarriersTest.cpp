@@ -93,7 +93,7 @@ TEST_F(Carriers, TheAddedAirportsColumns) {
   EXPECT_STREQ(vt::AirportTable.Bgl[i], "");
   EXPECT_DOUBLE_EQ(vt::AirportTable.Lat[i], 10.5);
   EXPECT_DOUBLE_EQ(vt::AirportTable.Lon[i], -20.25);
-  // 8000, 1, 1, 1, 0, 0, 0, 0, 8000, 0, 1, 0, 999, 18000, 18000, 1, 0, 0, 0 in the record's order.
+  // The fixed columns: an 8000 ft hard runway with tower and ILS, helicopters, military, no UTC offset.
   EXPECT_EQ(vt::AirportTable.Rwy[i], 8000);
   EXPECT_EQ(vt::AirportTable.Hard[i], 1);
   EXPECT_EQ(vt::AirportTable.Tower[i], 1);

@@ -540,3 +540,35 @@ TEST_F(Statements, ARouteEntryStoredWithoutItsBracketFailsWhenRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// With mission details on, each parser traces its line (without the line end) before it parses:
+// to the diagnostic log, the route statement to the mission log as well.
+TEST_F(Statements, MissionDetailsTraceEachStatement) {
+  vt::OptionSettings.ENABLE_MISSION_DETAILS = 1;
+  struct Case {
+    std::string line;
+    std::function<int()> parser;
+    std::string trace;
+    bool missionLog;
+  } const cases[] = {
+      {"POINT=P1,LAT=1,LONG=2\r\n", Point, "MISSION: [12-1] ProcessPointStmt 'POINT=P1,LAT=1,LONG=2'", false},
+      {"ROUTE=R1,POINTS=P1\n", Route, "MISSION: [12-1] ProcessRouteStmt 'ROUTE=R1,POINTS=P1'", true},
+      {"TARGET=T,LAT=1,LONG=2,METERS=3,MINAGL=0,MAXAGL=9,ACTION=U", Target,
+       "MISSION: [12] ProcessTargetStmt 'TARGET=T,LAT=1,LONG=2,METERS=3,MINAGL=0,MAXAGL=9,ACTION=U'", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    FreshMissionLog();
+    EXPECT_EQ(Parse(c.line, c.parser), 1);
+    EXPECT_TRUE(ts::LogHas(c.trace));
+    EXPECT_EQ(MissionLogHas(c.trace), c.missionLog);
+  }
+  vt::OptionSettings.ENABLE_MISSION_DETAILS = 0;
+  FreshMissionLog();
+  EXPECT_EQ(Parse("POINT=P2,LAT=1,LONG=2", Point), 1);
+  EXPECT_FALSE(ts::LogHasStart("MISSION: [12-1] ProcessPointStmt 'POINT=P2"));
+}
+
+}  // namespace
