@@ -15,6 +15,7 @@
 #include "Foundation/Identity.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "Missions/RouteBuilder.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"
@@ -138,6 +139,8 @@ int DrawVcduPage() {
   int page = CurrentPage;
   if (page == kPageMessageList) {
     DrawMessageListPage();
+  } else if (page == kRouteBuilderPageId) {
+    RouteBuilderPage();
   } else if (page >= -1 && page <= 77 && page != 68) {
     DrawPageCase(page);
   }

@@ -5,6 +5,8 @@
 
 #include "Device/ScreenTable.h"
 #include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
+#include "SimLink/GaugeModule.h"
 #include "tests/Missions/MissionFixture.h"
 
 namespace {
@@ -151,6 +153,15 @@ TEST_F(RouteBuilderPage, ThePageDrawing) {
   EXPECT_EQ(Row(8), (std::vector<std::string>{"RECORDED"}));
   vt::RecordRoutePoint(vt::kRouteKeyDraw);
   EXPECT_TRUE(Row(8).empty());
+}
+
+TEST_F(RouteBuilderPage, TheDevicesRendererDrawsThePage) {
+  vt::UnitPowered = 1;
+  Create("hbr");
+  vt::DrawVcduPage();
+  vt::UnitPowered = 0;
+  EXPECT_EQ(vt::ScreenTable.Page, vt::kRouteBuilderPageId);
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"<CLOSE", "KSEA", "RECORD>"}));
 }
 
 // Reads Routes.cfg as the stage of a contract: every statement must pass.
