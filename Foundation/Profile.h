@@ -135,6 +135,9 @@ int WriteProfile(const char* name);
 // Proves that the Config and data folders are writable: 1, or the negative code of the failing step
 // (-1 create, -2 rename, -3 read back, -4 delete in Config; -11 to -14 in the data folder).
 int TestWriteAccess();
+// One round of that test in a folder (name written, renamed, read back, deleted): 1, or codeBase - 1
+// create, - 2 rename, - 3 read back, - 4 delete.
+int ProveFolderWritable(const char* folder, const char* name, const char* renamed, int codeBase);
 // The Prepar3D version found in root's Config folder (marker files, else P3dInfo.cfg); 0 none.
 int ReadP3dInfo(const char* root);
 int ReadP3dInfoAtRoot();

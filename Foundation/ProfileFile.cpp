@@ -590,10 +590,7 @@ int LoadCfg() {
   return result;
 }
 
-namespace {
-
-// One round of the write test in a folder: create, rename, read back, delete. 1 or the step code.
-int ProveFolder(const char* folder, const char* name, const char* renamed, int codeBase) {
+int ProveFolderWritable(const char* folder, const char* name, const char* renamed, int codeBase) {
   char first[kPathSize], second[kPathSize];
   if (vplat::PathJoin(first, sizeof first, folder, name) != 1) return codeBase - 1;
   if (vplat::PathJoin(second, sizeof second, folder, renamed) != 1) return codeBase - 1;
@@ -622,15 +619,13 @@ int ProveFolder(const char* folder, const char* name, const char* renamed, int c
   return 1;
 }
 
-}  // namespace
-
 int TestWriteAccess() {
   char folder[kPathSize];
   ConfigFilePath(folder, sizeof folder, "");
-  int result = ProveFolder(folder, "test.cfg", "test1.cfg", 0);
+  int result = ProveFolderWritable(folder, "test.cfg", "test1.cfg", 0);
   if (result != 1) return result;
   DataFolder(folder, sizeof folder);
-  return ProveFolder(folder, "test.log", "test1.log", -10);
+  return ProveFolderWritable(folder, "test.log", "test1.log", -10);
 }
 
 int ReadP3dInfo(const char* root) {

@@ -6,8 +6,17 @@
 #include <cstring>
 #include <string_view>
 
+#include "Administrator/Shell/AddOnMenu.h"
+#include "Administrator/Shell/AdminFiles.h"
+#include "Administrator/Shell/AdminWindow.h"
+#include "Administrator/Shell/ClientChannel.h"
+#include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/GaugeLink.h"
+#include "Administrator/Shell/MediaDialog.h"
 #include "Administrator/Shell/PendingAdmin.h"
+#include "Administrator/Shell/ReleaseText.h"
+#include "Administrator/Shell/SettingsPage.h"
+#include "Administrator/Shell/SimulatorDetection.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -320,6 +329,15 @@ void ResetAdminShellState() {
   SoundLibraryLoaded = 0;
   PendingAdminProbe = PendingAdminProbeRec{};
   ResetGaugeLinkState();
+  ResetAddOnMenuState();
+  ResetClientChannelState();
+  ResetSimulatorDetectionState();
+  ResetAdminWindowState();
+  ResetSettingsPageState();
+  ResetMediaDialogState();
+  ResetDialogUtilitiesState();
+  ResetAdminFilesState();
+  ResetReleaseViewState();
 }
 
 }  // namespace vt

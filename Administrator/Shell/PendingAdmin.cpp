@@ -1,32 +1,54 @@
 // Stand-ins for routines that later parts define; each goes when its owner defines the routine.
 #include "Administrator/Shell/PendingAdmin.h"
 
+#include <cstdio>
+
+#include "Foundation/Options.h"
+
 namespace vt {
 
 PendingAdminProbeRec PendingAdminProbe;
 
-// PENDING InitializeInterface
-void InitializeInterface(int atLoad) {
-  PendingAdminProbe.InitializeCalls++;
-  PendingAdminProbe.InitializeArgument = atLoad;
+// PENDING SoundOpen
+int SoundOpen(const char* path, const char* channel) {
+  PendingAdminProbe.SoundOpens++;
+  std::snprintf(PendingAdminProbe.LastSoundPath, sizeof PendingAdminProbe.LastSoundPath, "%s", path ? path : "");
+  std::snprintf(PendingAdminProbe.LastSoundChannel, sizeof PendingAdminProbe.LastSoundChannel, "%s",
+                channel ? channel : "");
+  return 0;
 }
-
-// PENDING OnRecvOpen
-void OnRecvOpen() { PendingAdminProbe.OpenCalls++; }
-
-// PENDING OnRecvEvent
-void OnRecvEvent(const vplat::ScRecvEvent* event) {
-  PendingAdminProbe.EventCalls++;
-  PendingAdminProbe.LastEventId = event ? event->EventId : 0;
-}
-
-// PENDING HandleClientCommand
-void HandleClientCommand(const vplat::ScRecvObjectData*, uint32_t) { PendingAdminProbe.ClientCommandCalls++; }
+int SoundPlay(const char*) { return 0; }          // PENDING SoundPlay
+int SoundPause(const char*) { return 0; }         // PENDING SoundPause
+int SoundResume(const char*) { return 0; }        // PENDING SoundResume
+int SoundVolume(const char*, int) { return 0; }   // PENDING SoundVolume
+int SoundStopped(const char*) { return 0; }       // PENDING SoundStopped
+void ClearCurrentVoiceName() {}                   // PENDING ClearCurrentVoiceName (SoundState.VoicePath)
+int CurrentVoiceNameSet() { return 0; }           // PENDING CurrentVoiceNameSet (SoundState.VoicePath)
+int MciCommandSucceeds(const char*) { return 0; }  // PENDING MciCommandSucceeds (MciSendString)
 
 // PENDING SoundPlaying
 int SoundPlaying(const char*) {
   PendingAdminProbe.SoundPlayingCalls++;
   return PendingAdminProbe.VoicePlaying;
+}
+
+int32_t ScannedAircraftCount = 0;  // PENDING ScannedAircraftCount
+void LoadNoScanFolders() {}        // PENDING LoadNoScanFolders
+int IsNoScanFolder(const char*) { return 0; }  // PENDING IsNoScanFolder
+int LoadAircraftDb() { return -1; }            // PENDING LoadAircraftDb
+
+// PENDING ScanAircraft
+int ScanAircraft() {
+  PendingAdminProbe.ScanCalls++;
+  PendingAdminProbe.ScanAutoscan = OptionSettings.AUTOSCAN_AIRCRAFT_ON_START;
+  ScannedAircraftCount = PendingAdminProbe.ScanResult;
+  return PendingAdminProbe.ScanResult;
+}
+
+// PENDING LastDitchRecoveryOfFSRoot
+void LastDitchRecoveryOfFSRoot(int runMakeRunways) {
+  PendingAdminProbe.RebuildCalls++;
+  PendingAdminProbe.RebuildRunMakeRunways = runMakeRunways;
 }
 
 // PENDING WriteAirline
@@ -35,4 +57,48 @@ int WriteAirline() {
   return 1;
 }
 
+// PENDING RunReleaseViewer (viewer 160)
+void RunReleaseViewer(vplat::WindowHandle) { PendingAdminProbe.ViewerCalls++; }
+
+// The other pages of the sheet: each only says that it handled its initialisation.
+namespace {
+intptr_t PendingPage(uint32_t message) { return message == vplat::kWmInitDialog ? 1 : 0; }
+}  // namespace
+intptr_t VT_WINDOW_CALL AchievementsPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 1200
+}
+intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 1210
+}
+intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 162
+}
+intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 136
+}
+intptr_t VT_WINDOW_CALL MyFleetPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 1832
+}
+intptr_t VT_WINDOW_CALL AirlinesPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 130
+}
+intptr_t VT_WINDOW_CALL AircraftPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 131
+}
+intptr_t VT_WINDOW_CALL LoadMapsPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
+  return PendingPage(m);  // PENDING page 155
+}
+
+}  // namespace vt
+
+#include "Administrator/Shell/MediaDialog.h"
+namespace vt {
+MediaDialogRec MediaDialog;
+// PENDING MediaDlgProc (until the music list it edits is at hand)
+intptr_t VT_WINDOW_CALL MediaDlgProc(vplat::WindowHandle dialog, uint32_t message, uintptr_t, intptr_t) {
+  if (message == vplat::kWmInitDialog) return 1;
+  if (message == vplat::kWmCommand) vplat::DialogEnd(dialog, 2);
+  return 0;
+}
+void ResetMediaDialogState() { MediaDialog = MediaDialogRec{}; }  // PENDING MediaDlgProc
 }  // namespace vt

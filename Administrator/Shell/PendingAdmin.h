@@ -1,48 +1,75 @@
-// Routines of other parts of the administrator (menu, client-data channel, simulator detection)
-// and of the sound output that the module's life cycle calls. Their stand-ins in
-// Administrator/Shell/PendingAdmin.cpp go when the owners define them (the owner then replaces
-// these declarations with an include of the owning header).
+// Routines of later parts that the administrator shell calls: the sound output, the aircraft
+// scan and database, the airport-database rebuild, the airline writer, the release viewer and the
+// pages of the property sheet. Their stand-ins in Administrator/Shell/PendingAdmin.cpp go when
+// the owners define them (the owner then replaces these declarations with an include of the
+// owning header).
 #pragma once
 #include <cstdint>
 
-#include "Platform/Api/SimConnect.h"
+#include "Platform/Api/Dialogs.h"
 
 namespace vt {
 
-// ---- simulator detection --------------------------------------------------------------------------
-// Finds the simulator and its root folder (SimRoot, SimulatorKind) and reads the configuration
-// from there; with atLoad non-zero detection only.
-void InitializeInterface(int atLoad);
-
-// ---- add-on menu and menu events --------------------------------------------------------------------
-// The connection's open message: builds the add-on menu and sets up the client-data channel.
-void OnRecvOpen();
-// A menu event.
-void OnRecvEvent(const vplat::ScRecvEvent* event);
-
-// ---- client-data channel ------------------------------------------------------------------------
-// A command packet of the external device client (client data of request 88).
-void HandleClientCommand(const vplat::ScRecvObjectData* received, uint32_t size);
-
 // ---- sound output ---------------------------------------------------------------------------------
-// 1 while the named channel ("voice" or "music") is playing.
+// Channel operations on "voice" and "music": 1 success, 0 failure.
+int SoundOpen(const char* path, const char* channel);
+int SoundPlay(const char* channel);
+int SoundPause(const char* channel);
+int SoundResume(const char* channel);
+int SoundVolume(const char* channel, int volume);
+// 1 while the named channel is playing; 1 when it has stopped.
 int SoundPlaying(const char* channel);
+int SoundStopped(const char* channel);
+// The current voice's name: cleared, and whether one is set.
+void ClearCurrentVoiceName();
+int CurrentVoiceNameSet();
+// 1 when the multimedia command string succeeds.
+int MciCommandSucceeds(const char* command);
+
+// ---- aircraft scan and database ---------------------------------------------------------------------
+extern int32_t ScannedAircraftCount;
+void LoadNoScanFolders();
+// 1 when a no-scan rule excludes the folder.
+int IsNoScanFolder(const char* folder);
+// 1 when the aircraft database was read into the aircraft table.
+int LoadAircraftDb();
+// Scans the simulator's aircraft folders; the number of aircraft found.
+int ScanAircraft();
+
+// ---- airport database ---------------------------------------------------------------------------
+// Rebuilds the airport database (first the outside runway builder when asked).
+void LastDitchRecoveryOfFSRoot(int runMakeRunways);
 
 // ---- airline file ---------------------------------------------------------------------------------
 // Writes the selected airline's definition file. 1 written.
 int WriteAirline();
 
+// ---- the document viewer and the sheet's other pages -------------------------------------------------
+// The release viewer (dialog 160), modal, over the release view's text.
+void RunReleaseViewer(vplat::WindowHandle owner);
+intptr_t VT_WINDOW_CALL AchievementsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+intptr_t VT_WINDOW_CALL MyFleetPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+intptr_t VT_WINDOW_CALL AirlinesPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+intptr_t VT_WINDOW_CALL AircraftPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+intptr_t VT_WINDOW_CALL LoadMapsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
+
 // What the stand-ins saw, for tests.
 struct PendingAdminProbeRec {
-  int32_t InitializeCalls = 0;
-  int32_t InitializeArgument = -1;
-  int32_t OpenCalls = 0;
-  int32_t EventCalls = 0;
-  uint32_t LastEventId = 0;
-  int32_t ClientCommandCalls = 0;
   int32_t SoundPlayingCalls = 0;
   int32_t VoicePlaying = 0;  // what SoundPlaying answers
   int32_t WriteAirlineCalls = 0;
+  int32_t ScanCalls = 0;
+  int32_t ScanAutoscan = -1;  // AUTOSCAN_AIRCRAFT_ON_START during the last scan
+  int32_t ScanResult = 0;     // what ScanAircraft answers
+  int32_t RebuildCalls = 0;
+  int32_t RebuildRunMakeRunways = -1;
+  int32_t ViewerCalls = 0;
+  int32_t SoundOpens = 0;
+  char LastSoundPath[260] = "";
+  char LastSoundChannel[16] = "";
 };
 extern PendingAdminProbeRec PendingAdminProbe;
 

@@ -156,19 +156,18 @@ class DispatchTest : public admintest::AdminFixture, public ::testing::WithParam
 
 TEST_P(DispatchTest, MessageGoesWhereItBelongs) {
   const DispatchCase& c = GetParam();
-  alignas(8) uint8_t buffer[64] = {};
+  alignas(8) uint8_t buffer[512] = {};
   vplat::ScRecv header{c.size, 4, c.id};
   std::memcpy(buffer, &header, sizeof header);
   std::memcpy(buffer + 12, &c.word, 4);
-  uint32_t eventId = 17;
+  uint32_t eventId = 17;  // "Alert Flight Attendant"
   std::memcpy(buffer + 16, &eventId, 4);
+  int32_t command = 5;  // the client's lock command
+  std::memcpy(buffer + vplat::kScObjectDataHeaderSize + 20, &command, 4);
   vt::DispatchProc(reinterpret_cast<vplat::ScRecv*>(buffer), c.size, nullptr);
-  EXPECT_EQ(vt::PendingAdminProbe.OpenCalls, c.opens);
-  EXPECT_EQ(vt::PendingAdminProbe.EventCalls, c.events);
-  EXPECT_EQ(vt::PendingAdminProbe.ClientCommandCalls, c.commands);
-  if (c.events) {
-    EXPECT_EQ(vt::PendingAdminProbe.LastEventId, 17u);
-  }
+  EXPECT_EQ(Logged("OnRecvOpen Executing...") ? 1 : 0, c.opens);
+  EXPECT_EQ(vt::SwitchRequests.Attendant, c.events);
+  EXPECT_EQ(vt::ChannelLock.Owner == vt::kLockOwnerClient ? 1 : 0, c.commands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,16 +280,23 @@ TEST_F(WindowProcedureTest, MissingSoundLibraryIsNotReady) {
 
 TEST_F(WindowProcedureTest, StartAndStopWithoutSimulator) {
   vt::AdminShell.PreviousProcedure = nullptr;
+  ts::WriteFile(root_ + "FS9.EXE", "MZ");  // detection finds the simulator's program: it asks nothing
   vplat::FolderCreateAll((root_ + "Valtorine\\Config").c_str());
   vplat::FolderCreateAll((root_ + "UIres").c_str());
   vplat::PanelServices panels{};
   vplat::ImportTableRec imports = {{vplat::kPanelsServiceId, nullptr}, {0, nullptr}};
+  // The simulator runs in its root folder: detection takes the working folder as the root.
+  char before[300] = "";
+  vplat::GetCurrentFolder(before, sizeof before);
+  ASSERT_EQ(vplat::SetCurrentFolder(root_.c_str()), 0);
   vt::AdminStart(&imports, &panels);
+  vplat::SetCurrentFolder(before);
 
   EXPECT_EQ(imports.panels.pointer, &panels);
   EXPECT_EQ(vt::AdminPanelServices(), &panels);
-  EXPECT_EQ(vt::PendingAdminProbe.InitializeCalls, 1);
-  EXPECT_EQ(vt::PendingAdminProbe.InitializeArgument, 1);
+  EXPECT_EQ(vt::SimulatorKind.Generation, 9);
+  EXPECT_TRUE(Logged("Administrator 1.8.3 Initializing"));  // detection only: no collection
+  EXPECT_FALSE(Logged("Completed InitializeInterface()"));
   EXPECT_EQ(vt::AdminShell.Subclassed, 0);  // no "FS98MAIN" window here
   EXPECT_EQ(vt::AdminShell.SimConnect, nullptr);
   EXPECT_TRUE(vplat::FileExists((root_ + "UIres\\nobrief.htm").c_str()));
