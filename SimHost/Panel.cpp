@@ -233,7 +233,8 @@ int EvaluateCalculatorCode(const char* code, double* floatResult, int32_t* intRe
         continue;
       }
       double v = 0;
-      int r = GetVar(kind, name, unit, &v);
+      // An L: variable read without a unit is a plain number, as the simulator reads it.
+      int r = GetVar(kind, name, unit[0] || kind != 'L' ? unit : "number", &v);
       if (r == 1 || (r == 0 && kind == 'L')) {
         top.isString = 0;
         top.number = r == 1 ? v : 0.0;

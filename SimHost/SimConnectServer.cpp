@@ -681,6 +681,16 @@ int32_t Open(vplat::ScHandle* handle, const char* name, void*, uint32_t, void*, 
     c.WasPaused = Paused();
     *handle = &c;
     Record("Open", 0, 0, 0, name);
+    // The simulator greets every connection first: its name and versions.
+    struct {
+      vplat::ScRecv Header;
+      char ApplicationName[256];
+      uint32_t Versions[8];
+    } open{};
+    open.Header.Id = vplat::kScRecvOpen;
+    Copy(open.ApplicationName, sizeof open.ApplicationName, "Valtorine Stand-in Simulator");
+    open.Versions[0] = 10;
+    Enqueue(&c, &open, sizeof open);
     return vplat::kScOk;
   }
   return vplat::kScFail;
