@@ -130,7 +130,7 @@ int MatchRegistry(const char* folder, int bracketed, char* line, int size) {
       {f.P3d5, 10, 5, 0, "P3D5"}, {f.P3d3, 10, 3, 0, "P3D3"},      {f.P3d2, 10, 1, 0, "P3D2"},
       {f.Fs9, 9, 0, 0, "FS9"},
   };
-  int matched = 0;
+  int matched = 0, prepar3d = 0;
   for (const Match& m : matches) {
     if (!m.Path[0] || std::strcmp(folder, m.Path) != 0) continue;
     SimulatorKind.Generation = m.Generation;
@@ -140,9 +140,12 @@ int MatchRegistry(const char* folder, int bracketed, char* line, int size) {
     std::snprintf(line, static_cast<size_t>(size), bracketed ? "%s detected in (%s) via registry entry."
                                                              : "%s detected in %s via registry entry.",
                   m.Name, folder);
-    if (m.P3d) WriteP3dInfo();
+    prepar3d = m.P3d;
     matched = 1;
   }
+  // Written for the match that stands: an earlier one (v4 before v5 on one path) would leave the
+  // gauges a file of the wrong version, never rewritten.
+  if (prepar3d) WriteP3dInfo();
   return matched;
 }
 
