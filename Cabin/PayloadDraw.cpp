@@ -8,6 +8,7 @@
 
 #include "Cabin/ItemTypes.h"
 #include "Cabin/LoadMaps.h"
+#include "Cabin/Loader.h"
 #include "Cabin/LoadSheet.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/PendingCabin.h"
@@ -549,6 +550,7 @@ void ResetPayloadState() {
   ResetItemTypesState();
   ResetLoadMapsState();
   ResetStationReadersState();
+  ResetLoaderState();
   ResetManifestState();
   ResetLoadSheetState();
   ResetPayloadDrawState();

@@ -9,8 +9,6 @@ namespace vt {
 int ComputePilotTotals(int) { return 0; }
 int LoadFactor = 0;  // PENDING LoadFactor
 
-// PENDING ResetExitMapping: the exit model is not built yet (the load map keeps its own exits).
-void ResetExitMapping() {}
 int LoadMapBolting = 0;  // PENDING LoadMapBolting
 
 // PENDING LegTableLastIndex: the flight's leg table is not kept yet.

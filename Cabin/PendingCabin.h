@@ -12,10 +12,14 @@ namespace vt {
 int ComputePilotTotals(int lastIndex);
 // The passenger load factor for the next flight (1..99 once the pilot totals ran; 0 before).
 extern int LoadFactor;
-// Resets the exit maps of the exit model to their defaults before a load map is read.
+// Resets the exit model's command and counts before a load map is read (Monitor/Exits.cpp).
 void ResetExitMapping();
 // Set by the monitor while a flight is being resumed: the load-map choice then keeps the map.
 extern int LoadMapBolting;
+
+// ---- flight record -------------------------------------------------------------------------------
+// Writes a "##! Flight Event" block of the text (its stand-in is in Device/PendingDevice.cpp).
+int LogFlightEvent(const char* text, int flag);
 
 // ---- aircraft identification (WorldData/AircraftIdentification.h defines them) --------------------
 int AircraftIdentified();

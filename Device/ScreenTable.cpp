@@ -13,7 +13,6 @@ ScreenTableRec ScreenTable = {{}, 0, kScreenEntries, 0};
 int ScreenDirty = 0;
 int PageLive = 0;
 int OverrideOffered = 0;
-ConditionListRec ConditionList = {};
 
 namespace {
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/Readiness.h"
+
 namespace vt {
 
 constexpr int kScreenTextSize = 40;   // 39 characters and the terminator
@@ -54,14 +56,8 @@ extern int ScreenDirty;      // the gauge repaints the table on its next update 
 extern int PageLive;         // the gauge renders the current page again every 19 updates while set
 extern int OverrideOffered;  // a shown condition may be overridden by the pilot
 
-// The readiness checks' list of what prevents loading, departure or unloading.
-constexpr int kConditions = 32;
-struct ConditionListRec {
-  char Text[kConditions][kScreenTextSize];
-  int32_t Override[kConditions];  // greater than 0 when the pilot may override it
-  int32_t Count;
-};
-extern ConditionListRec ConditionList;
+// ConditionList, the readiness checks' list, is the monitor's (Monitor/Readiness.h).
+static_assert(kConditionTextSize == kScreenTextSize, "a condition line fills one screen entry");
 
 // Empties the table and records the page it is begun for. Returns page.
 int BeginScreen(int page);

@@ -1,6 +1,8 @@
 // The stand-in simulator's world: variables, strings, key events and the simulation clock.
 #include "SimHost/World.h"
 
+#include "SimHost/AircraftSystems.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -278,6 +280,7 @@ int DerivedValue(char kind, const char* normalised, Dimension* dim, double* valu
       }
     }
   }
+  if (kind == 'A' && AircraftDerivedValue(normalised, dim, value)) return 1;
   if (kind == 'A' && std::strcmp(normalised, "PLANE ALT ABOVE GROUND") == 0) {
     Variable* alt = FindVar('A', "PLANE ALTITUDE");
     Variable* ground = FindVar('A', "GROUND ALTITUDE");
@@ -346,6 +349,7 @@ void ResetWorld() {
   g_paused = 0;
   g_updates = 0;
   SetLocalClock(2024, 6, 3, 12, 0, 0, 0);
+  ResetAircraftSystems();
   SeedDefaultAircraft();
 }
 
@@ -390,9 +394,7 @@ void SeedDefaultAircraft() {
       {"FLAPS HANDLE PERCENT", "percent", 0},
       {"KOHLSMAN SETTING HG", "inHg", 29.92},
       {"KOHLSMAN SETTING MB", "millibars", 1013.25},
-      {"TOTAL WEIGHT", "pounds", 120000},
       {"EMPTY WEIGHT", "pounds", 91300},
-      {"FUEL TOTAL QUANTITY WEIGHT", "pounds", 12000},
       {"FUEL WEIGHT PER GALLON", "pounds", 6.7},
       {"FUEL TANK CENTER QUANTITY", "gallons", 0},
       {"FUEL TANK LEFT MAIN QUANTITY", "gallons", 895.5},
@@ -407,6 +409,16 @@ void SeedDefaultAircraft() {
       {"PAYLOAD STATION WEIGHT:4", "pounds", 0},
       {"EXIT OPEN:0", "percent", 0},
       {"EXIT OPEN:1", "percent", 0},
+      {"EXIT OPEN:2", "percent", 0},
+      {"EXIT OPEN:3", "percent", 0},
+      {"CANOPY OPEN", "percent", 0},
+      {"FOLDING WING LEFT PERCENT", "percent", 0},
+      {"TAILHOOK POSITION", "percent", 0},
+      {"MAX GROSS WEIGHT", "pounds", 174200},
+      {"CG PERCENT", "percent over 100", 0.28},
+      {"CG FWD LIMIT", "percent over 100", 0.09},
+      {"CG AFT LIMIT", "percent over 100", 0.37},
+      {"SURFACE TYPE", "enum", 4},
       {"CRASH FLAG", "enum", 0},
       {"CRASH SEQUENCE", "enum", 0},
       {"IS SLEW ACTIVE", "bool", 0},
@@ -424,6 +436,56 @@ void SeedDefaultAircraft() {
   SetString('A', "ATC AIRLINE", "");
   SetString('A', "ATC FLIGHT NUMBER", "");
   SetString('A', "TITLE", "Valtorine Demo 737-800");
+  SetString('A', "PAYLOAD STATION NAME:1", "Pilot");
+  SetString('A', "PAYLOAD STATION NAME:2", "Cabin");
+  SetString('A', "PAYLOAD STATION NAME:3", "Forward Cargo");
+  SetString('A', "PAYLOAD STATION NAME:4", "Aft Cargo");
+}
+
+int ApplyWorldSetting(const char* text) {
+  char line[1024];
+  CopyText(line, sizeof line, text ? text : "");
+  size_t n = std::strlen(line);
+  while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+  char* p = line;
+  while (*p == ' ' || *p == '\t') ++p;
+  if (*p == 0 || *p == ';' || *p == '#') return -1;
+  char* eq = std::strchr(p, '=');
+  if (!eq) return 0;
+  *eq = 0;
+  const char* value = eq + 1;
+  char key[kVarNameSize * 2];
+  CopyText(key, sizeof key, p);
+  NormaliseName(key);
+  if (std::strcmp(key, "CLOCK") == 0) {
+    int y, mo, d, h, mi, s, off;
+    if (!ParseClock(value, &y, &mo, &d, &h, &mi, &s, &off)) return 0;
+    SetLocalClock(y, mo, d, h, mi, s, off);
+    return 1;
+  }
+  if (std::strcmp(key, "RATE") == 0) {
+    SetSimulationRate(std::atof(value));
+    return 1;
+  }
+  if (std::strcmp(key, "AT") == 0) return ScheduleSetting(value);
+  if (std::strcmp(key, "DOORSECONDS") == 0) {
+    int door = -1;
+    double seconds = 0;
+    if (std::sscanf(value, "%d,%lf", &door, &seconds) != 2 || door < 0 || door >= kDoorCount) return 0;
+    SetDoorSeconds(door, seconds);
+    return 1;
+  }
+  if (key[1] == ':' && std::strchr("AELP", key[0])) {
+    char* comma = std::strrchr(key, ',');
+    if (!comma) return 0;
+    *comma = 0;
+    const char* unit = comma + 1;
+    if (UnitDimension(unit) == Dimension::String) return SetString(key[0], key + 2, value) == 1;
+    char* end = nullptr;
+    double v = std::strtod(value, &end);
+    return end != value && SetVar(key[0], key + 2, unit, v) == 1;
+  }
+  return 0;
 }
 
 int LoadWorldFile(const char* hostPath, int* badLines) {
@@ -433,46 +495,10 @@ int LoadWorldFile(const char* hostPath, int* badLines) {
   char line[1024];
   int taken = 0;
   while (std::fgets(line, sizeof line, f)) {
-    size_t n = std::strlen(line);
-    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
-    char* p = line;
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == 0 || *p == ';' || *p == '#') continue;
-    char* eq = std::strchr(p, '=');
-    int ok = 0;
-    if (eq) {
-      *eq = 0;
-      const char* value = eq + 1;
-      char key[kVarNameSize * 2];
-      CopyText(key, sizeof key, p);
-      NormaliseName(key);
-      if (std::strcmp(key, "CLOCK") == 0) {
-        int y, mo, d, h, mi, s, off;
-        if (ParseClock(value, &y, &mo, &d, &h, &mi, &s, &off)) {
-          SetLocalClock(y, mo, d, h, mi, s, off);
-          ok = 1;
-        }
-      } else if (std::strcmp(key, "RATE") == 0) {
-        SetSimulationRate(std::atof(value));
-        ok = 1;
-      } else if (key[1] == ':' && std::strchr("AELP", key[0])) {
-        char* comma = std::strrchr(key, ',');
-        if (comma) {
-          *comma = 0;
-          const char* unit = comma + 1;
-          if (UnitDimension(unit) == Dimension::String) {
-            ok = SetString(key[0], key + 2, value) == 1;
-          } else {
-            char* end = nullptr;
-            double v = std::strtod(value, &end);
-            ok = end != value && SetVar(key[0], key + 2, unit, v) == 1;
-          }
-        }
-      }
-    }
-    if (ok) {
+    const int r = ApplyWorldSetting(line);
+    if (r == 1) {
       ++taken;
-    } else if (badLines) {
+    } else if (r == 0 && badLines) {
       ++*badLines;
     }
   }
@@ -514,7 +540,9 @@ int GetVar(char kind, const char* name, const char* unit, double* out) {
   }
   if (!u || u->dimension == Dimension::String) return -2;
   if (u->dimension == Dimension::Number || dim == Dimension::Number) {
-    if (out) *out = canonical;
+    // A "bool" read of a measured value (an exit open 40 %) is its truth value, as the simulator gives it.
+    const bool truth = dim != Dimension::Number && (std::strcmp(u->name, "BOOL") == 0 || std::strcmp(u->name, "BOOLEAN") == 0);
+    if (out) *out = truth ? (canonical != 0 ? 1.0 : 0.0) : canonical;
     return 1;
   }
   if (u->dimension != dim) return -2;
@@ -626,6 +654,7 @@ constexpr FailureEvent kFailureEvents[] = {
 
 void ApplyEvent(const KeyEventRecord& e) {
   const char* n = e.name;
+  if (DoorEvent(e)) return;
   for (const FailureEvent& f : kFailureEvents) {
     if (std::strcmp(n, f.event) == 0) {
       Toggle(f.variable);
@@ -652,18 +681,6 @@ void ApplyEvent(const KeyEventRecord& e) {
     double mb = e.value / 16.0;
     SetVar('A', "KOHLSMAN SETTING MB", "millibars", mb);
     SetVar('A', "KOHLSMAN SETTING HG", "millibars", mb);
-  } else if (std::strcmp(n, "TOGGLE_AIRCRAFT_EXIT") == 0) {
-    // The exit selected by the event that follows; the stand-in toggles exit 0 unless a SELECT
-    // came just before.
-    int exitIndex = 0;
-    if (g_eventCount >= 2) {
-      const KeyEventRecord& prev = g_events[g_eventCount - 2];
-      if (prev.id >= 65539 && prev.id <= 65541 && prev.update == e.update) exitIndex = int(prev.id - 65537);
-    }
-    char name[32];
-    std::snprintf(name, sizeof name, "EXIT OPEN:%d", exitIndex);
-    double v = Var('A', name, "percent", 0);
-    SetVar('A', name, "percent", v > 0 ? 0 : 100);
   } else if (std::strcmp(n, "SIM_RATE_INCR") == 0) {
     SetSimulationRate(g_rate * 2);
   } else if (std::strcmp(n, "SIM_RATE_DECR") == 0) {
@@ -750,6 +767,7 @@ int Paused() { return g_paused; }
 void AdvanceUpdate() {
   ++g_updates;
   if (!g_paused) g_zulu += g_rate / kUpdatesPerSecond;
+  StepAircraftSystems();
 }
 
 uint32_t UpdateCount() { return g_updates; }

@@ -106,8 +106,6 @@ char DispatchPlanPath[261] = "";   // PENDING DispatchPlanPath
 char NewestSimPlanPath[261] = "";  // PENDING NewestSimPlanPath
 
 // ---- payload and cabin ------------------------------------------------------------------------
-LoaderStationWeightsRec LoaderStationWeights;  // PENDING LoaderStationWeights
-LoaderTankQuantitiesRec LoaderTankQuantities;  // PENDING LoaderTankQuantities
 VoiceTextTimesRec VoiceTextTimes;              // PENDING VoiceTextTimes
 
 void ResetPendingSimConnectState() {
@@ -123,8 +121,6 @@ void ResetPendingSimConnectState() {
   DispatchPlanPath[0] = '\0';
   NewestSimPlanPath[0] = '\0';
   FlightPlanRead = 0;
-  LoaderStationWeights = LoaderStationWeightsRec{};
-  LoaderTankQuantities = LoaderTankQuantitiesRec{};
   VoiceTextTimes = VoiceTextTimesRec{};
 }
 

@@ -101,16 +101,6 @@ extern char NewestSimPlanPath[261]; // the simulator's plan that was not loaded
 extern int FlightPlanRead;          // 1 once a flight plan file was read
 
 // ---- payload and cabin ------------------------------------------------------------------------
-struct LoaderStationWeightsRec {
-  int32_t Count = 0;     // prepared stations
-  double Weight[320] = {};  // pounds
-};
-extern LoaderStationWeightsRec LoaderStationWeights;
-struct LoaderTankQuantitiesRec {
-  double Gallons[11] = {};  // tanks 1 .. 11 in the order of definitions 5 .. 15
-  int32_t WrittenFuel = 0;  // running total of whole gallons written
-};
-extern LoaderTankQuantitiesRec LoaderTankQuantities;
 struct VoiceTextTimesRec {
   int32_t Shown = 0;      // seconds
   int32_t Remaining = 0;  // seconds, counted down by the speech queue

@@ -8,6 +8,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Platform/Api/SimConnect.h"
 #include "SimLink/PendingGauge.h"
+#include "SimLink/LoaderWrites.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimDefinitions.h"

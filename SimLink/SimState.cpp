@@ -1,6 +1,8 @@
 // The simulator-state globals of SimState.h.
 #include "SimLink/SimState.h"
 
+#include "SimLink/LoaderWrites.h"
+
 #include <cstring>
 
 namespace vt {
@@ -31,6 +33,7 @@ void ResetSimState() {
   ObjectOfInterest = 0;
   ObjectOfInterestData = ObjectOfInterestDataRec{};
   CollisionPauseCount = 0;
+  ResetLoaderWritesState();
 }
 
 }  // namespace vt

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "SimLink/LoaderWrites.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimDefinitions.h"
