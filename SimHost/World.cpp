@@ -430,6 +430,15 @@ void SeedDefaultAircraft() {
       {"SEA LEVEL PRESSURE", "millibars", 1013.25},
   };
   for (const Num& n : nums) SetVar('A', n.name, n.unit, n.value);
+  // The tanks the airliner lacks read 0, as the simulator reports them.
+  const char* const absent[] = {"CENTER2", "CENTER3", "LEFT AUX", "LEFT TIP", "RIGHT AUX", "RIGHT TIP", "EXTERNAL1", "EXTERNAL2"};
+  for (const char* tank : absent) {
+    char name[64];
+    std::snprintf(name, sizeof name, "FUEL TANK %s CAPACITY", tank);
+    SetVar('A', name, "gallons", 0);
+    std::snprintf(name, sizeof name, "FUEL TANK %s QUANTITY", tank);
+    SetVar('A', name, "gallons", 0);
+  }
   SetString('A', "ATC ID", "N172VT");
   SetString('A', "ATC MODEL", "B738");
   SetString('A', "ATC TYPE", "BOEING");
