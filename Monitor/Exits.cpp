@@ -218,7 +218,8 @@ int CAE(int passenger, int cargo, int other, int value, int caller) {
       if (!already) ExitCommand.List[listed++] = slot;
     }
   }
-  const int32_t* l = ExitCommand.List;
+  int l[kExitListPlaces];
+  for (int k = 0; k < kExitListPlaces; ++k) l[k] = ExitCommand.List[k] == kEmptyPlace ? kEmptyPlaceShown : ExitCommand.List[k];
   LogFormat("CAE() - 0:T%d:E%d, 1:T%d:E%d, 2:T%d:E%d, 3:T%d:E%d, 4:E%d, 5:E%d, 6:E%d,  CE:%d, CA:%d.", l[0],
             ExitState[0], l[1], ExitState[1], l[2], ExitState[2], l[3], ExitState[3], ExitState[4], ExitState[5],
             ExitState[6], listed, caller);

@@ -34,7 +34,10 @@ constexpr int kMayClose = 1;
 constexpr int kMayOpen = 2;
 
 constexpr int kExitListPlaces = 6;   // four processed, two spare
-constexpr int kEmptyPlace = 6;
+// An empty place of the list. The log shows it as 6, the tail hook's slot, which is why the list
+// keeps another mark: a tail hook in the list is worked like any other exit.
+constexpr int kEmptyPlace = -1;
+constexpr int kEmptyPlaceShown = 6;
 struct ExitCommandRec {
   int32_t List[kExitListPlaces] = {kEmptyPlace, kEmptyPlace, kEmptyPlace, kEmptyPlace, kEmptyPlace, kEmptyPlace};
   int32_t Target = -1;            // TheCommandForExits: 1 open, 0 close, -1 idle

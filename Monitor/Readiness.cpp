@@ -126,7 +126,10 @@ int FaultLines(int mark) {
 // The gate-ready time of the departure against the time of day now.
 int GateLine() {
   if (CurrentFlight.SchedDep < 0 || (CurrentFlight.SchedArr < 0 && AirlineConfig.SCORELOCAL == 0)) return 0;
-  const int now = AvarInt(OptionSettings.USE_ZULU_TIME != 0 ? "(E:ZULU TIME,seconds)" : "(E:LOCAL TIME,seconds)");
+  double seconds = 0;
+  GetEvar(OptionSettings.USE_ZULU_TIME != 0 ? "(E:ZULU TIME,seconds)" : "(E:LOCAL TIME,seconds)", &seconds, nullptr,
+          nullptr, 0);
+  const int now = static_cast<int>(seconds);
   int ready = ((CurrentFlight.SchedDep / 100) * 60 + CurrentFlight.SchedDep % 100) * 60 - AirlineConfig.GATEREADY * 60;
   bool waiting;
   if (ready < 0) {

@@ -57,7 +57,7 @@ class LoadingFixture : public ::testing::Test {
     vt::SetDeliverable(vt::Deliverable::Vcdub);
     vt::SimulatorKind.Generation = 10;
     simhost::ResetWorld();
-    ASSERT_TRUE(ts::MakeSimRoot("loading", {"Valtorine\\Config", "Valtorine\\Data\\Logs"}, &root_));
+    ASSERT_TRUE(ts::MakeSimRoot("loading", {"Valtorine\\Config", "Valtorine\\Data\\Logs", "Valtorine\\Aircraft\\Maps"}, &root_));
     vt::ProfileLoaded = 1;
     ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
     vt::AircraftConfig.FuelWeightPerGallon = 6.7;
@@ -120,6 +120,34 @@ class LoadingFixture : public ::testing::Test {
     double sum = 0;
     for (int i = 0; i < vt::LoaderStationWeights.Count; ++i) sum += vt::LoaderStationWeights.Weight[i];
     return sum;
+  }
+
+  // Reads a load map given as text (its exit maps and exit speed).
+  void ReadMap(const std::string& text) {
+    ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Aircraft\\Maps\\T1.cfg", "Type=T1\r\n" + text));
+    ASSERT_EQ(vt::LoadMapping("T1", "", "", 0, 0), 1);
+  }
+  // A crewed passenger flight whose crew operates the doors.
+  static void CrewedPassengerFlight(int passengers = 120) {
+    vt::AircraftConfig.CONFIG = 2;
+    vt::AircraftConfig.ATTENDANTS = 4;
+    vt::AircraftConfig.COPILOT = 1;
+    vt::CurrentFlight.Passengers = passengers;
+    vt::OptionSettings.CREW_OPERATES_DOORS = 1;
+    vt::AirlineConfig.CREWDOEXITS = 1;
+  }
+  // n updates of the world with the monitor's exit step.
+  static void Updates(int n) {
+    for (int i = 0; i < n; ++i) {
+      simhost::AdvanceUpdate();
+      vt::ReadExitStates();
+      vt::StepExitCommand();
+    }
+  }
+  static bool HasCondition(const char* text) {
+    for (int i = 0; i < vt::ConditionList.Count; ++i)
+      if (std::string(vt::ConditionList.Text[i]) == text) return true;
+    return false;
   }
 
   std::string root_;
