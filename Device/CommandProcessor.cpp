@@ -5,6 +5,7 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
+#include "Monitor/Exits.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Missions/RouteBuilder.h"

@@ -31,7 +31,6 @@ void DrawPageCase(int page) {
 int SaveFileExists() { return PendingDeviceProbe.SaveFileExists; }  // PENDING SaveFileExists
 
 // ---- flight monitor ---------------------------------------------------------------------------
-void ResetGsxState() { PendingDeviceProbe.ResetGsxCalls++; }  // PENDING ResetGsxState
 void RAAF() { PendingDeviceProbe.RaafCalls++; }               // PENDING RAAF
 // PENDING LogFlightEvent
 int LogFlightEvent(const char* text, int code) {

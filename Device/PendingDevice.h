@@ -15,7 +15,6 @@ void DrawPageCase(int page);
 int SaveFileExists();  // 1 when the .sav file of the airline and aircraft exists, -1 otherwise
 
 // ---- flight monitor ---------------------------------------------------------------------------
-void ResetGsxState();  // resets the ground-service state
 void RAAF();           // clears all active failures
 // Writes the "##! " block of a flight event (its text and event code) into the diagnostic log.
 constexpr int kFlightEventDivert = 9;
@@ -51,7 +50,6 @@ struct PendingDeviceProbeRec {
   int32_t DrawCaseCount = 0;
   int32_t LastDrawCase = -99;
   int32_t SaveFileExists = -1;   // what SaveFileExists answers
-  int32_t ResetGsxCalls = 0;
   int32_t RaafCalls = 0;
   int32_t FlightEventCount = 0;
   char LastFlightEvent[128] = "";

@@ -1,6 +1,8 @@
 // The flight stages (FlightStages.h): every transition with its trigger, guard and effects in order.
 #include "Monitor/FlightStages.h"
 
+#include "Monitor/Readiness.h"
+
 #include <cstdarg>
 #include <cstdlib>
 #include <cstdio>

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "Monitor/Exits.h"
+#include "Monitor/Readiness.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/SimActions.h"
 #include "SimLink/PendingGauge.h"
@@ -92,6 +94,8 @@ void ResetMonitorState() {
   AcarsState = 0;
   BeltSignInUse = 0;
   ResetSimActionsState();
+  ResetExitsState();
+  ResetReadinessState();
   ResetPendingMonitorState();
 }
 

@@ -76,11 +76,7 @@ int LocalDayOfWeek() { return 0; }             // PENDING LocalDayOfWeek
 
 // ---- loading -------------------------------------------------------------------------------------
 void LoadingDriver() {}                                                // PENDING LoadingDriver
-int ReadyToUnloadCheck() { return PendingMonitorProbe.UnloadConditions; }  // PENDING ReadyToUnloadCheck
-int ReadExitStates() { return 0; }                                     // PENDING ReadExitStates
 int ReadAntiIceSwitches() { return 0; }                                // PENDING ReadAntiIceSwitches
-void TB(int) { PendingMonitorProbe.BeltToggles++; }                    // PENDING TB
-void TS(int) { PendingMonitorProbe.SmokingToggles++; }                 // PENDING TS
 
 // ---- VCDU device core ----------------------------------------------------------------------------
 int DispatchLevel = 2;                             // PENDING DispatchLevel

@@ -75,11 +75,7 @@ int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"
 
 // ---- loading -------------------------------------------------------------------------------------
 void LoadingDriver();          // loading and unloading, step 42
-int ReadyToUnloadCheck();      // the number of conditions that prevent unloading
-int ReadExitStates();
 int ReadAntiIceSwitches();
-void TB(int value);            // toggles the seat-belt sign
-void TS(int value);            // toggles the no-smoking sign
 
 // ---- VCDU device core ----------------------------------------------------------------------------
 extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
@@ -122,9 +118,6 @@ struct PendingMonitorProbeRec {
   int32_t PlayFaCount = 0;
   int32_t FailureSounds = 0;
   int32_t RestartsArmed = 0;
-  int32_t BeltToggles = 0;
-  int32_t SmokingToggles = 0;
-  int32_t UnloadConditions = 0;  // what ReadyToUnloadCheck answers
   int32_t UnattendedReasons = 0;  // what UnattendedReasonsPending answers
   int32_t NotamCount = -1;       // the NOTAMs LoadNotams finds in NotamLines, -1 no data
 };

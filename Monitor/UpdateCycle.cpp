@@ -2,6 +2,8 @@
 // Steps whose work belongs to another part of the monitor call it by name.
 #include "Monitor/UpdateCycle.h"
 
+#include "Monitor/Exits.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -354,6 +356,7 @@ void ReadFlightSensors() {
   if (MonitorStage < 4 && WorkingMap.TankMapped[0])
     GetAvar("(A:ATC ID, string)", nullptr, nullptr, s.atcId, sizeof s.atcId);
   ReadExitStates();
+  StepExitCommand();
   if (s.groundSpeed > s.peakGroundSpeed) s.peakGroundSpeed = s.groundSpeed;
   if (s.agl > s.startupAgl + kOnGroundMargin) s.onGround = 0;
   s.fuelGallons = Avar("(A:FUEL TOTAL QUANTITY,gallons)");

@@ -1,5 +1,6 @@
 // The command processor frame: power and the channel lock, the gate in front of the pages, the
 // MENU overlay's entries and the key click.
+#include "SimLink/CockpitSignals.h"
 #include "tests/Device/DeviceFixture.h"
 
 namespace {
@@ -270,11 +271,12 @@ TEST_F(DeviceTest, ResetEntryClearsTheScratchpadAndResetsWhatIsActive) {
   OnPage(26, 4);
   vt::MenuOverlay = 1;
   vt::FailureActive = 1;
+  vt::AircraftSignals.GsxBoarding = 5;
   Type("AB");
   vt::ProcessAcarsKey(vt::kMenuReset);
   EXPECT_STREQ(vt::Scratchpad.Text, "A");
   EXPECT_EQ(vt::PendingDeviceProbe.RaafCalls, 1);
-  EXPECT_EQ(vt::PendingDeviceProbe.ResetGsxCalls, 0);
+  EXPECT_EQ(vt::AircraftSignals.GsxBoarding, 5);  // no ground service: its states are not reset
   EXPECT_EQ(vt::MenuOverlay, 1);
 }
 

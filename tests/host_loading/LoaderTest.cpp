@@ -289,3 +289,49 @@ TEST_F(LoadingFixture, ClearingEmptiesTheLoadedStationsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+using lt::LoadingFixture;
+
+TEST_F(LoadingFixture, TanksAndStationsReadBackFromTheSimulatorAfterTheWrites) {
+  ConnectSimConnect();
+  // Fuel init: 10 % of 4300 + 1300 + 1300 gallons, 690, in three even shares.
+  vt::Loader(0, 1, 0, 99, -1);
+  EXPECT_DOUBLE_EQ(WorldTank("CENTER"), 230);
+  EXPECT_DOUBLE_EQ(WorldTank("LEFT MAIN"), 230);
+  EXPECT_DOUBLE_EQ(WorldTank("RIGHT MAIN"), 230);
+  // The planned fuel in two steps: 6700 lb is 1000 gallons, 333 to each tank and the last gallon
+  // to the first tank of the round.
+  vt::CurrentFlight.Fuel = 6700;
+  vt::LoadingState.RequestedFuel = 6700;
+  vt::Loader(2, 3350, 0, 8, 0);
+  EXPECT_DOUBLE_EQ(WorldTank("CENTER") + WorldTank("LEFT MAIN") + WorldTank("RIGHT MAIN"), 500);
+  vt::Loader(2, 3350, 0, 8, 0);
+  EXPECT_DOUBLE_EQ(WorldTank("CENTER"), 334);
+  EXPECT_DOUBLE_EQ(WorldTank("LEFT MAIN"), 333);
+  EXPECT_DOUBLE_EQ(WorldTank("RIGHT MAIN"), 333);
+  EXPECT_EQ(vt::LoadingState.FuelState, vt::kLoadComplete);
+  // Restoring puts back what the tanks held at init.
+  vt::Loader(4, 1, 0, 99, -1);
+  EXPECT_DOUBLE_EQ(WorldTank("CENTER"), 0);
+  EXPECT_DOUBLE_EQ(WorldTank("LEFT MAIN"), 895);
+  EXPECT_DOUBLE_EQ(WorldTank("RIGHT MAIN"), 895);
+
+  // Cargo: the stations rise by the increments and the total weight follows.
+  FourCargoStations();
+  const double before = simhost::Var('A', "TOTAL WEIGHT", "pounds", 0);
+  vt::Loader(0, 0, 1, 99, -1);
+  vt::LoadingState.RequestedCargo = 1000;
+  vt::Loader(2, 0, 600, 8, 1);
+  for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(WorldStation(n), 150) << n;
+  vt::Loader(2, 0, 400, 8, 1);
+  for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(WorldStation(n), 250) << n;
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "TOTAL WEIGHT", "pounds", 0), before + 1000);
+  EXPECT_EQ(vt::IsLoadComplete(1), 1);
+  vt::LoadingState.CargoState = vt::kLoadComplete;
+  vt::ClearLoadedStations();
+  for (int n = 1; n <= 4; ++n) EXPECT_DOUBLE_EQ(WorldStation(n), 0) << n;
+}
+
+}  // namespace

@@ -20,12 +20,14 @@
 #include "Platform/Api/Files.h"
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/Panel.h"
+#include "SimHost/SimConnectServer.h"
 #include "SimHost/World.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/LoaderWrites.h"
 #include "SimLink/PendingSimConnect.h"
+#include "SimLink/SimCheck.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "WorldData/AircraftConfig.h"
@@ -64,10 +66,25 @@ class LoadingFixture : public ::testing::Test {
     vt::AircraftConfig.ENGINETYPE[0] = 0;
   }
   void TearDown() override {
+    vt::CloseSimConnect();
+    vt::ResetSimConnectLinkState();
+    simhost::ResetSimConnectServer();
     ImportTable.panels.pointer = nullptr;
     vt::ProfileLoaded = 0;
   }
 
+  // Opens SimConnect to the stand-in and pumps until the first state block is in, so that the
+  // loader's writes reach the world.
+  static void ConnectSimConnect() {
+    simhost::ResetSimConnectServer();
+    vt::CheckSimInterface(0);
+    ASSERT_EQ(vt::SimConnectLinkOpen, 1);
+    for (int i = 0; i < 100 && vt::SimStateRecord.PayloadStationCount == 0.0; ++i) {
+      simhost::AdvanceUpdate();
+      vt::PumpSimConnect();
+    }
+    ASSERT_EQ(vt::SimStateRecord.PayloadStationCount, 4.0);
+  }
   // One tank of the world (gallons); name as the simulator spells it ("LEFT MAIN").
   static void Tank(const char* name, double capacity, double quantity) {
     simhost::SetVar('A', (std::string("FUEL TANK ") + name + " CAPACITY").c_str(), "gallons", capacity);

@@ -142,7 +142,7 @@ TEST_F(FlightStages, TheArrivalNotamsArePostedAtOn) {
 
 TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {
   FlyingAt(5);
-  vt::PendingMonitorProbe.UnloadConditions = 2;  // airborne: not ready to unload
+  simhost::SetVar('A', "GROUND VELOCITY", "knots", 140);  // airborne and moving: not ready to unload
   Airborne(60);
   Update(3);
   EXPECT_EQ(vt::MonitorStage, 5);
@@ -192,10 +192,11 @@ TEST_F(FlightStages, StandingAfterOnTheCrewAsksToUnloadOnceThenTheSlowUnloadIsMa
 TEST_F(FlightStages, StoppedAtTheStandTheMonitorGoesToSixOnlyWhenNothingPreventsUnloading) {
   FlyingAt(5);
   OnTheGround();
-  vt::PendingMonitorProbe.UnloadConditions = 1;  // engines still running
+  std::snprintf(vt::AircraftConfig.ENGINETYPE, sizeof vt::AircraftConfig.ENGINETYPE, "Jet");
+  simhost::SetVar('A', "GENERAL ENG COMBUSTION:1", "bool", 1);  // an engine still running
   Update(5);
   EXPECT_EQ(vt::MonitorStage, 5);
-  vt::PendingMonitorProbe.UnloadConditions = 0;
+  simhost::SetVar('A', "GENERAL ENG COMBUSTION:1", "bool", 0);
   Update();
   EXPECT_EQ(vt::MonitorStage, 6);
   EXPECT_EQ(vt::FlightStage, 5);

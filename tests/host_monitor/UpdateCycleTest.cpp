@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Monitor/Exits.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
 namespace {
@@ -375,8 +376,8 @@ TEST_F(UpdateCycle, EachAdministratorRequestIsActedOnOnce) {
   vt::MonitorStage = 3;
   vt::CabinServiceValues.CabinSecure = 1;
   Update(3);
-  EXPECT_EQ(vt::PendingMonitorProbe.BeltToggles, 1);
-  EXPECT_EQ(vt::PendingMonitorProbe.SmokingToggles, 1);
+  EXPECT_EQ(vt::CabinSignSwitches.Belts, 1);  // each sign toggled once
+  EXPECT_EQ(vt::CabinSignSwitches.Smoking, 1);
   EXPECT_EQ(vt::MonitorRequests.takeoffChime, 1);
   EXPECT_EQ(vt::MonitorRequests.landingChime, 0);
   EXPECT_EQ(CountLogged("TA() SV:0, WS:0, T:1, L:0."), 1);
