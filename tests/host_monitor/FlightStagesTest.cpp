@@ -173,7 +173,8 @@ TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {
 TEST_F(FlightStages, StandingAfterOnTheCrewAsksToUnloadOnceThenTheSlowUnloadIsMarked) {
   FlyingAt(5);
   vt::FlightOutPoint = vt::TimePoint{2024, 155, 12, 0};  // the world's zulu time at the start
-  vt::PendingMonitorProbe.UnloadConditions = 1;         // engines still running: no IN yet
+  std::snprintf(vt::AircraftConfig.ENGINETYPE, sizeof vt::AircraftConfig.ENGINETYPE, "Jet");
+  simhost::SetVar('A', "GENERAL ENG COMBUSTION:1", "bool", 1);  // an engine still running: no IN yet
   OnTheGround();
   simhost::SetSimulationRate(128);                       // about 7 s an update
   int promptedAt = -1, markedAt = -1;
