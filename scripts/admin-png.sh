@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Saves PNGs of the administrator's Profile and Settings page and of its Media Control dialog as
+# wine shows them on a virtual display (Xvfb), over a copy of the demo world's simulator folder.
+# build/win32 must hold tools/admin_viewer.exe (make win32).
+#   scripts/admin-png.sh [out folder]   (default build/pictures)
+set -u
+out=$(realpath -m "${1:-build/pictures}")
+viewer=$(realpath build/win32/tools/admin_viewer.exe)
+[ -f "$viewer" ] || { echo "admin-png: $viewer not built (make win32)"; exit 1; }
+mkdir -p "$out"
+scratch=$(mktemp -d /tmp/admin-png-XXXXXX)
+# A prefix of its own whose desktop starts on the virtual display.
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all DISPLAY=:${ADMIN_PNG_DISPLAY:-77}
+Xvfb "$DISPLAY" -screen 0 1600x900x24 >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"; }
+trap cleanup EXIT
+sleep 1
+wineboot --init >/dev/null 2>&1 || true
+wineserver -w || true
+sim="$WINEPREFIX/drive_c/Sim"
+mkdir -p "$sim"
+cp -r worlds/demo/c/Sim/. "$sim/"
+status=0
+for what in settings media; do
+  rm -f "$out/admin-$what.png"
+  timeout 60 wine "$viewer" "$what" 'C:\Sim\' "$(winepath -w "$out")\\admin-$what.png" || status=1
+  if [ -f "$out/admin-$what.png" ]; then echo "admin-png: $out/admin-$what.png"; else echo "admin-png: $what failed"; fi
+done
+exit $status

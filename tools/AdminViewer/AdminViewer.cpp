@@ -1,0 +1,174 @@
+// The administrator page viewer (a tool, win32): shows the administrator's sheet on its Profile and
+// Settings page, or the Media Control dialog, over a simulator folder, saves a PNG of the window as
+// it shows on the screen, and closes it.
+//   admin_viewer.exe settings|media <simulator folder> <png file>
+// scripts/admin-png.sh runs it under wine on a virtual display.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "Administrator/Shell/AdminDialogs.h"
+#include "Administrator/Shell/AdminWindow.h"
+#include "Administrator/Shell/MediaDialog.h"
+#include "Administrator/Shell/ModuleLifecycle.h"
+#include "Administrator/Shell/SimulatorDetection.h"
+#include "Foundation/Identity.h"
+#include "Foundation/Profile.h"
+
+namespace {
+
+constexpr UINT kSettingsPage = 4;  // PSM_SETCURSEL index of Profile and Settings
+constexpr UINT kPsmSetCurSel = WM_USER + 101;
+
+int g_media = 0;
+const char* g_png = nullptr;
+int g_step = 0;
+int g_result = 1;
+
+uint32_t Crc(const uint8_t* p, size_t n, uint32_t c = 0xFFFFFFFFu) {
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return c;
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+}
+
+void Chunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+  Put32(png, static_cast<uint32_t>(data.size()));
+  std::vector<uint8_t> body(type, type + 4);
+  body.insert(body.end(), data.begin(), data.end());
+  png.insert(png.end(), body.begin(), body.end());
+  Put32(png, Crc(body.data(), body.size()) ^ 0xFFFFFFFFu);
+}
+
+// An RGB PNG with the image data in stored (uncompressed) deflate blocks.
+bool WritePng(const char* path, int width, int height, const std::vector<uint8_t>& bgra) {
+  std::vector<uint8_t> raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < width; ++x) {
+      const uint8_t* p = &bgra[(static_cast<size_t>(y) * width + x) * 4];
+      raw.push_back(p[2]);
+      raw.push_back(p[1]);
+      raw.push_back(p[0]);
+    }
+  }
+  std::vector<uint8_t> z = {0x78, 0x01};
+  for (size_t at = 0; at < raw.size() || raw.empty();) {
+    size_t n = raw.size() - at < 65535 ? raw.size() - at : 65535;
+    z.push_back(at + n == raw.size() ? 1 : 0);
+    z.push_back(static_cast<uint8_t>(n));
+    z.push_back(static_cast<uint8_t>(n >> 8));
+    z.push_back(static_cast<uint8_t>(~n));
+    z.push_back(static_cast<uint8_t>(~n >> 8));
+    z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
+    at += n;
+    if (raw.empty()) break;
+  }
+  uint32_t a = 1, b = 0;
+  for (uint8_t c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  Put32(z, (b << 16) | a);
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> header;
+  Put32(header, static_cast<uint32_t>(width));
+  Put32(header, static_cast<uint32_t>(height));
+  header.insert(header.end(), {8, 2, 0, 0, 0});
+  Chunk(png, "IHDR", header);
+  Chunk(png, "IDAT", z);
+  Chunk(png, "IEND", {});
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// The window as it shows on the screen.
+bool Capture(HWND window, const char* path) {
+  RECT r;
+  if (!GetWindowRect(window, &r)) return false;
+  int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+  int lines = GetDIBits(memory, bitmap, 0, static_cast<UINT>(h), pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return lines == h && WritePng(path, w, h, pixels);
+}
+
+HWND g_found = nullptr;
+BOOL CALLBACK FindShown(HWND window, LPARAM) {
+  if (!IsWindowVisible(window)) return TRUE;
+  char title[256] = "";
+  GetWindowTextA(window, title, sizeof title);
+  if (std::strstr(title, "Valtorine") || std::strcmp(title, "Media Control") == 0) {
+    g_found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+  g_found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindShown, 0);
+  if (!g_found) return;
+  ++g_step;
+  if (g_step == 1 && !g_media) {
+    SendMessageA(g_found, kPsmSetCurSel, kSettingsPage, 0);
+    return;
+  }
+  if (g_step < 3) return;  // let it paint
+  g_result = Capture(g_found, g_png) ? 0 : 2;
+  KillTimer(nullptr, timer);
+  PostMessageA(g_found, WM_COMMAND, IDCANCEL, 0);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  if (__argc < 4) {
+    MessageBoxA(nullptr, "admin_viewer settings|media <simulator folder> <png file>", "Valtorine", MB_OK);
+    return 1;
+  }
+  g_media = std::strcmp(__argv[1], "media") == 0;
+  g_png = __argv[3];
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  vt::SetDeliverable(vt::Deliverable::Administrator);
+  vt::AdminShell.Instance = instance;
+  std::snprintf(vt::SimRoot, sizeof vt::SimRoot, "%s", __argv[2]);
+  SetCurrentDirectoryA(__argv[2]);
+  vt::LoadCfg();
+  vt::ListAirlines();
+  std::snprintf(vt::SimulatorFound.Caption, sizeof vt::SimulatorFound.Caption, "Valtorine 1.8.3 Administrator - %s",
+                "Demo");
+  SetTimer(nullptr, 0, 700, Tick);
+  intptr_t shown = g_media ? vplat::DialogRun(instance, vt::kDialogMedia, nullptr, vt::MediaDlgProc, 0)
+                          : vt::RunAdminPropertySheet(nullptr);
+  if (g_result != 0) std::fprintf(stderr, "admin_viewer: shown %d, nothing captured (%lu)\n", static_cast<int>(shown),
+                                  static_cast<unsigned long>(GetLastError()));
+  return g_result;
+}
