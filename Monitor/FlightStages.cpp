@@ -54,11 +54,13 @@ constexpr int kSpecialFerry = 8;
 // The fuel of a stage point: the sensor's gallons by the aircraft's fuel weight per gallon.
 int StageFuel() { return FuelOnBoardPounds(); }
 
-void StopMusicAfter(int updates, const char* reason) {
-  if (!MusicPlaying || MusicMode == 1) return;
+// Stops the playing music after `updates`; with `keepMode` not in music mode 1; `reason` (may be
+// null) names the stop in the log line "StopMusic(%d) %s".
+void StopMusicAfter(int updates, bool keepMode, const char* reason) {
+  if (!MusicPlaying || (keepMode && MusicMode == 1)) return;
   StageTransition.musicStopPending = updates;
   StopMusic(updates);
-  LogFormat("StopMusic(%d) %s", updates, reason);
+  if (reason) LogFormat("StopMusic(%d) %s", updates, reason);
 }
 
 // AirPhase is cleared or set in both words unless the device shows the mission-routes page.
@@ -122,10 +124,9 @@ int FuelOnBoardPounds() { return static_cast<int>(FlightSensors.fuelGallons * Fu
 // ---- loaded -------------------------------------------------------------------------------------
 
 void SL() {
-  const int before = MonitorStage;
   FlightStage = MonitorStage = 2;
   StageLine("Stage: %d SL()", FlightStage);
-  MonitorStageLine(before);
+  StageLine("Stage: A=%d", MonitorStage);
   double now = 0.0;
   GetEvar("(E:ABSOLUTE TIME,seconds)", &now, nullptr, nullptr);
   StageTimes.loadingAbsoluteTime = now;
@@ -234,11 +235,10 @@ void SOfT(int record) {
     return;
   }
   StageTransition.airborneUpdates = 0;
-  const int before = MonitorStage;
   FlightStage = MonitorStage = 4;
   StageLine("Stage: %d", FlightStage);
-  MonitorStageLine(before);
-  StopMusicAfter(8, "TAKEOFF");
+  StageLine("Stage+: A=%d", MonitorStage);
+  StopMusicAfter(8, false, nullptr);
   ClearAirborneTrackers();
   PushbackState = 0;
   GetMinutes(4);
@@ -276,9 +276,8 @@ void SOnT(int record) {
     return;
   }
   TouchdownMeasurements();
-  const int before = MonitorStage;
   FlightStage = MonitorStage = 5;
-  MonitorStageLine(before);
+  StageLine("Stage+: A=%d", MonitorStage);
   StageTransition.bounceUpdates = 0;
   if (record != 1) return;
   if (!EmergencyDeclared) SetPage(kPageFlightStatus);
@@ -318,11 +317,10 @@ void Transit(int code) {
   SOT(3);
   FlightStage = 3;
   FoWarnings();
-  const int before = MonitorStage;
   MonitorStage = 3;
   StageLine("Stage: %d T(%d)", FlightStage, code);
-  MonitorStageLine(before);
-  StopMusicAfter(8, "TRANSIT");
+  StageLine("Stage: A=%d", MonitorStage);
+  StopMusicAfter(8, true, nullptr);
   if (ProfileSettings.CurrentPilot > 0)
     ComputePilotTotals(LastLogIndex());
   else
@@ -351,10 +349,9 @@ void Transit(int code) {
 // ---- closing ------------------------------------------------------------------------------------
 
 void L() {
-  const int before = MonitorStage;
   FlightStage = MonitorStage = 0;
   StageLine("Stage: %d L()", FlightStage);
-  MonitorStageLine(before);
+  StageLine("Stage: A=%d", MonitorStage);
   StageTransition.flightStatus = 0;
   if (FlightInText[0] != 0) {
     scpy(StageTransition.inLocation, sizeof StageTransition.inLocation, CurrentAirport.Icao);
@@ -377,6 +374,7 @@ void AbortFlightDuringLoad() {
   SOT(1);
   const int before = MonitorStage;
   FlightStage = MonitorStage = 0;
+  StageLine("Stage: %d", FlightStage);
   MonitorStageLine(before);
   scpy(CurrentRecord.Rec.Code, sizeof CurrentRecord.Rec.Code, "CP");
   StageTransition.flightStatus = 0;
@@ -452,17 +450,16 @@ void StageChecks() {
     if (OptionSettings.AtpActive && !IsHelicopter && !EmergencyDeclared && !onGround) {
       if (StageTransition.bounceUpdates++ == 0) LogMessage("Bounce detected");
       ArmLandingCallouts();
-      StopMusicAfter(8, "BOUNCE");
+      StopMusicAfter(8, false, "BOUNCE");
       if (FlightSensors.agl > 100) {
         LogMessage("Post bounce Go-Around detected");
-        const int before = MonitorStage;
         FlightStage = MonitorStage = 4;
         AirPhase = 3;
         ALP = 4;
         StageTransition.goArounds++;
         CurrentRecord.Rec.GoArounds = static_cast<uint8_t>(StageTransition.goArounds);
         StageLine("Stage: %d", FlightStage);
-        MonitorStageLine(before);
+        StageLine("Stage: A=%d", MonitorStage);
         LogFormat("AirPhase: %d", AirPhase);
         LogFormat("ALP: %d", ALP);
         StageTransition.airborneUpdates = 0;
@@ -502,12 +499,11 @@ void SlowPassStageSteps() {
     StageTransition.secondMonitorWord = 8;
     StageLine("Stage-: A=%d", MonitorStage);
   } else if (MonitorStage == 2 && FlightSensors.groundSpeed > OptionSettings.GoOutSpeed && PushbackState != 0) {
-    const int before = MonitorStage;
     FlightStage = MonitorStage = 3;
     StageLine("Stage: %d", FlightStage);
-    MonitorStageLine(before);
+    StageLine("Stage+: A=%d", MonitorStage);
     FoWarnings();
-    StopMusicAfter(8, "TAXIOUT");
+    StopMusicAfter(8, true, "TAXIOUT");
   }
 }
 

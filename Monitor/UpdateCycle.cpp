@@ -36,6 +36,7 @@
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanCompute.h"
+#include "Weather/WeatherSources.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/Airports.h"
@@ -309,8 +310,12 @@ void RequestFsuipcWeather() {
   if (!FsuipcLinkOpen() || !OptionSettings.FSUIPC_WX) return;
   if (++MonitorPeriods.fsuipcWeather < kFsuipcWeatherPeriod) return;
   MonitorPeriods.fsuipcWeather = 0;
-  uint32_t request = 1, result = 0;
-  if (vplat::FSUIPC_Write(kFsuipcWeatherRequest, sizeof request, &request, &result)) vplat::FSUIPC_Process(&result);
+  // The weather readers' request word: a new value asks FSUIPC for a fresh answer.
+  ++FsuipcWeatherRequestCounter;
+  uint32_t result = 0;
+  if (vplat::FSUIPC_Write(kFsuipcWeatherRequest, sizeof FsuipcWeatherRequestCounter, &FsuipcWeatherRequestCounter,
+                          &result))
+    vplat::FSUIPC_Process(&result);
 }
 
 }  // namespace

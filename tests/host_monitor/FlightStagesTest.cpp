@@ -158,7 +158,7 @@ TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {
   const std::vector<std::string> lines = LinesFrom("Post bounce Go-Around detected");
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[1], "Stage: 4");
-  EXPECT_EQ(lines[2], "Stage-: A=4");
+  EXPECT_EQ(lines[2], "Stage: A=4");
   EXPECT_EQ(lines[3], "AirPhase: 3");
   EXPECT_EQ(lines[4], "ALP: 4");
 
@@ -224,7 +224,7 @@ TEST_F(FlightStages, DisableLogStageSilencesTheStageLines) {
     EXPECT_EQ(vt::FlightStage, 2);
     EXPECT_EQ(vt::MonitorStage, 2);
     EXPECT_EQ(Logged("Stage: 2 SL()"), disabled == 0);
-    EXPECT_EQ(Logged("Stage+: A=2"), disabled == 0);
+    EXPECT_EQ(Logged("Stage: A=2"), disabled == 0);
   }
 }
 

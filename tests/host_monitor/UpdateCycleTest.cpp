@@ -263,6 +263,22 @@ TEST_F(UpdateCycle, WithTheDeviceOffNothingAfterTheRequestsRunsAndNoMessageIsHan
   EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, 3);
 }
 
+TEST_F(UpdateCycle, TheFsuipcWeatherRequestGoesOutEvery3001Updates) {
+  OpenFsuipc(1);
+  vt::UnitPowered = 1;
+  vt::OptionSettings.FSUIPC_WX = 1;
+  Update(3000);
+  EXPECT_EQ(simhost::FsuipcWritesTo(0xCC04), 0);
+  Update();
+  EXPECT_EQ(simhost::FsuipcWritesTo(0xCC04), 1);
+  Update(3001);
+  EXPECT_EQ(simhost::FsuipcWritesTo(0xCC04), 2);
+  // Without the option none.
+  vt::OptionSettings.FSUIPC_WX = 0;
+  Update(3001);
+  EXPECT_EQ(simhost::FsuipcWritesTo(0xCC04), 2);
+}
+
 TEST_F(UpdateCycle, SlewingAwaySendsTheDeviceToItsStartPage) {
   vt::OptionSettings.ENABLE_SLEW_DETECTION = 1;
   simhost::SetVar('A', "IS SLEW ACTIVE", "bool", 1);
