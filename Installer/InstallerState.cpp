@@ -71,7 +71,8 @@ int LogPending() {
 }
 
 void LogAt(int level, const char* format, ...) {
-  if (level > InstallerState.LogLevel) return;
+  // Lines without a least level are written whatever the level (also a level below 1).
+  if (level > 0 && level > InstallerState.LogLevel) return;
   va_list args;
   va_start(args, format);
   std::vsnprintf(PendingLogText, sizeof PendingLogText, format, args);

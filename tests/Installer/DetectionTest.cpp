@@ -203,6 +203,19 @@ TEST_F(StartLogTest, ProfileLevelAndMissingProfile) {
   EXPECT_STREQ(vinst::InstallerState.LogRoot, "");
 }
 
+// Lines marked with a least level follow CONFIG_LOG_LEVEL; the others are always written.
+TEST_F(InstallerFixture, LogLevelsPickTheLinesWritten) {
+  for (int level : {-1, 0, 1, 2, 3}) {
+    vplat::FileDelete(log_.c_str());
+    vinst::InstallerState.LogLevel = level;
+    for (int least : {0, 1, 2, 3}) vinst::LogAt(least, "line of level %d", least);
+    std::vector<std::string> expected;
+    for (int least : {0, 1, 2, 3})
+      if (least == 0 || least <= level) expected.push_back("line of level " + std::to_string(least));
+    EXPECT_EQ(Log(), expected) << level;
+  }
+}
+
 #ifdef VALTORINE_HOST
 TEST_F(StartLogTest, LogThatCannotBeMadeAnywhereAsksTheUser) {
   // Neither the log folder nor the current folder takes the file: a folder has its name there.
