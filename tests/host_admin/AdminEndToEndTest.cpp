@@ -20,6 +20,7 @@
 #include "SimHost/SimConnectServer.h"
 #include "SimHost/World.h"
 #include "SimLink/GaugeModule.h"
+#include "tests/host_admin/ModuleLogs.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -30,34 +31,7 @@ constexpr int kLetterAKey = 0x41;
 // The bezel's keyboard area of the ACARS gauge (placed at 0, 0).
 constexpr int kKeyboardAreaX = 100, kKeyboardAreaY = 230;
 
-// Lines of the log files of a prefix in the folder, without module tag and time.
-std::vector<std::string> LogLines(const std::string& logs, const std::string& pattern) {
-  struct Found {
-    std::vector<std::string> names;
-  } found;
-  vplat::FolderList(
-      logs.c_str(), pattern.c_str(),
-      [](const vplat::FolderEntry& e, void* c) {
-        static_cast<Found*>(c)->names.push_back(e.name);
-        return 1;
-      },
-      &found);
-  std::vector<std::string> out;
-  for (const std::string& name : found.names) {
-    std::string bytes = ts::ReadFile(logs + name);
-    size_t start = 0;
-    while (start < bytes.size()) {
-      size_t end = bytes.find("\r\n", start);
-      if (end == std::string::npos) end = bytes.size();
-      std::string line = bytes.substr(start, end - start);
-      size_t tag = line.find(":: ");
-      if (tag != std::string::npos && line.size() >= tag + 12) line = line.substr(tag + 12);
-      out.push_back(line);
-      start = end + 2;
-    }
-  }
-  return out;
-}
+using hostadmin::LogLines;
 
 bool Has(const std::vector<std::string>& lines, const std::string& text) {
   for (const std::string& l : lines)

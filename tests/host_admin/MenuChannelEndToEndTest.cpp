@@ -18,6 +18,7 @@
 #include "SimHost/Panel.h"
 #include "SimHost/SimConnectServer.h"
 #include "SimHost/World.h"
+#include "tests/host_admin/ModuleLogs.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -25,33 +26,7 @@ namespace {
 constexpr uint32_t kOutputId = 1, kOutputDefinition = 1;
 
 // Lines of the administrator's log files, without module tag and time.
-std::vector<std::string> AdminLog(const std::string& logs) {
-  struct Found {
-    std::vector<std::string> names;
-  } found;
-  vplat::FolderList(
-      logs.c_str(), "VALTORINE_*.log",
-      [](const vplat::FolderEntry& e, void* c) {
-        static_cast<Found*>(c)->names.push_back(e.name);
-        return 1;
-      },
-      &found);
-  std::vector<std::string> out;
-  for (const std::string& name : found.names) {
-    std::string bytes = ts::ReadFile(logs + name);
-    size_t start = 0;
-    while (start < bytes.size()) {
-      size_t end = bytes.find("\r\n", start);
-      if (end == std::string::npos) end = bytes.size();
-      std::string line = bytes.substr(start, end - start);
-      size_t tag = line.find(":: ");
-      if (tag != std::string::npos && line.size() >= tag + 12) line = line.substr(tag + 12);
-      out.push_back(line);
-      start = end + 2;
-    }
-  }
-  return out;
-}
+std::vector<std::string> AdminLog(const std::string& logs) { return hostadmin::LogLines(logs, "VALTORINE_*.log"); }
 
 int Count(const std::vector<std::string>& lines, const std::string& text) {
   int n = 0;
