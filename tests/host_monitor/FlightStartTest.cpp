@@ -122,6 +122,27 @@ TEST_F(FlightStart, StartFlightTakesTheLoggedLegAndTheStageOnlyOnlineAtLevelTwo)
   EXPECT_TRUE(Logged("StartFlight(1) - no such flight in the logbook (1 records)."));
 }
 
+TEST_F(FlightStart, LoadedTheSimulatorsAtcGetsTheFlightNumberWhenItHoldsAnother) {
+  Connect();
+  struct {
+    const char* held;
+    bool written;
+  } cases[] = {{"88", true}, {"1207", false}};
+  for (const auto& c : cases) {
+    simhost::SetString('A', "ATC FLIGHT NUMBER", c.held);
+    simhost::ClearServerCalls();
+    vt::FlightStage = vt::MonitorStage = 1;
+    vt::SetStageLoaded();
+    EXPECT_EQ(vt::FlightStage, 2);
+    EXPECT_EQ(vt::MonitorStage, 2);
+    EXPECT_EQ(simhost::CountServerCalls("SetDataOnSimObject") > 0, c.written) << c.held;
+    char now[16] = "";
+    simhost::GetString('A', "ATC FLIGHT NUMBER", now, sizeof now);
+    EXPECT_STREQ(now, "1207");
+  }
+  EXPECT_EQ(CountLogged("Stage: 2 SL()"), 2);
+}
+
 TEST_F(FlightStart, TheClosedRecordIsWrittenOncePerFlight) {
   vt::FlightStage = vt::MonitorStage = 2;
   vt::SOT(4);

@@ -3,6 +3,7 @@
 // "Out"; and the refusal between OUT and IN.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Monitor/FlightStages.h"
+#include "Monitor/FlightStart.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "Platform/Api/Files.h"
@@ -66,6 +68,23 @@ TEST_F(Transit, WritesTheStartCopyTheOpenRecordTheManifestAndTheRelease) {
   EXPECT_TRUE(Exists(manifest)) << manifest;
   EXPECT_TRUE(Exists(Manifests() + "CASCADE_release_1207_KPDX.txt"));
   EXPECT_TRUE(LoggedStart("WriteRelease() " + Manifests() + "CASCADE_release_1207_KPDX.txt called from (Out)"));
+}
+
+TEST_F(Transit, TheClosedRecordComesWithTheReleaseInOnlyWhenAsked) {
+  struct {
+    int release;
+    int atp;
+    bool written;
+  } cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}};
+  for (const auto& c : cases) {
+    vt::ResetMonitorState();
+    vt::OptionSettings.AtpActive = c.atp;
+    vplat::FileDelete((Manifests() + "CASCADE_release_1207_KPDX_IN.txt").c_str());
+    vt::TAGI("Writelog(0) Location 13", c.release);
+    EXPECT_EQ(vt::StageTransition.recordWritten, 1);
+    EXPECT_EQ(Exists(Manifests() + "CASCADE_release_1207_KPDX_IN.txt"), c.written) << c.release << " " << c.atp;
+  }
+  EXPECT_EQ(vt::Logbook[0].Status, 1);  // the closed record
 }
 
 TEST_F(Transit, IsRefusedBetweenOutAndIn) {
