@@ -111,8 +111,7 @@ int OpenContractsFile(char* path, int size, const char* set) {
     SetFilePath(path, size, own);
     if (CanOpen(path)) return 1;
     if (IsGaugeLibrary()) {
-      char saved[kIcaoSize];
-      std::memcpy(saved, CurrentAirport.Icao, sizeof saved);
+      CurrentAirportRec saved = CurrentAirport;
       OnCarrier = CarrierCheck();
       if (OnCarrier && CarrierFound >= 0 && std::strcmp(CurrentAirport.Icao, CarrierList[CarrierFound].Code) == 0) {
         SetFilePath(path, size, CurrentAirport.Icao);
@@ -121,7 +120,7 @@ int OpenContractsFile(char* path, int size, const char* set) {
           return 2;
         }
       }
-      std::memcpy(CurrentAirport.Icao, saved, sizeof saved);
+      CurrentAirport = saved;
     }
   }
   ContractsPath(path, size, "Default.asl");

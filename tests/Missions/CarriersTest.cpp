@@ -126,10 +126,12 @@ TEST_F(Carriers, OnACarrierDeckTheCarriersFileIsRead) {
   // A carrier without its own file: the current airport is given back and Default.asl is read.
   vt::ResetCarrierState();
   vt::scpy(vt::CurrentAirport.Icao, sizeof vt::CurrentAirport.Icao, "KSEA");
+  vt::CurrentAirport.Index = 0;
   OnSurface(47.0090, -123.0, 2);
   EXPECT_EQ(vt::OpenContractsFile(path, sizeof path, "KSEA"), 0);
   EXPECT_EQ(std::string(path), root_ + "Valtorine\\Contracts\\Default.asl");
   EXPECT_STREQ(vt::CurrentAirport.Icao, "KSEA");
+  EXPECT_EQ(vt::CurrentAirport.Index, 0);
   // The administrator's build asks no simulator: straight to the default.
   vt::SetDeliverable(vt::Deliverable::Administrator);
   OnSurface(47.0005, -123.0, 2);
