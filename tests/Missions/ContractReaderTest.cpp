@@ -235,6 +235,20 @@ TEST_F(ContractReader, ACopyStillOpenWhenAReaderStopsIsClosed) {
   EXPECT_STREQ(vt::MissionPoint[0].Name, "P6");
 }
 
+TEST_F(ContractReader, ErrorsNameTheFileAndLineTheyCameFrom) {
+  WriteContract("KSEA", Bytes({kHeader12, kStage1, "/COPY=MORE.INC", "POINT=P1,LAT=1,LONG=2,ALT=3"}));
+  Write("Valtorine\\Contracts\\KSEA\\MORE.INC", Bytes({"; copied", "POINT=P1,LAT=1,LONG=2,HEADING=4"}));
+  vt::scpy(vt::ContractSet, sizeof vt::ContractSet, "KSEA");
+  ASSERT_EQ(vt::ProcessContractFile(12, 1), 1);
+  std::string folder = root_ + "Valtorine\\Contracts\\KSEA";
+  EXPECT_TRUE(ts::LogHas("MISSION: " + folder + "/MORE.INC line 2: Contract ID 12-1 - Syntax error: 'Altitude' is "
+                         "not the 4th parameter in Point statement"));
+  EXPECT_TRUE(ts::LogHas("MISSION: " + folder + "\\KSEA.asl line 4: Contract ID 12-1 - Syntax error: 'Altitude' is "
+                         "not the 4th parameter in Point statement"));
+  EXPECT_EQ(MissionLog(), (std::vector<std::string>{
+                              "Contract ID 12-1 - Syntax error: 'Altitude' is not the 4th parameter in Point statement"}));
+}
+
 // ---- outside bytes --------------------------------------------------------------------------
 
 TEST_F(ContractReader, ALineOverItsLengthIsRefusedWhole) {
