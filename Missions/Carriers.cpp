@@ -50,18 +50,10 @@ int LoadCarriers() {
       result = 255;
       break;
     }
-    int n = ReadBoundedLine(f, kDataLineChars);
-    if (n == -1) break;
-    ++lineNumber;
-    if (n == -2) {
-      LogFormat("MISSION: %s line %d: line longer than %d characters not read", path, lineNumber, kDataLineChars);
-      continue;
-    }
-    int length = n;
-    while (length > 0 && (LineBuffer[length - 1] == '\n' || LineBuffer[length - 1] == '\r')) --length;
-    if (length < 2 || LineBuffer[0] == ';') continue;
+    int next = NextDataLine(f, path, &lineNumber);
+    if (next < 0) break;
+    if (next == 0) continue;
     CarrierRec carrier{};
-    Cursor = 0;
     GetToken(1);
     std::snprintf(carrier.Code, sizeof carrier.Code, "%s", Token);
     if (carrier.Code[0] == 0) continue;

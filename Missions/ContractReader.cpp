@@ -40,13 +40,6 @@ int SetFilePath(char* out, int size, const char* set) {
   return ContractsPath(out, size, name);
 }
 
-bool CanOpen(const char* path) {
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) return false;
-  vplat::FileClose(f);
-  return true;
-}
-
 // Opens the contract file of ContractSet for one reader; the main file's name and line count
 // start afresh.
 vplat::File* OpenForReading() {
@@ -109,13 +102,13 @@ int OpenContractsFile(char* path, int size, const char* set) {
     char own[kIcaoSize];
     std::snprintf(own, sizeof own, "%s", set);
     SetFilePath(path, size, own);
-    if (CanOpen(path)) return 1;
+    if (FileOpens(path)) return 1;
     if (IsGaugeLibrary()) {
       CurrentAirportRec saved = CurrentAirport;
       OnCarrier = CarrierCheck();
       if (OnCarrier && CarrierFound >= 0 && std::strcmp(CurrentAirport.Icao, CarrierList[CarrierFound].Code) == 0) {
         SetFilePath(path, size, CurrentAirport.Icao);
-        if (CanOpen(path)) {
+        if (FileOpens(path)) {
           std::snprintf(ContractSet, sizeof ContractSet, "%s", CurrentAirport.Icao);
           return 2;
         }

@@ -11,12 +11,6 @@ namespace vt {
 
 namespace {
 
-// Reads the next key upper-cased; whether it is `key`.
-bool NextKeyIs(const char* key) {
-  NextToken(1);
-  return TokenIs(key);
-}
-
 // Reads the next key and its value upper-cased; false when the key is not `key`.
 bool ReadKeyValue(const char* key) {
   if (!NextKeyIs(key)) return false;

@@ -8,6 +8,7 @@
 #include "Foundation/Profile.h"
 #include "Missions/ContractReader.h"
 #include "Missions/MissionTables.h"
+#include "Missions/StatementReading.h"
 #include "Platform/Api/Files.h"
 
 namespace vt {
@@ -15,12 +16,6 @@ namespace vt {
 namespace {
 
 int MissionLogStarted = 0;
-
-// The length of text without its trailing CR and LF characters.
-size_t TrimmedLength(const char* text, size_t length) {
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) --length;
-  return length;
-}
 
 // Whether the last line of the file equals line[0 .. length-1].
 bool LastLineEquals(const char* path, const char* line, size_t length) {
@@ -33,7 +28,7 @@ bool LastLineEquals(const char* path, const char* line, size_t length) {
   size_t got = 0;
   if (size > 0 && vplat::FileSeek(f, from, 0) == 0) got = vplat::FileRead(f, tail, sizeof tail);
   vplat::FileClose(f);
-  size_t end = TrimmedLength(tail, got);
+  size_t end = static_cast<size_t>(LengthWithoutLineEnd(tail, static_cast<int>(got)));
   size_t start = end;
   while (start > 0 && tail[start - 1] != '\n') --start;
   // A last line longer than the tail read cannot equal a line that fits the tail.
@@ -52,7 +47,7 @@ int WriteMissionLog(const char* text) {
   int n = std::snprintf(line, sizeof line, "%02d:%02d:%02d %s", elapsed / 3600, (elapsed / 60) % 60,
                         elapsed % 60, text);
   if (n < 0) return -1;
-  size_t length = TrimmedLength(line, std::strlen(line));
+  size_t length = static_cast<size_t>(LengthWithoutLineEnd(line, static_cast<int>(std::strlen(line))));
   line[length] = 0;
 
   if (!MissionLogStarted) {

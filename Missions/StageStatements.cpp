@@ -21,18 +21,6 @@ namespace vt {
 
 namespace {
 
-bool NextKeyIs(const char* key) {
-  NextToken(1);
-  return TokenIs(key);
-}
-
-bool CanOpen(const char* path) {
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) return false;
-  vplat::FileClose(f);
-  return true;
-}
-
 // A requirement that is not met: the contract is refused with the reason; text (when given) goes
 // to the mission log.
 void Refuse(const char* reason, const char* text) {
@@ -95,7 +83,7 @@ int Requirement(int contract, int stage) {
     }
   } else if (TokenIs("FILE")) {
     NextToken(1);
-    if (!CanOpen(Token)) {
+    if (!FileOpens(Token)) {
       std::snprintf(text, sizeof text, "Contract ID %d-%d - Not Offered, file not found: '%s'\n", contract, stage, Token);
       Refuse("File Missing", text);
     }
@@ -106,7 +94,7 @@ int Requirement(int contract, int stage) {
     vplat::GetDocumentsFolder(documents, sizeof documents);
     char path[kPathSize * 2];
     std::snprintf(path, sizeof path, pack ? "%s\\FSXatWar\\Packs\\%s" : "%s\\%s", documents, Token);
-    if (!CanOpen(path)) {
+    if (!FileOpens(path)) {
       if (pack) {
         std::snprintf(text, sizeof text,
                       "Contract ID %d-%d - Not Offered, FSX@War pack not found in 'My Documents': '%s'\n", contract,
@@ -311,7 +299,7 @@ int ProcessBriefingStmt(int contract, int stage) {
   char folder[kPathSize];
   ContractSetFolder(folder, sizeof folder);
   std::snprintf(path, sizeof path, "%s\\%s", folder, Token);
-  if (std::strlen(path) >= sizeof BriefingFile || !CanOpen(path)) {
+  if (std::strlen(path) >= sizeof BriefingFile || !FileOpens(path)) {
     ContractOk = 0;
     return StatementError(-1, "Contract ID %d-%d - Briefing file not found: '%s'\n", contract, stage, path);
   }

@@ -11,6 +11,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"
+#include "Missions/ContractReader.h"
 #include "Missions/MissionLog.h"
 #include "WorldData/Airports.h"
 
@@ -33,6 +34,36 @@ int NextToken(int upper) {
 }
 
 bool TokenIs(const char* word) { return std::strcmp(Token, word) == 0; }
+
+bool NextKeyIs(const char* key) {
+  NextToken(1);
+  return TokenIs(key);
+}
+
+int LengthWithoutLineEnd(const char* text, int length) {
+  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r')) --length;
+  return length;
+}
+
+bool FileOpens(const char* path) {
+  vplat::File* f = vplat::FileOpen(path, "r");
+  if (!f) return false;
+  vplat::FileClose(f);
+  return true;
+}
+
+int NextDataLine(vplat::File* file, const char* name, int* lineNumber) {
+  int n = ReadBoundedLine(file, kDataLineChars);
+  if (n == -1) return -1;
+  ++*lineNumber;
+  if (n == -2) {
+    LogFormat("MISSION: %s line %d: line longer than %d characters not read", name, *lineNumber, kDataLineChars);
+    return 0;
+  }
+  if (LengthWithoutLineEnd(LineBuffer, n) < 2 || LineBuffer[0] == ';') return 0;
+  Cursor = 0;
+  return 1;
+}
 
 bool AtEquals() { return CharAtCursor() == '='; }
 
@@ -76,16 +107,14 @@ int StatementError(int code, const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   WriteMissionLog(text);
-  size_t n = std::strlen(text);
-  while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r')) text[--n] = 0;
+  text[LengthWithoutLineEnd(text, static_cast<int>(std::strlen(text)))] = 0;
   LogFormat("MISSION: %s line %d: %.400s", SourceFile, SourceLine, text);
   return code;
 }
 
 void TraceStatement(const char* kind, int contract, int stage, int toDiag, int toMissionLog) {
   if (OptionSettings.ENABLE_MISSION_DETAILS == 0) return;
-  int n = LineLength;
-  while (n > 0 && (LineBuffer[n - 1] == '\n' || LineBuffer[n - 1] == '\r')) --n;
+  int n = LengthWithoutLineEnd(LineBuffer, LineLength);
   char where[32];
   if (stage >= 0) std::snprintf(where, sizeof where, "[%d-%d]", contract, stage);
   else std::snprintf(where, sizeof where, "[%d]", contract);

@@ -2,6 +2,7 @@
 // line, number reading, the error report to the mission log and the diagnostic log, the detail
 // trace and the airport look-up that keeps the shared line.
 #pragma once
+#include "Platform/Api/Files.h"
 
 namespace vt {
 
@@ -10,6 +11,17 @@ namespace vt {
 int NextToken(int upper);
 // Whether Token equals word.
 bool TokenIs(const char* word);
+// Reads the next key upper-cased; whether it is `key`.
+bool NextKeyIs(const char* key);
+// The length of text[0 .. length-1] without its trailing CR and LF characters.
+int LengthWithoutLineEnd(const char* text, int length);
+// Whether the file opens for reading (it is closed again).
+bool FileOpens(const char* path);
+// The next line of a data file (SimObject files, carriers.cfg) of at most 255 characters, lines
+// counted from 1 in *lineNumber: 1 a line to read (in LineBuffer, cursor 0); 0 a line to skip
+// (shorter than 2 characters, a ';' comment, or over 255 characters: refused whole with one line
+// in the diagnostic log naming `name`); -1 the end of the file.
+int NextDataLine(vplat::File* file, const char* name, int* lineNumber);
 // Whether the character at the cursor is '='.
 bool AtEquals();
 // The usual string-to-integer rule: leading blanks, a sign and digits; text that is not a

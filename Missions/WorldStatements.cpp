@@ -23,11 +23,6 @@ double ActionNum4 = 0.0;
 
 namespace {
 
-bool NextKeyIs(const char* key) {
-  NextToken(1);
-  return TokenIs(key);
-}
-
 void CopyName(char* out, int size, const char* text) { std::snprintf(out, static_cast<size_t>(size), "%s", text); }
 
 }  // namespace
@@ -242,22 +237,24 @@ int ProcessObjectStmt(int contract, int stage) {
 
 namespace {
 
+// Whether SimRoot + "SimObjects\\" + relative opens.
+bool UnderSimObjectsOpens(const char* relative) {
+  char path[kPathSize];
+  if (std::snprintf(path, sizeof path, "%sSimObjects\\%s", SimRoot, relative) >= static_cast<int>(sizeof path))
+    return false;
+  return FileOpens(path);
+}
+
 // Whether a title is installed for the definition's type; *title then holds the title to use.
 bool TitleInstalled(const char* given, const char* type, char* title, int size) {
-  char path[kPathSize];
   const char* dollar = std::strchr(given, '$');
   if (dollar) {
     // A folder path under SimObjects, then '$' and the title: the path must stay inside SimObjects.
     char folder[kPathSize];
     std::snprintf(folder, sizeof folder, "%.*s", static_cast<int>(dollar - given), given);
     if (folder[0] == 0 || folder[0] == '\\' || folder[0] == '/' || std::strchr(folder, ':') ||
-        std::strstr(folder, ".."))
+        std::strstr(folder, "..") || !UnderSimObjectsOpens(folder))
       return false;
-    if (std::snprintf(path, sizeof path, "%sSimObjects\\%s", SimRoot, folder) >= static_cast<int>(sizeof path))
-      return false;
-    vplat::File* f = vplat::FileOpen(path, "r");
-    if (!f) return false;
-    vplat::FileClose(f);
     std::snprintf(title, static_cast<size_t>(size), "%s", dollar + 1);
     return true;
   }
@@ -267,12 +264,9 @@ bool TitleInstalled(const char* given, const char* type, char* title, int size) 
   else if (std::strcmp(type, "SEA") == 0) where = "Boats\\%s\\sim.cfg";
   else if (std::strcmp(type, "GROUND") == 0) where = "GroundVehicles\\%s\\sim.cfg";
   char relative[kPathSize];
-  std::snprintf(relative, sizeof relative, where, given);
-  if (std::snprintf(path, sizeof path, "%sSimObjects\\%s", SimRoot, relative) >= static_cast<int>(sizeof path))
+  if (std::snprintf(relative, sizeof relative, where, given) >= static_cast<int>(sizeof relative) ||
+      !UnderSimObjectsOpens(relative))
     return false;
-  vplat::File* f = vplat::FileOpen(path, "r");
-  if (!f) return false;
-  vplat::FileClose(f);
   std::snprintf(title, static_cast<size_t>(size), "%s", given);
   return true;
 }
@@ -331,19 +325,10 @@ int LoadSimObjects(const char* file) {
   vplat::File* f = vplat::FileOpen(path, "r");
   if (!f) return -1;
   int lineNumber = 0;
-  while (true) {
-    int n = ReadBoundedLine(f, kDataLineChars);
-    if (n == -1) break;
-    ++lineNumber;
+  int next = 0;
+  while ((next = NextDataLine(f, file, &lineNumber)) >= 0) {
+    if (next == 0) continue;
     SetStatementSource(file, lineNumber);
-    if (n == -2) {
-      LogFormat("MISSION: %s line %d: line longer than %d characters not read", file, lineNumber, kDataLineChars);
-      continue;
-    }
-    int length = n;
-    while (length > 0 && (LineBuffer[length - 1] == '\n' || LineBuffer[length - 1] == '\r')) --length;
-    if (length < 2 || LineBuffer[0] == ';') continue;
-    Cursor = 0;
     GetToken(1);
     if (TokenIs("SIMOBJECT") && AtEquals()) ProcessSimObjectStmt(file, 0, lineNumber);
   }
