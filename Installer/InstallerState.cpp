@@ -296,26 +296,23 @@ void ProbeExecutables(const char* candidate) {
     if (!s.Root[0]) scpy_s(s.Root, kPathChars, candidate);
     return;
   }
-  JoinPath(path, sizeof path, candidate, "FSXSECONFIG.EXE");
-  if (CanOpen(path)) {
-    VI_LOG("We appear to be in FSX-SE\n");
-    s.Generation = 10;
-    s.Steam = 1;
+  // The other simulators' programs, first hit wins.
+  struct Program {
+    const char* Name;
+    const char* Log;
+    int Generation, Steam;
+  };
+  static constexpr Program kPrograms[] = {{"FSXSECONFIG.EXE", "We appear to be in FSX-SE\n", 10, 1},
+                                          {"\\FSX.EXE", "We appear to be in FSX\n", 10, 0},
+                                          {"\\FS9.EXE", "We appear to be in FS9\n", 9, 0}};
+  for (const Program& p : kPrograms) {
+    JoinPath(path, sizeof path, candidate, p.Name);
+    if (!CanOpen(path)) continue;
+    VI_LOG("%s", p.Log);
+    s.Generation = p.Generation;
+    if (p.Steam) s.Steam = 1;
     scpy_s(s.Root, kPathChars, candidate);
     return;
-  }
-  JoinPath(path, sizeof path, candidate, "\\FSX.EXE");
-  if (CanOpen(path)) {
-    VI_LOG("We appear to be in FSX\n");
-    s.Generation = 10;
-    scpy_s(s.Root, kPathChars, candidate);
-    return;
-  }
-  JoinPath(path, sizeof path, candidate, "\\FS9.EXE");
-  if (CanOpen(path)) {
-    VI_LOG("We appear to be in FS9\n");
-    s.Generation = 9;
-    scpy_s(s.Root, kPathChars, candidate);
   }
 }
 

@@ -207,6 +207,13 @@ int NextRuleToken(Cursor& c, char* out, int max, int upper) {
   return n;
 }
 
+int WindowNumberAfter(const char* key, int prefix) {
+  const char* p = key + prefix;
+  if (!std::isdigit(static_cast<unsigned char>(p[0]))) return -1;
+  if (std::isdigit(static_cast<unsigned char>(p[1]))) return (p[0] - '0') * 10 + (p[1] - '0');
+  return p[0] - '0';
+}
+
 int LeadingNumber(const char* text) {
   while (IsBlank(*text)) ++text;
   int sign = 1;

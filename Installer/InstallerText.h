@@ -80,6 +80,9 @@ int NextCfgToken(Cursor& c, char* out, int mode);
 // Up to ':', '=', ',', CR, LF or the end, and to a ';' once a character was taken; at most
 // max - 1 characters.
 int NextRuleToken(Cursor& c, char* out, int max, int upper);
+// The window number of a key: the one or two digits after its prefix ("[WINDOW" 7, "WINDOW" 6);
+// -1 when no digit follows.
+int WindowNumberAfter(const char* key, int prefix);
 // Leading number of a text (blanks skipped, optional sign); 0 when none.
 int LeadingNumber(const char* text);
 

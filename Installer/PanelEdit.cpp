@@ -19,13 +19,6 @@ InstallChoicesRec InstallChoices;
 
 namespace {
 
-int NumberAfter(const char* key, int prefix) {
-  const char* p = key + prefix;
-  if (!std::isdigit(static_cast<unsigned char>(p[0]))) return -1;
-  if (std::isdigit(static_cast<unsigned char>(p[1]))) return (p[0] - '0') * 10 + (p[1] - '0');
-  return p[0] - '0';
-}
-
 bool IsComment(const TextFile& t) { return t.Text[0] == ';' || (t.Text[0] == '/' && t.Text[1] == '/'); }
 
 // Where the key starts in the view (leading blanks and tabs skipped).
@@ -195,7 +188,7 @@ void CopyInstalling(TextFile& in, TextWriter& out, void* context) {
     }
     WriteHeld(out, held);
     if (state == 1 && Begins(key, "WINDOW")) {
-      int n = NumberAfter(key, 6);
+      int n = WindowNumberAfter(key, 6);
       if (n == c.W) {
         WriteRaw(out, in.Raw);
         VI_LOG("Menu item for VCDU being added at Window%02d\n", c.W + 1);
@@ -213,7 +206,7 @@ void CopyInstalling(TextFile& in, TextWriter& out, void* context) {
         continue;
       }
     } else if (Begins(key, "[WINDOW")) {
-      int n = NumberAfter(key, 7);
+      int n = WindowNumberAfter(key, 7);
       state = 2;
       if (n == c.W) {
         VI_LOG("VCDU added to Window%02d\n", n + 1);
@@ -280,7 +273,7 @@ void CopyRemoving(TextFile& in, TextWriter& out, void* context) {
       }
     }
     if (state == 1 && Begins(key, "WINDOW")) {
-      int n = NumberAfter(key, 6);
+      int n = WindowNumberAfter(key, 6);
       if (n == r) {
         VI_LOG("Removing Window%02d menu item\n", n);
         continue;
@@ -292,7 +285,7 @@ void CopyRemoving(TextFile& in, TextWriter& out, void* context) {
       }
     }
     if (Begins(key, "[WINDOW")) {
-      int n = NumberAfter(key, 7);
+      int n = WindowNumberAfter(key, 7);
       state = 2;
       if (n == r) {
         VI_LOG("Removing VCDU Window%02d\n", n);

@@ -13,14 +13,6 @@ PanelWindowsRec PanelWindows;
 
 namespace {
 
-// The number of the one or two digits after a key's prefix ("[WINDOW", "WINDOW"); -1 when none.
-int NumberAfter(const char* key, int prefix) {
-  const char* p = key + prefix;
-  if (!std::isdigit(static_cast<unsigned char>(p[0]))) return -1;
-  if (std::isdigit(static_cast<unsigned char>(p[1]))) return (p[0] - '0') * 10 + (p[1] - '0');
-  return p[0] - '0';
-}
-
 bool IsVcduIdent(Cursor& c) {
   StepOver(c);
   char value[kTokenChars + 1];
@@ -75,7 +67,7 @@ int FindInstalledWindow(const char* panelPath, char* path, int size) {
       installed = -1;
       ++aliases;
     } else if (Begins(key, "[WINDOW") && std::strcmp(key, "[WINDOW TITLES]") != 0) {
-      window = NumberAfter(key, 7);
+      window = WindowNumberAfter(key, 7);
     } else if (std::strcmp(key, "IDENT") == 0 && window >= 0 && installed < 0 && IsVcduIdent(c)) {
       installed = window;
     }
@@ -144,7 +136,7 @@ void CheckPanelInstalled(const AircraftCandidate& a) {
     if (std::strcmp(key, "[WINDOW TITLES]") == 0) {
       found = 1;
     } else if (Begins(key, "[WINDOW")) {
-      window = NumberAfter(key, 7);
+      window = WindowNumberAfter(key, 7);
     } else if (std::strcmp(key, "IDENT") == 0) {
       if (IsVcduIdent(c)) {
         e.Installed = 1;
@@ -210,14 +202,14 @@ void ReadPanelWindows(const AircraftEntry& entry) {
                std::isdigit(static_cast<unsigned char>(key[7]))) {
       if (p.Count >= kMaxPanelWindows) continue;
       PanelWindow& w = p.Windows[p.Count++];
-      w.Number = NumberAfter(key, 6);
+      w.Number = WindowNumberAfter(key, 6);
       StepOver(c);
       char title[kTokenChars + 1];
       NextToken(c, title, 0);
       scpy_s(w.Title, sizeof w.Title, title);
       w.Listed = 1;
     } else if (std::strlen(key) > 9 && Begins(key, "[WINDOW")) {
-      window = NumberAfter(key, 7);
+      window = WindowNumberAfter(key, 7);
       inMain = window == 0;
     } else if (std::strcmp(key, "SIZE_MM") == 0 && inMain) {
       StepOver(c);

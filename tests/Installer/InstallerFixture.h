@@ -14,6 +14,7 @@
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
 #include "Platform/Api/Registry.h"
+#include "tests/Config/ConfigFixture.h"
 #ifdef VALTORINE_HOST
 #include "Platform/Host/DialogDriver.h"
 #endif
@@ -21,15 +22,7 @@
 
 namespace insttest {
 
-// LF line ends to CR LF.
-inline std::string Crlf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+using cfgtest::Crlf;  // LF line ends to CR LF
 
 // UTF-8 text to UTF-16LE bytes with the byte-order mark (characters of the basic plane).
 inline std::string Utf16(const std::string& utf8) {

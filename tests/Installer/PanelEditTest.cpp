@@ -357,6 +357,31 @@ TEST_F(PanelEditTest, Fs9ModuleZOrderAndSpecialPanel) {
       "gauge00=VCDU92B!ACARS,1,1,191,445\n\n\n[VCockpit01]\ngauge00=A!D,0,0\ngauge01=VCDU92B!FDR,1,1,1,1\n\n";
   EXPECT_EQ(ts::ReadFile(panel_), Crlf(expected));
   EXPECT_TRUE(Logged("FDR added as Gauge1"));
+  // Removed again: both FDR lines go, the empty lines written after them stay, and so do the
+  // separator before the removed window and the line end the last line was given.
+  ASSERT_EQ(vinst::RemoveVCDU(Listed()), vinst::kPanelDone);
+  const std::string removed =
+      "[Window Titles]\nWindow00=Main\nWindow01=Radio\n\n[Window00]\nsize_mm=1024,768\ngauge00=A!B,1,1\n"
+      "gauge01=A!C,2,2\n\n\n[Window01]\nsize_mm=10,10\nzorder=60\n\n\n" +
+      kDashes + "\n[VCockpit01]\ngauge00=A!D,0,0\n\n";
+  EXPECT_EQ(ts::ReadFile(panel_), Crlf(removed));
+  EXPECT_TRUE(Logged("VCDU92B!FDR detected"));
+}
+
+// Every held comment line is written, also past 260 of them.
+TEST_F(PanelEditTest, ManyCommentLinesAreAllKept) {
+  std::string comments;
+  for (int i = 0; i < 300; ++i) comments += "// note " + std::to_string(i) + "\n";
+  const std::string panel = "[Window Titles]\nWindow00=Main\nWindow01=Radio\n\n[Window00]\nsize_mm=1024,768\n" +
+                            comments + "[Window01]\nsize_mm=5,5\n";
+  Aircraft(planes_, "Jet", Cfg("Boeing", "737"), Crlf(panel));
+  vinst::InstallChoices.ScreenWidth = 1280;
+  ASSERT_EQ(Install(0), vinst::kPanelDone);
+  const std::string expected = "[Window Titles]\nWindow00=Main\nWindow01=VCDU\nWindow02=Radio\n\n[Window00]\n"
+                               "size_mm=1024,768\n\n" + kDashes +
+                               "\n[Window01]\nsize_mm=286,444\nposition=8\nvisible=0\nident=24477\n"
+                               "gauge00=VCDU!ACARS,1,1,286,444\n\n\n" + comments + "[Window02]\nsize_mm=5,5\n";
+  EXPECT_EQ(ts::ReadFile(panel_), Crlf(expected));
 }
 
 // The chosen window has a title but no section: the new window still gets its section.

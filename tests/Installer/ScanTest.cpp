@@ -171,4 +171,22 @@ TEST_F(ScanTest, TableIsNeverWrittenPastItsEnd) {
   EXPECT_TRUE(LoggedStart("The aircraft list is full (2048 rows)"));
 }
 
+// The ignore rules hold 1024 and the further folders 256; more are logged and left out.
+TEST_F(ScanTest, RulesAndFurtherFoldersAreNeverWrittenPastTheirEnd) {
+  std::string rules, cfg = "[Main]\n";
+  for (int i = 0; i < vinst::kMaxIgnoreRules + 6; ++i) rules += "\\RULE" + std::to_string(i) + "\n";
+  for (int i = 0; i < vinst::kMaxSimObjectFolders + 4; ++i)
+    cfg += "SimObjectPaths." + std::to_string(i) + "=" + world_ + "More" + std::to_string(i) + "\\SimObjects\\Airplanes\n";
+  Rules(rules);
+  vinst::InstallerState.P3dVersion = 5;
+  ASSERT_TRUE(Put(insttest::Roaming() + "\\Lockheed Martin\\Prepar3D v5\\Prepar3D.cfg", cfg));
+  vinst::LoadListbox();
+  EXPECT_EQ(vinst::IgnoreRules.Count, vinst::kMaxIgnoreRules);
+  EXPECT_STREQ(vinst::IgnoreRules.Rules[vinst::kMaxIgnoreRules - 1], "\\RULE1023");
+  EXPECT_TRUE(Logged("Not ignoring \\RULE1024: 1024 rules are loaded already."));
+  EXPECT_EQ(vinst::SimObjectFolders.Count, vinst::kMaxSimObjectFolders);
+  EXPECT_TRUE(LoggedStart("SimObject Path not added, 256 paths are listed already: "));
+  EXPECT_TRUE(Logged("Checking for 256 external references."));
+}
+
 }  // namespace
