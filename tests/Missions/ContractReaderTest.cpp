@@ -133,6 +133,17 @@ TEST_F(ContractReader, LastStageAndTexts) {
   EXPECT_STREQ(vt::ContractText, "");
 }
 
+TEST_F(ContractReader, TheLastTextBeforeTheFirstTargetOrStageCutTo256) {
+  WriteContract("KSEA", Bytes({kHeader12, "TEXT=first", "TEXT=" + std::string(300, 'x'), "TEXT3=" + std::string(300, 't'),
+                               "TARGET=GATE,LAT=1,LONG=2,METERS=3,MINAGL=0,MAXAGL=9,ACTION=U", "TEXT=after a target",
+                               kStage1}));
+  vt::scpy(vt::ContractSet, sizeof vt::ContractSet, "KSEA");
+  ASSERT_EQ(vt::GetContractText(12, 3), 1);
+  EXPECT_EQ(std::string(vt::ContractText), std::string(256, 't') + "\n");
+  ASSERT_EQ(vt::GetContractText(12, 2), 1);
+  EXPECT_EQ(std::string(vt::ContractText), std::string(256, 'x') + "\n");
+}
+
 TEST_F(ContractReader, MissionAndContractOpenTheSameContractWhateverTheHeaderOrder) {
   for (const char* keyword : {"MISSION", "CONTRACT"}) {
     SCOPED_TRACE(keyword);
