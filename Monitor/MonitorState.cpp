@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Monitor/Exits.h"
+#include "Monitor/LoadingDriver.h"
 #include "Monitor/Readiness.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/SimActions.h"
@@ -95,6 +96,7 @@ void ResetMonitorState() {
   BeltSignInUse = 0;
   ResetSimActionsState();
   ResetExitsState();
+  ResetLoadingDriverState();
   ResetReadinessState();
   ResetPendingMonitorState();
 }

@@ -75,7 +75,6 @@ int MFT(int, int, const char*, int) { return 0; }  // PENDING MFT
 int LocalDayOfWeek() { return 0; }             // PENDING LocalDayOfWeek
 
 // ---- loading -------------------------------------------------------------------------------------
-void LoadingDriver() {}                                                // PENDING LoadingDriver
 int ReadAntiIceSwitches() { return 0; }                                // PENDING ReadAntiIceSwitches
 
 // ---- VCDU device core ----------------------------------------------------------------------------
@@ -96,6 +95,8 @@ int PlayFA(const char*, const char*, int, int) {
   return 1;
 }
 void SS(const char*) {}  // PENDING SS
+void PlayCargoLoading() {}  // PENDING PlayCargoLoading
+void PlayPaxLoading(int) {}  // PENDING PlayPaxLoading
 int MusicPlaying = 0;  // PENDING MusicPlaying
 int MusicMode = 0;     // PENDING MusicMode
 

@@ -74,7 +74,6 @@ int MFT(int dayOfWeek, int unused, const char* icao, int mode);
 int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"
 
 // ---- loading -------------------------------------------------------------------------------------
-void LoadingDriver();          // loading and unloading, step 42
 int ReadAntiIceSwitches();
 
 // ---- VCDU device core ----------------------------------------------------------------------------
@@ -86,6 +85,8 @@ void RunMusic();               // step 33
 int PlayFO(const char* code, const char* text, int priority, int extra);
 int PlayFA(const char* code, const char* text, int priority, int voice);
 void SS(const char* channel);  // stops a looping sound
+void PlayCargoLoading();       // a cargo loading sound variant
+void PlayPaxLoading(int kind); // a passenger sound variant: 0 boarding, 1 deboarding, 2 evacuation
 extern int MusicPlaying;
 extern int MusicMode;
 

@@ -3,6 +3,7 @@
 #include "Monitor/UpdateCycle.h"
 
 #include "Monitor/Exits.h"
+#include "Monitor/LoadingDriver.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,9 +4,6 @@
 
 namespace vt {
 
-// ---- payload and cabin ----------------------------------------------------------------------------
-int LoadingInProgress() { return 0; }  // PENDING LoadingInProgress
-
 // ---- aircraft add-on interface readers ----------------------------------------------------------
 void RunInterfaceReader(int) {}  // PENDING RunInterfaceReader: the readers of interfaces 2..70
 void RunGroundServiceReader() {}  // PENDING RunGroundServiceReader

@@ -8,7 +8,8 @@
 namespace vt {
 
 // ---- payload and cabin ----------------------------------------------------------------------------
-// 1 while loading is in progress (an aircraft file read then keeps the station tables).
+// 1 while loading is in progress (an aircraft file read then keeps the station tables);
+// the monitor's loading driver (Monitor/LoadingDriver.cpp).
 int LoadingInProgress();
 
 // ---- aircraft add-on interface readers ----------------------------------------------------------
