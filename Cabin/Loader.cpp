@@ -419,7 +419,8 @@ void AllocateCargo(int pounds) {
   for (int i = 0; i < last; ++i) {
     const LoadStation& l = WorkingMap.Station[i];
     const int s = SimIndexOf(l);
-    loadable[i] = highest[s] >= 1 && l.Class != kClassFixed && capacitySum[s] > WeightOf(s);
+    // A capacity of 0 is no limit: such a station is always loadable.
+    loadable[i] = highest[s] >= 1 && l.Class != kClassFixed && (capacitySum[s] == 0 || capacitySum[s] > WeightOf(s));
     if (loadable[i]) {
       ++loadableCount;
       capacityTotal += l.Capacity;

@@ -192,22 +192,26 @@ void TakeUnit() {
     LoadingState.BoardedPassengers = LoadRun.Boarded;
   }
   LoadRun.Cursor = (i + 1) % lines;
+  int handed = weight;
   if (!passengers) {
-    // The first cargo units lie within the preload, which went aboard at once.
+    // The preload went aboard at once: the cargo units hand over only what lies beyond it.
+    const int before = LoadRun.TakenCargo;
     LoadRun.TakenCargo += weight;
-    if (LoadRun.TakenCargo <= LoadRun.Preload) {
+    handed = LoadRun.TakenCargo - (before > LoadRun.Preload ? before : LoadRun.Preload);
+    if (handed > weight) handed = weight;
+    if (handed <= 0) {
       LoadRun.Countdown = 0;
       return;
     }
   }
-  LoadRun.LoadedWeight += weight;
-  LoadRun.PendingWeight = weight;
+  LoadRun.LoadedWeight += handed;
+  LoadRun.PendingWeight = handed;
   LoadRun.PendingKind = l.Kind;
   LoadRun.HavePending = 1;
   if (passengers)
     DrawPassengerCountdown();
   else
-    LoadRun.Countdown = CargoCountdown(weight);
+    LoadRun.Countdown = CargoCountdown(weight);  // paced by the unit's own weight
   LoadRun.Drawn = LoadRun.Countdown;
   LoadRun.HalfMark = 1;
   if (LoadRun.Countdown <= 0) {  // nothing to wait for: the unit goes aboard at once

@@ -15,7 +15,10 @@
 #include "Foundation/Identity.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "Device/PageModel.h"
 #include "Monitor/Exits.h"
+#include "Monitor/LoadingDriver.h"
+#include "Monitor/MonitorState.h"
 #include "Monitor/Readiness.h"
 #include "Platform/Api/Files.h"
 #include "SimHost/AircraftSystems.h"
@@ -54,8 +57,8 @@ class LoadingFixture : public ::testing::Test {
     vt::ResetCockpitSignalsState();
     vt::ResetInterfaceDetectionState();
     vt::ResetPendingAircraftState();
-    vt::ResetExitsState();
-    vt::ResetReadinessState();
+    vt::ResetDeviceState();
+    vt::ResetMonitorState();
     vt::SetDeliverable(vt::Deliverable::Vcdub);
     vt::SimulatorKind.Generation = 10;
     simhost::ResetWorld();
@@ -77,8 +80,10 @@ class LoadingFixture : public ::testing::Test {
   // loader's writes reach the world.
   static void ConnectSimConnect() {
     simhost::ResetSimConnectServer();
+    const std::string root = vt::SimRoot;  // the simulator check's folder search resets it
     vt::CheckSimInterface(0);
     ASSERT_EQ(vt::SimConnectLinkOpen, 1);
+    std::snprintf(vt::SimRoot, sizeof vt::SimRoot, "%s", root.c_str());
     for (int i = 0; i < 100 && vt::SimStateRecord.PayloadStationCount == 0.0; ++i) {
       simhost::AdvanceUpdate();
       vt::PumpSimConnect();
