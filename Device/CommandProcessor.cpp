@@ -4,6 +4,7 @@
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
+#include "Device/PageCases.h"
 #include "Device/PendingDevice.h"
 #include "Monitor/Exits.h"
 #include "Foundation/DiagnosticLog.h"

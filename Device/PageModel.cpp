@@ -1,6 +1,8 @@
 // The page and key model, and the twelve page keys of the bezel.
 #include "Device/PageModel.h"
 
+#include "Device/LoadingPages.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -298,6 +300,7 @@ void ResetDeviceState() {
   ResetScreenTableState();
   ResetMessageQueueState();
   ResetPageRendererState();
+  ResetLoadingPagesState();
   ResetPendingDeviceState();
   ResetHeaderValuesState();
 }

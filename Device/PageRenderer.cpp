@@ -8,6 +8,7 @@
 #include "Cabin/PendingCabin.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
+#include "Device/PageCases.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"

@@ -13,16 +13,17 @@ void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s"
 }  // namespace
 
 // ---- the device's pages -----------------------------------------------------------------------
-// PENDING ProcessPageCode: the page cases of the command processor (the page issues fill them).
-void ProcessPageCode(int page, int code) {
+// PENDING ProcessOtherPageCode: the page cases of the command processor not built yet (the page
+// issues add theirs to Device/PageCases.cpp).
+void ProcessOtherPageCode(int page, int code) {
   int n = PendingDeviceProbe.PageCodeCount++;
   if (n < 64) {
     PendingDeviceProbe.PageCodes[n] = code;
     PendingDeviceProbe.PageCodePages[n] = page;
   }
 }
-// PENDING DrawPageCase: the page cases of the page renderer (the page issues fill them).
-void DrawPageCase(int page) {
+// PENDING DrawOtherPageCase: the page cases of the page renderer not built yet.
+void DrawOtherPageCase(int page) {
   PendingDeviceProbe.DrawCaseCount++;
   PendingDeviceProbe.LastDrawCase = page;
 }

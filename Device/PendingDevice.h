@@ -6,10 +6,9 @@
 namespace vt {
 
 // ---- the device's pages -----------------------------------------------------------------------
-// The case of a page in the command processor: acts on a code bound on that page.
-void ProcessPageCode(int page, int code);
-// The case of a page in the page renderer: writes its rows and binds its keys.
-void DrawPageCase(int page);
+// The cases of the pages not built yet (Device/PageCases.cpp dispatches the built ones).
+void ProcessOtherPageCode(int page, int code);
+void DrawOtherPageCase(int page);
 
 // ---- flight state -----------------------------------------------------------------------------
 int SaveFileExists();  // 1 when the .sav file of the airline and aircraft exists, -1 otherwise
