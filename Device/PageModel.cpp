@@ -1,10 +1,10 @@
 // The page and key model, and the twelve page keys of the bezel.
 #include "Device/PageModel.h"
 
-#include "Device/LoadingPages.h"
-
 #include <cstdio>
 #include <cstring>
+
+#include "Device/LoadingPages.h"
 
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
