@@ -331,9 +331,13 @@ void Transit(int code) {
     PostDispatchMessage(0, "Flight Update Transmitted", "", "", 0, 0, 0);
   }
   DrawFailureMinute(CurrentRecord.Rec.ETE);
+  // The stand of the new leg from the destination's gates, and its name.
+  StageTransition.parkingText[0] = 0;
   if (AirlineConfig.ASSIGNGATES) {
     CheckAirlineGates(CurrentFlight.Dest);
     CurrentFlight.GateIndex = AssignGate(1);
+    if (CurrentFlight.GateIndex >= 0)
+      ParkingSpotName(CurrentFlight.GateIndex, StageTransition.parkingText, sizeof StageTransition.parkingText, 0);
   }
   ApplySimAction(13, 0, 0);
   WriteRelease(AirlineCode, kReleaseFinal, "Out", CurrentFlight.Leg, 0);

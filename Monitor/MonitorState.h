@@ -168,6 +168,7 @@ struct StageTransitionRec {
   int32_t musicStopPending = 0;    // updates before the asked music stop
   int32_t autosaveCountdown = 0;
   char inLocation[8] = "";
+  char parkingText[32] = "";       // the name of the stand assigned at the destination
   int32_t gMax = kGMinSentinel;
   int32_t gMin = kGMinSentinel;
   int32_t movedWhileLoading = 0;   // the moved-while-loading warning is outstanding

@@ -10,6 +10,7 @@
 #include "Cabin/Manifest.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
+#include "Documents/ReleaseFiles.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Monitor/FlightStages.h"
@@ -85,6 +86,24 @@ TEST_F(Transit, TheClosedRecordComesWithTheReleaseInOnlyWhenAsked) {
     EXPECT_EQ(Exists(Manifests() + "CASCADE_release_1207_KPDX_IN.txt"), c.written) << c.release << " " << c.atp;
   }
   EXPECT_EQ(vt::Logbook[0].Status, 1);  // the closed record
+}
+
+TEST_F(Transit, AResumedFlightWithoutBlockTimeTakesThePreflightFile) {
+  ASSERT_EQ(vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0), 1);  // writes the leg's preflight file
+  ASSERT_TRUE(Exists(Manifests() + "CSC_preflight_1207_KPDX.txt"));
+  vt::LogCount = 1;
+  vt::Logbook[0] = vt::CurrentRecord.Rec;
+  vt::Logbook[0].ETE = 0;  // committed without a block time
+  vt::Logbook[0].PAX = 0;
+  vt::CurrentRecord = vt::FlightRecordValues{};
+  vt::StartFlight(0);
+  EXPECT_EQ(vt::CurrentRecord.Rec.ETE, 44);
+  EXPECT_EQ(vt::CurrentFlight.Passengers, 58);
+  EXPECT_EQ(vt::CurrentFlight.SchedDep, 1430);
+  EXPECT_TRUE(Logged("Preflight data found for Flight with Block Time of 44"));
+  EXPECT_TRUE(Logged("Flight 1207-0 being started/resumed at KSEA. R=0"));
+  EXPECT_TRUE(Logged("Flight scheduled departure 1430. Flight scheduled arrival 1535."));
+  EXPECT_EQ(vt::FlightStage, 1);
 }
 
 TEST_F(Transit, IsRefusedBetweenOutAndIn) {
