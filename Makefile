@@ -10,7 +10,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?= 0
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps host win32 test test-host test-win32 fly bench fuzz clean
+KILLS ?= 1000
+
+.PHONY: deps host win32 test test-host test-win32 fly bench fuzz kill clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -46,6 +48,10 @@ bench: deps
 # Every fuzz target for FUZZ_SECONDS (FUZZ_TARGETS="a b" for some), then the table of the runs.
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run-fuzz.sh
+
+# Every rewrite of pilot data killed KILLS times mid-write (make test runs 100 of each).
+kill: host
+	cd $(HOST_DIR) && VT_KILLS=$(KILLS) ./tests/t_host_kill
 
 clean:
 	rm -rf build

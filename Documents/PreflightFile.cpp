@@ -331,7 +331,7 @@ int WritePreflight(const char* destination) {
   LogMessage(log);
   LogMessage("Preflight data written.");
 
-  vplat::FileDelete(copy);
+  // The copy replaces an older one in one step (see vplat::FileCopy): it is never missing or cut.
   if (vplat::FileCopy(name, copy, 1) == 0) LogFormat("Preflight data copied to %s.", copy);
   return 1;
 }

@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "Documents/HtmlText.h"
 #include "Documents/ReleaseContents.h"
+#include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -87,6 +89,25 @@ void Wrap(const char* text, int width, const char* prefix, Emit emit) {
   }
   line[n] = 0;
   if (n > lead) emit(line);
+}
+
+// The release and its plain copy of an earlier flight, removed when no new one can be written.
+void DeleteOldRelease(const ReleaseNamesRec& names, const char* caller) {
+  if (vplat::FileExists(names.Release) && vplat::FileDelete(names.Release) == 0)
+    LogFormat("WriteRelease deleted %s from (%s)", names.Release, caller);
+  if (names.Plain[0] != 0 && vplat::FileExists(names.Plain)) vplat::FileDelete(names.Plain);
+}
+
+// Puts the new release text in place of the old one; false (logged, old file kept) when it fails.
+bool ReplaceRelease(Rewrite* text, const char* path, const char* caller) {
+  const bool existed = vplat::FileExists(path) == 1;
+  errno = 0;
+  if (text->Commit() != 1) {
+    LogFormat("WriteRelease %s not written because of error %d", path, errno);
+    return false;
+  }
+  if (existed) LogFormat("WriteRelease deleted %s from (%s)", path, caller);
+  return true;
 }
 
 }  // namespace
@@ -186,25 +207,25 @@ int WriteRelease(const char* airlineFile, int type, const char* caller, int leg,
   ReleaseFileNames(airlineFile, type, caller, &names);
   const bool twoCopies = names.Plain[0] != 0;
 
-  if (vplat::FileExists(names.Release) && vplat::FileDelete(names.Release) == 0)
-    LogFormat("WriteRelease deleted %s from (%s)", names.Release, caller);
-  if (twoCopies && vplat::FileExists(names.Plain)) vplat::FileDelete(names.Plain);
-
   if (TraceCounter < 606) ++TraceCounter;
   LogFormat("WR() CEN=%d @ Location A, LN=%d", TraceCounter, leg);
   Summary[0] = 0;
   AddReleaseSummary("Writing Release: ");
 
+  // Each file is written beside the old one and renamed over it once closed, so a run stopped
+  // mid-write leaves the last whole release in place, never a part of the new one.
   errno = 0;
-  vplat::File* text = vplat::FileOpen(names.Release, "w");
-  if (!text) {
+  Rewrite text(names.Release);
+  if (!text.file) {
+    // No new release: the old ones go, as the pilot must not take them for this flight's.
+    DeleteOldRelease(names, caller);
     LogFormat("WriteRelease %s not written because of error %d", names.Release, errno);
     return -1;
   }
 
   if (std::strlen(StoredReleaseText) >= static_cast<size_t>(kStoredReleaseMinimum)) {
-    vplat::FileWriteText(text, StoredReleaseText);
-    vplat::FileClose(text);
+    if (vplat::FileWriteText(text.file, StoredReleaseText) != 0) text.failed = 1;
+    if (!ReplaceRelease(&text, names.Release, caller)) return -1;
     if (twoCopies && vplat::FileCopy(names.Release, names.Plain, 1) != 0) {
       LogMessage("Writing Release: Alternate Dispatch not copied.");
       return 0;
@@ -212,19 +233,20 @@ int WriteRelease(const char* airlineFile, int type, const char* caller, int leg,
     return 1;
   }
 
-  vplat::File* html = nullptr;
+  std::optional<Rewrite> html;
   const bool withHtml = flag == 0 && !names.Temp;
   if (withHtml) {
     errno = 0;
-    html = vplat::FileOpen(names.LatestHtml, "w");
-    if (!html) {
+    html.emplace(names.LatestHtml);
+    if (!html->file) {
+      html.reset();
       LogFormat("WriteRelease HTM %s not written because of error %d. Continuing with text Release.", names.Release,
                 errno);
     } else {
       const bool day = OptionSettings.DISPATCH_IN_DAYTIME_COLORS == 1;
       const char* ink = day ? "313131" : "C0C0C0";
       const char* paper = day ? "EFEFEF" : "444444";
-      vplat::FilePrintf(html,
+      vplat::FilePrintf(html->file,
                         "<HTML><META HTTP-EQUIV='Content-Type' CONTENT='text/html; charset=iso-8859-1'>\n"
                         "<STYLE TYPE='text/css'>\n"
                         "body { background-color: #%s; color: #%s; display: block; margin: 8px; font-weight: bold; }\n"
@@ -234,17 +256,22 @@ int WriteRelease(const char* airlineFile, int type, const char* caller, int leg,
                         "a:active { background-color: #%s; color: blue; }\n"
                         "</STYLE>\n",
                         paper, ink, paper, ink, paper, ink, paper, paper);
-      vplat::FileWriteText(html, " <BODY>\n  <PRE>\n");
+      vplat::FileWriteText(html->file, " <BODY>\n  <PRE>\n");
     }
   }
 
-  const int written = WriteReleaseContents(text, html, type, leg);
-  vplat::FileClose(text);
+  const int written = WriteReleaseContents(text.file, html ? html->file : nullptr, type, leg);
+  if (!ReplaceRelease(&text, names.Release, caller)) return -1;
   if (html) {
-    vplat::FileWriteText(html, "  </PRE>\n </BODY>\n</HTML>\n");
-    vplat::FileClose(html);
+    vplat::FileWriteText(html->file, "  </PRE>\n </BODY>\n</HTML>\n");
+    if (html->Commit() != 1) LogFormat("WriteRelease HTM %s not written because of error %d.", names.LatestHtml, errno);
   }
-  if (written != 1) return 0;  // an airport of the flight is unknown: the document is incomplete
+  if (written != 1) {
+    // An airport of the flight is unknown: the document is incomplete, and no plain copy of an
+    // earlier flight's release stays beside it.
+    if (twoCopies && vplat::FileExists(names.Plain)) vplat::FileDelete(names.Plain);
+    return 0;
+  }
   LogMessage("Dispatch Release data written.");
 
   if (withHtml && vplat::FileCopy(names.Release, names.LatestText, 1) != 0)

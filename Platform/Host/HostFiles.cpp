@@ -180,12 +180,17 @@ int FileRenameOver(const char* from, const char* to) {
   return std::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0 ? 0 : -1;
 }
 
+// The copy is written beside the target ("<to>.cpy") and renamed over it once whole, so a copy
+// stopped midway (a full disk, a killed process) never leaves a part of a file under the target's
+// name: the target holds its old content or the whole new one.
 int FileCopy(const char* from, const char* to, int overwrite) {
   if (!FileExists(from)) return -1;
   if (!overwrite && FileExists(to)) return -2;
   FILE* in = std::fopen(HostPath(from).c_str(), "rb");
   if (!in) return -1;
-  FILE* out = std::fopen(HostPath(to).c_str(), "wb");
+  const std::string target = HostPath(to);
+  const std::string temp = target + ".cpy";
+  FILE* out = std::fopen(temp.c_str(), "wb");
   if (!out) {
     std::fclose(in);
     return -1;
@@ -202,6 +207,8 @@ int FileCopy(const char* from, const char* to, int overwrite) {
   if (std::ferror(in)) ok = false;
   std::fclose(in);
   if (std::fclose(out) != 0) ok = false;
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(temp.c_str());
   return ok ? 0 : -1;
 }
 

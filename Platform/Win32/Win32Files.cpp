@@ -48,10 +48,27 @@ int FileRenameOver(const char* from, const char* to) {
   return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : -1;
 }
 
+// The copy is written beside the target ("<to>.cpy") and moved over it once whole (MoveFileEx with
+// MOVEFILE_REPLACE_EXISTING replaces the directory entry in one step), so a copy stopped midway never
+// leaves a part of a file under the target's name.
 int FileCopy(const char* from, const char* to, int overwrite) {
   if (!FileExists(from)) return -1;
   if (!overwrite && FileExists(to)) return -2;
-  return CopyFileA(from, to, overwrite ? FALSE : TRUE) ? 0 : -1;
+  char temp[MAX_PATH + 8];
+  const size_t length = std::strlen(to);
+  if (length + 5 > sizeof temp) return -1;
+  std::memcpy(temp, to, length);
+  std::memcpy(temp + length, ".cpy", 5);
+  if (!CopyFileA(from, temp, FALSE)) {
+    DeleteFileA(temp);
+    return -1;
+  }
+  const DWORD flags = MOVEFILE_WRITE_THROUGH | (overwrite ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (!MoveFileExA(temp, to, flags)) {
+    DeleteFileA(temp);
+    return -1;
+  }
+  return 0;
 }
 
 int FolderCreate(const char* path) {

@@ -50,6 +50,22 @@ int CountVisit(const vplat::FolderEntry&, void* ctx) {
   return 1;
 }
 
+// The copy goes beside the target and is renamed over it: the old target (found by any case of
+// its name) is replaced and nothing is left beside it.
+TEST(Files, CopyReplacesTheTargetWhole) {
+  std::string dir = ts::FreshDir("copy");
+  ASSERT_TRUE(ts::WriteFile(dir + "new.cfg", "new content"));
+  ASSERT_TRUE(ts::WriteFile(dir + "Kept.cfg", "old"));
+  EXPECT_EQ(vplat::FileCopy((dir + "new.cfg").c_str(), (dir + "KEPT.cfg").c_str(), 1), 0);
+  EXPECT_EQ(ts::ReadFile(dir + "kept.cfg"), "new content");
+  int n = 0;
+  EXPECT_EQ(vplat::FolderList(dir.c_str(), "*", CountVisit, &n), 2);
+  EXPECT_EQ(vplat::FileExists((dir + "KEPT.cfg.cpy").c_str()), 0);
+  EXPECT_EQ(vplat::FileCopy((dir + "none.cfg").c_str(), (dir + "kept.cfg").c_str(), 1), -1);
+  EXPECT_EQ(ts::ReadFile(dir + "kept.cfg"), "new content");
+}
+
+
 TEST(Files, ListsAFolderWithAPattern) {
   std::string dir = ts::FreshDir("list");
   ts::WriteFile(dir + "a.cfg", "");

@@ -1,0 +1,267 @@
+// Every rewrite of the pilot's files survives a kill mid-write: each is killed at many seeded
+// random moments (see KillHarness.h) and must leave the whole old or the whole new file, which the
+// next load reads without a repair. VT_KILLS sets the kills per rewrite (100 by default, as in
+// `make test`; `make kill` runs 1000).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Cabin/LoadMaps.h"
+#include "Cabin/Manifest.h"
+#include "Documents/PreflightFile.h"
+#include "Documents/ReleaseFiles.h"
+#include "Foundation/AircraftWriters.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Logbook.h"
+#include "Foundation/LogbookOps.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Platform/Api/Clock.h"
+#include "Platform/Api/Files.h"
+#include "WorldData/AircraftConfig.h"
+#include "tests/Planning/ReleaseFlights.h"
+#include "tests/host_kill/KillHarness.h"
+#include "tests/support/SimRootFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using killtest::Rewrite;
+
+constexpr int kDefaultKills = 100;
+
+void ExpectSurvives(const Rewrite& rewrite, uint32_t seed) {
+  const killtest::Figures f = killtest::RunKills(rewrite, killtest::KillCount(kDefaultKills), seed);
+  for (const std::string& fault : f.faults) ADD_FAILURE() << fault;
+  EXPECT_EQ(f.torn, 0) << killtest::FiguresLine(rewrite, f);
+  EXPECT_EQ(f.unreadable, 0) << killtest::FiguresLine(rewrite, f);
+  // The kills must land inside the writes, and both outcomes must be seen, or the test shows nothing.
+  EXPECT_GT(f.tempLeft, 0) << killtest::FiguresLine(rewrite, f);
+  EXPECT_GT(f.sameAsBefore, 0) << killtest::FiguresLine(rewrite, f);
+  EXPECT_GT(f.replaced, 0) << killtest::FiguresLine(rewrite, f);
+}
+
+// A simulator root of the pilot's own: configuration, data, logbook backup and aircraft folders,
+// airline "VTA", a frozen clock, the diagnostic log off (the writers' log lines are not the point).
+class KillWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ts::ResetConfigLogTokenizer();
+    vt::ResetLogbookState();
+    vt::ResetLogbookOpsState();
+    vt::ResetAircraftState();
+    vt::ResetLoadMapsState();
+    ts::FreezeClock(2024, 3, 11, 1, 71, 9);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ASSERT_TRUE(ts::MakeSimRoot(std::string("kill_") + info->name(),
+                                {"Valtorine\\Config", "Valtorine\\Data\\Logs", "Valtorine\\Backup",
+                                 "Valtorine\\Aircraft\\Maps"},
+                                &root_));
+    UseRoot();
+    vt::ProfileLoaded = 0;
+  }
+  void TearDown() override {
+    vplat::SetFixedTime(nullptr, 0);
+    ts::ResetConfigLogTokenizer();
+  }
+  void UseRoot() {
+    vt::scpy(vt::SimRoot, vt::kPathSize, root_.c_str());
+    vt::scpy(vt::ProfileSettings.LogRoot, sizeof vt::ProfileSettings.LogRoot, "Valtorine\\Data\\");
+    vt::scpy(vt::ProfileSettings.Backup, sizeof vt::ProfileSettings.Backup, "Valtorine\\Backup\\");
+    vt::scpy(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
+  }
+  std::string root_;
+};
+
+// A logbook of 60 or 61 closed flights in memory.
+void Logbook(int state, int text) {
+  vt::ResetLogbookState();
+  const int count = 60 + state;
+  for (int i = 0; i < count; ++i) {
+    vt::logrec& r = vt::Logbook[i];
+    r.Logno = i + 1;
+    r.Seq = 1;
+    r.Status = 1;
+    vt::scpy(r.ACType, sizeof r.ACType, "B737-800");
+    vt::scpy(r.SRC, sizeof r.SRC, "KBOS");
+    vt::scpy(r.DST, sizeof r.DST, i % 2 ? "KJFK" : "KPDX");
+    vt::scpy(r.Code, sizeof r.Code, "--");
+    r.OutYear = r.InYear = 2024;
+    r.MaxG = 10000;
+    r.MinG = 9999;
+  }
+  vt::LogCount = count;
+  vt::LogLoaded = 1;
+  vt::TextLogFlag = text;
+}
+
+TEST_F(KillWorld, BinaryLogbookAndItsBackup) {
+  const std::string data = root_ + "Valtorine\\Data\\";
+  Rewrite r{"logbook VTA.log",
+            {data + "VTA.log", data + "VTA.log_backup"},
+            [](int state) { Logbook(state, 0); },
+            [] { return vt::Writelog(0); },
+            [] {
+              vt::ResetLogbookState();
+              const int result = vt::LoadLog();
+              return result >= 0 && !vt::LogLoadDamaged(result) && (vt::LogCount == 60 || vt::LogCount == 61);
+            }};
+  ExpectSurvives(r, 41001);
+}
+
+TEST_F(KillWorld, TextLogbook) {
+  const std::string data = root_ + "Valtorine\\Data\\";
+  Rewrite r{"logbook VTA.csv", {data + "VTA.csv"}, [](int state) { Logbook(state, 1); },
+            [] { return vt::Writelog(0); }, nullptr};
+  ExpectSurvives(r, 41002);
+}
+
+TEST_F(KillWorld, Profile) {
+  const vt::ProfileSettingsRec start = vt::ProfileSettings;
+  Rewrite r{"profile.cfg",
+            {root_ + "Valtorine\\Config\\profile.cfg"},
+            [start](int state) {
+              vt::ProfileSettings = start;
+              vt::ProfileSettings.Weight = state;
+            },
+            [] { return vt::WriteProfile("profile.cfg"); },
+            [this] {
+              ts::ResetConfigLogTokenizer();
+              UseRoot();
+              const int result = vt::LoadProfile("profile.cfg");
+              vt::ProfileLoaded = 0;
+              return result == 1 && (vt::ProfileSettings.Weight == 0 || vt::ProfileSettings.Weight == 1);
+            }};
+  ExpectSurvives(r, 41003);
+}
+
+// Options.cfg as the pilot's changes rewrite it, and options.bak as the first rewrite of a run
+// keeps it.
+TEST_F(KillWorld, OptionsAndTheirBackup) {
+  const vt::OptionSettingsRec start = vt::OptionSettings;
+  auto state = [start](int s) {
+    vt::OptionSettings = start;
+    vt::OptionSettings.ACARS_AUTO_START_DELAY = 40 + 10 * s;
+  };
+  auto loads = [this] {
+    ts::ResetConfigLogTokenizer();
+    UseRoot();
+    const int result = vt::LoadOptions();
+    const int delay = vt::OptionSettings.ACARS_AUTO_START_DELAY;
+    return result >= 0 && (delay == 40 || delay == 50);
+  };
+  Rewrite options{"Options.cfg", {root_ + "Valtorine\\Config\\Options.cfg"}, state,
+                  [] { return vt::WriteOptions("Options.cfg"); }, loads};
+  ExpectSurvives(options, 41004);
+  Rewrite backup{"options.bak", {root_ + "Valtorine\\Config\\options.bak"}, state,
+                 [] { return vt::WriteOptions("options.bak"); }, nullptr};
+  ExpectSurvives(backup, 41005);
+}
+
+TEST_F(KillWorld, AircraftFile) {
+  ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Aircraft\\B738.cfg",
+                            ts::ReadFile(ts::FixturePath("aircraft/product/Aircraft/B738.cfg"))));
+  ASSERT_EQ(vt::LoadAircraft("B738", "", "", ""), 1);
+  const vt::AircraftConfigRec start = vt::AircraftConfig;
+  Rewrite r{"aircraft B738.cfg",
+            {root_ + "Valtorine\\Aircraft\\B738.cfg"},
+            [start](int state) {
+              vt::AircraftConfig = start;
+              vt::AircraftConfig.CRUISEALT = 35000 + 2000 * state;
+            },
+            [] { return vt::WriteAircraft("B738", "", 1, ""); },
+            [] {
+              vt::ResetAircraftState();
+              return vt::LoadAircraft("B738", "", "", "") == 1 &&
+                     (vt::AircraftConfig.CRUISEALT == 35000 || vt::AircraftConfig.CRUISEALT == 37000);
+            }};
+  ExpectSurvives(r, 41006);
+}
+
+TEST_F(KillWorld, LoadMap) {
+  Rewrite r{"load map B738.cfg",
+            {root_ + "Valtorine\\Aircraft\\Maps\\B738.cfg"},
+            [](int state) {
+              vt::MapDraftRec& m = vt::MapDraft;
+              m = vt::MapDraftRec{};
+              vt::scpy(m.Type, sizeof m.Type, "B738");
+              vt::scpy(m.Name, sizeof m.Name, "Ridgeline 737-800");
+              m.EmptyPayload = 250 + state;
+              m.Config = 0;
+              m.PaxSeats = 162;
+              m.AcStations = 2;
+              m.Station[0] = {1, 1, 0, 'Y', 80, 170, "ECON", 0};
+              vt::scpy(m.StationName[0], vt::kMapTextSize, "Forward cabin");
+              m.Station[1] = {1, 2, 4000, 'G', 20, 50, "BAGS", 1};
+              vt::scpy(m.StationName[1], vt::kMapTextSize, "Aft hold");
+              m.PoundsPerPax = 130;
+            },
+            [] { return vt::WriteMapping("B738", 1, ""); },
+            [] {
+              vt::ResetLoadMapsState();
+              return vt::LoadMapping("B738", "", "", 1, 0) == 1;
+            }};
+  ExpectSurvives(r, 41007);
+}
+
+// The flight documents of the release tests' flight 1207: its manifest, its preflight file with the
+// copy by sequence number, and its dispatch release with the HTML and latest copies.
+class KillFlight : public plantest::ReleaseWorld {
+ protected:
+  void SetUp() override {
+    plantest::ReleaseWorld::SetUp();
+    Flight1207();
+    vt::ProfileLoaded = 0;
+  }
+};
+
+TEST_F(KillFlight, Manifest) {
+  char path[vt::kPathSize];
+  ASSERT_EQ(vt::ManifestFilePath(path, sizeof path, "KPDX"), 1);
+  const vt::ManifestLeg start = vt::ManifestTable.Leg[0];
+  Rewrite r{"manifest",
+            {path},
+            [start](int state) {
+              vt::ManifestTable.Leg[0] = start;
+              vt::ManifestTable.Leg[0].Line[0].Count = 58 + state;
+            },
+            [] { return vt::WriteManifest("KPDX", 0); },
+            [] {
+              vt::ManifestTable.Leg[1] = vt::ManifestLeg{};
+              const int count = vt::LoadManifest("KPDX", 1) == 1 ? vt::ManifestTable.Leg[1].Line[0].Count : -1;
+              return vt::ManifestTable.Leg[1].LineCount == 4 && (count == 58 || count == 59);
+            }};
+  ExpectSurvives(r, 41008);
+}
+
+TEST_F(KillFlight, PreflightFileAndItsCopy) {
+  char name[vt::kPathSize], copy[vt::kPathSize];
+  ASSERT_EQ(vt::PreflightFileNames("KPDX", name, sizeof name, copy, sizeof copy), 1);
+  const vt::CurrentFlightRec start = vt::CurrentFlight;
+  Rewrite r{"preflight file",
+            {name, copy},
+            [start](int state) {
+              vt::CurrentFlight = start;
+              vt::CurrentFlight.Payload = 12500 + state;
+            },
+            [] { return vt::WritePreflight("KPDX"); },
+            [] { return vt::ReadPreflight("KPDX") == 1; }};
+  ExpectSurvives(r, 41009);
+}
+
+TEST_F(KillFlight, DispatchRelease) {
+  const std::string folder = Manifests();
+  const vt::PlannedFlightRec start = vt::PlannedFlight;
+  Rewrite r{"dispatch release",
+            {folder + "CASCADE_release_1207_KPDX.txt", folder + "Latest_DispatchRelease.htm",
+             folder + "Latest_DispatchRelease.txt"},
+            [start](int state) {
+              vt::PlannedFlight = start;
+              vt::PlannedFlight.HoldingFuel = 750 + 100 * state;
+            },
+            [] { return vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0); }, nullptr};
+  ExpectSurvives(r, 41010);
+}
+
+}  // namespace
