@@ -153,7 +153,7 @@ void StepAircraftSystems() {
   if (!Paused()) g_elapsed += SimulationRate() / kUpdatesPerSecond;
   int kept = 0;
   for (int i = 0; i < g_settingCount; ++i) {
-    if (g_settings[i].At <= g_elapsed) {
+    if (g_settings[i].At <= g_elapsed + 1e-6) {  // the clock sums 1/18 s steps
       ApplyWorldSetting(g_settings[i].Line);
     } else {
       g_settings[kept++] = g_settings[i];

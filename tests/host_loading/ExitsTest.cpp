@@ -1,4 +1,6 @@
 // The exit model against the stand-in's doors, the cabin signs and the ground-service counts.
+#include <fstream>
+
 #include "tests/host_loading/LoadingFixture.h"
 
 namespace {
@@ -262,6 +264,43 @@ TEST_F(LoadingFixture, GroundServiceResetClearsTheStatesOrDetectsAgain) {
   EXPECT_EQ(vt::AircraftSignals.GsxDeicing, -1);
   EXPECT_EQ(vt::GroundService.State, 0);
   EXPECT_STREQ(vt::GroundService.Name, " ");
+}
+
+}  // namespace
+
+namespace {
+
+using lt::LoadingFixture;
+
+TEST_F(LoadingFixture, WorldFileStepsTheGroundServiceAndSetsDoorTimes) {
+  const std::string file = ::testing::TempDir() + "vt-loading-world.cfg";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "DOORSECONDS=0,-1\n"
+           "AT=2;L:FSDT_GSX_BOARDING_STATE,enum=5\n"
+           "AT=10;L:FSDT_GSX_BOARDING_STATE,enum=6\n"
+           "AT=5;A:TOTAL WEIGHT,pounds=150000\n"
+           "AT=x;L:BAD,number=1\n";
+  }
+  auto run = [](int n) {
+    for (int i = 0; i < n; ++i) simhost::AdvanceUpdate();
+  };
+  int bad = 0;
+  EXPECT_EQ(simhost::LoadWorldFile(file.c_str(), &bad), 4);
+  EXPECT_EQ(bad, 1);
+  EXPECT_EQ(simhost::PendingSettings(), 3);
+  run(2 * 18 - 1);
+  EXPECT_EQ(simhost::VarDefined('L', "FSDT_GSX_BOARDING_STATE"), 0);
+  run(1);
+  EXPECT_EQ(simhost::Var('L', "FSDT_GSX_BOARDING_STATE", "enum", -1), 5);
+  run(8 * 18);
+  EXPECT_EQ(simhost::Var('L', "FSDT_GSX_BOARDING_STATE", "enum", -1), 6);
+  EXPECT_EQ(simhost::Var('A', "TOTAL WEIGHT", "pounds", -1), 150000);
+  EXPECT_EQ(simhost::PendingSettings(), 0);
+  // Door 0 never moves.
+  simhost::SendEvent(66389, 0);
+  run(5 * 18);
+  EXPECT_DOUBLE_EQ(simhost::DoorPercent(0), 0);
 }
 
 }  // namespace
