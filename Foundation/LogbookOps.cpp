@@ -117,10 +117,7 @@ void WriteLogEnd(const char* text) {
   Writelog(1);
 }
 
-void StoreFlightRecord(int slot) {
-  if (slot != 0) return;
-  const logrec& v = CurrentRecord.Rec;
-  logrec& s = SavedFlightRecord;
+void CopyLegFields(logrec& s, const logrec& v) {
   s.Logno = v.Logno;
   s.FlightNo2 = v.FlightNo2;
   s.Seq = v.Seq;
@@ -134,8 +131,7 @@ void StoreFlightRecord(int slot) {
   s.Special = v.Special;
   s.LoadTime = v.LoadTime;
   s.ETE = v.ETE;
-  s.OutYear = CurrentRecord.ZuluTimes ? static_cast<int16_t>(-std::abs(static_cast<int>(v.OutYear)))
-                                      : v.OutYear;
+  s.OutYear = v.OutYear;
   s.OutDay = v.OutDay;
   s.OutHour = v.OutHour;
   s.LogOutMin = v.LogOutMin;
@@ -173,6 +169,15 @@ void StoreFlightRecord(int slot) {
   s.LegCarry = v.LegCarry;
   s.PenaltyWaivers = v.PenaltyWaivers;
   std::memcpy(s.Remarks, v.Remarks, sizeof s.Remarks);
+}
+
+void StoreFlightRecord(int slot) {
+  if (slot != 0) return;
+  const logrec& v = CurrentRecord.Rec;
+  logrec& s = SavedFlightRecord;
+  CopyLegFields(s, v);
+  // A negative OUT year marks zulu times.
+  s.OutYear = CurrentRecord.ZuluTimes ? static_cast<int16_t>(-std::abs(static_cast<int>(v.OutYear))) : v.OutYear;
 }
 
 int LF(int flight, int seq) {

@@ -45,6 +45,9 @@ void FillLogRecord(logrec* slot, const FlightRecordValues& values, int status);
 void WriteLogStart(const char* text);
 // At the end of a flight: log the text, the closed record, the logbook, the END copy.
 void WriteLogEnd(const char* text);
+// Copies the leg's values of a record (flight, airports, payload, times, snapshot, marks, stand,
+// further legs) from `from` into `to` as they are, the fuel burn as its absolute value.
+void CopyLegFields(logrec& to, const logrec& from);
 // Copies the leg's values into SavedFlightRecord (slot 0 is the only slot).
 void StoreFlightRecord(int slot);
 
