@@ -62,7 +62,7 @@ class LoadingFixture : public ::testing::Test {
     vt::SetDeliverable(vt::Deliverable::Vcdub);
     vt::SimulatorKind.Generation = 10;
     simhost::ResetWorld();
-    ASSERT_TRUE(ts::MakeSimRoot("loading", {"Valtorine\\Config", "Valtorine\\Data\\Logs", "Valtorine\\Aircraft\\Maps"}, &root_));
+    ASSERT_TRUE(ts::MakeSimRoot("loading", {"Valtorine\\Config", "Valtorine\\Data\\Logs", "Valtorine\\Aircraft\\Maps", "Valtorine\\Data\\Manifests"}, &root_));
     vt::ProfileLoaded = 1;
     ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
     vt::AircraftConfig.FuelWeightPerGallon = 6.7;

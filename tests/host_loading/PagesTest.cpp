@@ -1,6 +1,10 @@
 // The loading pages drawn and worked against the stand-in: what each shows, the keys it binds and
 // where its codes lead.
+#include <fstream>
+#include <sstream>
+
 #include "Device/CommandProcessor.h"
+#include "Device/MessageQueue.h"
 #include "Device/LoadingPages.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
@@ -257,6 +261,53 @@ TEST_F(Pages, TheGroundServiceCommitsPagesTwentyAndFortyTwo) {
   EXPECT_TRUE(ts::LogHas("Auto-committing F42-P1"));
   EXPECT_EQ(vt::LoadingPages.Committed, 1);
   EXPECT_EQ(vt::CurrentPage, 20);
+}
+
+}  // namespace
+
+namespace {
+
+class CommitPage : public lt::LoadingFixture {
+ protected:
+  // A fixture file's bytes (a host path).
+  static std::string HostFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(CommitPage, CommitKeepsTheManifestWritesTheReleaseAndMovesToStageOne) {
+  ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Config\\airports.cfg",
+                            HostFile(ts::FixturePath("airports/airports.cfg"))));
+  vt::UnitPowered = 1;
+  vt::CurrentFlight.FlightNo = 123;
+  vt::CurrentFlight.Fuel = 6700;
+  std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSFO");
+  std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KOAK");
+  vt::ManifestLeg& leg = vt::ManifestTable.Leg[0];
+  leg.LineCount = 2;
+  leg.Line[0] = vt::ManifestLine{10, "PAX", "ECONOMY", 1700, 0, vt::kLinePassengers, -1};
+  leg.Line[1] = vt::ManifestLine{2, "BAG", "BAGS", 400, 0, vt::kLineOther, -1};
+  simhost::SetDoorPercent(0, 100);
+  vt::SetPage(42);
+  vt::DrawVcduPage();
+  bool commit = false;
+  for (int i = 0; i < vt::ScreenTable.Count; ++i)
+    commit = commit || std::string(vt::ScreenTable.Entries[i].Text) == "COMMIT Flight 123 to KOAK";
+  EXPECT_TRUE(commit);
+  vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[11]);
+  EXPECT_TRUE(ts::LogHas("Manifest appears to be in place with 2 items."));
+  EXPECT_EQ(vt::LoadingPages.Committed, 1);
+  EXPECT_EQ(vt::MonitorStage, 1);
+  EXPECT_EQ(vt::FlightStage, 1);
+  EXPECT_TRUE(ts::LogHas("Stage: 1 42:"));
+  EXPECT_TRUE(ts::LogHas("Stage: A=1"));
+  EXPECT_EQ(vt::CurrentPage, 20);
+  EXPECT_GE(vt::MessageQueue.Count, 1);
+  const std::string release = ts::ReadFile(root_ + "Valtorine\\Data\\Manifests\\Release_KOAK_preliminary.txt");
+  EXPECT_NE(release.find("123"), std::string::npos) << release;
 }
 
 }  // namespace
