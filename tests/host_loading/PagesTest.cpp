@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Device/CommandProcessor.h"
+#include "Documents/ReleaseFiles.h"
 #include "Device/MessageQueue.h"
 #include "Device/LoadingPages.h"
 #include "Device/PageRenderer.h"
@@ -282,6 +283,7 @@ TEST_F(CommitPage, CommitKeepsTheManifestWritesTheReleaseAndMovesToStageOne) {
   ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Config\\airports.cfg",
                             HostFile(ts::FixturePath("airports/airports.cfg"))));
   vt::UnitPowered = 1;
+  std::snprintf(vt::AirlineCode, sizeof vt::AirlineCode, "RDG");
   vt::CurrentFlight.FlightNo = 123;
   vt::CurrentFlight.Fuel = 6700;
   std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSFO");
@@ -306,8 +308,23 @@ TEST_F(CommitPage, CommitKeepsTheManifestWritesTheReleaseAndMovesToStageOne) {
   EXPECT_TRUE(ts::LogHas("Stage: A=1"));
   EXPECT_EQ(vt::CurrentPage, 20);
   EXPECT_GE(vt::MessageQueue.Count, 1);
-  const std::string release = ts::ReadFile(root_ + "Valtorine\\Data\\Manifests\\Release_KOAK_preliminary.txt");
-  EXPECT_NE(release.find("123"), std::string::npos) << release;
+  vt::ReleaseNamesRec names{};
+  ASSERT_EQ(vt::ReleaseFileNames(vt::AirlineCode, vt::kReleasePreliminary, "Starting from VCDU", &names), 1);
+  const std::string release = ts::ReadFile(names.Release);
+  EXPECT_NE(release.find("FLIGHT 123 KSFO"), std::string::npos) << release;
+
+  // A leg without a manifest gets one built and written.
+  leg.LineCount = 0;
+  vt::CurrentFlight.Payload = 2000;
+  vt::LoadingPages.Committed = 0;
+  vt::SetPage(42);
+  vt::DrawVcduPage();
+  vt::ProcessAcarsKey(1);
+  EXPECT_TRUE(ts::LogHas("New manifest created - 3"));
+  EXPECT_TRUE(ts::LogHas("New manifest written - 3"));
+  char path[261];
+  ASSERT_EQ(vt::ManifestFilePath(path, sizeof path, "KOAK"), 1);
+  EXPECT_EQ(vplat::FileExists(path), 1);  // (the test world has no item types: no lines drawn)
 }
 
 }  // namespace
