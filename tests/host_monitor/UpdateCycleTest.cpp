@@ -279,6 +279,41 @@ TEST_F(UpdateCycle, TheFsuipcWeatherRequestGoesOutEvery3001Updates) {
   EXPECT_EQ(simhost::FsuipcWritesTo(0xCC04), 2);
 }
 
+TEST_F(UpdateCycle, TheDestinationComesBackWhenItBecameTheDeparture) {
+  std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSEA");
+  std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KPDX");
+  Update();
+  EXPECT_STREQ(vt::SavedDestination, "KPDX");
+  std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KSEA");  // overwritten by mistake
+  Update();
+  EXPECT_STREQ(vt::CurrentFlight.Dest, "KPDX");
+  // A changed destination that is not the departure stays.
+  std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KSLE");
+  Update();
+  EXPECT_STREQ(vt::CurrentFlight.Dest, "KSLE");
+}
+
+TEST_F(UpdateCycle, FlyingAwayFromTheLoadedAirportsReloadsThemOnce) {
+  // The airport database of the airport tests (twelve real airports, Seattle-Tacoma among them).
+  vplat::FolderCreateAll((root_ + "Valtorine\\Config").c_str());
+  ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Config\\airports.cfg",
+                            ts::ReadFile(ts::FixturePath("airports/airports.cfg"))));
+  vt::ResetAirportState();
+  vt::AirportTable.Count = 1;
+  std::snprintf(vt::AirportTable.Icao[0], vt::kIcaoSize, "KBFI");
+  vt::LastAirportLoadLat = 47.4490 - 1.0;  // 60 NM south of the aircraft
+  vt::LastAirportLoadLon = -122.3093;
+  Update(3);
+  EXPECT_EQ(CountLogged("No airport within 50 miles.  Loading airport DB."), 1);
+  EXPECT_TRUE(ts::LogHasStart("Airports loaded: "));
+  // From OFF on the table is not followed.
+  vt::AirportTable.Count = 1;
+  vt::LastAirportLoadLat = 47.4490 - 1.0;
+  vt::MonitorStage = 4;
+  Update(3);
+  EXPECT_EQ(CountLogged("No airport within 50 miles.  Loading airport DB."), 1);
+}
+
 TEST_F(UpdateCycle, SlewingAwaySendsTheDeviceToItsStartPage) {
   vt::OptionSettings.ENABLE_SLEW_DETECTION = 1;
   simhost::SetVar('A', "IS SLEW ACTIVE", "bool", 1);
@@ -338,6 +373,23 @@ TEST_F(AutoStart, PowersTheUnit538UpdatesAfterArmingThenLogsInOncePerRun) {
   EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 2);
   EXPECT_EQ(vt::UnitPowered, 0);
   EXPECT_EQ(CountLogged("ACARS Auto-Start enabled, delayed for 30 seconds"), 1);
+}
+
+TEST_F(AutoStart, OnTheVcomOptionThreeAlsoTurnsTheKeyboardOn) {
+  for (vt::Deliverable d : {vt::Deliverable::Vcdub, vt::Deliverable::Vcom}) {
+    vt::SetDeliverable(d);
+    vt::ResetDiagnosticLogState();  // each library keeps its own log
+    ASSERT_EQ(vt::InitLog(), 0);
+    vt::OptionSettings.ACARS_AUTO_START = 3;
+    vt::OptionSettings.ACARS_AUTO_START_DELAY = 1;
+    vt::AutoStartCountdown = 0;
+    vt::UnitPowered = 0;
+    Update(20);
+    EXPECT_EQ(vt::OptionSettings.ACARS_AUTO_START, -1);
+    EXPECT_TRUE(ts::LogHas("ACARS Auto-Logging in to Dispatch."));
+    EXPECT_EQ(ts::LogHas("ACARS Auto-activating KB switch."), d == vt::Deliverable::Vcom);
+  }
+  vt::SetDeliverable(vt::Deliverable::Vcdub);
 }
 
 TEST_F(AutoStart, OptionFourGoesOfflineAndAStartedFlightArmsNothing) {
