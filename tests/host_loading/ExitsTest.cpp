@@ -166,6 +166,12 @@ TEST_F(LoadingFixture, InterfaceExitBitsAreSummedByTheExitNumbers) {
   // The exit number form: passenger exits 0 and 1 read slots 0 and 1, the cargo exit 3 slot 3.
   EXPECT_EQ(vt::ExitState[vt::kSlotPaxOpen], 1);
   EXPECT_EQ(vt::ExitState[vt::kSlotCargoOpen], 1);
+  // An exit slot an interface gives outside 0..8 is the no-exit slot.
+  vt::LoadMap.PaxExits.Index[2] = 42;
+  vt::LoadMap.PaxExits.Index[3] = -5;
+  vt::ExitState[7] = 0;
+  EXPECT_EQ(vt::ReadExitStates(), 1);
+  EXPECT_EQ(vt::ExitState[vt::kSlotPaxOpen], 1);
 }
 
 TEST_F(LoadingFixture, SeatBeltSignFollowsTheAircraftVariableOrTheSimulator) {
