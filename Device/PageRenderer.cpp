@@ -159,11 +159,18 @@ void WritePageHeader(int subPage, int subPageCount, const char* title, int page)
   GetZuluTime(&year, &day, &hour, &minute);
   FormatDateTime(year, day, hour, minute);
   std::snprintf(text, sizeof text, "%02d%02d%02d", DateDayOfMonth, DateMonthNumber, DateYear2);
-  AddScreenText(1, kAlignLeft, kFontSmall, text, kColourGreen);
-  AddScreenText(1, kAlignRight, kFontSmall, TimeText, kColourGreen);
+  // The date's colour tells the cabin signs (a later mark wins), the time's a clock change.
+  int dateColour = kColourGreen;
+  if (CabinSignMarks & kSignMarkSet) dateColour = kColourYellow;
+  if (CabinSignMarks & kSignMarkReminder) dateColour = kColourCyan;
+  if (CabinSignMarks & kSignMarkChime) dateColour = kColourWhite;
+  AddScreenText(1, kAlignLeft, kFontSmall, text, dateColour);
+  int timeColour = ClockChangeMarker == 1 ? kColourWhite : ClockChangeMarker == 2 ? kColourYellow : kColourGreen;
+  AddScreenText(1, kAlignRight, kFontSmall, TimeText, timeColour);
 
   std::snprintf(text, sizeof text, "%d%s", page, AircraftSignals.FLAG ? "!" : "");
-  AddScreenText(0, kAlignLeft, kFontSmall, text, CollisionCounter > 0 ? kColourRed : kColourGreen);
+  int idColour = CollisionCounter > 0 ? kColourRed : GsxTrafficFrozen ? kColourYellow : kColourGreen;
+  AddScreenText(0, kAlignLeft, kFontSmall, text, idColour);
   std::snprintf(text, sizeof text, "%d/%d", subPage, subPageCount);
   int counterColour = subPageCount == 1 ? kColourGreen : subPage == subPageCount ? kColourWhite : kColourCyan;
   AddScreenText(0, kAlignRight, kFontSmall, text, counterColour);

@@ -21,6 +21,9 @@ int OxygenMasksOut = 0;               // PENDING OxygenMasksOut
 int BrakeTemperature = 0;             // PENDING BrakeTemperature
 int BrakeTemperatureLimit = 0;        // PENDING BrakeTemperatureLimit
 int SkidDetected = 0;                 // PENDING SkidDetected
+int CabinSignMarks = 0;               // PENDING CabinSignMarks
+int ClockChangeMarker = 0;            // PENDING ClockChangeMarker
+int GsxTrafficFrozen = 0;             // PENDING GsxTrafficFrozen
 
 void ResetHeaderValuesState() {
   FailureType = FaultNumber = CollisionCounter = EnginePrecipCount = 0;
@@ -30,6 +33,7 @@ void ResetHeaderValuesState() {
   ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;
   BrakeTemperature = BrakeTemperatureLimit = 0;
   SkidDetected = 0;
+  CabinSignMarks = ClockChangeMarker = GsxTrafficFrozen = 0;
 }
 
 }  // namespace vt

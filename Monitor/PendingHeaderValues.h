@@ -24,6 +24,13 @@ extern int ModelledCabinAltitude;  // ft
 extern int OxygenMasksOut;
 extern int BrakeTemperature;       // degrees C, the hotter brake
 extern int BrakeTemperatureLimit;  // degrees C
+// ---- the cabin signs, the clock and the ground service (the header's row 0 and 1 colours) ------
+constexpr int kSignMarkSet = 1;       // a cabin sign mark is set: the date yellow
+constexpr int kSignMarkReminder = 2;  // a belt or smoking reminder runs: cyan
+constexpr int kSignMarkChime = 4;     // a chime mark: white
+extern int CabinSignMarks;
+extern int ClockChangeMarker;  // while a clock change counts down: 1 the time white, 2 yellow
+extern int GsxTrafficFrozen;   // the ground service is active with traffic frozen: the page id yellow
 // ---- no Part sets it --------------------------------------------------------------------------
 extern int SkidDetected;
 

@@ -94,6 +94,29 @@ TEST_F(DeviceTest, TheHeaderShowsTitlePageAndCounterColours) {
   vt::AircraftSignals.FLAG = 0;
 }
 
+TEST_F(DeviceTest, TheHeaderColoursTellSignsClockAndGroundService) {
+  struct {
+    int signs, clock, frozen, collision;
+    int date, time, id;
+  } cases[] = {
+      {0, 0, 0, 0, vt::kColourGreen, vt::kColourGreen, vt::kColourGreen},
+      {vt::kSignMarkSet, 0, 0, 0, vt::kColourYellow, vt::kColourGreen, vt::kColourGreen},
+      {vt::kSignMarkSet | vt::kSignMarkReminder, 1, 0, 0, vt::kColourCyan, vt::kColourWhite, vt::kColourGreen},
+      {vt::kSignMarkReminder | vt::kSignMarkChime, 2, 1, 0, vt::kColourWhite, vt::kColourYellow, vt::kColourYellow},
+      {0, 0, 1, 1, vt::kColourGreen, vt::kColourGreen, vt::kColourRed},
+  };
+  for (const auto& c : cases) {
+    vt::CabinSignMarks = c.signs;
+    vt::ClockChangeMarker = c.clock;
+    vt::GsxTrafficFrozen = c.frozen;
+    vt::CollisionCounter = c.collision;
+    vt::WritePageHeader(1, 1, "Progress", 26);
+    EXPECT_EQ(Entry(1, vt::kAlignLeft)->Colour, c.date) << c.signs;
+    EXPECT_EQ(Entry(1, vt::kAlignRight)->Colour, c.time) << c.clock;
+    EXPECT_EQ(Entry(0, vt::kAlignLeft)->Colour, c.id) << c.frozen << c.collision;
+  }
+}
+
 TEST_F(DeviceTest, TheFaultLineTurnsRedFrom200) {
   struct {
     int fault, showFault, active;
