@@ -2,7 +2,9 @@
 #include "Device/PageCases.h"
 
 #include "Device/LoadingPages.h"
+#include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
+#include "Monitor/Readiness.h"
 
 namespace vt {
 
@@ -12,6 +14,7 @@ void ProcessPageCode(int page, int code) {
 }
 
 void DrawPageCase(int page) {
+  if (page == kPageSignOn) ReadinessBypass = 0;  // the sign-on page ends the bypass of a readiness check
   if (DrawLoadingPage(page)) return;
   DrawOtherPageCase(page);
 }

@@ -22,6 +22,7 @@
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
+#include "Monitor/Readiness.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/PendingGauge.h"
@@ -333,6 +334,7 @@ void TAGI(const char* text, int release) {
   LogMessage("TAGI() Writelog(0)");
   WriteLogEnd(text);
   StageTransition.recordWritten = 1;
+  ReadinessBypass = 0;  // a closed record ends the bypass of a readiness check
   if (OptionSettings.AtpActive && release == 1) WriteRelease(AirlineCode, kReleaseIn, "In", CurrentFlight.Leg, 0);
   StageTransition.dispatchCounters[0] = StageTransition.dispatchCounters[1] = -1;
   StageTransition.pendingWrite = 0;

@@ -10,6 +10,7 @@
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
 #include "Monitor/FlightStages.h"
+#include "Monitor/FlightStart.h"
 #include "Weather/FlightPlanFile.h"
 #include "tests/host_loading/LoadingFixture.h"
 
@@ -79,6 +80,15 @@ TEST_F(Pages, ReadyToLoadClearedOrNot) {
   EXPECT_EQ(vt::ReadinessBypass, 1);
   EXPECT_EQ(vt::CurrentPage, 20);
   EXPECT_EQ(Row(6), "CLEARED FOR LOAD");
+}
+
+TEST_F(Pages, TheBypassEndsWithTheSignOnPageAndTheClosedRecord) {
+  vt::ReadinessBypass = 1;
+  Show(vt::kPageSignOn);
+  EXPECT_EQ(vt::ReadinessBypass, 0);
+  vt::ReadinessBypass = 2;
+  vt::TAGI("Writelog(0) test", 0);
+  EXPECT_EQ(vt::ReadinessBypass, 0);
 }
 
 TEST_F(Pages, ProceedStartsTheLoadInStageTwoAndOpensLoadProgress) {
