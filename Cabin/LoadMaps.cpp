@@ -218,10 +218,10 @@ void ReadLoadLine() {
   scpy(classText, kTokenSize, Token);
   int units = 0;
   if (FieldValue(&units)) units = std::abs(units);
-  if (std::strchr(classText, 'F')) LoadMap.SeatsF += units;
-  if (std::strchr(classText, 'J')) LoadMap.SeatsJ += units;
-  if (std::strchr(classText, 'Y')) LoadMap.SeatsY += units;
-  if (std::strchr(classText, 'W')) LoadMap.SeatsW += units;
+  if (std::strchr(classText, 'F')) LoadMap.SeatsF = SaturatedSum(LoadMap.SeatsF, units);
+  if (std::strchr(classText, 'J')) LoadMap.SeatsJ = SaturatedSum(LoadMap.SeatsJ, units);
+  if (std::strchr(classText, 'Y')) LoadMap.SeatsY = SaturatedSum(LoadMap.SeatsY, units);
+  if (std::strchr(classText, 'W')) LoadMap.SeatsW = SaturatedSum(LoadMap.SeatsW, units);
   s.Units = units;
   int unitWeight = 0;
   if (FieldValue(&unitWeight)) s.UnitWeight = std::abs(unitWeight);

@@ -12,6 +12,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"
+#include "Foundation/Units.h"
 #include "WorldData/AircraftConfig.h"
 
 namespace vt {
@@ -27,7 +28,7 @@ constexpr int kMaxRounds = 255;
 constexpr int kTraceSize = 4096;
 
 bool Usable(const LoadStation& s) { return s.Class != 0 && s.Units > 0 && s.SimIndex >= 0; }
-int StationWeight(const LoadStation& s) { return s.Units * s.UnitWeight; }
+int StationWeight(const LoadStation& s) { return SaturatedProduct(s.Units, s.UnitWeight); }
 
 // The load sheet's trace, logged as one line at the end.
 struct Trace {
@@ -88,7 +89,7 @@ int SpreadOverCargo(int weight, int fixedShare, const char* capTag, Trace* trace
 int MapStationsTotal(const LoadStation* stations) {
   int total = 0;
   for (int i = 0; i < kMaxLoadStations; ++i)
-    if (Usable(stations[i])) total += StationWeight(stations[i]);
+    if (Usable(stations[i])) total = SaturatedSum(total, StationWeight(stations[i]));
   return total;
 }
 
@@ -106,18 +107,20 @@ int CLW() {
       if (s.Class) LoadSheetCapacity.Unusable++;
       continue;
     }
+    // A map can give any count and weight: the totals are held at the int range.
     const int w = StationWeight(s);
+    LoadSheetCapacityRec& c = LoadSheetCapacity;
     if (s.Class == kClassFixed) {
-      LoadSheetCapacity.FixedWeight += w;
-      LoadSheetCapacity.FixedUnits += s.Units;
+      c.FixedWeight = SaturatedSum(c.FixedWeight, w);
+      c.FixedUnits = SaturatedSum(c.FixedUnits, s.Units);
     } else if (s.Class == kClassCargo) {
-      LoadSheetCapacity.CargoWeight += w;
-      LoadSheetCapacity.CargoStations++;
-      LoadSheetCapacity.CargoUnits += s.Units;
+      c.CargoWeight = SaturatedSum(c.CargoWeight, w);
+      c.CargoStations++;
+      c.CargoUnits = SaturatedSum(c.CargoUnits, s.Units);
     } else {
-      LoadSheetCapacity.PassengerWeight += w;
-      LoadSheetCapacity.PassengerStations++;
-      LoadSheetCapacity.Seats += s.Units;
+      c.PassengerWeight = SaturatedSum(c.PassengerWeight, w);
+      c.PassengerStations++;
+      c.Seats = SaturatedSum(c.Seats, s.Units);
     }
   }
   if (!any) {
@@ -126,7 +129,8 @@ int CLW() {
   }
   LogFormat("CLW() initialized - C:%dlb P:%dlb G:%dlb.", LoadSheetCapacity.FixedWeight,
             LoadSheetCapacity.PassengerWeight, LoadSheetCapacity.CargoWeight);
-  LoadSheetMapTotal = LoadSheetCapacity.FixedWeight + LoadSheetCapacity.PassengerWeight + LoadSheetCapacity.CargoWeight;
+  LoadSheetMapTotal = SaturatedSum(SaturatedSum(LoadSheetCapacity.FixedWeight, LoadSheetCapacity.PassengerWeight),
+                                   LoadSheetCapacity.CargoWeight);
   return LoadSheetMapTotal;
 }
 

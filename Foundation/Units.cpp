@@ -198,6 +198,11 @@ int SaturatedSum(int a, int b) {
   return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
 }
 
+int SaturatedProduct(int a, int b) {
+  const int64_t product = int64_t{a} * b;
+  return product > INT32_MAX ? INT32_MAX : product < INT32_MIN ? INT32_MIN : static_cast<int>(product);
+}
+
 int ClassWingspan(int aircraftClass) {
   switch (aircraftClass) {
     case 0: return 5;

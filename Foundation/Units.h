@@ -45,8 +45,9 @@ void ClampDouble(double* value, double low, double high);
 // A number read from a file as an int, truncated as a cast would: not-a-number gives 0 and a
 // value past the int range gives that end of it, where a plain cast is undefined.
 int TruncatedInt(double value);
-// a + b held at the int range: totals of counts and weights read from files stay defined.
+// a + b and a * b held at the int range: totals of counts and weights read from files stay defined.
 int SaturatedSum(int a, int b);
+int SaturatedProduct(int a, int b);
 // Wingspan in metres by aircraft class (0..5; others 28).
 int ClassWingspan(int aircraftClass);
 // Fills CurrentPilotName from the profile's PILOT entry of the current pilot (the last match wins).

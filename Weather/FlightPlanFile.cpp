@@ -243,7 +243,7 @@ void XmlElement(const PlanView& v, int* current) {
   } else if (std::strcmp(name, "RouteType") == 0) {
     *v.routeType = std::strcmp(PlanElement.Text, "HighAlt") == 0 ? 3 : 1;
   } else if (std::strcmp(name, "CruisingAlt") == 0) {
-    *v.cruising = static_cast<int32_t>(FractionValue(PlanElement.Text));
+    *v.cruising = TruncatedInt(FractionValue(PlanElement.Text));
     if (v.cruising2) *v.cruising2 = *v.cruising;
   } else if (std::strcmp(name, "DepartureID") == 0) {
     CopyElementText(v.departureId, kPlanIdSize);

@@ -142,6 +142,9 @@ TEST(Units, TruncatedInt) {
   EXPECT_EQ(vt::SaturatedSum(INT32_MAX, INT32_MAX), INT32_MAX);
   EXPECT_EQ(vt::SaturatedSum(INT32_MIN, -1), INT32_MIN);
   EXPECT_EQ(vt::SaturatedSum(INT32_MAX, INT32_MIN), -1);
+  EXPECT_EQ(vt::SaturatedProduct(80, 250), 20000);
+  EXPECT_EQ(vt::SaturatedProduct(80, INT32_MAX), INT32_MAX);
+  EXPECT_EQ(vt::SaturatedProduct(-80, INT32_MAX), INT32_MIN);
 }
 
 TEST(Units, ClassWingspan) {
