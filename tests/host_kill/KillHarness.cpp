@@ -5,6 +5,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -122,8 +123,10 @@ Figures RunKills(const Rewrite& r, int kills, uint32_t seed) {
 
   std::mt19937 random(seed);
   // The kill comes up to 1.3 whole writes after the writer starts writing (and 30 us more, for the
-  // time the parent takes to see the start).
-  const double window = fig.writeMicros * 1.3 + 30;
+  // time the parent takes to see the start). On a busy machine the writer runs slower than it did
+  // alone: a kill that found nothing begun widens the window a little, a writer that ended before
+  // its kill narrows it, so the kills keep landing inside the writes.
+  double window = fig.writeMicros * 1.3 + 30;
   for (int round = 0; round < kills; ++round) {
     for (const std::string& t : Beside(r)) vplat::FileDelete(t.c_str());
     std::vector<Content> before;
@@ -151,14 +154,15 @@ Figures RunKills(const Rewrite& r, int kills, uint32_t seed) {
       break;
     }
     close(ready[0]);
+    // The parent sleeps (it does not spin), so the writer has the processor.
     const double delay = std::uniform_real_distribution<double>(0, window)(random);
-    const double until = NowMicros() + delay;
-    while (NowMicros() < until) {
-    }
+    timespec pause{static_cast<time_t>(delay / 1e6), static_cast<long>(std::fmod(delay, 1e6) * 1e3)};
+    nanosleep(&pause, nullptr);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ++fig.kills;
+    const int tempsBefore = fig.tempLeft;
     if (WIFSIGNALED(status)) {
       ++fig.midWrite;
       for (const std::string& t : Beside(r))
@@ -185,6 +189,9 @@ Figures RunKills(const Rewrite& r, int kills, uint32_t seed) {
     }
     if (same) ++fig.sameAsBefore;
     else if (replaced) ++fig.replaced;
+    const bool tempSeen = WIFSIGNALED(status) && fig.tempLeft > tempsBefore;
+    if (WIFEXITED(status)) window *= 0.97;
+    else if (same && !tempSeen) window *= 1.03;
     if (r.loads && InChild([&] { return r.loads() ? 0 : 1; }) != 0) {
       ++fig.unreadable;
       if (fig.faults.size() < 5) fig.faults.push_back(r.name + ": the load after round " + std::to_string(round) + " failed");

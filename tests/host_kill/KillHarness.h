@@ -5,8 +5,9 @@
 //
 // Each round forks a writer from the untouched test process, so every write starts from the same
 // memory: the writer puts the state other than the one on disk in place, signals that it starts,
-// writes, and ends. The parent waits for the signal, spins a random time of up to 1.3 times a whole
-// write, and kills it. The load check runs in a child of its own too, so nothing the load changes
+// writes, and ends. The parent waits for the signal, sleeps a random time of up to 1.3 times a whole
+// write (a window that widens when kills find nothing begun and narrows when writers end first), and
+// kills it. The load check runs in a child of its own too, so nothing the load changes
 // reaches the next round.
 #pragma once
 #include <cstdint>
