@@ -220,7 +220,7 @@ void SOT(int code) {
       LastSavePosition.Longitude = FlightSensors.longitude;
       SaveFlight();
     }
-    StageTransition.autosaveCountdown = kUpdatesPerSecond;
+    AutosaveCountdown = kUpdatesPerSecond;
   }
   // 13. the flight event and the pushback sound
   LogFlightEvent("OUT", 3);

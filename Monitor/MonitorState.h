@@ -166,7 +166,6 @@ struct StageTransitionRec {
   int32_t llaf = 0;                // the landing-light altitude
   int32_t complainer = 0;
   int32_t musicStopPending = 0;    // updates before the asked music stop
-  int32_t autosaveCountdown = 0;
   char inLocation[8] = "";
   char parkingText[32] = "";       // the name of the stand assigned at the destination
   int32_t gMax = kGMinSentinel;
