@@ -1,6 +1,7 @@
 // The command processor frame: what happens to a key code before and around the case of the page.
 #include "Device/CommandProcessor.h"
 
+#include "Cabin/SoundOutput.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"

@@ -2,6 +2,7 @@
 // callback and the painting of the screen table.
 #include <cstring>
 
+#include "Cabin/Music.h"
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "Cabin/CrewSpeech.h"
+#include "Cabin/Music.h"
+#include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"

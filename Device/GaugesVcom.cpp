@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cabin/Music.h"
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"

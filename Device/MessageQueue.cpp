@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -267,7 +268,8 @@ void ShowMessage(const char* crewLine) {
   if (!UnitPowered || PendingMessage.Pending || !crewLine || crewLine[0] == 0) return;
   char speaker[kMessageSenderSize] = "";
   const char* said = crewLine;
-  if (const char* colon = std::strchr(crewLine, ':')) {
+  // The speaker ends at the first ": " (a time stamp "(@ 13:41) " before it holds a bare colon).
+  if (const char* colon = std::strstr(crewLine, ": ")) {
     int length = static_cast<int>(colon - crewLine);
     if (length < kMessageSenderSize) {
       std::memcpy(speaker, crewLine, length);

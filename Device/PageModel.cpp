@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Device/LoadingPages.h"
-
+#include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
+#include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"

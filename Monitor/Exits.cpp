@@ -11,6 +11,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/PendingSimConnect.h"
+#include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"

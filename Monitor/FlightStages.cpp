@@ -8,9 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
 #include "Cabin/Manifest.h"
+#include "Cabin/Music.h"
 #include "Cabin/PayloadDraw.h"
 #include "Cabin/PendingCabin.h"
+#include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
 #include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"
@@ -57,7 +60,7 @@ int StageFuel() { return FuelOnBoardPounds(); }
 // Stops the playing music after `updates`; with `keepMode` not in music mode 1; `reason` (may be
 // null) names the stop in the log line "StopMusic(%d) %s".
 void StopMusicAfter(int updates, bool keepMode, const char* reason) {
-  if (!MusicPlaying || (keepMode && MusicMode == 1)) return;
+  if (!MusicChannelOpen() || (keepMode && MusicMode == 1)) return;
   StageTransition.musicStopPending = updates;
   StopMusic(updates);
   if (reason) LogFormat("StopMusic(%d) %s", updates, reason);

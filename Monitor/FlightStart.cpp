@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
 #include "Cabin/Manifest.h"
+#include "Cabin/SoundOutput.h"
 #include "Documents/PreflightFile.h"
 #include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"

@@ -3,11 +3,13 @@
 
 #include <cstdio>
 
+#include "Cabin/CrewSpeech.h"
 #include "Cabin/ItemTypes.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/LoadSheet.h"
 #include "Cabin/Loader.h"
 #include "Cabin/PendingCabin.h"
+#include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -56,6 +58,7 @@ int LineCount() {
 void StopGateSound() {
   SS("ss_pax");
   LoadRun.GateSound = 0;
+  SoundState.PaxSoundOn = 0;
 }
 
 void FinishLoad() {
@@ -70,6 +73,7 @@ void FinishLoad() {
 void Prepare() {
   LoadRun = LoadRunRec{};
   LoadRun.Prepared = 1;
+  ResetBoardingPlays();  // the boarding sounds' play counters start again with each loading
   LoadRun.Sequence = kLoadSequencePreparing;
   GsxStartupMark = 0;
   ReadPayloadStations();
@@ -164,6 +168,7 @@ void TakeUnit() {
     if (LoadRun.PassengerCount >= kGateSoundPassengers && OptionSettings.BACKGROUND_AIR != 0 && !LoadRun.GateSound) {
       PAS("gate1.wav", "ss_pax", 1);
       LoadRun.GateSound = 1;
+      SoundState.PaxSoundOn = 1;  // StopSounds stops it too
     }
   }
   if (GroundServiceBoards()) return;

@@ -81,23 +81,6 @@ int ReadAntiIceSwitches() { return 0; }                                // PENDIN
 int DispatchLevel = 2;                             // PENDING DispatchLevel
 
 // ---- sound ---------------------------------------------------------------------------------------
-void RunVoiceQueue() {}  // PENDING RunVoiceQueue
-void RunMusic() {}       // PENDING RunMusic
-// PENDING PlayFO
-int PlayFO(const char* code, const char*, int, int) {
-  PendingMonitorProbe.PlayFoCount++;
-  std::snprintf(PendingMonitorProbe.LastFo, sizeof PendingMonitorProbe.LastFo, "%s", code ? code : "");
-  return 1;
-}
-// PENDING PlayFA
-int PlayFA(const char*, const char*, int, int) {
-  PendingMonitorProbe.PlayFaCount++;
-  return 1;
-}
-void SS(const char*) {}  // PENDING SS
-void PlayCargoLoading() {}  // PENDING PlayCargoLoading
-void PlayPaxLoading(int) {}  // PENDING PlayPaxLoading
-int MusicPlaying = 0;  // PENDING MusicPlaying
 int MusicMode = 0;     // PENDING MusicMode
 
 // ---- flight state --------------------------------------------------------------------------------
@@ -133,7 +116,7 @@ void ResetPendingMonitorState() {
   FirstOfficerAboard = 1;
   AttendantNumber = 1;
   DispatchLevel = 2;
-  MusicPlaying = MusicMode = 0;
+  MusicMode = 0;
   MissionRunning = CarrierBased = 0;
 }
 

@@ -80,14 +80,6 @@ int ReadAntiIceSwitches();
 extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
 
 // ---- sound ---------------------------------------------------------------------------------------
-void RunVoiceQueue();          // step 32
-void RunMusic();               // step 33
-int PlayFO(const char* code, const char* text, int priority, int extra);
-int PlayFA(const char* code, const char* text, int priority, int voice);
-void SS(const char* channel);  // stops a looping sound
-void PlayCargoLoading();       // a cargo loading sound variant
-void PlayPaxLoading(int kind); // a passenger sound variant: 0 boarding, 1 deboarding, 2 evacuation
-extern int MusicPlaying;
 extern int MusicMode;
 
 // ---- flight state --------------------------------------------------------------------------------
@@ -114,9 +106,6 @@ struct PendingMonitorProbeRec {
   int32_t TouchdownCalls = 0;
   int32_t LateSteps = 0;       // calls of the steps after the device gate (24 .. 40)
   int32_t AutosaveCalls = 0;
-  int32_t PlayFoCount = 0;
-  char LastFo[8] = "";
-  int32_t PlayFaCount = 0;
   int32_t FailureSounds = 0;
   int32_t RestartsArmed = 0;
   int32_t UnattendedReasons = 0;  // what UnattendedReasonsPending answers

@@ -9,7 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
 #include "Cabin/LoadMaps.h"
+#include "Cabin/Music.h"
+#include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
 #include "Foundation/DateTime.h"
 #include "Device/CommandProcessor.h"

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 
 #include "Platform/Api/Environment.h"
 #include "Platform/Api/Files.h"
@@ -15,6 +17,7 @@
 #include "SimHost/FsuipcServer.h"
 #include "SimHost/Panel.h"
 #include "SimHost/SimConnectServer.h"
+#include "SimHost/SoundServer.h"
 #include "SimHost/World.h"
 
 #ifndef VALTORINE_GAUGE_DIR
@@ -58,6 +61,22 @@ bool IsFile(const std::string& path) {
 
 }  // namespace
 
+int PlaceSoundLibraries(const std::string& simFolder) {
+  std::string bin = simFolder + "\\Valtorine\\bin";
+  vplat::FolderCreateAll(bin.c_str());
+  int placed = 0;
+  for (const char* name : {"OrvoSound.dll", "GaugeSound.dll"}) {
+    std::string target = bin + "\\" + name;
+    if (vplat::FileExists(target.c_str())) continue;
+    char mapped[4096];
+    if (!vplat::MapPath(target.c_str(), mapped, sizeof mapped)) continue;
+    std::string source = std::string(VALTORINE_STANDIN_DIR) + "/" + name;
+    std::error_code error;
+    if (IsFile(source) && std::filesystem::copy_file(source, mapped, error)) placed++;
+  }
+  return placed;
+}
+
 std::string DefaultGaugeLibrary(const char* file) { return std::string(VALTORINE_GAUGE_DIR) + "/" + file; }
 
 const std::string& SessionSimFolder() { return g_simFolder; }
@@ -92,6 +111,8 @@ int StartSession(const SessionOptions& options, std::string* error) {
     return -2;
   }
   g_simFolder = mapped;
+  ResetSoundServer();
+  PlaceSoundLibraries(simFolder);
 
   std::string admin = options.admin.empty() ? std::string(VALTORINE_STANDIN_DIR) + "/Valtorine.dll" : options.admin;
   if (admin != "none" && IsFile(admin) && StartAdministrator(admin.c_str()) != 1) {

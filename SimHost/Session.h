@@ -23,5 +23,9 @@ const std::string& SessionSimFolder();
 std::string DefaultGaugeLibrary(const char* file);  // the built library of that name
 // 1: the stand-in plays FS9 (SimConnect opens fail, FSUIPC answers for FS9); 0: a SimConnect simulator.
 void UseFs9World(int fs9);
+// Copies the stand-in sound library under both of its names (OrvoSound.dll, GaugeSound.dll) into
+// the simulator folder's Valtorine\bin (a Windows path), unless a file of that name is there.
+// Returns the number of files copied.
+int PlaceSoundLibraries(const std::string& simFolder);
 
 }  // namespace simhost

@@ -17,28 +17,6 @@ int VlrSeatBeltSwitch = 0;  // PENDING VlrSeatBeltSwitch
 
 // ---- VCDU device ------------------------------------------------------------------------------
 void DrawVcomPage() { PendingGaugeProbe.DrawPageCalls++; }  // PENDING DrawVcomPage
-int SoundOk = 0;                                            // PENDING SoundOk
-
-// ---- payload and cabin ------------------------------------------------------------------------
-int LoadVoices() { return 0; }             // PENDING LoadVoices
-int LoadCAR() { return 0; }                // PENDING LoadCAR
-int LoadGC() { return 0; }                 // PENDING LoadGC
-int LoadMusic(int) { return 0; }           // PENDING LoadMusic
-int LoadFO(const char*) { return 0; }      // PENDING LoadFO
-int LoadFA(const char*) { return 0; }      // PENDING LoadFA
-int LoadSoundLibrary() { return 0; }       // PENDING LoadSoundLibrary
-int SoundLibraryLoaded = 0;                // PENDING SoundLibraryLoaded
-// PENDING PAS: notes the sound file played.
-int PAS(const char* name, const char*, int) {
-  if (PendingGaugeProbe.ClickCount < 32)
-    std::snprintf(PendingGaugeProbe.Played[PendingGaugeProbe.ClickCount], 32, "%s", name ? name : "");
-  return ++PendingGaugeProbe.ClickCount;
-}
-void StopMusic(int) { PendingGaugeProbe.StopMusicCalls++; }  // PENDING StopMusic
-int MusicChannelOpen() { return 0; }       // PENDING MusicChannelOpen
-int SoundClose(const char*) { return 0; }  // PENDING SoundClose
-void StopSounds() {}                       // PENDING StopSounds
-void TerminateSounds() {}                  // PENDING TerminateSounds
 
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char*) { return 0; }  // PENDING TerminateProcessByName

@@ -23,23 +23,6 @@ extern int VlrSeatBeltSwitch;                 // the product's own seat-belt sig
 
 // ---- VCDU device ------------------------------------------------------------------------------
 void DrawVcomPage();             // the VCOM page renderer
-extern int SoundOk;         // 99 silences the device's click and alert sounds
-
-// ---- payload and cabin ------------------------------------------------------------------------
-int LoadVoices();
-int LoadCAR();
-int LoadGC();
-int LoadMusic(int which);
-int LoadFO(const char* name);
-int LoadFA(const char* name);
-int LoadSoundLibrary();
-extern int SoundLibraryLoaded;
-int PAS(const char* name, const char* text, int flag);  // plays a .wav of the Sound folder
-void StopMusic(int reason);
-int MusicChannelOpen();
-int SoundClose(const char* channel);
-void StopSounds();       // stops the sounds that play
-void TerminateSounds();  // the sound library's TerminateSounds, when bound
 
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char* name);
@@ -48,9 +31,6 @@ extern int VlrcaiStarted;  // 1 when this library started the companion combat p
 // What the stand-ins above saw, for tests of the gauges until the owners' routines exist.
 struct PendingGaugeProbeRec {
   int32_t DrawPageCalls = 0;  // DrawVcomPage calls
-  int32_t StopMusicCalls = 0;
-  int32_t ClickCount = 0;     // PAS calls
-  char Played[32][32] = {};   // the sound files of the first 32 PAS calls
 };
 extern PendingGaugeProbeRec PendingGaugeProbe;
 

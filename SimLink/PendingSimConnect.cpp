@@ -106,7 +106,6 @@ char DispatchPlanPath[261] = "";   // PENDING DispatchPlanPath
 char NewestSimPlanPath[261] = "";  // PENDING NewestSimPlanPath
 
 // ---- payload and cabin ------------------------------------------------------------------------
-VoiceTextTimesRec VoiceTextTimes;              // PENDING VoiceTextTimes
 
 void ResetPendingSimConnectState() {
   PendingProbe = PendingSimConnectProbeRec{};
@@ -121,7 +120,6 @@ void ResetPendingSimConnectState() {
   DispatchPlanPath[0] = '\0';
   NewestSimPlanPath[0] = '\0';
   FlightPlanRead = 0;
-  VoiceTextTimes = VoiceTextTimesRec{};
 }
 
 }  // namespace vt

@@ -101,11 +101,6 @@ extern char NewestSimPlanPath[261]; // the simulator's plan that was not loaded
 extern int FlightPlanRead;          // 1 once a flight plan file was read
 
 // ---- payload and cabin ------------------------------------------------------------------------
-struct VoiceTextTimesRec {
-  int32_t Shown = 0;      // seconds
-  int32_t Remaining = 0;  // seconds, counted down by the speech queue
-};
-extern VoiceTextTimesRec VoiceTextTimes;
 
 // ---- simulator link: cockpit signals ----------------------------------------------------------
 int GetMagvarInt();  // "(A:MAGVAR,degrees)" as a whole number

@@ -582,6 +582,8 @@ int LoadSimFlightPlan() {
   return 1;
 }
 
+VoiceTextTimesRec VoiceTextTimes;
+
 int ShowSimText(const char* text) {
   int minimum = OptionSettings.VOICETEXT_SECONDS;
   if (minimum == 0 || text == nullptr || text[0] == '\0' || SimConnectHandle == nullptr) return 0;
@@ -608,6 +610,7 @@ void CloseSimConnect() {
 }
 
 void ResetSimConnectLinkState() {
+  VoiceTextTimes = VoiceTextTimesRec{};
   SimConnectHandle = nullptr;
   SimConnectLinkOpen = 0;
   FsuipcLinked = 0;

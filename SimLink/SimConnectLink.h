@@ -88,6 +88,13 @@ void RecordDestroyedObject(int missionObjectIndex);
 int LoadSimFlightPlan();
 // Shows "[Valtorine] " + text in the simulator window. 1 when shown, 0 when not.
 int ShowSimText(const char* text);
+// The display time of the last line ShowSimText showed, in whole seconds: set when a line is
+// shown, counted down once a second by the monitor's slow pass.
+struct VoiceTextTimesRec {
+  int32_t Shown = 0;
+  int32_t Remaining = 0;
+};
+extern VoiceTextTimesRec VoiceTextTimes;
 
 // Resets the connection, the request log and everything the dispatch keeps, for tests.
 void ResetSimConnectLinkState();

@@ -4,12 +4,6 @@
 
 namespace vt {
 
-// PENDING PickRandomFO: the voice sets of the cabin code choose the first officer.
-void PickRandomFO() {}
-
-// PENDING PickRandomFA: the voice sets of the cabin code choose the flight attendant.
-void PickRandomFA() {}
-
 // PENDING BlockRevisionPageMinutes: the device's block-time revision page (never showing yet).
 int BlockRevisionPageMinutes(int* minutes) {
   (void)minutes;

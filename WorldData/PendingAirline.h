@@ -5,8 +5,8 @@
 
 namespace vt {
 
-// Payload and cabin: pick one of the default voice sets at random and write its name into
-// AirlineConfig.PREFERREDFO / PREFERREDFA.
+// Payload and cabin (Cabin/CrewSpeech.h): pick one of the default voice sets at random and write
+// its name into AirlineConfig.PREFERREDFO / PREFERREDFA.
 void PickRandomFO();
 void PickRandomFA();
 

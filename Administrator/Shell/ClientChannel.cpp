@@ -7,6 +7,7 @@
 #include "Administrator/Shell/GaugeLink.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/PendingAdmin.h"
+#include "Cabin/SoundOutput.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "SimLink/PendingGauge.h"

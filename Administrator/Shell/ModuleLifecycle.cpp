@@ -17,6 +17,7 @@
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/SettingsPage.h"
 #include "Administrator/Shell/SimulatorDetection.h"
+#include "Cabin/SoundOutput.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -315,6 +316,8 @@ int BindSoundLibrary() {
   LogFormat(ready ? "%s is ready" : "%s is NOT ready!", name);
   AdminSoundLibrary.Ready = ready;
   SoundLibraryLoaded = ready;
+  ShareSoundLibrary({nullptr, s.GaugePlaySound, s.GaugeStopSound, s.GaugeSoundStatus, s.SetSoundVolume, s.UnloadSound,
+                     s.TerminateSounds});
   return ready;
 }
 
@@ -327,6 +330,7 @@ void ResetAdminShellState() {
   GaugeValues = GaugeValuesRec{};
   GaugeGetData = nullptr;
   SoundLibraryLoaded = 0;
+  ShareSoundLibrary({});
   PendingAdminProbe = PendingAdminProbeRec{};
   ResetGaugeLinkState();
   ResetAddOnMenuState();

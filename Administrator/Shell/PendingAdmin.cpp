@@ -9,29 +9,6 @@ namespace vt {
 
 PendingAdminProbeRec PendingAdminProbe;
 
-// PENDING SoundOpen
-int SoundOpen(const char* path, const char* channel) {
-  PendingAdminProbe.SoundOpens++;
-  std::snprintf(PendingAdminProbe.LastSoundPath, sizeof PendingAdminProbe.LastSoundPath, "%s", path ? path : "");
-  std::snprintf(PendingAdminProbe.LastSoundChannel, sizeof PendingAdminProbe.LastSoundChannel, "%s",
-                channel ? channel : "");
-  return 0;
-}
-int SoundPlay(const char*) { return 0; }          // PENDING SoundPlay
-int SoundPause(const char*) { return 0; }         // PENDING SoundPause
-int SoundResume(const char*) { return 0; }        // PENDING SoundResume
-int SoundVolume(const char*, int) { return 0; }   // PENDING SoundVolume
-int SoundStopped(const char*) { return 0; }       // PENDING SoundStopped
-void ClearCurrentVoiceName() {}                   // PENDING ClearCurrentVoiceName (SoundState.VoicePath)
-int CurrentVoiceNameSet() { return 0; }           // PENDING CurrentVoiceNameSet (SoundState.VoicePath)
-int MciCommandSucceeds(const char*) { return 0; }  // PENDING MciCommandSucceeds (MciSendString)
-
-// PENDING SoundPlaying
-int SoundPlaying(const char*) {
-  PendingAdminProbe.SoundPlayingCalls++;
-  return PendingAdminProbe.VoicePlaying;
-}
-
 int32_t ScannedAircraftCount = 0;  // PENDING ScannedAircraftCount
 void LoadNoScanFolders() {}        // PENDING LoadNoScanFolders
 int IsNoScanFolder(const char*) { return 0; }  // PENDING IsNoScanFolder

@@ -1,5 +1,5 @@
-// Routines of later parts that the administrator shell calls: the sound output, the aircraft
-// scan and database, the airport-database rebuild, the airline writer, the release viewer and the
+// Routines of later parts that the administrator shell calls: the aircraft scan
+// and database, the airport-database rebuild, the airline writer, the release viewer and the
 // pages of the property sheet. Their stand-ins in Administrator/Shell/PendingAdmin.cpp go when
 // the owners define them (the owner then replaces these declarations with an include of the
 // owning header).
@@ -9,22 +9,6 @@
 #include "Platform/Api/Dialogs.h"
 
 namespace vt {
-
-// ---- sound output ---------------------------------------------------------------------------------
-// Channel operations on "voice" and "music": 1 success, 0 failure.
-int SoundOpen(const char* path, const char* channel);
-int SoundPlay(const char* channel);
-int SoundPause(const char* channel);
-int SoundResume(const char* channel);
-int SoundVolume(const char* channel, int volume);
-// 1 while the named channel is playing; 1 when it has stopped.
-int SoundPlaying(const char* channel);
-int SoundStopped(const char* channel);
-// The current voice's name: cleared, and whether one is set.
-void ClearCurrentVoiceName();
-int CurrentVoiceNameSet();
-// 1 when the multimedia command string succeeds.
-int MciCommandSucceeds(const char* command);
 
 // ---- aircraft scan and database ---------------------------------------------------------------------
 extern int32_t ScannedAircraftCount;
@@ -58,8 +42,6 @@ intptr_t VT_WINDOW_CALL LoadMapsPageProc(vplat::WindowHandle, uint32_t, uintptr_
 
 // What the stand-ins saw, for tests.
 struct PendingAdminProbeRec {
-  int32_t SoundPlayingCalls = 0;
-  int32_t VoicePlaying = 0;  // what SoundPlaying answers
   int32_t WriteAirlineCalls = 0;
   int32_t ScanCalls = 0;
   int32_t ScanAutoscan = -1;  // AUTOSCAN_AIRCRAFT_ON_START during the last scan
@@ -67,9 +49,6 @@ struct PendingAdminProbeRec {
   int32_t RebuildCalls = 0;
   int32_t RebuildRunMakeRunways = -1;
   int32_t ViewerCalls = 0;
-  int32_t SoundOpens = 0;
-  char LastSoundPath[260] = "";
-  char LastSoundChannel[16] = "";
 };
 extern PendingAdminProbeRec PendingAdminProbe;
 

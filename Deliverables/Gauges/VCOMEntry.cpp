@@ -1,4 +1,5 @@
 // The VCOM gauge library: its module record over the gauge shell of the simulator link.
+#include "Cabin/SoundOutput.h"
 #include "Foundation/Identity.h"
 #include "SimLink/GaugeModule.h"
 #include "Device/Gauges.h"
@@ -8,10 +9,15 @@ void ModuleInit() {
   vt::SetDeliverable(vt::Deliverable::Vcom);
   vt::GaugeModuleInit();
 }
+// The end of the gauge library's run: the shell's shutdown, then the sound library is let go.
+void ModuleDeinit() {
+  vt::GaugeModuleDeinit();
+  vt::ReleaseSoundLibrary();
+}
 }  // namespace
 
 extern "C" {
-vplat::ModuleLinkage Linkage = {vplat::kGaugeModuleId, ModuleInit, vt::GaugeModuleDeinit, 0, 0,
+vplat::ModuleLinkage Linkage = {vplat::kGaugeModuleId, ModuleInit, ModuleDeinit, 0, 0,
                                 vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcom, &vt::FdrGauge, nullptr}};
 }
 

@@ -75,12 +75,41 @@ struct VtFsuipcServer {
   int32_t (*Process)(uint32_t* result);
 };
 
-// Exported by the program that hosts the stand-in simulator (SimHost/SimConnectServer.cpp and
-// SimHost/FsuipcServer.cpp); each returns its table, which lives as long as the process.
+constexpr uint32_t kVtMciServerVersion = 1;
+
+// The multimedia command strings (Platform/Api/Mci.h).
+struct VtMciServer {
+  uint32_t Version;
+  uint32_t Size;
+  uint32_t (*SendString)(const char* command, char* reply, int32_t replySize);
+};
+
+constexpr uint32_t kVtSoundServerVersion = 1;
+
+// The six entry points of the stand-in sound library (SimHost/standin/StandInSound.cpp forwards
+// its exports here, so that the plays of every module of the process land in one record).
+struct VtSoundServer {
+  uint32_t Version;
+  uint32_t Size;
+  int32_t (*PlaySound)(const char* library, const char* path, const char* name, int32_t type);
+  int32_t (*StopSound)(const char* library, const char* name);
+  int32_t (*SoundStatus)(const char* library, const char* name, int32_t* status);
+  int32_t (*SetVolume)(const char* library, const char* name, int32_t volume);
+  int32_t (*UnloadSound)(const char* library, const char* name);
+  int32_t (*TerminateSounds)(const char* library);
+};
+
+// Exported by the program that hosts the stand-in simulator (SimHost/SimConnectServer.cpp,
+// SimHost/FsuipcServer.cpp, SimHost/SoundServer.cpp); each returns its table, which lives as long
+// as the process.
 const VtSimConnectServer* VtSimHostSimConnect(void);
 const VtFsuipcServer* VtSimHostFsuipc(void);
+const VtMciServer* VtSimHostMci(void);
+const VtSoundServer* VtSimHostSound(void);
 }
 
 // The names looked up.
 constexpr const char* kVtSimConnectServerSymbol = "VtSimHostSimConnect";
 constexpr const char* kVtFsuipcServerSymbol = "VtSimHostFsuipc";
+constexpr const char* kVtMciServerSymbol = "VtSimHostMci";
+constexpr const char* kVtSoundServerSymbol = "VtSimHostSound";

@@ -9,6 +9,7 @@
 
 #include "Administrator/Shell/ClientChannel.h"
 #include "tests/Admin/AdminFixture.h"
+#include "tests/support/SimRootFixture.h"
 
 namespace {
 
@@ -82,14 +83,14 @@ TEST_F(ClientCommand, StopSoundAndNothingBeforeTheLibrary) {
 
 TEST_F(ClientCommand, ChannelCommandsAndAQuotedMusicPath) {
   Send(10, "C:\\Music\\a\" wait\".mp3", 2, 0);  // the quote would end the command's file name
-  EXPECT_EQ(vt::PendingAdminProbe.SoundOpens, 0);
+  EXPECT_FALSE(ts::LogHasStart("SoundOpen: Open - "));
   EXPECT_TRUE(admintest::Logged("VCDU Client: Music file refused (C:\\Music\\a\" wait\".mp3)"));
   Send(10, "C:\\Music\\tune.mp3", 2, 0);
-  EXPECT_STREQ(vt::PendingAdminProbe.LastSoundChannel, "music");
-  EXPECT_STREQ(vt::PendingAdminProbe.LastSoundPath, "C:\\Music\\tune.mp3");
+  EXPECT_TRUE(admintest::Logged("SoundOpen: Open - 'open \"C:\\Music\\tune.mp3\" alias music type MPEGvideo'"));
   EXPECT_TRUE(admintest::Logged("VCDU Client: Start Music Channel with 'C:\\Music\\tune.mp3'"));
+  // The library is not bound for the channels here: the administrator's voice is an MCI alias.
   Send(10, "C:\\Voices\\hello.wav", 1, 0);
-  EXPECT_STREQ(vt::PendingAdminProbe.LastSoundChannel, "voice");
+  EXPECT_TRUE(admintest::Logged("SoundOpen: Open - 'open \"C:\\Voices\\hello.wav\" alias voice type MPEGvideo'"));
   EXPECT_EQ(vt::AdminShell.ClientVoiceStarted, 1);
   Send(12, "", 1, 750.9);
   Send(11, "", 2, 0);

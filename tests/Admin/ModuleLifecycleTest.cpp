@@ -2,11 +2,13 @@
 // kneeboard placeholder and the sound library binding.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "Administrator/Shell/GaugeLink.h"
+#include "Cabin/SoundOutput.h"
 #include "tests/Admin/AdminFixture.h"
 
 namespace {
@@ -127,19 +129,44 @@ TEST_F(WindowProcedureTest, NoPumpBeforeTheReceiverIsReady) {
   EXPECT_EQ(vt::AdminShell.FirstPumpLogged, 0);
 }
 
-// A voice the device client started is closed once it no longer plays.
+// A voice the device client started is closed once it no longer plays: the administrator's
+// binding is handed to the channel operations, which ask the library's status of "voice".
+struct ClientVoice {
+  int status = 0;       // what GaugeSoundStatus answers
+  int statusCalls = 0;
+  int unloads = 0;
+};
+ClientVoice g_voice;
+int32_t VoiceStatus(const char*, int32_t* status) {
+  g_voice.statusCalls++;
+  *status = g_voice.status;
+  return 1;
+}
+int32_t VoiceUnload(const char*) { return ++g_voice.unloads; }
+
 TEST_F(WindowProcedureTest, ClientVoiceIsClosedWhenItHasStopped) {
+  g_voice = ClientVoice{};
+  vt::SetDeliverable(vt::Deliverable::Administrator);
+  vt::SoundLibraryLoaded = 1;
+  vt::SoundLibraryRec entries;
+  entries.GaugeSoundStatus = VoiceStatus;
+  entries.UnloadSound = VoiceUnload;
+  vt::ShareSoundLibrary(entries);
+  std::snprintf(vt::SoundState.VoicePath, sizeof vt::SoundState.VoicePath, "%s", "C:\\Sim\\hello.wav");
   vt::AdminShell.ClientVoiceStarted = 1;
-  vt::PendingAdminProbe.VoicePlaying = 1;
+  g_voice.status = 1;
   Send(vplat::kWmKeyDown, 0x41);  // key messages do not look at the voice
-  EXPECT_EQ(vt::PendingAdminProbe.SoundPlayingCalls, 0);
+  EXPECT_EQ(g_voice.statusCalls, 0);
   Send(vplat::kWmTimer);
   EXPECT_EQ(vt::AdminShell.ClientVoiceStarted, 1);
-  vt::PendingAdminProbe.VoicePlaying = 0;
+  g_voice.status = 0;
   Send(vplat::kWmTimer);
   EXPECT_EQ(vt::AdminShell.ClientVoiceStarted, 0);
+  EXPECT_EQ(g_voice.unloads, 1);
+  EXPECT_STREQ(vt::SoundState.VoicePath, "");
   Send(vplat::kWmTimer);
-  EXPECT_EQ(vt::PendingAdminProbe.SoundPlayingCalls, 2);
+  EXPECT_EQ(g_voice.statusCalls, 3);  // two polls, and the close's own look at the status
+  vt::ResetSoundState();
 }
 
 // ---- dispatch routing ---------------------------------------------------------------------------

@@ -270,8 +270,10 @@ TEST_F(AirlineSwitch, TheSecondAirlineKeepsNoneOfTheFirstOnesValues) {
   EXPECT_STREQ(AirlineConfig.HOMEBASE, "");
   EXPECT_STREQ(AirlineConfig.LANGUAGE, "EN");
   EXPECT_STREQ(AirlineConfig.CURRENCY, "");
-  EXPECT_STREQ(AirlineConfig.PREFERREDFO, "");
-  EXPECT_STREQ(AirlineConfig.PREFERREDFA, "");
+  // Without voice sets of its own the airline gets a default one, never the first airline's.
+  const std::string fo = AirlineConfig.PREFERREDFO, fa = AirlineConfig.PREFERREDFA;
+  EXPECT_TRUE(fo == "Kestrow" || fo == "Telmar" || fo == "Dravin") << fo;
+  EXPECT_TRUE(fa == "Mirenth" || fa == "Solbeck" || fa == "Velora") << fa;
   EXPECT_EQ(AirlineConfig.PositionReportMode, s.PositionReportMode);
   EXPECT_EQ(AirlineConfig.PositionWindowHigh, s.PositionWindowHigh);
   EXPECT_EQ(AirlineConfig.PositionWindowLow, s.PositionWindowLow);

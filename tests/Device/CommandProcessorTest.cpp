@@ -194,9 +194,9 @@ TEST_F(DeviceTest, AcarsClosesTheOverlaySilently) {
   EXPECT_EQ(vt::MenuOverlay, 0);
   EXPECT_EQ(vt::ScratchpadMessages.Count, 0);  // CLR ran
   EXPECT_EQ(Clicks(), clicks + 1);             // the key's own click only
-  EXPECT_EQ(vt::SoundOk, 0);
+  EXPECT_EQ(vt::SoundOk, 1);  // put back as it was
   EXPECT_TRUE(ts::LogHas("SoundOk = 99"));
-  EXPECT_TRUE(ts::LogHas("SoundOk = 0"));
+  EXPECT_TRUE(ts::LogHas("SoundOk = 1"));
   EXPECT_TRUE(ts::LogHas("ACARS MMU: R40 F81 "));
   EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
 }

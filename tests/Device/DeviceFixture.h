@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
@@ -26,6 +27,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimState.h"
 #include "tests/support/SimRootFixture.h"
+#include "tests/support/SoundPlays.h"
 
 namespace devicetest {
 
@@ -51,7 +53,6 @@ class DeviceTest : public ::testing::Test {
     vt::ResetGaugeModuleState();
     vt::ResetPendingSimConnectState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
-    vt::SoundOk = 0;
     vt::MonitorStage = 0;
     vt::FlightStage = -1;
     vt::FailureActive = 0;
@@ -59,8 +60,12 @@ class DeviceTest : public ::testing::Test {
     devicetest::AdminLockFlag = 0;
     ts::MakeSimRoot("device", {"Valtorine\\Data\\Logs"}, &root_);
     vt::ProfileLoaded = 1;
+    ASSERT_TRUE(ts::RecordSoundPlays(root_, {"click.wav", "alert.wav", "beep2.wav"}));
   }
-  void TearDown() override { vt::ProfileLoaded = 0; }
+  void TearDown() override {
+    vt::ProfileLoaded = 0;
+    vt::ResetSoundState();
+  }
 
   // The administrator bound with its lock exports.
   static void BindAdmin() {
@@ -94,13 +99,9 @@ class DeviceTest : public ::testing::Test {
       if (std::strcmp(vt::ScreenTable.Entries[i].Text, text) == 0) return &vt::ScreenTable.Entries[i];
     return nullptr;
   }
-  static int Clicks() { return vt::PendingGaugeProbe.ClickCount; }
-  // The sound files played since the test began, in order.
-  static std::vector<std::string> Plays() {
-    std::vector<std::string> out;
-    for (int i = 0; i < vt::PendingGaugeProbe.ClickCount && i < 32; ++i) out.push_back(vt::PendingGaugeProbe.Played[i]);
-    return out;
-  }
+  static int Clicks() { return ts::SoundPlayCount(); }
+  // The sound files played since the test began (or the last ClearSoundPlays), in order.
+  static std::vector<std::string> Plays() { return ts::SoundPlays(); }
   // Runs `n` monitor updates of the message delivery.
   static void Updates(int n) {
     for (int i = 0; i < n; ++i) vt::DeliverMessages();

@@ -196,6 +196,7 @@ TEST_F(DeviceTest, AReplyBecomesAMessageAfterItsDelayWithItsSound) {
   for (const auto& c : cases) {
     vt::ResetMessageQueueState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
+    ts::ClearSoundPlays();
     OnPage(26);
     EXPECT_EQ(vt::PostDelayedReply(0, c.kind, "REQUEST", "APPROVED", 2, 7), 7);
     Updates(36);

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "Cabin/SoundOutput.h"
+#include "tests/support/SoundPlays.h"
 #include "Platform/Api/Keyboard.h"
 #include "Device/KeyboardCapture.h"
 #include "WorldData/Airline.h"
@@ -59,10 +61,12 @@ TEST(KeyCodeFromState, TheScanCodeTable) {
   EXPECT_EQ(vt::KeyCodeFromState(state), 0);
 }
 
+// The clicks reach the sound library as plays of the Sound folder's click.wav.
 TEST_F(SimLinkTest, BezelKeysClickAndAppendOnlyWhilePowered) {
+  ASSERT_TRUE(ts::RecordSoundPlays(root_, {"click.wav"}));
   vt::UnitPowered = 0;
   vt::EnterKeyChar('A');
-  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 1);
+  EXPECT_EQ(ts::SoundPlayCount(), 1);
   EXPECT_EQ(vt::Scratchpad.Length, 0);
   EXPECT_EQ(vt::ScreenDirty, 0);
 
@@ -73,11 +77,12 @@ TEST_F(SimLinkTest, BezelKeysClickAndAppendOnlyWhilePowered) {
   vt::EnterKeyChar('Z');  // the 25th is refused
   EXPECT_EQ(vt::Scratchpad.Length, 24);
   EXPECT_EQ(std::string(vt::Scratchpad.Text), "ABCDEFGHIJKLMNOPQRSTUVWX");
-  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 26);
+  EXPECT_EQ(ts::SoundPlayCount(), 26);
 
   vt::SoundOk = 99;
   vt::EnterKeyChar('Z');
-  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 26);
+  EXPECT_EQ(ts::SoundPlayCount(), 26);
+  vt::ResetSoundState();
 }
 
 TEST_F(SimLinkTest, KeyboardToggleNeedsTheAdministratorLink) {

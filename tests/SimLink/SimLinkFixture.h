@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "Cabin/SoundOutput.h"
 #include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/DiagnosticLog.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Cabin/Music.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -130,8 +131,9 @@ TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
     }
   }
   vt::MonitorStage = 0;
+  vt::MusicState.Open = 1;
   Press(1, 1);
-  EXPECT_EQ(vt::PendingGaugeProbe.StopMusicCalls, 1);
+  EXPECT_EQ(vt::MusicState.Open, 0);  // the music key closes the music at once
   simhost::ClearEvents();
   Press(345, 1);
   ASSERT_EQ(simhost::EventCount(), 1);

@@ -59,10 +59,15 @@ TEST_F(FlightStages, APushbackMakesStageThreeAndOutWaitsForTheAircraftsOwnPower)
   EXPECT_TRUE(Logged("Stage: 3 SOT()"));
   EXPECT_EQ(vt::PendingDeviceProbe.LastFlightEventCode, 3);
   // The first officer's reminders before taxi came once each.
-  EXPECT_GE(vt::PendingMonitorProbe.PlayFoCount, 2);
-  const int reminders = vt::PendingMonitorProbe.PlayFoCount;
+  auto foLines = [] {  // the first officer's queued lines, each logged by PlayFO
+    int n = 0;
+    for (const std::string& m : ts::LogMessages()) n += m.rfind("PlayFO(", 0) == 0;
+    return n;
+  };
+  EXPECT_GE(foLines(), 2);
+  const int reminders = foLines();
   Update(200);
-  EXPECT_EQ(vt::PendingMonitorProbe.PlayFoCount, reminders);
+  EXPECT_EQ(foLines(), reminders);
 }
 
 TEST_F(FlightStages, OffIsTakenOnThe100thAirborneUpdateOfStageThree) {

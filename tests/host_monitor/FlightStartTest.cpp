@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
 #include "Foundation/Profile.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
@@ -257,7 +258,9 @@ TEST_F(FlightStart, AnAbortDuringLoadingWritesACancelledRecordWithoutRelease) {
   ASSERT_EQ(vt::LogCount, 1);
   EXPECT_STREQ(vt::Logbook[0].Code, "CP");
   EXPECT_TRUE(Logged("Writelog(0) Location 12"));
-  EXPECT_STREQ(vt::PendingMonitorProbe.LastFo, "PAXBAD");
+  ASSERT_EQ(vt::SpeechQueue.Count, 1);  // the first officer's line about the passengers
+  EXPECT_EQ(vt::SpeechQueue.Entry[0].Role, vt::kRoleFo);
+  EXPECT_STREQ(vt::SpeechQueue.Entry[0].Code, "PAXBAD");
   EXPECT_FALSE(vplat::FileExists((root_ + "Valtorine\\Data\\Manifests\\Latest_DispatchRelease.txt").c_str()) == 1);
 }
 

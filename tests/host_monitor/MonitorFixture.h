@@ -8,7 +8,10 @@
 #include <cstring>
 #include <string>
 
+#include "Cabin/CrewSpeech.h"
 #include "Cabin/LoadMaps.h"
+#include "Cabin/Music.h"
+#include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
@@ -33,6 +36,7 @@
 #include "Weather/FuelEstimate.h"
 #include "WorldData/Airports.h"
 #include "tests/host_simconnect/HostSimConnectFixture.h"
+#include "tests/support/SoundPlays.h"
 
 namespace montest {
 
@@ -55,8 +59,12 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::UnitPowered = 0;
     vt::AdminLink = vt::AdminLinkRec{};
     ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
+    vt::ResetCrewSpeechState();
+    vt::ResetMusicState();
+    ASSERT_TRUE(ts::RecordSoundPlays(root_, {"click.wav", "alert.wav", "Beep4.wav"}));
   }
   void TearDown() override {
+    vt::ResetSoundState();
     vplat::FSUIPC_Close();
     vt::FsuipcLinked = 0;
     ImportTable.panels.pointer = nullptr;

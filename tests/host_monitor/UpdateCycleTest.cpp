@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
 #include "Monitor/Exits.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
@@ -55,10 +56,8 @@ TEST_F(UpdateCycle, WhilePausedWithReasonsPendingTheBeepPlaysEvery270StillUpdate
   Update(2);
   simhost::SetPaused(1);
   auto beeps = [] {
-    int n = 0;
-    for (int i = 0; i < vt::PendingGaugeProbe.ClickCount && i < 32; ++i)
-      n += std::strcmp(vt::PendingGaugeProbe.Played[i], "Beep4.wav") == 0;
-    return n;
+    const std::vector<std::string> plays = ts::SoundPlays();
+    return static_cast<int>(std::count(plays.begin(), plays.end(), "Beep4.wav"));
   };
   Update(600);
   EXPECT_EQ(beeps(), 0);  // no reasons pending
@@ -355,12 +354,12 @@ TEST_F(AutoStart, PowersTheUnit538UpdatesAfterArmingThenLogsInOncePerRun) {
   Update();
   EXPECT_TRUE(Logged("ACARS Auto-Start enabled, delayed for 30 seconds"));
   int updates = 0;
-  while (vt::PendingGaugeProbe.ClickCount == 0 && updates < 1000) {
+  while (ts::SoundPlayCount() == 0 && updates < 1000) {
     Update();
     ++updates;
   }
   EXPECT_EQ(updates, 538);
-  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 2);  // two keys, each with its click
+  EXPECT_EQ(ts::SoundPlayCount(), 2);  // two keys, each with its click
   EXPECT_EQ(vt::UnitPowered, 1);                    // the power key
   EXPECT_EQ(vt::CurrentPage, -1);                  // the log-in key went to the start page
   EXPECT_EQ(vt::OptionSettings.ACARS_AUTO_START, -1);
@@ -370,7 +369,7 @@ TEST_F(AutoStart, PowersTheUnit538UpdatesAfterArmingThenLogsInOncePerRun) {
   // Switched off again, the unit stays off: the automatism ran for this run.
   vt::UnitPowered = 0;
   Update(600);
-  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 2);
+  EXPECT_EQ(ts::SoundPlayCount(), 2);
   EXPECT_EQ(vt::UnitPowered, 0);
   EXPECT_EQ(CountLogged("ACARS Auto-Start enabled, delayed for 30 seconds"), 1);
 }
@@ -396,18 +395,18 @@ TEST_F(AutoStart, OptionFourGoesOfflineAndAStartedFlightArmsNothing) {
   vt::OptionSettings.ACARS_AUTO_START = 4;
   vt::OptionSettings.ACARS_AUTO_START_DELAY = 1;
   Update(30);
-  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 2);
+  EXPECT_EQ(ts::SoundPlayCount(), 2);
   EXPECT_EQ(vt::UnitPowered, 1);
   EXPECT_EQ(vt::CurrentPage, -1);
   EXPECT_TRUE(Logged("ACARS Auto going Offline."));
 
-  vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
+  ts::ClearSoundPlays();
   vt::UnitPowered = 0;
   vt::OptionSettings.ACARS_AUTO_START = 2;
   vt::MonitorStage = 1;
   Update(60);
   EXPECT_EQ(vt::AutoStartCountdown, 0);
-  EXPECT_EQ(vt::PendingGaugeProbe.ClickCount, 0);
+  EXPECT_EQ(ts::SoundPlayCount(), 0);
   EXPECT_EQ(vt::OptionSettings.ACARS_AUTO_START, 2);
 }
 
@@ -455,14 +454,18 @@ TEST_F(UpdateCycle, EachAdministratorRequestIsActedOnOnce) {
   std::snprintf(vt::CrewRepeat.lastFo, sizeof vt::CrewRepeat.lastFo, "LGTNAV");
   std::snprintf(vt::CrewRepeat.lastFa, sizeof vt::CrewRepeat.lastFa, "CABINA");
   vt::CrewRepeat.lastSpeaker = 2;
+  vt::ResetCrewSpeechState();
   g_requests.sayAgain = 1;
   Update();
-  EXPECT_EQ(vt::PendingMonitorProbe.PlayFaCount, 1);
+  ASSERT_EQ(vt::SpeechQueue.Count, 1);
+  EXPECT_EQ(vt::SpeechQueue.Entry[0].Role, vt::kRoleFa);
+  EXPECT_STREQ(vt::SpeechQueue.Entry[0].Code, "CABINA");
   EXPECT_STREQ(vt::CrewRepeat.lastRepeated, "CABINA");
   g_requests.sayAgain = 1;
   Update();
-  EXPECT_EQ(vt::PendingMonitorProbe.PlayFoCount, 1);
-  EXPECT_STREQ(vt::PendingMonitorProbe.LastFo, "LGTNAV");
+  ASSERT_EQ(vt::SpeechQueue.Count, 2);
+  EXPECT_EQ(vt::SpeechQueue.Entry[1].Role, vt::kRoleFo);
+  EXPECT_STREQ(vt::SpeechQueue.Entry[1].Code, "LGTNAV");
 
   // Without the administrator's link the requests are not asked for.
   vt::AdminLink.Linked = 0;
