@@ -5,10 +5,6 @@
 
 namespace vt {
 
-// PENDING ComputePilotTotals: the pilot totals leave the load factor at its start value.
-int ComputePilotTotals(int) { return 0; }
-int LoadFactor = 0;  // PENDING LoadFactor
-
 int LoadMapBolting = 0;  // PENDING LoadMapBolting
 
 // PENDING LegTableLastIndex: the flight's leg table is not kept yet.
@@ -19,7 +15,6 @@ int LegTableKeys(int, int*, int*) { return 0; }
 CabinServiceStateRec CabinServiceState;  // PENDING CabinServiceState
 
 void ResetPendingCabinState() {
-  LoadFactor = 0;
   LoadMapBolting = 0;
   LoadPlanInPlace = 0;
   CabinServiceState = CabinServiceStateRec{};

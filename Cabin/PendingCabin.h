@@ -5,13 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/PilotTotals.h"  // ComputePilotTotals, LoadFactor
+
 namespace vt {
 
 // ---- flight monitor ------------------------------------------------------------------------------
-// Pilot totals over the logbook records 0 .. lastIndex; sets LoadFactor. Returns the total pay.
-int ComputePilotTotals(int lastIndex);
-// The passenger load factor for the next flight (1..99 once the pilot totals ran; 0 before).
-extern int LoadFactor;
 // Resets the exit model's command and counts before a load map is read (Monitor/Exits.cpp).
 void ResetExitMapping();
 // Set by the monitor while a flight is being resumed: the load-map choice then keeps the map.

@@ -6,7 +6,5 @@ namespace vt {
 
 // PENDING DetectSimFailures: no failure set in the simulator is detected yet.
 int DetectSimFailures(int, int*, int) { return 0; }
-// PENDING FailureTable: the failure catalogue is empty until the flight record builds it.
-int FailureTableRow(int, int*, int*, const char**) { return 0; }
 
 }  // namespace vt
