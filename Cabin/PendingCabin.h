@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/FlightEvents.h"  // LogFlightEvent
 #include "Monitor/PilotTotals.h"  // ComputePilotTotals, LoadFactor
 
 namespace vt {
@@ -16,8 +17,6 @@ void ResetExitMapping();
 extern int LoadMapBolting;
 
 // ---- flight record -------------------------------------------------------------------------------
-// Writes a "##! Flight Event" block of the text (its stand-in is in Device/PendingDevice.cpp).
-int LogFlightEvent(const char* text, int flag);
 
 // ---- aircraft identification (WorldData/AircraftIdentification.h defines them) --------------------
 int AircraftIdentified();

@@ -8,9 +8,6 @@ namespace vt {
 
 PendingDeviceProbeRec PendingDeviceProbe;
 
-namespace {
-void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
-}  // namespace
 
 // ---- the device's pages -----------------------------------------------------------------------
 // PENDING ProcessOtherPageCode: the page cases of the command processor not built yet (the page
@@ -33,13 +30,6 @@ int SaveFileExists() { return PendingDeviceProbe.SaveFileExists; }  // PENDING S
 
 // ---- flight monitor ---------------------------------------------------------------------------
 void RAAF() { PendingDeviceProbe.RaafCalls++; }               // PENDING RAAF
-// PENDING LogFlightEvent
-int LogFlightEvent(const char* text, int code) {
-  PendingDeviceProbe.FlightEventCount++;
-  PendingDeviceProbe.LastFlightEventCode = code;
-  Keep(PendingDeviceProbe.LastFlightEvent, sizeof PendingDeviceProbe.LastFlightEvent, text);
-  return 0;
-}
 // PENDING ReleaseGroundHolds
 int ReleaseGroundHolds() {
   PendingDeviceProbe.ReleaseHoldCalls++;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/FlightEvents.h"  // LogFlightEvent
+
 namespace vt {
 
 // ---- the device's pages -----------------------------------------------------------------------
@@ -15,9 +17,7 @@ int SaveFileExists();  // 1 when the .sav file of the airline and aircraft exist
 
 // ---- flight monitor ---------------------------------------------------------------------------
 void RAAF();           // clears all active failures
-// Writes the "##! " block of a flight event (its text and event code) into the diagnostic log.
-constexpr int kFlightEventDivert = 9;
-int LogFlightEvent(const char* text, int code);
+constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h): the diversion
 // Writes the closed flight record once a flight (log text, release flag).
 // Lifts the ground holds; 1 when any hold was set.
 int ReleaseGroundHolds();
@@ -50,9 +50,6 @@ struct PendingDeviceProbeRec {
   int32_t LastDrawCase = -99;
   int32_t SaveFileExists = -1;   // what SaveFileExists answers
   int32_t RaafCalls = 0;
-  int32_t FlightEventCount = 0;
-  char LastFlightEvent[128] = "";
-  int32_t LastFlightEventCode = -1;
   int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
   int32_t ReleaseHoldCalls = 0;
   int32_t KneeboardCopies = 0;

@@ -1,11 +1,12 @@
 // The pilot totals over a full logbook: every record is scored on each call (when a leg starts, when
-// a payload is drawn, for the statistics pages), on the simulator's thread.
+// a payload is drawn, for the statistics pages), and one flight event block, on the simulator's thread.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
+#include "Monitor/FlightEvents.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/PilotTotals.h"
 
@@ -46,6 +47,13 @@ void BM_ComputePilotTotalsFullLogbook(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * vt::kLogbookSize);
 }
 BENCHMARK(BM_ComputePilotTotalsFullLogbook)->Unit(benchmark::kMillisecond);
+
+// One landing event: the simulator reads, the touchdown zone look-up and the formatted block (the
+// diagnostic log is not opened here, so the file write itself is not measured).
+void BM_LogFlightEventOn(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(vt::LogFlightEvent("ON", vt::kEventOn));
+}
+BENCHMARK(BM_LogFlightEventOn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

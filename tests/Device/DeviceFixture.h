@@ -50,6 +50,7 @@ class DeviceTest : public ::testing::Test {
     ts::ResetConfigLogTokenizer();
     vt::ResetDeviceState();
     vt::ResetMonitorState();
+    vt::ResetFlightEventState();
     vt::ResetGaugeModuleState();
     vt::ResetPendingSimConnectState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};

@@ -267,7 +267,8 @@ TEST_F(DeviceTest, ADiversionMakesTheAlternateTheDestination) {
   Updates(1);
   EXPECT_STREQ(vt::CurrentFlight.Dest, "KCOS");
   EXPECT_STREQ(vt::CurrentFlight.Alt, "");
-  EXPECT_STREQ(vt::PendingDeviceProbe.LastFlightEvent, "Diverting to alternate");
+  EXPECT_STREQ(vt::FlightEventResult.LastText, "Diverting to alternate");
+  EXPECT_EQ(vt::FlightEventResult.LastCode, 9);
   EXPECT_EQ(vt::PendingDeviceProbe.ReplanCalls, 1);
   EXPECT_EQ(vt::ReplyEffects.ArrivalEstimate, 1305);
 }

@@ -57,7 +57,8 @@ TEST_F(FlightStages, APushbackMakesStageThreeAndOutWaitsForTheAircraftsOwnPower)
   Update(vt::OptionSettings.RunwayDetectUpdates);
   EXPECT_STRNE(vt::FlightOutText, "");
   EXPECT_TRUE(Logged("Stage: 3 SOT()"));
-  EXPECT_EQ(vt::PendingDeviceProbe.LastFlightEventCode, 3);
+  EXPECT_EQ(vt::FlightEventResult.LastCode, 3);
+  EXPECT_TRUE(ts::LogHasStart("##! Flight Event: OUT. Year: "));
   // The first officer's reminders before taxi came once each.
   auto foLines = [] {  // the first officer's queued lines, each logged by PlayFO
     int n = 0;
@@ -81,8 +82,9 @@ TEST_F(FlightStages, OffIsTakenOnThe100thAirborneUpdateOfStageThree) {
   EXPECT_EQ(vt::FlightStage, 4);
   EXPECT_STREQ(vt::FlightOffText, "03-JUN-24 12:00Z");  // the world's zulu time, 5.6 s after noon
   EXPECT_EQ(vt::StageTransition.airborneUpdates, 0);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastFlightEventCode, 4);
-  EXPECT_STREQ(vt::PendingDeviceProbe.LastFlightEvent, "OFF");
+  EXPECT_EQ(vt::FlightEventResult.LastCode, 4);
+  EXPECT_STREQ(vt::FlightEventResult.LastText, "OFF");
+  EXPECT_TRUE(ts::LogHasStart("##! Flight Event: OFF. Std Time: "));
   EXPECT_TRUE(Logged("Stage+: A=4"));
   EXPECT_TRUE(ts::ReadFile(logPath_).find("Stage: OFF 03-JUN-24 12:00Z") != std::string::npos);
 }

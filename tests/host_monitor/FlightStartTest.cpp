@@ -77,17 +77,22 @@ TEST_F(FlightStart, ResetsClearAfterInAndRefuseBetweenOutAndIn) {
 }
 
 TEST_F(FlightStart, ASecondOutChangesNothing) {
+  const auto outEvents = [this] {
+    int n = 0;
+    for (const std::string& line : LogLines()) n += line.rfind("##! Flight Event: OUT.", 0) == 0 ? 1 : 0;
+    return n;
+  };
   vt::FlightStage = vt::MonitorStage = 2;
   vt::SOT(4);
   EXPECT_EQ(vt::FlightStage, 3);
   EXPECT_EQ(vt::MonitorStage, 3);
   const std::string out = vt::FlightOutText;
   EXPECT_EQ(out, "03-JUN-24 12:00Z");
-  EXPECT_EQ(vt::PendingDeviceProbe.FlightEventCount, 1);
+  EXPECT_EQ(outEvents(), 1);
   Update(18 * 120);  // two minutes later
   vt::SOT(4);
   EXPECT_EQ(vt::FlightOutText, out);
-  EXPECT_EQ(vt::PendingDeviceProbe.FlightEventCount, 1);
+  EXPECT_EQ(outEvents(), 1);
   EXPECT_EQ(CountLogged("Stage: 3 SOT()"), 1);
   EXPECT_EQ(CountLogged("FDR_Init() - Flags Reset"), 1);
 }

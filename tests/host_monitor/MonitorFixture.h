@@ -54,6 +54,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::ResetLoadMapsState();
     vt::ResetDeviceState();
     vt::ResetPendingDeviceState();
+    vt::ResetFlightEventState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::CurrentPage = -1;
     vt::UnitPowered = 0;

@@ -1,5 +1,5 @@
 // The pilot totals: levels, pay, the load factor of the next flight, and which records count.
-#include "tests/Score/ScoreFixture.h"
+#include "tests/FlightRecord/ScoreFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // with one thing changed, the four shared rules, and the rules that must read the record only.
 #include <functional>
 
-#include "tests/Score/ScoreFixture.h"
+#include "tests/FlightRecord/ScoreFixture.h"
 
 namespace {
 
