@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Cabin/Music.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Profile.h"
@@ -108,6 +109,45 @@ int ReadExternalsCfg() {
     std::snprintf(s.Path, sizeof s.Path, "%%fs%%Valtorine\\Config\\iso_wx.dat");
     std::snprintf(s.Kind, sizeof s.Kind, "ISO");
     s.Number = 0;
+  }
+  return 1;
+}
+
+int WriteSoundCfg(const char* path) {
+  char target[kPathSize];
+  if (path && path[0]) std::snprintf(target, sizeof target, "%s", path);
+  else ConfigPath(target, sizeof target, "sound.cfg");
+  Rewrite out(target);
+  if (!out.file) {
+    LogFormat("ERROR: Sound configuration not written (%s)", target);
+    return -1;
+  }
+  for (const char* line : kAdminFileHeader) out.Line(line);
+  const MusicSettingsRec& m = MusicSettings;
+  out.Printf("VOLUME=%d\n", m.VOLUME);
+  out.Printf("VOICEFO=%d\n", m.VOICEFO);
+  out.Printf("VOICEFA=%d\n", m.VOICEFA);
+  out.Printf("VOICEGC=%d\n", m.VOICEGC);
+  out.Printf("VOICEFOENG=%d\n", m.VOICEFOENG);
+  out.Printf("VOICEFAENG=%d\n", m.VOICEFAENG);
+  out.Printf("VOICEMONITOR=%d\n", m.VOICEMONITOR);
+  out.Printf("BACKGROUND=%d\n", m.BACKGROUND);
+  out.Printf("SEQUENCE=%d\n", m.SEQUENCE);
+  struct Group {
+    int Phase;
+    const char* Key;
+  } groups[] = {{kMusicBoarding, "BOARD"}, {kMusicTaxi, "TAXI"}, {kMusicDeboarding, "UNBOARD"}, {-1, "ANY"}};
+  for (const Group& g : groups) {
+    for (int i = 0; i < MusicList.Count; ++i) {
+      const MusicEntry& e = MusicList.Entry[i];
+      int other = e.Phase != kMusicBoarding && e.Phase != kMusicTaxi && e.Phase != kMusicDeboarding;
+      if (g.Phase >= 0 ? e.Phase != g.Phase : !other) continue;
+      out.Printf("%s=%s,%d\n", g.Key, e.File, e.VolumeAdjust);
+    }
+  }
+  if (out.Commit() != 1) {
+    LogFormat("ERROR: Sound configuration not written (%s)", target);
+    return -1;
   }
   return 1;
 }

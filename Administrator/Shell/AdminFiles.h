@@ -29,6 +29,9 @@ constexpr const char* kAdminFileHeader[] = {
 // P3dInfo.cfg for the detected Prepar3D version (1, 3, 4, 5). 1 written; 0 another version, the
 // file already there, or it cannot be written.
 int WriteP3dInfo();
+// The sound settings and the music list into the named sound configuration (nullptr or "":
+// sound.cfg of the configuration folder). 1 written; -1 it cannot be created.
+int WriteSoundCfg(const char* path);
 // Externals.cfg into ExternalSources. 1 read; -1 no such file.
 int ReadExternalsCfg();
 // WriteProfile("profile.cfg") and "Profile.cfg Updated"; the writer's result.

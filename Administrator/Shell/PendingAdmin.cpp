@@ -68,14 +68,3 @@ intptr_t VT_WINDOW_CALL LoadMapsPageProc(vplat::WindowHandle, uint32_t m, uintpt
 
 }  // namespace vt
 
-#include "Administrator/Shell/MediaDialog.h"
-namespace vt {
-MediaDialogRec MediaDialog;
-// PENDING MediaDlgProc (until the music list it edits is at hand)
-intptr_t VT_WINDOW_CALL MediaDlgProc(vplat::WindowHandle dialog, uint32_t message, uintptr_t, intptr_t) {
-  if (message == vplat::kWmInitDialog) return 1;
-  if (message == vplat::kWmCommand) vplat::DialogEnd(dialog, 2);
-  return 0;
-}
-void ResetMediaDialogState() { MediaDialog = MediaDialogRec{}; }  // PENDING MediaDlgProc
-}  // namespace vt
