@@ -21,6 +21,9 @@ wineserver -w || true
 sim="$WINEPREFIX/drive_c/Sim"
 mkdir -p "$sim"
 cp -r worlds/demo/c/Sim/. "$sim/"
+# A sound configuration with a playlist for the Media Control dialog.
+printf 'VOLUME=120\r\nVOICEFO=700\r\nVOICEFA=650\r\nVOICEFOENG=400\r\nVOICEFAENG=350\r\nBACKGROUND=1\r\nBOARD=WELCOME.MP3,0\r\nTAXI=RUNWAY.MP3,0\r\nUNBOARD=FAREWELL.MP3,0\r\nANY=CRUISE.MP3,0\r\n' \
+  >"$sim/Valtorine/Config/Sound.cfg"
 status=0
 for what in settings media; do
   rm -f "$out/admin-$what.png"
