@@ -195,6 +195,19 @@ TEST_F(MediaDialog, LongUnboardNameListedAndRemovedWhole) {
   });
 }
 
+TEST_F(MediaDialog, BrowseStartsInTheMusicFolderAndFillsTheWholePath) {
+  Run([&](WindowHandle d) {
+    vdrive::AnswerChooser((root_ + "Valtorine\\sound\\Music\\Song.mp3").c_str());
+    vdrive::Click(d, 1814);
+    EXPECT_EQ(vdrive::Text(d, 1813), root_ + "Valtorine\\sound\\Music\\Song.mp3");
+    ASSERT_EQ(vdrive::Choosers().size(), 1u);
+    EXPECT_EQ(vdrive::Choosers()[0].Title, "Select an MP3 file");
+    EXPECT_EQ(vdrive::Choosers()[0].InitialFolder, root_ + "Valtorine\\sound\\Music");
+    EXPECT_EQ(vdrive::Choosers()[0].Pattern, "*.MP3");
+    vdrive::Click(d, 2);
+  });
+}
+
 TEST_F(MediaDialog, CancelKeepsAMovedVolumeInMemoryOnly) {
   Run([&](WindowHandle d) {
     EXPECT_EQ(vt::MediaDialog.Busy, 1);
