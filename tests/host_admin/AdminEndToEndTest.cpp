@@ -48,23 +48,8 @@ struct Switches {
 class AdminEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    cwd_ = cwd;
-    simhost::ResetWorld();
-    simhost::ResetPanel();
-    simhost::ResetAdminHost();
-    simhost::ResetSimConnectServer();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    sim_ = ts::FreshDir(std::string("sim_") + info->name());
-    ASSERT_TRUE(ts::CopyFixtureTree("admin/sim", sim_));
-    logs_ = sim_ + "Valtorine\\Data\\Logs\\";
-    vplat::FolderCreateAll(logs_.substr(0, logs_.size() - 1).c_str());
-    // The modules map their drives as this program does; the simulator folder is the current folder.
-    ::setenv("VALTORINE_ROOT", vplat::HostRoot(), 1);
-    char mapped[4096];
-    ASSERT_TRUE(vplat::MapPath(sim_.c_str(), mapped, sizeof mapped));
-    ASSERT_EQ(::chdir(mapped), 0);
+    ASSERT_TRUE(hostadmin::EnterSimFolder(std::string("sim_") + info->name(), &cwd_, &sim_, &logs_));
   }
   void TearDown() override {
     simhost::StopGauges();

@@ -58,22 +58,8 @@ double ValueAt(const uint8_t* p, int slot) {
 class MenuChannel : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    cwd_ = cwd;
-    simhost::ResetWorld();
-    simhost::ResetPanel();
-    simhost::ResetAdminHost();
-    simhost::ResetSimConnectServer();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    sim_ = ts::FreshDir(std::string("menu_") + info->name());
-    ASSERT_TRUE(ts::CopyFixtureTree("admin/sim", sim_));
-    logs_ = sim_ + "Valtorine\\Data\\Logs\\";
-    vplat::FolderCreateAll(logs_.substr(0, logs_.size() - 1).c_str());
-    ::setenv("VALTORINE_ROOT", vplat::HostRoot(), 1);
-    char mapped[4096];
-    ASSERT_TRUE(vplat::MapPath(sim_.c_str(), mapped, sizeof mapped));
-    ASSERT_EQ(::chdir(mapped), 0);
+    ASSERT_TRUE(hostadmin::EnterSimFolder(std::string("menu_") + info->name(), &cwd_, &sim_, &logs_));
     ASSERT_EQ(simhost::StartAdministrator(simhost::DefaultAdministrator().c_str()), 1)
         << simhost::AdministratorError();
   }
