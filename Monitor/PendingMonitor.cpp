@@ -12,11 +12,6 @@ namespace vt {
 PendingMonitorProbeRec PendingMonitorProbe;
 
 // ---- flight record -------------------------------------------------------------------------------
-// PENDING SlowCycle: of the slow pass only the two stage steps of the flight stages run.
-void SlowCycle() {
-  PendingMonitorProbe.SlowCycles++;
-  SlowPassStageSteps();
-}
 void SIT() { PendingMonitorProbe.SitCalls++; }                           // PENDING SIT
 void TouchdownMeasurements() { PendingMonitorProbe.TouchdownCalls++; }  // PENDING TouchdownMeasurements
 void ArrivalTolerances() {}       // PENDING ArrivalTolerances

@@ -31,6 +31,7 @@
 #include "Monitor/FlightStart.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
+#include "Monitor/SlowCycle.h"
 #include "Platform/Api/Fsuipc.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"

@@ -16,6 +16,8 @@
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
+#include "Monitor/FlightEvents.h"
+#include "Monitor/SlowCycle.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
@@ -55,6 +57,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::ResetDeviceState();
     vt::ResetPendingDeviceState();
     vt::ResetFlightEventState();
+    vt::ResetSlowCycleState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::CurrentPage = -1;
     vt::UnitPowered = 0;

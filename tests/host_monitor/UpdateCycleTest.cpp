@@ -8,6 +8,7 @@
 
 #include "Cabin/CrewSpeech.h"
 #include "Monitor/Exits.h"
+#include "Monitor/SlowCycle.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
 namespace {
@@ -225,14 +226,14 @@ TEST_F(UpdateCycle, PsaAndCabinServiceStatesAreRepaired) {
 TEST_F(UpdateCycle, TheSlowPassRunsEvery31UpdatesThenEvery60) {
   vt::UnitPowered = 1;
   Update(93);
-  EXPECT_EQ(vt::PendingMonitorProbe.SlowCycles, 3);
+  EXPECT_EQ(vt::SlowPass.Passes, 3);
   vt::SCT = vt::kSctAfterStart;
-  vt::PendingMonitorProbe.SlowCycles = 0;
+  vt::SlowPass.Passes = 0;
   vt::MonitorPeriods.slowCycle = 0;
   Update(119);
-  EXPECT_EQ(vt::PendingMonitorProbe.SlowCycles, 1);
+  EXPECT_EQ(vt::SlowPass.Passes, 1);
   Update();
-  EXPECT_EQ(vt::PendingMonitorProbe.SlowCycles, 2);
+  EXPECT_EQ(vt::SlowPass.Passes, 2);
 }
 
 TEST_F(UpdateCycle, WithTheDeviceOffNothingAfterTheRequestsRunsAndNoMessageIsHandled) {
@@ -242,7 +243,7 @@ TEST_F(UpdateCycle, WithTheDeviceOffNothingAfterTheRequestsRunsAndNoMessageIsHan
   Update(40);
   EXPECT_EQ(simhost::DispatchCallCount(), dispatches);
   EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, 0);
-  EXPECT_EQ(vt::PendingMonitorProbe.SlowCycles, 0);
+  EXPECT_EQ(vt::SlowPass.Passes, 0);
   EXPECT_EQ(vt::PendingMonitorProbe.AutosaveCalls, 40);  // the steps before the gate run
 
   vt::UnitPowered = 1;

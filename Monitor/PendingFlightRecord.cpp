@@ -1,0 +1,24 @@
+// Stand-ins for Monitor/PendingFlightRecord.h until their owners define them. Each is marked
+// PENDING with its name; the owner deletes it when defining the real one.
+#include "Monitor/PendingFlightRecord.h"
+
+namespace vt {
+
+void UpdateDestinationEstimate() {}             // PENDING UpdateDestinationEstimate
+void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerProgress
+int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
+void StartArmedFuelLoading() {}                 // PENDING StartArmedFuelLoading
+void RefreshInspectionPhase() {}                // PENDING RefreshInspectionPhase
+void WeatherHolds() {}                          // PENDING WeatherHolds
+void ImpactSounds() {}                          // PENDING ImpactSounds
+void AltitudeTriggers() {}                      // PENDING AltitudeTriggers
+void BrakeModelStep() {}                        // PENDING BrakeModelStep
+void FirstOfficerCallouts() {}                  // PENDING FirstOfficerCallouts
+void BarberPoleAndDistress() {}                 // PENDING BarberPoleAndDistress
+void FirstOfficerCabinDuties() {}               // PENDING FirstOfficerCabinDuties
+void CabinCrew() {}                             // PENDING CabinCrew
+void ExtendedAnnouncements() {}                 // PENDING ExtendedAnnouncements
+void FailureStrikes() {}                        // PENDING FailureStrikes
+void ComfortCounters() {}                       // PENDING ComfortCounters
+
+}  // namespace vt
