@@ -166,8 +166,13 @@ int AdminStop() {
   AdminShell.ReceiverReady = 0;
   LogMessage("SimConnect disconnected");
   AdminShell.Started = 0;
-  if (AdminSoundLibrary.TerminateSounds) return AdminSoundLibrary.TerminateSounds();
-  return 0;
+  int result = AdminSoundLibrary.TerminateSounds ? AdminSoundLibrary.TerminateSounds() : 0;
+  // The module is about to be unloaded: the library's handle goes with it.
+  if (AdminSoundLibrary.Library) vplat::ModuleRelease(AdminSoundLibrary.Library);
+  AdminSoundLibrary = AdminSoundLibraryRec{};
+  SoundLibraryLoaded = 0;
+  ShareSoundLibrary({});
+  return result;
 }
 
 // ---- the main window ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "SimHost/AdminHost.h"
 #include "SimHost/Panel.h"
 #include "SimHost/SimConnectServer.h"
+#include "SimHost/SoundServer.h"
 #include "SimHost/World.h"
 #include "tests/host_admin/ModuleLogs.h"
 #include "tests/support/TestSupport.h"
@@ -282,6 +284,31 @@ TEST_F(MenuChannel, UnsafeNamesAndSlotsAreRefused) {
   // A text that fills its whole field is read within it.
   Send(2, std::string(260, 'Z'), 1);
   EXPECT_EQ(Count(AdminLog(logs_), "VCDU Client: Lvar name refused (" + std::string(63, 'Z') + ")"), 1);
+}
+
+// With the sound library in the product's bin folder the client's sounds reach it by name.
+TEST_F(MenuChannel, PlaySoundCommandsReachTheSoundLibrary) {
+  simhost::StopAdministrator();
+  simhost::ResetSimConnectServer();  // a fresh simulator: no client-data areas of the first start
+  char mapped[4096];
+  vplat::FolderCreateAll((sim_ + "Valtorine\\bin").c_str());
+  ASSERT_TRUE(vplat::MapPath((sim_ + "Valtorine\\bin\\OrvoSound.dll").c_str(), mapped, sizeof mapped));
+  std::filesystem::copy_file(std::string(VALTORINE_STANDIN_DIR) + "/OrvoSound.dll", mapped,
+                             std::filesystem::copy_options::overwrite_existing);
+  simhost::ResetSoundServer();
+  ASSERT_EQ(simhost::StartAdministrator(simhost::DefaultAdministrator().c_str()), 1);
+  OpenClient();
+  Send(13, "Valtorine\\Sound\\chime.wav", 1, 1.0);
+  Send(13, "Valtorine\\Sound\\push.wav", 1, 2.0);
+  Send(14, "", 0, 2.0);
+  std::vector<std::string> played;
+  for (int i = 0; i < simhost::SoundRecordCount(); ++i) {
+    const simhost::SoundRecordEntry* e = simhost::SoundRecordAt(i);
+    if (std::strcmp(e->Call, "GaugePlaySound") == 0) played.push_back(std::string(e->Channel) + " " + std::to_string(e->Type));
+    if (std::strcmp(e->Call, "GaugeStopSound") == 0) played.push_back(std::string("stop ") + e->Channel);
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"ss_background 1", "ss_pushback 1", "stop ss_pushback"}));
+  EXPECT_EQ(Count(AdminLog(logs_), "OrvoSound is ready"), 1);
 }
 
 }  // namespace
