@@ -158,7 +158,8 @@ TEST_F(MenuChannel, DialogModeIsSetAroundTheViewerAndTheAboutBox) {
   ASSERT_EQ(simhost::SelectMenuItem("View Dispatch Release"), 1);
   ASSERT_EQ(simhost::SelectMenuItem("About Valtorine"), 1);
   ASSERT_EQ(simhost::SelectMenuItem("Valtorine"), 1);  // the top entry does nothing
-  Pump(3);
+  ASSERT_EQ(simhost::SelectMenuItem("Valtorine Administrator"), 1);
+  Pump(4);
   std::vector<uint32_t> modes;
   for (int i = 0; i < simhost::ServerCallCount(); ++i) {
     const simhost::ServerCall* c = simhost::ServerCallAt(i);
@@ -166,10 +167,12 @@ TEST_F(MenuChannel, DialogModeIsSetAroundTheViewerAndTheAboutBox) {
     EXPECT_STREQ(c->Text, "DialogMode");
     modes.push_back(c->A);
   }
-  EXPECT_EQ(modes, (std::vector<uint32_t>{1, 0, 1, 0}));
+  EXPECT_EQ(modes, (std::vector<uint32_t>{1, 0, 1, 0, 1, 0}));
   // No gauge reports a flight, and no release was delivered.
   std::vector<std::string> log = AdminLog(logs_);
   EXPECT_EQ(Count(log, "Latest Dispatch Release not loaded."), 1);
+  // The administrator window collected before it opened (the sheet, unanswered here, closed).
+  EXPECT_EQ(Count(log, "Completed InitializeInterface()"), 1);
 }
 
 TEST_F(MenuChannel, RegisterReplacesTheSlotAndRegisterAndSetAddsAnEntry) {
