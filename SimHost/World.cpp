@@ -2,6 +2,7 @@
 #include "SimHost/World.h"
 
 #include "SimHost/AircraftSystems.h"
+#include "SimHost/FlightScript.h"
 
 #include <cctype>
 #include <cmath>
@@ -350,6 +351,7 @@ void ResetWorld() {
   g_updates = 0;
   SetLocalClock(2024, 6, 3, 12, 0, 0, 0);
   ResetAircraftSystems();
+  ResetFlightScript();
   SeedDefaultAircraft();
 }
 
@@ -777,6 +779,7 @@ void AdvanceUpdate() {
   ++g_updates;
   if (!g_paused) g_zulu += g_rate / kUpdatesPerSecond;
   StepAircraftSystems();
+  StepFlightScript();
 }
 
 uint32_t UpdateCount() { return g_updates; }

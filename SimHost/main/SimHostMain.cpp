@@ -25,6 +25,7 @@
 
 #include "Platform/Host/Raster.h"
 #include "SimHost/AdminHost.h"
+#include "SimHost/FlightScript.h"
 #include "SimHost/Panel.h"
 #include "SimHost/Picture.h"
 #include "SimHost/Session.h"
@@ -44,7 +45,7 @@ int Usage() {
                "usage: simhost run <world> [--library FILE] [--admin FILE|none] [--updates N]\n"
                "                   [--click U:X,Y] [--press U:KEY] [--key U:SCAN[,HOLD]] [--resize U:W,H]\n"
                "                   [--char U:CODE] [--show U] [--script FILE] [--colours]\n"
-               "                   [--png FILE] [--screen-png FILE] [--quiet]\n"
+               "                   [--png FILE] [--screen-png FILE] [--quiet] [--flight FILE]\n"
                "       simhost fly <world>\n");
   return 2;
 }
@@ -144,6 +145,8 @@ int Run(int argc, char** argv, int fly) {
   std::string png, screenPng;
   int quiet = 0;
   int colours = 0;
+  int updatesGiven = 0;
+  std::string flight;
   for (int i = 3; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
@@ -167,6 +170,9 @@ int Run(int argc, char** argv, int fly) {
       options.admin = next();
     } else if (a == "--updates") {
       updates = std::atoi(next());
+      updatesGiven = 1;
+    } else if (a == "--flight") {
+      flight = next();
     } else if (a == "--click" && std::sscanf(next(), "%d:%d,%d", &u, &x, &y) == 3) {
       actions.push_back({u, Action::ClickAt, x, y, 0, ""});
     } else if (a == "--key" && std::sscanf(argv[i + 1 < argc ? ++i : i], "%d:%i,%d", &u, &x, &z) >= 2) {
@@ -187,7 +193,7 @@ int Run(int argc, char** argv, int fly) {
   }
   // The session makes the simulator folder current: pictures named relative to where simhost was
   // started are kept there.
-  for (std::string* path : {&png, &screenPng}) {
+  for (std::string* path : {&png, &screenPng, &flight}) {
     char here[4096];
     if (!path->empty() && (*path)[0] != '/' && ::getcwd(here, sizeof here)) *path = std::string(here) + "/" + *path;
   }
@@ -204,6 +210,15 @@ int Run(int argc, char** argv, int fly) {
     actions.push_back({20, Action::Press, 0, 0, 0, "V"});
     actions.push_back({21, Action::Press, 0, 0, 0, "T"});
     updates = 54;
+  }
+  if (!flight.empty()) {
+    std::string scriptError;
+    if (simhost::LoadFlightScript(flight.c_str(), &scriptError) != 1) {
+      std::fprintf(stderr, "simhost: flight script: %s\n", scriptError.c_str());
+      simhost::StopSession();
+      return 2;
+    }
+    if (!updatesGiven) updates = simhost::kUpdatesPerSecond * 3600 * 12;
   }
   std::vector<int> releaseAt(256, 0);
   for (int n = 1; n <= updates; ++n) {
@@ -238,6 +253,13 @@ int Run(int argc, char** argv, int fly) {
       if (releaseAt[static_cast<size_t>(s)] == n) simhost::SetKeyDown(s, 0);
     }
     simhost::RunUpdate();
+    if (!flight.empty() && !updatesGiven && simhost::FlightScriptState() != simhost::kScriptRunning) break;
+  }
+  int scriptFailed = 0;
+  if (!flight.empty()) {
+    std::printf("Flight script:\n");
+    for (int i = 0; i < simhost::FlightScriptLogCount(); ++i) std::printf("  %s\n", simhost::FlightScriptLogAt(i));
+    scriptFailed = simhost::FlightScriptState() < 0;
   }
   if (!quiet) {
     PrintScreen(fly ? "VCDU after power-on:" : "Screen:", colours);
@@ -246,7 +268,7 @@ int Run(int argc, char** argv, int fly) {
   int ok = SavePictures(png, screenPng);
   simhost::StopSession();
   if (fly) std::printf("fly: %d panel updates flown on %s (the flight itself comes with the monitor)\n", updates, argv[2]);
-  return ok ? 0 : 1;
+  return ok && !scriptFailed ? 0 : 1;
 }
 
 }  // namespace

@@ -1,0 +1,841 @@
+// Flight scripts: the phases that move the stand-in aircraft and the actions at moments or on a
+// screen text (SimHost/FlightScript.h).
+#include "SimHost/FlightScript.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "SimHost/AircraftSystems.h"
+#include "SimHost/Panel.h"
+#include "SimHost/Picture.h"
+#include "SimHost/World.h"
+
+namespace simhost {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kFeetPerNm = 6076.12;
+
+enum class PhaseKind { Parked, Boarding, Pushback, Taxi, Takeoff, Climb, Cruise, Descent, Approach, Touchdown, Rollout, TaxiIn, Park, Shutdown };
+struct PhaseName {
+  const char* word;
+  PhaseKind kind;
+};
+constexpr PhaseName kPhaseNames[] = {
+    {"parked", PhaseKind::Parked},   {"boarding", PhaseKind::Boarding},   {"pushback", PhaseKind::Pushback},
+    {"taxi", PhaseKind::Taxi},       {"takeoff", PhaseKind::Takeoff},     {"climb", PhaseKind::Climb},
+    {"cruise", PhaseKind::Cruise},   {"descent", PhaseKind::Descent},     {"approach", PhaseKind::Approach},
+    {"touchdown", PhaseKind::Touchdown}, {"rollout", PhaseKind::Rollout}, {"taxiin", PhaseKind::TaxiIn},
+    {"park", PhaseKind::Park},       {"shutdown", PhaseKind::Shutdown},
+};
+
+struct Point {
+  std::string name;
+  double lat = 0, lon = 0, elev = 0, heading = 0;  // a runway: its threshold and its heading
+  double endLat = 0, endLon = 0;
+  bool runway = false;
+};
+
+struct Phase {
+  PhaseKind kind;
+  const char* word;
+  double a = 0, b = 0, c = 0;
+  std::string target;  // runway or stand
+  std::string until;   // parked/boarding: the screen text that ends it
+  int line = 0;
+};
+
+enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set };
+struct Action {
+  ActKind kind;
+  int trigger = 0;     // 0 at an update, 1 after a phase's start, 2 on a screen text
+  long moment = 0;     // updates
+  int phase = -1;      // trigger 1: the phase
+  std::string text;    // trigger 2: the screen text
+  std::string arg;     // legend, setting, "open"/"closed"
+  long duration = 0;   // updates
+  bool done = false;
+};
+
+struct Timed {  // an injected state that ends after a number of updates
+  long endsAt = -1;
+};
+
+struct Script {
+  bool loaded = false;
+  int status = kScriptNone;
+  unsigned seed = 0;
+  bool seedGiven = false;
+  unsigned random = 1;
+  double burn = 2400;
+  std::vector<Point> points;
+  std::vector<Phase> phases;
+  std::vector<Action> actions;
+  std::vector<std::string> log;
+  long updates = 0;       // updates of the script so far
+  int phase = -1;
+  long phaseStart = 0;    // update the phase began
+  double phaseSeconds = 0; // simulated seconds flown in the phase
+  bool phaseBegun = false;
+  double groundElev = 0;
+  Timed pause, slew, stall, overspeed;
+  ScreenTextFn screen = nullptr;
+  PressKeyFn press = nullptr;
+};
+Script g;
+
+std::string PanelScreen() {
+  vplat::DrawContext* dc = ScreenContext("ACARS");
+  if (!dc) return "";
+  vplat::ElementHeader* e = ScreenElement("ACARS");
+  int columns = e && e->bitmapId == 2601 ? 40 : 24;
+  return ScreenAsText(dc, columns, columns == 40 ? 12 : 14);
+}
+int PanelPress(const char* legend) { return PressKeyByName("ACARS", legend) == 1 ? 1 : -1; }
+
+void Log(const std::string& what) {
+  char head[32];
+  std::snprintf(head, sizeof head, "update %ld: ", g.updates);
+  g.log.push_back(head + what);
+}
+
+// ---- reading ----------------------------------------------------------------------------------
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Words of a line; a double-quoted text is one word (quotes kept off, *quoted marks it).
+bool Words(const std::string& body, std::vector<std::string>* words, std::vector<bool>* quoted) {
+  size_t i = 0;
+  while (i < body.size()) {
+    if (body[i] == ' ' || body[i] == '\t') {
+      ++i;
+      continue;
+    }
+    if (body[i] == '"') {
+      size_t end = body.find('"', i + 1);
+      if (end == std::string::npos) return false;
+      words->push_back(body.substr(i + 1, end - i - 1));
+      quoted->push_back(true);
+      i = end + 1;
+      continue;
+    }
+    size_t end = body.find_first_of(" \t", i);
+    if (end == std::string::npos) end = body.size();
+    words->push_back(body.substr(i, end - i));
+    quoted->push_back(false);
+    i = end;
+  }
+  return true;
+}
+
+bool Number(const std::string& word, double* out) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  *out = std::strtod(word.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(*out);
+}
+
+bool Numbers(const std::vector<std::string>& w, size_t from, size_t count, double* out) {
+  if (w.size() < from + count) return false;
+  for (size_t i = 0; i < count; ++i) {
+    if (!Number(w[from + i], &out[i])) return false;
+  }
+  return true;
+}
+
+double Bearing(double lat1, double lon1, double lat2, double lon2) {
+  double dn = (lat2 - lat1) * 60.0;
+  double de = (lon2 - lon1) * 60.0 * std::cos(lat1 * kPi / 180.0);
+  double b = std::atan2(de, dn) * 180.0 / kPi;
+  return b < 0 ? b + 360.0 : b;
+}
+double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
+  double dn = (lat2 - lat1) * 60.0;
+  double de = (lon2 - lon1) * 60.0 * std::cos(lat1 * kPi / 180.0);
+  return std::sqrt(dn * dn + de * de);
+}
+
+// The action words from `from` on; false when they are not an action.
+bool ReadAction(const std::vector<std::string>& w, size_t from, Action* act) {
+  if (w.size() <= from) return false;
+  std::string verb = Lower(w[from]);
+  size_t rest = from + 1;
+  double n = 0;
+  auto joined = [&]() {
+    std::string s;
+    for (size_t i = rest; i < w.size(); ++i) s += (i > rest ? " " : "") + w[i];
+    return s;
+  };
+  if (verb == "press" && w.size() > rest) {
+    act->kind = ActKind::Press;
+    act->arg = joined();
+  } else if (verb == "set" && w.size() > rest) {
+    act->kind = ActKind::Set;
+    act->arg = joined();
+  } else if (verb == "crash" && w.size() == rest) {
+    act->kind = ActKind::Crash;
+  } else if (verb == "exits" && w.size() == rest + 1 && (Lower(w[rest]) == "open" || Lower(w[rest]) == "closed")) {
+    act->kind = ActKind::Exits;
+    act->arg = Lower(w[rest]);
+  } else if ((verb == "pause" || verb == "slew" || verb == "stall" || verb == "overspeed") && w.size() == rest + 1 &&
+             Number(w[rest], &n) && n >= 1) {
+    act->kind = verb == "pause" ? ActKind::Pause : verb == "slew" ? ActKind::Slew : verb == "stall" ? ActKind::Stall : ActKind::Overspeed;
+    act->duration = static_cast<long>(n);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ReadPhase(const std::vector<std::string>& w, const std::vector<bool>& quoted, Phase* p) {
+  std::string verb = Lower(w[0]);
+  const PhaseName* name = nullptr;
+  for (const PhaseName& pn : kPhaseNames) {
+    if (verb == pn.word) name = &pn;
+  }
+  if (!name) return false;
+  p->kind = name->kind;
+  p->word = name->word;
+  double v[3] = {0, 0, 0};
+  size_t n = w.size() - 1;
+  switch (p->kind) {
+    case PhaseKind::Parked:
+    case PhaseKind::Boarding:
+      if (n == 3 && Lower(w[1]) == "until" && quoted[2] && Number(w[3], &v[0]) && v[0] > 0) {
+        p->until = w[2];
+        p->a = v[0];
+        return true;
+      }
+      if (n == 1 && Number(w[1], &v[0]) && v[0] >= 0) {
+        p->a = v[0];
+        return true;
+      }
+      return false;
+    case PhaseKind::Pushback:
+      if (n != 1 || !Number(w[1], &p->a) || p->a <= 0) return false;
+      return true;
+    case PhaseKind::Taxi:
+    case PhaseKind::TaxiIn:
+      if (n < 1 || n > 2) return false;
+      p->target = w[1];
+      p->a = 15;
+      return n == 1 || (Number(w[2], &p->a) && p->a > 0);
+    case PhaseKind::Takeoff:
+    case PhaseKind::Approach:
+      if (n != 2 || !Number(w[2], &p->a) || p->a <= 0) return false;
+      p->target = w[1];
+      return true;
+    case PhaseKind::Climb:
+    case PhaseKind::Descent:
+      if (!Numbers(w, 1, 3, v) || n != 3 || v[1] <= 0 || v[2] <= 0) return false;
+      p->a = v[0], p->b = v[1], p->c = v[2];
+      return true;
+    case PhaseKind::Cruise:
+      if (!Numbers(w, 1, 2, v) || n != 2 || v[0] <= 0 || v[1] < 0) return false;
+      p->a = v[0], p->b = v[1];
+      return true;
+    case PhaseKind::Touchdown:
+      if (n < 1 || n > 2 || !Number(w[1], &p->a) || p->a <= 0) return false;
+      p->b = 1.0 + p->a / 1000.0;
+      return n == 1 || (Number(w[2], &p->b) && p->b > 0);
+    case PhaseKind::Rollout:
+      p->a = 20;
+      return n == 0 || (n == 1 && Number(w[1], &p->a) && p->a >= 0);
+    case PhaseKind::Park:
+    case PhaseKind::Shutdown:
+      return n == 0;
+  }
+  return false;
+}
+
+const Point* FindPoint(const std::string& name, bool runway) {
+  for (const Point& p : g.points) {
+    if (Lower(p.name) == Lower(name) && p.runway == runway) return &p;
+  }
+  return nullptr;
+}
+const Point* Target(const Phase& p) {
+  const Point* pt = FindPoint(p.target, true);
+  if (!pt && (p.kind == PhaseKind::Taxi || p.kind == PhaseKind::TaxiIn)) pt = FindPoint(p.target, false);
+  return pt;
+}
+
+// ---- the aircraft -----------------------------------------------------------------------------
+double A(const char* name, const char* unit) { return Var('A', name, unit, 0.0); }
+void SetA(const char* name, const char* unit, double value) { SetVar('A', name, unit, value); }
+
+int EngineCount() {
+  int n = static_cast<int>(A("NUMBER OF ENGINES", "number"));
+  return n < 1 ? 1 : n > 4 ? 4 : n;
+}
+void Engines(int on) {
+  for (int i = 1; i <= EngineCount(); ++i) {
+    char name[48];
+    std::snprintf(name, sizeof name, "GENERAL ENG COMBUSTION:%d", i);
+    SetA(name, "bool", on);
+    std::snprintf(name, sizeof name, "ENG FUEL FLOW PPH:%d", i);
+    SetA(name, "pounds per hour", on ? g.burn : 0);
+  }
+}
+int EnginesRunning() {
+  int n = 0;
+  for (int i = 1; i <= EngineCount(); ++i) {
+    char name[48];
+    std::snprintf(name, sizeof name, "GENERAL ENG COMBUSTION:%d", i);
+    n += A(name, "bool") != 0 ? 1 : 0;
+  }
+  return n;
+}
+
+// Burns the fuel of the running engines over `seconds`: the centre tank first, then the mains alike.
+void BurnFuel(double seconds) {
+  double pounds = EnginesRunning() * g.burn * seconds / 3600.0;
+  double perGallon = A("FUEL WEIGHT PER GALLON", "pounds");
+  if (pounds <= 0 || perGallon <= 0) return;
+  double gallons = pounds / perGallon;
+  double centre = A("FUEL TANK CENTER QUANTITY", "gallons");
+  double fromCentre = std::fmin(centre, gallons);
+  SetA("FUEL TANK CENTER QUANTITY", "gallons", centre - fromCentre);
+  double each = (gallons - fromCentre) / 2.0;
+  for (const char* tank : {"FUEL TANK LEFT MAIN QUANTITY", "FUEL TANK RIGHT MAIN QUANTITY"}) {
+    SetA(tank, "gallons", std::fmax(0.0, A(tank, "gallons") - each));
+  }
+}
+
+void SetHeading(double trueHeading) {
+  trueHeading = std::fmod(trueHeading + 360.0, 360.0);
+  SetA("PLANE HEADING DEGREES TRUE", "degrees", trueHeading);
+  SetA("PLANE HEADING DEGREES MAGNETIC", "degrees", std::fmod(trueHeading - A("MAGVAR", "degrees") + 720.0, 360.0));
+}
+void SetSpeed(double knots) {
+  SetA("AIRSPEED INDICATED", "knots", knots);
+  SetA("AIRSPEED TRUE", "knots", knots);
+  SetA("GROUND VELOCITY", "knots", knots);
+}
+void SetAltitude(double feet) {
+  SetA("PLANE ALTITUDE", "feet", feet);
+  SetA("INDICATED ALTITUDE", "feet", feet);
+}
+void SetGroundElevation(double feet) {
+  g.groundElev = feet;
+  SetA("GROUND ALTITUDE", "feet", feet);
+}
+void Lights(int beacon, int nav, int taxi, int landing, int strobe) {
+  SetA("LIGHT BEACON", "bool", beacon);
+  SetA("LIGHT NAV", "bool", nav);
+  SetA("LIGHT TAXI", "bool", taxi);
+  SetA("LIGHT LANDING", "bool", landing);
+  SetA("LIGHT STROBE", "bool", strobe);
+}
+void Gear(int down) {
+  SetA("GEAR HANDLE POSITION", "bool", down);
+  SetA("GEAR POSITION", "enum", down);
+}
+
+// Moves the aircraft `nm` along `heading` (true, degrees); backwards when nm < 0.
+void Move(double heading, double nm) {
+  double lat = A("PLANE LATITUDE", "degrees");
+  double lon = A("PLANE LONGITUDE", "degrees");
+  double h = heading * kPi / 180.0;
+  lat += nm * std::cos(h) / 60.0;
+  lon += nm * std::sin(h) / (60.0 * std::cos(lat * kPi / 180.0));
+  SetA("PLANE LATITUDE", "degrees", lat);
+  SetA("PLANE LONGITUDE", "degrees", lon);
+}
+void PlaceAt(double lat, double lon) {
+  SetA("PLANE LATITUDE", "degrees", lat);
+  SetA("PLANE LONGITUDE", "degrees", lon);
+}
+
+// The speed `current` moves towards `target` by at most `rate` knots a second.
+double Towards(double current, double target, double rate, double seconds) {
+  double step = rate * seconds;
+  if (std::fabs(target - current) <= step) return target;
+  return current + (target > current ? step : -step);
+}
+
+// Steers for a point at `knots`: true when it is reached this update (the aircraft is put on it).
+bool Steer(double lat, double lon, double knots, double seconds) {
+  double here[2] = {A("PLANE LATITUDE", "degrees"), A("PLANE LONGITUDE", "degrees")};
+  double left = DistanceNm(here[0], here[1], lat, lon);
+  double step = knots * seconds / 3600.0;
+  if (left <= step || left < 1e-6) {
+    PlaceAt(lat, lon);
+    return true;
+  }
+  double b = Bearing(here[0], here[1], lat, lon);
+  SetHeading(b);
+  Move(b, step);
+  return false;
+}
+
+const Point* Destination() {
+  for (size_t i = g.phase < 0 ? 0 : static_cast<size_t>(g.phase); i < g.phases.size(); ++i) {
+    if (g.phases[i].kind == PhaseKind::Approach) return Target(g.phases[i]);
+  }
+  return nullptr;
+}
+
+unsigned NextRandom() {  // xorshift32
+  unsigned x = g.random ? g.random : 1u;
+  x ^= x << 13;
+  x ^= x >> 17;
+  x ^= x << 5;
+  g.random = x;
+  return x;
+}
+double Jitter(double span) { return (static_cast<double>(NextRandom() % 2001) / 1000.0 - 1.0) * span; }
+
+// Climb, cruise and descent: vertical speed and speed, the heading for the destination.
+void Airborne(double fpm, double knots, double seconds) {
+  double ias = Towards(A("AIRSPEED INDICATED", "knots"), knots, 2.0, seconds);
+  SetSpeed(ias);
+  SetA("VERTICAL SPEED", "feet per minute", fpm);
+  SetAltitude(A("PLANE ALTITUDE", "feet") + fpm * seconds / 60.0);
+  const Point* dest = Destination();
+  double heading = dest ? Bearing(A("PLANE LATITUDE", "degrees"), A("PLANE LONGITUDE", "degrees"), dest->lat, dest->lon)
+                        : A("PLANE HEADING DEGREES TRUE", "degrees");
+  SetHeading(heading);
+  Move(heading, ias * seconds / 3600.0);
+  SetA("PLANE PITCH DEGREES", "degrees", fpm > 0 ? -8.0 : fpm < 0 ? 2.0 : -2.5 + Jitter(0.5));
+  SetA("PLANE BANK DEGREES", "degrees", fpm == 0.0 ? Jitter(1.0) : 0.0);
+  SetA("LIGHT LANDING", "bool", A("PLANE ALTITUDE", "feet") < 10000 ? 1 : 0);
+}
+
+// The first update of a phase: what it sets once.
+void BeginPhase(const Phase& p) {
+  const Point* t = Target(p);
+  switch (p.kind) {
+    case PhaseKind::Parked:
+      SetA("BRAKE PARKING POSITION", "bool", 1);
+      break;
+    case PhaseKind::Boarding:
+      SetA("BRAKE PARKING POSITION", "bool", 1);
+      SetDoorPercent(0, 100);
+      break;
+    case PhaseKind::Pushback:
+      for (int d = 0; d < 4; ++d) SetDoorPercent(d, 0);
+      SetA("BRAKE PARKING POSITION", "bool", 0);
+      SetA("CABIN SEATBELTS ALERT SWITCH", "bool", 1);
+      SetA("AVIONICS MASTER SWITCH", "bool", 1);
+      Lights(1, 1, 0, 0, 0);
+      break;
+    case PhaseKind::Taxi:
+    case PhaseKind::TaxiIn:
+      SetA("BRAKE PARKING POSITION", "bool", 0);
+      Lights(1, 1, 1, 0, 0);
+      SetA("FLAPS HANDLE PERCENT", "percent", p.kind == PhaseKind::Taxi ? 25 : 0);
+      break;
+    case PhaseKind::Takeoff:
+      if (t) {
+        PlaceAt(t->lat, t->lon);
+        SetHeading(t->heading);
+        SetGroundElevation(t->elev);
+      }
+      Lights(1, 1, 0, 1, 1);
+      break;
+    case PhaseKind::Descent:
+    case PhaseKind::Approach: {
+      const Point* dest = p.kind == PhaseKind::Approach ? t : Destination();
+      if (dest) SetGroundElevation(dest->elev);
+      if (p.kind == PhaseKind::Approach) {
+        Gear(1);
+        SetA("FLAPS HANDLE PERCENT", "percent", 100);
+        SetA("LIGHT LANDING", "bool", 1);
+      }
+      break;
+    }
+    case PhaseKind::Park:
+      SetSpeed(0);
+      SetA("BRAKE PARKING POSITION", "bool", 1);
+      SetA("LIGHT TAXI", "bool", 0);
+      break;
+    case PhaseKind::Shutdown:
+      Engines(0);
+      SetA("LIGHT BEACON", "bool", 0);
+      SetA("CABIN SEATBELTS ALERT SWITCH", "bool", 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// One update of the phase being flown; true when it ended.
+bool FlyPhase(const Phase& p, double seconds) {
+  const Point* t = Target(p);
+  double agl = A("PLANE ALTITUDE", "feet") - g.groundElev;
+  switch (p.kind) {
+    case PhaseKind::Parked:
+    case PhaseKind::Boarding: {
+      bool ends;
+      if (!p.until.empty()) {
+        ends = g.screen && g.screen().find(p.until) != std::string::npos;
+        if (!ends && g.phaseSeconds >= p.a) {
+          Log("phase " + std::string(p.word) + " waited in vain for \"" + p.until + "\"");
+          g.status = kScriptTimedOut;
+          return false;
+        }
+      } else {
+        ends = g.phaseSeconds >= p.a;
+      }
+      if (ends && p.kind == PhaseKind::Boarding) SetDoorPercent(0, 0);
+      return ends;
+    }
+    case PhaseKind::Pushback: {
+      SetSpeed(seconds > 0 ? 3.0 : A("GROUND VELOCITY", "knots"));
+      Move(A("PLANE HEADING DEGREES TRUE", "degrees"), -3.0 * seconds / 3600.0);
+      if (g.phaseSeconds >= p.a / 2 && !EnginesRunning()) Engines(1);
+      if (g.phaseSeconds < p.a) return false;
+      Engines(1);
+      SetSpeed(0);
+      return true;
+    }
+    case PhaseKind::Taxi:
+    case PhaseKind::TaxiIn: {
+      SetSpeed(p.a);
+      if (!t || !Steer(t->lat, t->lon, p.a, seconds)) return false;
+      SetHeading(t->heading);
+      SetSpeed(0);
+      return true;
+    }
+    case PhaseKind::Takeoff: {
+      double ias = A("AIRSPEED INDICATED", "knots");
+      if (A("SIM ON GROUND", "bool") != 0) {
+        ias = Towards(ias, p.a, 5.0, seconds);
+        SetSpeed(ias);
+        Move(t->heading, ias * seconds / 3600.0);
+        if (ias >= p.a) {
+          SetA("SIM ON GROUND", "bool", 0);
+          SetA("PLANE PITCH DEGREES", "degrees", -10);
+        }
+        return false;
+      }
+      ias = Towards(ias, p.a + 20, 2.0, seconds);
+      SetSpeed(ias);
+      SetA("VERTICAL SPEED", "feet per minute", 2000);
+      SetAltitude(A("PLANE ALTITUDE", "feet") + 2000 * seconds / 60.0);
+      Move(t->heading, ias * seconds / 3600.0);
+      if (agl > 100) Gear(0);
+      return agl >= 1000;
+    }
+    case PhaseKind::Climb:
+    case PhaseKind::Descent: {
+      double alt = A("PLANE ALTITUDE", "feet");
+      bool up = p.kind == PhaseKind::Climb;
+      if (seconds > 0 && (up ? alt >= p.a : alt <= p.a)) {
+        SetAltitude(p.a);
+        SetA("VERTICAL SPEED", "feet per minute", 0);
+        if (up) SetA("FLAPS HANDLE PERCENT", "percent", 0);
+        return true;
+      }
+      Airborne(up ? p.b : -p.b, p.c, seconds);
+      return false;
+    }
+    case PhaseKind::Cruise: {
+      Airborne(0, p.a, seconds);
+      const Point* dest = Destination();
+      return dest && DistanceNm(A("PLANE LATITUDE", "degrees"), A("PLANE LONGITUDE", "degrees"), dest->lat, dest->lon) <= p.b;
+    }
+    case PhaseKind::Approach: {
+      double here[2] = {A("PLANE LATITUDE", "degrees"), A("PLANE LONGITUDE", "degrees")};
+      double left = DistanceNm(here[0], here[1], t->lat, t->lon);
+      double ias = Towards(A("AIRSPEED INDICATED", "knots"), p.a, 2.0, seconds);
+      SetSpeed(ias);
+      double toGo = ias > 0 ? left / ias * 60.0 : 0;  // minutes
+      double over = A("PLANE ALTITUDE", "feet") - (t->elev + 50.0);
+      double fpm = toGo > 0 ? -over / toGo : 0;
+      SetA("VERTICAL SPEED", "feet per minute", seconds > 0 ? fpm : A("VERTICAL SPEED", "feet per minute"));
+      SetA("PLANE PITCH DEGREES", "degrees", -2.5);
+      bool over_threshold = Steer(t->lat, t->lon, ias, seconds);
+      SetAltitude(over_threshold ? t->elev + 50.0 : A("PLANE ALTITUDE", "feet") + fpm * seconds / 60.0);
+      if (over_threshold) SetHeading(t->heading);
+      return over_threshold;
+    }
+    case PhaseKind::Touchdown: {
+      double ias = A("AIRSPEED INDICATED", "knots");
+      double heading = A("PLANE HEADING DEGREES TRUE", "degrees");
+      Move(heading, ias * seconds / 3600.0);
+      double alt = A("PLANE ALTITUDE", "feet") - p.a * seconds / 60.0;
+      if (alt > g.groundElev) {
+        SetA("VERTICAL SPEED", "feet per minute", -p.a);
+        SetAltitude(alt);
+        return false;
+      }
+      SetAltitude(g.groundElev);
+      SetA("SIM ON GROUND", "bool", 1);
+      SetA("VERTICAL SPEED", "feet per minute", -p.a);
+      SetA("PLANE TOUCHDOWN NORMAL VELOCITY", "feet per second", p.a / 60.0);
+      SetA("G FORCE", "number", p.b);
+      SetA("PLANE PITCH DEGREES", "degrees", 0);
+      char line[64];
+      std::snprintf(line, sizeof line, "touchdown at %.0f fpm, %.2f G", p.a, p.b);
+      Log(line);
+      return true;
+    }
+    case PhaseKind::Rollout: {
+      SetA("VERTICAL SPEED", "feet per minute", 0);
+      SetA("G FORCE", "number", 1.0);
+      SetA("LIGHT LANDING", "bool", 0);
+      SetA("LIGHT STROBE", "bool", 0);
+      SetA("FLAPS HANDLE PERCENT", "percent", 0);
+      double ias = Towards(A("AIRSPEED INDICATED", "knots"), p.a, 4.0, seconds);
+      SetSpeed(ias);
+      Move(A("PLANE HEADING DEGREES TRUE", "degrees"), ias * seconds / 3600.0);
+      return ias <= p.a;
+    }
+    case PhaseKind::Park:
+    case PhaseKind::Shutdown:
+      return true;
+  }
+  return true;
+}
+
+// ---- actions ----------------------------------------------------------------------------------
+void Injected(Timed* t, long duration, const char* var, const char* unit, double on) {
+  t->endsAt = g.updates + duration;
+  if (var) SetA(var, unit, on);
+}
+
+void DoAction(Action& a) {
+  a.done = true;
+  switch (a.kind) {
+    case ActKind::Press:
+      Log("press " + a.arg);
+      if (!g.press || g.press(a.arg.c_str()) != 1) {
+        Log("no key \"" + a.arg + "\" on the device's face");
+        g.status = kScriptKeyMissing;
+      }
+      break;
+    case ActKind::Pause:
+      Log("pause for " + std::to_string(a.duration) + " updates");
+      SetPaused(1);
+      Injected(&g.pause, a.duration, nullptr, nullptr, 0);
+      break;
+    case ActKind::Slew:
+      Log("slew for " + std::to_string(a.duration) + " updates");
+      Injected(&g.slew, a.duration, "IS SLEW ACTIVE", "bool", 1);
+      break;
+    case ActKind::Stall:
+      Log("stall for " + std::to_string(a.duration) + " updates");
+      Injected(&g.stall, a.duration, "STALL WARNING", "bool", 1);
+      break;
+    case ActKind::Overspeed:
+      Log("overspeed for " + std::to_string(a.duration) + " updates");
+      Injected(&g.overspeed, a.duration, "OVERSPEED WARNING", "bool", 1);
+      break;
+    case ActKind::Crash:
+      Log("crash");
+      SetA("CRASH FLAG", "enum", 4);
+      SetA("CRASH SEQUENCE", "enum", 1);
+      SetSpeed(0);
+      SetA("VERTICAL SPEED", "feet per minute", 0);
+      g.status = kScriptCrashed;
+      break;
+    case ActKind::Exits:
+      Log("exits " + a.arg);
+      for (int d = 0; d < 4; ++d) SetDoorPercent(d, a.arg == "open" ? 100 : 0);
+      break;
+    case ActKind::Set:
+      Log("set " + a.arg);
+      ApplyWorldSetting(a.arg.c_str());
+      break;
+  }
+}
+
+void EndInjections() {
+  if (g.pause.endsAt == g.updates) SetPaused(0), Log("pause ends");
+  if (g.slew.endsAt == g.updates) SetA("IS SLEW ACTIVE", "bool", 0), Log("slew ends");
+  if (g.stall.endsAt == g.updates) SetA("STALL WARNING", "bool", 0), Log("stall ends");
+  if (g.overspeed.endsAt == g.updates) SetA("OVERSPEED WARNING", "bool", 0), Log("overspeed ends");
+}
+
+void RunActions() {
+  std::string screen;
+  bool screenRead = false;
+  bool earlierWhenPending = false;
+  for (Action& a : g.actions) {
+    if (g.status != kScriptRunning) return;
+    if (a.done) continue;
+    if (a.trigger == 0 && a.moment == g.updates) DoAction(a);
+    if (a.trigger == 1 && a.phase == g.phase && g.updates - g.phaseStart == a.moment) DoAction(a);
+    if (a.trigger == 2) {
+      if (earlierWhenPending) continue;
+      if (!screenRead) screen = g.screen ? g.screen() : std::string(), screenRead = true;
+      if (screen.find(a.text) != std::string::npos) {
+        DoAction(a);
+      } else {
+        earlierWhenPending = true;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int ParseFlightScript(const std::string& text, std::string* error) {
+  ScreenTextFn screen = g.screen;
+  PressKeyFn press = g.press;
+  ResetFlightScript();
+  g.screen = screen;
+  g.press = press;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  auto bad = [&](const char* why) {
+    if (error) *error = "line " + std::to_string(number) + ": " + why + ": " + line;
+    ResetFlightScript();
+    g.screen = screen;
+    g.press = press;
+    return -2;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    std::string body = line;
+    // A '#' outside a quoted text begins a comment.
+    bool inQuote = false;
+    for (size_t i = 0; i < body.size(); ++i) {
+      if (body[i] == '"') inQuote = !inQuote;
+      if (body[i] == '#' && !inQuote) {
+        body.resize(i);
+        break;
+      }
+    }
+    std::vector<std::string> w;
+    std::vector<bool> q;
+    if (!Words(body, &w, &q)) return bad("unclosed quote");
+    if (w.empty()) continue;
+    std::string verb = Lower(w[0]);
+    double v[5];
+    if (verb == "seed") {
+      if (w.size() != 2 || !Number(w[1], v) || v[0] < 0 || v[0] > 4294967295.0) return bad("not a seed");
+      g.seed = static_cast<unsigned>(v[0]);
+      g.seedGiven = true;
+    } else if (verb == "burn") {
+      if (w.size() != 2 || !Number(w[1], v) || v[0] < 0) return bad("not a fuel flow");
+      g.burn = v[0];
+    } else if (verb == "stand") {
+      if (w.size() != 6 || !Numbers(w, 2, 4, v)) return bad("not a stand");
+      Point p;
+      p.name = w[1], p.lat = v[0], p.lon = v[1], p.elev = v[2], p.heading = v[3];
+      g.points.push_back(p);
+    } else if (verb == "runway") {
+      if (w.size() != 7 || !Numbers(w, 2, 5, v)) return bad("not a runway");
+      Point p;
+      p.name = w[1], p.lat = v[0], p.lon = v[1], p.endLat = v[2], p.endLon = v[3], p.elev = v[4];
+      p.runway = true;
+      p.heading = Bearing(p.lat, p.lon, p.endLat, p.endLon);
+      g.points.push_back(p);
+    } else if (verb == "at" || verb == "after") {
+      Action a;
+      if (w.size() < 3 || !Number(w[1], v) || v[0] < (verb == "at" ? 1 : 0) || !ReadAction(w, 2, &a)) return bad("not an action");
+      if (verb == "after" && g.phases.empty()) return bad("no phase above");
+      a.trigger = verb == "at" ? 0 : 1;
+      a.moment = static_cast<long>(v[0]);
+      a.phase = static_cast<int>(g.phases.size()) - 1;
+      g.actions.push_back(a);
+    } else if (verb == "when") {
+      Action a;
+      if (w.size() < 3 || !q[1] || w[1].empty() || !ReadAction(w, 2, &a)) return bad("not an action");
+      a.trigger = 2;
+      a.text = w[1];
+      g.actions.push_back(a);
+    } else {
+      Phase p{};
+      p.line = number;
+      if (!ReadPhase(w, q, &p)) return bad("not a statement");
+      g.phases.push_back(p);
+    }
+  }
+  for (const Phase& p : g.phases) {
+    bool needsRunway = p.kind == PhaseKind::Takeoff || p.kind == PhaseKind::Approach;
+    bool needsPlace = p.kind == PhaseKind::Taxi || p.kind == PhaseKind::TaxiIn;
+    if ((needsRunway || needsPlace) && !Target(p)) {
+      if (error) *error = "line " + std::to_string(p.line) + ": no runway or stand \"" + p.target + "\" declared";
+      ResetFlightScript();
+      g.screen = screen;
+      g.press = press;
+      return -3;
+    }
+  }
+  g.loaded = true;
+  g.status = kScriptRunning;
+  return 1;
+}
+
+int LoadFlightScript(const char* hostPath, std::string* error) {
+  std::ifstream in(hostPath, std::ios::binary);
+  if (!in) {
+    if (error) *error = std::string("cannot open ") + hostPath;
+    return -1;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseFlightScript(text.str(), error);
+}
+
+void ResetFlightScript() {
+  g = Script{};
+  g.screen = PanelScreen;
+  g.press = PanelPress;
+}
+
+void SetFlightScriptDevice(ScreenTextFn screen, PressKeyFn press) {
+  g.screen = screen ? screen : PanelScreen;
+  g.press = press ? press : PanelPress;
+}
+
+void StepFlightScript() {
+  if (!g.loaded || (g.status != kScriptRunning && g.status != kScriptDone)) return;
+  ++g.updates;
+  if (g.updates == 1) {
+    if (!g.seedGiven) g.seed = static_cast<unsigned>(static_cast<long long>(ZuluSeconds()) & 0xffffffffLL);
+    g.random = g.seed ? g.seed : 1u;
+    g.groundElev = A("GROUND ALTITUDE", "feet");
+  }
+  EndInjections();
+  RunActions();
+  if (g.status != kScriptRunning) return;
+  double seconds = Paused() ? 0.0 : SimulationRate() / kUpdatesPerSecond;
+  BurnFuel(seconds);
+  // A phase begins on the update after the one before it ended, so that what the end of a phase
+  // set (the touchdown's vertical speed, the pushback's stop) is seen for an update.
+  if (!g.phaseBegun) {
+    if (g.phase + 1 >= static_cast<int>(g.phases.size())) {
+      g.status = kScriptDone;
+      Log("script done");
+      return;
+    }
+    ++g.phase;
+    g.phaseStart = g.updates;
+    g.phaseSeconds = 0;
+    g.phaseBegun = true;
+    Log(std::string("phase ") + g.phases[static_cast<size_t>(g.phase)].word);
+    BeginPhase(g.phases[static_cast<size_t>(g.phase)]);
+    RunActions();  // "after 0" actions of the new phase
+    if (g.status != kScriptRunning) return;
+  }
+  g.phaseSeconds += seconds;
+  if (FlyPhase(g.phases[static_cast<size_t>(g.phase)], seconds)) g.phaseBegun = false;
+}
+
+int FlightScriptState() { return g.status; }
+const char* FlightScriptPhaseName() {
+  if (g.phase < 0 || g.status == kScriptDone || g.phase >= static_cast<int>(g.phases.size())) return "";
+  return g.phases[static_cast<size_t>(g.phase)].word;
+}
+int FlightScriptPhaseIndex() { return g.status == kScriptDone ? -1 : g.phase; }
+unsigned FlightScriptSeed() { return g.seed; }
+int FlightScriptLogCount() { return static_cast<int>(g.log.size()); }
+const char* FlightScriptLogAt(int index) {
+  return index >= 0 && index < static_cast<int>(g.log.size()) ? g.log[static_cast<size_t>(index)].c_str() : nullptr;
+}
+
+}  // namespace simhost

@@ -1,0 +1,79 @@
+// Flight scripts of the stand-in simulator: a text file of phases that moves the user aircraft
+// kinematically from stand to stand (parked, boarding, pushback, taxi, take-off roll, climb,
+// cruise, descent, approach, touchdown at a set rate, rollout, taxi-in, park, shutdown), setting
+// engines, lights, brakes, exits and burning fuel on the way, and actions that press device keys
+// by their legend at given moments or when the device's screen shows a text, inject pause, slew,
+// crash, stall and overspeed, or apply any world-file setting.
+//
+// Time is counted in panel updates (18 a simulated second at rate 1): "at" and "after" moments are
+// updates, so a run is the same on every machine whatever its speed. The motion of an update is
+// rate / 18 simulated seconds, none while paused. The seed of the script's small random motions
+// (the bank and pitch of cruise) is the world clock's second when the script starts, unless the
+// script gives SEED, so a flight is the same on every run and target.
+//
+// The file, one statement a line ('#' begins a comment, words in any case, texts in double quotes):
+//   SEED <n>
+//   BURN <pounds per hour per engine>                        (default 2400)
+//   STAND <name> <lat> <lon> <elevation ft> <heading>        a parking place
+//   RUNWAY <name> <lat> <lon> <lat> <lon> <elevation ft>     threshold, then the far end
+// Phases, flown in the order given:
+//   parked <seconds> | parked until "<text>" <most seconds>  (also: boarding, with exit 1 open)
+//   pushback <seconds>              brakes off, beacon on, backwards at 3 kt, engines started
+//   taxi <runway|stand> [knots]     to the runway's threshold, lined up (default 15 kt)
+//   takeoff <runway> <rotate kt>    the roll; airborne at rotate speed; ends 1000 ft above the field
+//   climb <feet> <fpm> <knots>      up to the altitude, steering for the destination
+//   cruise <knots> <nm>             level, until the destination's threshold is that near
+//   descent <feet> <fpm> <knots>
+//   approach <runway> <knots>       gear and flaps down, on a straight line to 50 ft over the threshold
+//   touchdown <fpm> [g]             sinks at that rate to the runway (default g: 1 + fpm / 1000)
+//   rollout [knots]                 brakes to that speed along the runway (default 20)
+//   taxiin <stand> [knots]
+//   park                            stopped, parking brake set, taxi light off
+//   shutdown                        engines, beacon and belts sign off
+// The destination is the runway of the next approach phase.
+// Actions, each done once:
+//   at <update> <action>            at that update of the script (1 = its first)
+//   after <updates> <action>        that many updates after the start of the phase above it
+//   when "<text>" <action>          the first update the screen shows the text, once every earlier
+//                                   "when" action was done
+// where <action> is one of: press <legend> | pause <updates> | slew <updates> | stall <updates> |
+//   overspeed <updates> | crash | exits open|closed | set <world-file line>
+#pragma once
+#include <string>
+
+namespace simhost {
+
+enum FlightScriptStatus : int {
+  kScriptNone = 0,      // no script loaded
+  kScriptRunning = 1,
+  kScriptDone = 2,      // every phase flown
+  kScriptTimedOut = -1, // a phase waited for a screen text in vain
+  kScriptCrashed = -2,  // a crash was injected: the aircraft stays where it is
+  kScriptKeyMissing = -3, // a key to press is not on the device's face
+};
+
+// Reads a script (a host path): 1 read, -1 cannot open, -2 a line not understood (*error holds
+// "line N: <text>"), -3 a phase names a runway or stand the script does not declare. The script
+// starts with the next update.
+int LoadFlightScript(const char* hostPath, std::string* error);
+int ParseFlightScript(const std::string& text, std::string* error);
+// Forgets the script (ResetWorld calls it).
+void ResetFlightScript();
+// One update of the script (AdvanceUpdate calls it after the clock moved).
+void StepFlightScript();
+
+int FlightScriptState();            // a FlightScriptStatus
+const char* FlightScriptPhaseName(); // the phase being flown ("" before and after)
+int FlightScriptPhaseIndex();       // 0-based, -1 before the first
+unsigned FlightScriptSeed();
+// What the script did, one line each ("update 412: phase taxi", "update 977: press R6"), in order.
+int FlightScriptLogCount();
+const char* FlightScriptLogAt(int index);
+
+// Where the script reads the screen and presses keys; by default the "ACARS" gauge of the panel.
+// Tests give their own. The presser returns 1 when the key was pressed, -1 when no such key.
+using ScreenTextFn = std::string (*)();
+using PressKeyFn = int (*)(const char* legend);
+void SetFlightScriptDevice(ScreenTextFn screen, PressKeyFn press);
+
+}  // namespace simhost

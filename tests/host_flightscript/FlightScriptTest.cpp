@@ -1,0 +1,330 @@
+// Flight scripts of the stand-in simulator: the aircraft flown stand to stand by phases, the
+// actions at moments and on screen texts, injected faults, time in updates and the seed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SimHost/AircraftSystems.h"
+#include "SimHost/FlightScript.h"
+#include "SimHost/World.h"
+
+namespace {
+
+using namespace simhost;
+
+// Denver to Colorado Springs: stands and runway thresholds (public coordinates, rounded).
+const char* const kPlaces =
+    "STAND B23 39.8494 -104.6735 5434 180\n"
+    "RUNWAY DEN17R 39.8780 -104.6970 39.8280 -104.6970 5330\n"
+    "RUNWAY COS17L 38.8230 -104.7110 38.7960 -104.7110 6187\n"
+    "STAND COS4 38.8058 -104.7008 6187 270\n"
+    "BURN 3000\n";
+
+const char* const kFlight =
+    "parked 60\n"
+    "boarding 120\n"
+    "pushback 90\n"
+    "taxi DEN17R 15\n"
+    "takeoff DEN17R 150\n"
+    "climb 16000 2000 250\n"
+    "cruise 280 30\n"
+    "descent 9000 1500 250\n"
+    "approach COS17L 140\n"
+    "touchdown 180 1.25\n"
+    "rollout 20\n"
+    "taxiin COS4 15\n"
+    "park\n"
+    "shutdown\n";
+
+std::string g_screen;
+std::vector<std::string> g_pressed;
+std::string Screen() { return g_screen; }
+int Press(const char* legend) {
+  if (std::string(legend) == "NOKEY") return -1;
+  g_pressed.push_back(legend);
+  return 1;
+}
+
+class FlightScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    SetFlightScriptDevice(Screen, Press);
+    g_screen.clear();
+    g_pressed.clear();
+    SetVar('A', "PLANE LATITUDE", "degrees", 39.8494);
+    SetVar('A', "PLANE LONGITUDE", "degrees", -104.6735);
+    SetVar('A', "PLANE ALTITUDE", "feet", 5434);
+    SetVar('A', "GROUND ALTITUDE", "feet", 5434);
+  }
+  void TearDown() override { SetFlightScriptDevice(nullptr, nullptr); }
+
+  // Runs updates until the script leaves the running state (or `most` updates); the updates run.
+  long RunScript(long most = 18L * 3600 * 4) {
+    long n = 0;
+    while (FlightScriptState() == kScriptRunning && n < most) {
+      AdvanceUpdate();
+      ++n;
+    }
+    return n;
+  }
+  static double A(const char* name, const char* unit) { return Var('A', name, unit, -9999); }
+  static std::vector<std::string> Log() {
+    std::vector<std::string> out;
+    for (int i = 0; i < FlightScriptLogCount(); ++i) out.push_back(FlightScriptLogAt(i));
+    return out;
+  }
+  static bool Logged(const std::string& text) {
+    for (const std::string& l : Log()) {
+      if (l.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  static double FuelGallons() {
+    return A("FUEL TANK CENTER QUANTITY", "gallons") + A("FUEL TANK LEFT MAIN QUANTITY", "gallons") +
+           A("FUEL TANK RIGHT MAIN QUANTITY", "gallons");
+  }
+};
+
+TEST_F(FlightScriptTest, FliesStandToStandThroughEveryPhase) {
+  std::string error;
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + kFlight, &error), 1) << error;
+  double fuelBefore = FuelGallons();
+  // What each phase has set by the time the next begins, sampled on the way.
+  bool sawBoardingExit = false, sawAirborne = false, sawGearUp = false, sawTakeoffLights = false;
+  double topAltitude = 0, touchdownVs = 0;
+  long enginesOnUpdates = 0;
+  long n = 0;
+  while (FlightScriptState() == kScriptRunning && n < 18L * 3600 * 4) {
+    AdvanceUpdate();
+    ++n;
+    std::string phase = FlightScriptPhaseName();
+    if (phase == "boarding" && DoorPercent(0) == 100) sawBoardingExit = true;
+    if (phase == "climb" && A("SIM ON GROUND", "bool") == 0) sawAirborne = true;
+    if (phase == "climb" && A("GEAR HANDLE POSITION", "bool") == 0) sawGearUp = true;
+    if (phase == "takeoff" && A("LIGHT LANDING", "bool") == 1 && A("LIGHT STROBE", "bool") == 1) sawTakeoffLights = true;
+    if (phase == "touchdown" || phase == "rollout") {
+      if (A("SIM ON GROUND", "bool") == 1 && touchdownVs == 0) touchdownVs = A("VERTICAL SPEED", "feet per minute");
+    }
+    topAltitude = std::fmax(topAltitude, A("PLANE ALTITUDE", "feet"));
+    if (A("GENERAL ENG COMBUSTION:1", "bool") == 1) ++enginesOnUpdates;
+  }
+  ASSERT_EQ(FlightScriptState(), kScriptDone);
+  // Every phase in the script's order.
+  std::vector<std::string> phases;
+  for (const std::string& l : Log()) {
+    size_t at = l.find(": phase ");
+    if (at != std::string::npos) phases.push_back(l.substr(at + 8));
+  }
+  const std::vector<std::string> expected = {"parked",    "boarding", "pushback",  "taxi",    "takeoff",
+                                             "climb",     "cruise",   "descent",   "approach", "touchdown",
+                                             "rollout",   "taxiin",   "park",      "shutdown"};
+  EXPECT_EQ(phases, expected);
+  EXPECT_TRUE(sawBoardingExit && sawAirborne && sawGearUp && sawTakeoffLights);
+  EXPECT_NEAR(topAltitude, 16000, 1);
+  // The set touchdown rate, and its G, as the monitor reads them.
+  EXPECT_DOUBLE_EQ(touchdownVs, -180);
+  EXPECT_DOUBLE_EQ(A("PLANE TOUCHDOWN NORMAL VELOCITY", "feet per second"), 3.0);
+  EXPECT_TRUE(Logged("touchdown at 180 fpm, 1.25 G"));
+  // At the arrival stand, on its heading and the field's elevation, stopped and shut down.
+  EXPECT_NEAR(A("PLANE LATITUDE", "degrees"), 38.8058, 1e-6);
+  EXPECT_NEAR(A("PLANE LONGITUDE", "degrees"), -104.7008, 1e-6);
+  EXPECT_NEAR(A("PLANE HEADING DEGREES TRUE", "degrees"), 270, 1e-6);
+  EXPECT_DOUBLE_EQ(A("PLANE ALTITUDE", "feet"), 6187);
+  EXPECT_DOUBLE_EQ(A("GROUND VELOCITY", "knots"), 0);
+  EXPECT_EQ(A("SIM ON GROUND", "bool"), 1);
+  EXPECT_EQ(A("BRAKE PARKING POSITION", "bool"), 1);
+  EXPECT_EQ(A("GENERAL ENG COMBUSTION:1", "bool"), 0);
+  EXPECT_EQ(A("GENERAL ENG COMBUSTION:2", "bool"), 0);
+  EXPECT_EQ(A("LIGHT BEACON", "bool"), 0);
+  // Fuel burnt: two engines at 3000 lb/h for the updates they ran (one update either way).
+  double burntPounds = (fuelBefore - FuelGallons()) * A("FUEL WEIGHT PER GALLON", "pounds");
+  double expectedPounds = 2 * 3000.0 * enginesOnUpdates / 18.0 / 3600.0;
+  EXPECT_NEAR(burntPounds, expectedPounds, 2 * 3000.0 / 18.0 / 3600.0 * 2 + 1e-6);
+  EXPECT_GT(burntPounds, 500);
+}
+
+// Simulated time is counted in updates: a faster simulation rate flies the same phases in fewer
+// updates to the same place, and a pause holds the aircraft and the clock still.
+TEST_F(FlightScriptTest, TimeIsUpdatesMotionIsSimulatedSeconds) {
+  std::string script = std::string(kPlaces) + kFlight;
+  ASSERT_EQ(ParseFlightScript(script, nullptr), 1);
+  long atRateOne = RunScript();
+  ASSERT_EQ(FlightScriptState(), kScriptDone);
+
+  SetUp();
+  SetSimulationRate(4);
+  ASSERT_EQ(ParseFlightScript(script, nullptr), 1);
+  long atRateFour = RunScript();
+  ASSERT_EQ(FlightScriptState(), kScriptDone);
+  EXPECT_LT(atRateFour, atRateOne / 3);
+  EXPECT_NEAR(A("PLANE LATITUDE", "degrees"), 38.8058, 1e-6);
+
+  // A pause in cruise: 360 updates with the position and the clock unchanged, then on to the stand.
+  SetUp();
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) +
+                                  "parked 1\ntakeoff DEN17R 150\nclimb 12000 2000 250\n"
+                                  "cruise 280 20\nafter 100 pause 360\n"
+                                  "descent 9000 1500 250\napproach COS17L 140\ntouchdown 150\nrollout\ntaxiin COS4\npark\n",
+                              nullptr),
+            1);
+  while (FlightScriptState() == kScriptRunning && !Logged("pause for 360 updates")) AdvanceUpdate();
+  ASSERT_TRUE(Paused());
+  EXPECT_STREQ(FlightScriptPhaseName(), "cruise");
+  double lat = A("PLANE LATITUDE", "degrees"), clock = ZuluSeconds();
+  for (int i = 0; i < 359; ++i) AdvanceUpdate();
+  EXPECT_TRUE(Paused());
+  EXPECT_DOUBLE_EQ(A("PLANE LATITUDE", "degrees"), lat);
+  EXPECT_DOUBLE_EQ(ZuluSeconds(), clock);
+  AdvanceUpdate();
+  EXPECT_FALSE(Paused());
+  EXPECT_TRUE(Logged("pause ends"));
+  RunScript();
+  EXPECT_EQ(FlightScriptState(), kScriptDone);
+}
+
+// The same script on the same world clock is the same flight; the seed is the clock's second
+// unless the script gives one.
+TEST_F(FlightScriptTest, SeedComesFromTheClockAndMakesRunsEqual) {
+  std::string script = std::string(kPlaces) + "parked 1\ntakeoff DEN17R 150\nclimb 9000 2000 250\ncruise 280 20\n"
+                                             "approach COS17L 140\ntouchdown 200\n";
+  auto fly = [&](int hour, const std::string& extra, std::vector<double>* banks) {
+    SetUp();
+    SetLocalClock(2024, 6, 3, hour, 30, 0, 420);
+    EXPECT_EQ(ParseFlightScript(extra + script, nullptr), 1);
+    while (FlightScriptState() == kScriptRunning) {
+      AdvanceUpdate();
+      if (std::string(FlightScriptPhaseName()) == "cruise") banks->push_back(A("PLANE BANK DEGREES", "degrees"));
+    }
+    return FlightScriptSeed();
+  };
+  std::vector<double> first, second, other, given;
+  unsigned seed = fly(9, "", &first);
+  EXPECT_EQ(fly(9, "", &second), seed);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(fly(10, "", &other), seed);
+  EXPECT_NE(first, other);
+  EXPECT_EQ(fly(10, "SEED " + std::to_string(seed) + "\n", &given), seed);
+  EXPECT_EQ(given, first);
+  for (double b : first) EXPECT_LE(std::fabs(b), 1.0);
+}
+
+// Keys pressed at an update, after a phase's start and on a screen text (each "when" once every
+// earlier one was done), and a phase that waits for the screen.
+TEST_F(FlightScriptTest, PressesKeysAtMomentsAndOnScreenTexts) {
+  ASSERT_EQ(ParseFlightScript("at 5 press ON\n"
+                              "when \"LOGIN>\" press R6\n"
+                              "when \"ACCEPT>\" press R1  # waits for the login first\n"
+                              "parked until \"START FLIGHT>\" 100\n"
+                              "after 3 press INIT RST\n"
+                              "parked 10\n",
+                              nullptr),
+            1);
+  g_screen = "  ACCEPT>  ";
+  for (int i = 0; i < 10; ++i) AdvanceUpdate();
+  // The first "when" has not seen its text, so the second waits although its text shows.
+  EXPECT_EQ(g_pressed, (std::vector<std::string>{"INIT RST", "ON"}));
+  g_screen = "   LOGIN> ACCEPT>";
+  AdvanceUpdate();
+  EXPECT_EQ(g_pressed, (std::vector<std::string>{"INIT RST", "ON", "R6", "R1"}));
+  EXPECT_STREQ(FlightScriptPhaseName(), "parked");
+  EXPECT_EQ(FlightScriptPhaseIndex(), 0);
+  g_screen = "START FLIGHT>";
+  AdvanceUpdate();  // the phase ends; the next begins with the next update
+  EXPECT_EQ(FlightScriptPhaseIndex(), 0);
+  AdvanceUpdate();
+  EXPECT_EQ(FlightScriptPhaseIndex(), 1);
+  RunScript();
+  EXPECT_EQ(FlightScriptState(), kScriptDone);
+  EXPECT_EQ(g_pressed.size(), 4u);  // each action once
+  EXPECT_TRUE(Logged("update 5: press ON"));
+}
+
+TEST_F(FlightScriptTest, FailuresStopTheScript) {
+  struct Case {
+    const char* script;
+    int status;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"parked until \"LOGIN>\" 2\nparked 1\n", kScriptTimedOut, "waited in vain for \"LOGIN>\""},
+      {"at 3 press NOKEY\nparked 5\n", kScriptKeyMissing, "no key \"NOKEY\""},
+      {"at 4 crash\nparked 5\n", kScriptCrashed, "update 4: crash"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ASSERT_EQ(ParseFlightScript(c.script, nullptr), 1) << c.script;
+    long ran = RunScript(1000);
+    EXPECT_EQ(FlightScriptState(), c.status) << c.script;
+    EXPECT_LT(ran, 100) << c.script;
+    EXPECT_TRUE(Logged(c.logged)) << c.script;
+    // A stopped script moves nothing more.
+    int lines = FlightScriptLogCount();
+    AdvanceUpdate();
+    EXPECT_EQ(FlightScriptLogCount(), lines);
+  }
+  EXPECT_EQ(Var('A', "CRASH FLAG", "enum", -1), 4);
+}
+
+// Slew, stall and overspeed are on for their updates; exits and any world setting are set.
+TEST_F(FlightScriptTest, InjectsStatesForTheirUpdates) {
+  ASSERT_EQ(ParseFlightScript("at 2 slew 3\nat 2 stall 4\nat 2 overspeed 5\nat 2 exits open\n"
+                              "at 3 set A:AMBIENT TEMPERATURE,celsius=-5\nat 8 exits closed\nparked 20\n",
+                              nullptr),
+            1);
+  struct Expect {
+    int update;
+    double slew, stall, overspeed, exit;
+  };
+  const Expect expects[] = {{1, 0, -1, -1, 0}, {2, 1, 1, 1, 100}, {4, 1, 1, 1, 100},
+                            {5, 0, 1, 1, 100}, {6, 0, 0, 1, 100}, {7, 0, 0, 0, 100}, {8, 0, 0, 0, 0}};
+  int done = 0;
+  for (const Expect& e : expects) {
+    while (done < e.update) AdvanceUpdate(), ++done;
+    EXPECT_EQ(A("IS SLEW ACTIVE", "bool"), e.slew) << e.update;
+    EXPECT_EQ(Var('A', "STALL WARNING", "bool", -1), e.stall) << e.update;
+    EXPECT_EQ(Var('A', "OVERSPEED WARNING", "bool", -1), e.overspeed) << e.update;
+    EXPECT_EQ(DoorPercent(0), e.exit) << e.update;
+    EXPECT_EQ(DoorPercent(3), e.exit) << e.update;
+  }
+  EXPECT_EQ(A("AMBIENT TEMPERATURE", "celsius"), -5);
+}
+
+TEST_F(FlightScriptTest, RejectsLinesItCannotRead) {
+  struct Case {
+    const char* script;
+    int result;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"parked 10\nhover 5\n", -2, "line 2: not a statement: hover 5"},
+      {"parked\n", -2, "line 1: not a statement"},
+      {"parked until LOGIN> 10\n", -2, "line 1: not a statement"},
+      {"when \"LOGIN> press R6\n", -2, "line 1: unclosed quote"},
+      {"at 0 press R6\n", -2, "line 1: not an action"},
+      {"at 5 jump\n", -2, "line 1: not an action"},
+      {"after 5 press R6\nparked 1\n", -2, "line 1: no phase above"},
+      {"at 5 pause 0\n", -2, "line 1: not an action"},
+      {"STAND A 1 2 3\n", -2, "line 1: not a stand"},
+      {"RUNWAY R 1 2 3 4 x\n", -2, "line 1: not a runway"},
+      {"climb 10000 0 250\n", -2, "line 1: not a statement"},
+      {"touchdown -100\n", -2, "line 1: not a statement"},
+      {"# nothing\n\ntaxi NOWHERE\n", -3, "line 3: no runway or stand \"NOWHERE\" declared"},
+      {"STAND B23 39.8 -104.6 5434 180\ntakeoff B23 150\n", -3, "line 2: no runway or stand \"B23\""},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ParseFlightScript(c.script, &error), c.result) << c.script;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.script << " gave: " << error;
+    EXPECT_EQ(FlightScriptState(), kScriptNone) << c.script;
+  }
+  // A '#' inside a quoted text is part of the text; words in any case.
+  EXPECT_EQ(ParseFlightScript("WHEN \"#1\" PRESS R1 # comment\nPARKED 1\n", nullptr), 1);
+  std::string error;
+  EXPECT_EQ(LoadFlightScript("/nonexistent/flight.txt", &error), -1);
+  EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+}  // namespace
