@@ -7,11 +7,6 @@ namespace vt {
 
 int LoadMapBolting = 0;  // PENDING LoadMapBolting
 
-// PENDING LegTableLastIndex: the flight's leg table is not kept yet.
-int LegTableLastIndex() { return -1; }
-// PENDING LegTableKeys: the flight's leg table is not kept yet.
-int LegTableKeys(int, int*, int*) { return 0; }
-
 CabinServiceStateRec CabinServiceState;  // PENDING CabinServiceState
 
 void ResetPendingCabinState() {

@@ -41,11 +41,6 @@ struct ContractItemsRec {
 };
 extern ContractItemsRec ContractItems;
 
-// ---- world data: the flight's leg table ------------------------------------------------------------
-// The last filled index of the leg table (-1 when empty).
-int LegTableLastIndex();
-// The two key numbers of entry i into *key1 and *key2; 1, or 0 for a bad index.
-int LegTableKeys(int index, int* key1, int* key2);
 
 // ---- flight state and documents -------------------------------------------------------------------
 // 1 while a load plan read from the preflight file is in place (the load sheet then keeps it).

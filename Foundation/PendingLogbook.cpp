@@ -2,10 +2,6 @@
 // here when it defines the routine.
 namespace vt {
 
-// PENDING CancelOverdueFlight (World data, open flights): drops or cancels the last record when it
-// is an open flight of the current pilot held beyond the airline's allowance.
-void CancelOverdueFlight() {}
-
 // PENDING ShowContractCompleted (Missions): announces a contract whose last stage was flown.
 int ShowContractCompleted() { return 1; }
 

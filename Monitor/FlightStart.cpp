@@ -30,6 +30,7 @@
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/VariableAccess.h"
+#include "WorldData/FlightSelection.h"
 #include "Weather/FlightPlanFile.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"

@@ -64,9 +64,6 @@ int FirstOfficerAboard = 1;                 // PENDING FirstOfficerAboard
 int AttendantNumber = 1;                    // PENDING AttendantNumber
 
 // ---- world data: flight selection -------------------------------------------------------------
-void StoreLeg(int) {}                          // PENDING StoreLeg
-void SetupLegAirports(int) {}                  // PENDING SetupLegAirports
-int MFT(int, int, const char*, int) { return 0; }  // PENDING MFT
 int LocalDayOfWeek() { return 0; }             // PENDING LocalDayOfWeek
 
 // ---- loading -------------------------------------------------------------------------------------

@@ -67,9 +67,6 @@ extern int FirstOfficerAboard;
 extern int AttendantNumber;    // the flight attendant's voice number, 0 none
 
 // ---- world data: flight selection -------------------------------------------------------------
-void StoreLeg(int leg);
-void SetupLegAirports(int choice);
-int MFT(int dayOfWeek, int unused, const char* icao, int mode);
 int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"
 
 // ---- loading -------------------------------------------------------------------------------------
