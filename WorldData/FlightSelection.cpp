@@ -238,7 +238,7 @@ bool WalkSchedule(int weekday) {
 // The charter destination: the home base by the bias, else a node. The index or -1.
 int CharterDestination() {
   const AirlineConfigRec& a = AirlineConfig;
-  const int here = CurrentAirport.Index;
+  const int here = FindAirport(CurrentAirport.Icao);
   if (a.HOMEBASE[0] && !Same(a.HOMEBASE, CurrentAirport.Icao) && here >= 0) {
     const int home = FindAirport(a.HOMEBASE);
     if (home >= 0 && AirportDistance(here, home, nullptr) <= MaxRangeNM && RandomBelow(100) < a.HOMEBIAS &&
@@ -362,7 +362,7 @@ int GF(const char* dest, int minLoad, int weekday) {
     f.SchedDep = f.SchedArr = -1;
     f.SpecType[0] = 0;
     f.Seq = NFS(f.FlightNo, f.Dest);
-    f.DepIdx = CurrentAirport.Index;
+    f.DepIdx = FindAirport(here);
     f.DestIdx = q;
     ClearLegs();
   }
@@ -405,6 +405,8 @@ int MFT(int weekday, int flightNo, const char* depIcao, int keep) {
     LSA(code, 2, range, MinimumLandingRunway());
     Copy(LastSearchIcao, sizeof LastSearchIcao, from);
     LastSearchRange = range;
+    // The table was loaded anew: the current airport's index with it.
+    if (CurrentAirport.Icao[0]) CurrentAirport.Index = SearchAirportTable(CurrentAirport.Icao);
   }
 
   PlannedFlight.PointCount = -1;
@@ -511,8 +513,8 @@ int FindNode() {
   const int loaded = AirportTable.Count;
   if (loaded <= 0) return -1;
   const bool nodes = AirlineConfig.NodeCount > 0 && OptionSettings.PERCENTNODE > 0 && RandomBelow(100) < OptionSettings.PERCENTNODE;
-  int dep = CurrentAirport.Index;
-  if (dep < 0 || dep >= loaded) dep = FindAirport(CurrentFlight.Dep);
+  int dep = CurrentAirport.Icao[0] ? FindAirport(CurrentAirport.Icao) : -1;
+  if (dep < 0) dep = FindAirport(CurrentFlight.Dep);
   if (dep < 0) return -1;
   const int minLanding = MinimumLandingRunway();
   auto refused = [&](int q, int pass) {
