@@ -4,18 +4,24 @@
 #include "Device/LoadingPages.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
+#include "Device/SelectionPages.h"
+#include "Device/StatisticsPages.h"
 #include "Monitor/Readiness.h"
 
 namespace vt {
 
 void ProcessPageCode(int page, int code) {
   if (LoadingPageCode(page, code)) return;
+  if (SelectionPageCode(page, code)) return;
+  if (StatisticsPageCode(page, code)) return;
   ProcessOtherPageCode(page, code);
 }
 
 void DrawPageCase(int page) {
   if (page == kPageSignOn) ReadinessBypass = 0;  // the sign-on page ends the bypass of a readiness check
   if (DrawLoadingPage(page)) return;
+  if (DrawSelectionPage(page)) return;
+  if (DrawStatisticsPage(page)) return;
   DrawOtherPageCase(page);
 }
 

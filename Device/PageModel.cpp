@@ -11,6 +11,8 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Device/SelectionPages.h"
+#include "Device/StatisticsPages.h"
 #include "Documents/PendingDocuments.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "Foundation/DiagnosticLog.h"
@@ -301,6 +303,8 @@ void ResetDeviceState() {
   ResetMessageQueueState();
   ResetPageRendererState();
   ResetLoadingPagesState();
+  ResetSelectionPagesState();
+  ResetStatisticsPagesState();
   ResetPendingDeviceState();
   ResetHeaderValuesState();
 }

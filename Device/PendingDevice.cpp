@@ -63,11 +63,19 @@ void SpawnSelectedObject(int) { PendingDeviceProbe.ObjectCodes++; }          // 
 void EndTargetMarkingRequest() { PendingDeviceProbe.TargetMarkingEnds++; }   // PENDING EndTargetMarkingRequest
 void UpdateMarkingEffects(int which) { PendingDeviceProbe.LastMarkingEffect = which; }  // PENDING UpdateMarkingEffects
 int LaserFlashCount = 0;                                                     // PENDING LaserFlashCount
+int MissionsListed = 0;                                                      // PENDING MissionsListed
+void DrawMissionSelection() {}                                               // PENDING DrawMissionSelection
+void MissionSelectionCode(int) { PendingDeviceProbe.MissionCodes++; }        // PENDING MissionSelectionCode
+void BuildMissionList() { PendingDeviceProbe.MissionListsBuilt++; }          // PENDING BuildMissionList
+
+// ---- flight watch -----------------------------------------------------------------------------
+int InspectionRequired() { return PendingDeviceProbe.InspectionRequired; }  // PENDING InspectionRequired
 
 void ResetPendingDeviceState() {
   PendingDeviceProbe = PendingDeviceProbeRec{};
   MissionSelectionShown = 0;
   LaserFlashCount = 0;
+  MissionsListed = 0;
 }
 
 }  // namespace vt

@@ -35,6 +35,13 @@ int ReplanAfterDiversion();
 
 // ---- missions ---------------------------------------------------------------------------------
 extern int MissionSelectionShown;  // page 10 shows the mission selection
+extern int MissionsListed;         // missions are offered at this airport (page 10's MISSION>)
+void DrawMissionSelection();       // page 10 while the selection shows
+void MissionSelectionCode(int code);
+void BuildMissionList();           // for the current airport and aircraft size
+
+// ---- flight watch -----------------------------------------------------------------------------
+int InspectionRequired();          // 1 when an inspection is due at arrival (page 74)
 void CloseMissionSelection();
 void SpawnSelectedObject(int code);  // page 73: the object choice
 void EndTargetMarkingRequest();      // reply kind 11
@@ -61,6 +68,9 @@ struct PendingDeviceProbeRec {
   int32_t ObjectCodes = 0;
   int32_t TargetMarkingEnds = 0;
   int32_t LastMarkingEffect = 0;
+  int32_t InspectionRequired = 0;  // what InspectionRequired answers
+  int32_t MissionCodes = 0;
+  int32_t MissionListsBuilt = 0;
 };
 extern PendingDeviceProbeRec PendingDeviceProbe;
 void ResetPendingDeviceState();
