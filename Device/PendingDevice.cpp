@@ -65,7 +65,11 @@ void UpdateMarkingEffects(int which) { PendingDeviceProbe.LastMarkingEffect = wh
 int LaserFlashCount = 0;                                                     // PENDING LaserFlashCount
 int MissionsListed = 0;                                                      // PENDING MissionsListed
 void DrawMissionSelection() {}                                               // PENDING DrawMissionSelection
-void MissionSelectionCode(int) { PendingDeviceProbe.MissionCodes++; }        // PENDING MissionSelectionCode
+// PENDING MissionSelectionCode: notes the code as the other pages' stand-in does.
+void MissionSelectionCode(int code) {
+  PendingDeviceProbe.MissionCodes++;
+  ProcessOtherPageCode(10, code);
+}
 void BuildMissionList() { PendingDeviceProbe.MissionListsBuilt++; }          // PENDING BuildMissionList
 
 // ---- flight watch -----------------------------------------------------------------------------

@@ -3,6 +3,15 @@
 
 namespace {
 
+// How many times the processor logged the code on that page.
+int PageCodesLogged(int page, int code) {
+  const std::string line = "ACARS " + std::to_string(page) + ": F" + std::to_string(code);
+  int n = 0;
+  for (const std::string& m : ts::LogMessages())
+    if (m == line) ++n;
+  return n;
+}
+
 TEST_F(DeviceTest, ClrPopsTheNewestMessageAndTheLastCharacterInOnePress) {
   OnPage(40);
   vt::PushScratchpadMessage("SAVE SUCCESSFUL");
@@ -134,7 +143,7 @@ TEST_F(DeviceTest, InitRstGoesToTheStartPageOfTheState) {
       {"2 ATP off from 10", 1, 0, 0, 3, 10, 0, -1, false},
       {"2 ATP off elsewhere", 1, 0, 0, 3, 26, 0, 51, false},
       {"3 mission flight", 0, 1, 0, 3, 26, 0, 51, false},
-      {"4 stage 7 on 10 executes", 0, 0, 0, 7, 10, 0, 10, true},
+      {"4 stage 7 on 10 executes", 0, 0, 0, 7, 10, 0, -1, true},  // page 10's code 10 opens page -1
       {"4 stage 7 elsewhere", 0, 0, 0, 7, 29, 0, 10, false},
       {"5 page 21 stays", 0, 0, 0, 2, 21, 0, 21, false},
       {"5 the message list stays", 0, 0, 0, 4, 98, 0, 98, false},
@@ -153,10 +162,13 @@ TEST_F(DeviceTest, InitRstGoesToTheStartPageOfTheState) {
     vt::MissionFlight = c.mission;
     vt::OfflineMode = c.offline;
     vt::MissionSelectionShown = c.selection;
+    const int page10Codes = PageCodesLogged(10, 10);
     vt::KeyINITRST();
     EXPECT_EQ(vt::CurrentPage, c.expectPage) << c.rule;
     EXPECT_EQ(vt::ExecPending, 0) << c.rule;
-    bool executed = vt::PendingDeviceProbe.PageCodeCount == 1 && vt::PendingDeviceProbe.PageCodes[0] == 10;
+    // Page 10's own case logs its code; the other pages' stand-in notes it.
+    bool executed = (vt::PendingDeviceProbe.PageCodeCount == 1 && vt::PendingDeviceProbe.PageCodes[0] == 10) ||
+                    PageCodesLogged(10, 10) > page10Codes;
     EXPECT_EQ(executed, c.executes) << c.rule;
     EXPECT_EQ(vt::PendingDeviceProbe.CloseSelectionCalls, c.selection) << c.rule;
   }
