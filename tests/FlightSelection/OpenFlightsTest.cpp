@@ -1,6 +1,7 @@
 // Open flights: the committed flight found at the airport by its departure window, the nearby one,
 // the overdue check (also through a logbook read), the checkride state, NewDes and the ferry and
 // special legs.
+#include <algorithm>
 #include <cstdlib>
 
 #include "Cabin/StationReaders.h"
