@@ -5,8 +5,5 @@ namespace vt {
 // PENDING ShowContractCompleted (Missions): announces a contract whose last stage was flown.
 int ShowContractCompleted() { return 1; }
 
-// PENDING CollectFlightRecordValues (Flight monitor): brings CurrentRecord (Foundation/LogbookOps.h)
-// up to date with the values the monitor keeps elsewhere, before the record is built.
-void CollectFlightRecordValues() {}
 
 }  // namespace vt

@@ -2,6 +2,7 @@
 #include "Monitor/FlightStages.h"
 
 #include "Monitor/Readiness.h"
+#include "Monitor/Touchdown.h"
 
 #include <cstdarg>
 #include <cstdlib>

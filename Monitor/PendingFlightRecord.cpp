@@ -9,6 +9,7 @@ void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerPro
 int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
 void StartArmedFuelLoading() {}                 // PENDING StartArmedFuelLoading
 void RefreshInspectionPhase() {}                // PENDING RefreshInspectionPhase
+void RequestInspection(int, int) {}             // PENDING RequestInspection
 void WeatherHolds() {}                          // PENDING WeatherHolds
 void ImpactSounds() {}                          // PENDING ImpactSounds
 void AltitudeTriggers() {}                      // PENDING AltitudeTriggers

@@ -9,6 +9,7 @@ void UpdateGsxPassengerProgress(int boarding);  // the GSX passenger count and c
 int ManualFuelAllocationInProgress();    // the device's manual fuel allocation runs (loading)
 void StartArmedFuelLoading();            // starts the armed fuel loading of a loaded flight (loading)
 void RefreshInspectionPhase();           // the inspection phase of the failure model
+void RequestInspection(int level, int phase);  // an inspection request of the failure model
 void WeatherHolds();                     // weather holds and ground stops
 void ImpactSounds();                     // the impact sounds and the emergency state after an impact
 void AltitudeTriggers();                 // the landing-lights and transition altitudes crossed

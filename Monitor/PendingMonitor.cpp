@@ -12,8 +12,6 @@ namespace vt {
 PendingMonitorProbeRec PendingMonitorProbe;
 
 // ---- flight record -------------------------------------------------------------------------------
-void SIT() { PendingMonitorProbe.SitCalls++; }                           // PENDING SIT
-void TouchdownMeasurements() { PendingMonitorProbe.TouchdownCalls++; }  // PENDING TouchdownMeasurements
 void ArrivalTolerances() {}       // PENDING ArrivalTolerances
 void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 

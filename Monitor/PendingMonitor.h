@@ -8,8 +8,6 @@
 namespace vt {
 
 // ---- flight record -------------------------------------------------------------------------------
-void SIT();                    // IN and the flight summary
-void TouchdownMeasurements();  // the measurements taken at ON
 void ArrivalTolerances();      // the arrival difference and tolerances at IN
 void ApplyDestinationChange(); // copies a revised destination and alternate into the current flight
 
@@ -97,8 +95,6 @@ extern int CarrierBased;       // the aircraft is based on a mission's carrier
 
 // What the stand-ins saw, for tests until the owners' routines exist.
 struct PendingMonitorProbeRec {
-  int32_t SitCalls = 0;
-  int32_t TouchdownCalls = 0;
   int32_t LateSteps = 0;       // calls of the steps after the device gate (24 .. 40)
   int32_t AutosaveCalls = 0;
   int32_t FailureSounds = 0;

@@ -1,52 +1,13 @@
 // The flight event blocks in the diagnostic log and the touchdown measured against the runway's
 // touchdown zone (the fixture's Oakland runway 30, its length changed per case).
-#include <cmath>
-#include <cstdlib>
-#include <map>
-#include <regex>
-#include <string>
-
-#include "Foundation/Geodesy.h"
-#include "Monitor/FlightEvents.h"
-#include "Monitor/MonitorState.h"
-#include "Monitor/PendingMonitor.h"
-#include "tests/Airports/AirportFixture.h"
+#include "tests/FlightRecord/FlightLogFixture.h"
 
 namespace {
 
-std::map<std::string, double> Vars;
+using frtest::kFeet;
 
-int32_t Calculator(const char* code, double* value, int32_t*, const char**) {
-  if (!code || !value) return 0;
-  auto it = Vars.find(code);
-  if (it == Vars.end()) {
-    *value = 0;
-    return 1;
-  }
-  *value = it->second;
-  return 1;
-}
-
-constexpr double kFeet = 0.3048;
-
-class FlightEvents : public airtest::AirportFixture {
+class FlightEvents : public frtest::FlightLogTest {
  protected:
-  void SetUp() override {
-    AirportFixture::SetUp();
-    UseRealAirports();
-    panels_.executeCalculatorCode = Calculator;
-    Vars.clear();
-    Set("(E:ZULU YEAR,number)", 2024);
-    Set("(E:ZULU DAY OF YEAR,number)", 74);
-    Set("(E:ZULU TIME,number)", 12 * 3600 + 5 * 60);
-    Set("(E:LOCAL TIME,seconds)", 5 * 3600 + 5 * 60);
-    vt::ResetFlightEventState();
-    vt::ResetMonitorState();
-    vt::EmergencyDeclared = 0;
-    vt::IsHelicopter = 0;
-    vt::CurrentFlight.Gate = -1;
-  }
-  void Set(const char* name, double value) { Vars[name] = value; }
   std::string Block() const {
     std::string all;
     for (const std::string& line : LogLines())

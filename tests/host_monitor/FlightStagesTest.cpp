@@ -107,6 +107,7 @@ TEST_F(FlightStages, OnNeedsOffAndAHundredFeetGained) {
   } cases[] = {{false, 5000, 4}, {true, 99, 4}, {true, 100, 5}};
   for (const auto& c : cases) {
     vt::ResetMonitorState();
+    vt::ResetTouchdownState();
     vt::UnitPowered = 1;
     FlyingAt(4);
     if (!c.off) vt::FlightOffText[0] = 0;
@@ -114,7 +115,7 @@ TEST_F(FlightStages, OnNeedsOffAndAHundredFeetGained) {
     OnTheGround();
     Update();
     EXPECT_EQ(vt::MonitorStage, c.stage) << c.off << " " << c.gained;
-    EXPECT_EQ(vt::PendingMonitorProbe.TouchdownCalls, c.stage == 5 ? 1 : 0);
+    EXPECT_EQ(vt::Touchdown.Count, c.stage == 5 ? 1 : 0);
     EXPECT_EQ(vt::FlightOnText[0] != 0, c.stage == 5);
   }
   // The refused touchdowns wrote no line.
@@ -174,7 +175,7 @@ TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {
   OnTheGround();
   Update();
   EXPECT_EQ(vt::MonitorStage, 5);
-  EXPECT_EQ(vt::PendingMonitorProbe.TouchdownCalls, 1);
+  EXPECT_EQ(vt::Touchdown.Count, 1);
 }
 
 TEST_F(FlightStages, StandingAfterOnTheCrewAsksToUnloadOnceThenTheSlowUnloadIsMarked) {
@@ -301,7 +302,8 @@ TEST_F(StageAlignment, AStopSevenMilesFromTheDestinationShowsTheRefuelingPageOnc
   vt::FS_AC();
   EXPECT_EQ(vt::CurrentPage, vt::kPageArrival);
   EXPECT_EQ(vt::FlightStage, 6);
-  EXPECT_EQ(vt::PendingMonitorProbe.SitCalls, 1);
+  EXPECT_EQ(vt::FlightSummary.Done, 1);
+  EXPECT_TRUE(ts::LogHasStart("Comments:"));
   EXPECT_TRUE(Logged("Writelog(0) Location SC()"));
 }
 

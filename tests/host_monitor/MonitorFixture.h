@@ -18,6 +18,7 @@
 #include "Device/PendingDevice.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/SlowCycle.h"
+#include "Monitor/Touchdown.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
@@ -58,6 +59,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::ResetPendingDeviceState();
     vt::ResetFlightEventState();
     vt::ResetSlowCycleState();
+    vt::ResetTouchdownState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::CurrentPage = -1;
     vt::UnitPowered = 0;
