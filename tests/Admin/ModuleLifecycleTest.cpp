@@ -346,4 +346,23 @@ TEST_F(WindowProcedureTest, StartAndStopWithoutSimulator) {
   EXPECT_EQ(vt::AdminShell.Started, 0);
 }
 
+// DLLStop ends the sounds and lets the library go: the channels no longer see it.
+int32_t g_terminated = 0;
+int32_t CountTerminate() { return ++g_terminated; }
+
+TEST_F(WindowProcedureTest, StopEndsTheSoundsAndUnbindsTheLibrary) {
+  g_terminated = 0;
+  vt::AdminSoundLibrary.TerminateSounds = CountTerminate;
+  vt::AdminSoundLibrary.Ready = 1;
+  vt::SoundLibraryLoaded = 1;
+  vt::SoundLibraryRec shared;
+  shared.TerminateSounds = CountTerminate;
+  vt::ShareSoundLibrary(shared);
+  EXPECT_EQ(vt::AdminStop(), 1);
+  EXPECT_EQ(g_terminated, 1);
+  EXPECT_EQ(vt::SoundLibraryLoaded, 0);
+  EXPECT_EQ(vt::AdminSoundLibrary.TerminateSounds, nullptr);
+  EXPECT_EQ(vt::SoundLibrary.TerminateSounds, nullptr);
+}
+
 }  // namespace
