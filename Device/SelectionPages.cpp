@@ -196,6 +196,7 @@ void PreflightMenuCode(int code) {
   }
   switch (code) {
     case 1:
+      if (AirportTable.Count == 0) LoadAirportsNearAircraft();
       IdentifyCurrentAirport();
       LoadSchedule();
       CheckrideStatus();
