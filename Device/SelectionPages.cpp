@@ -8,6 +8,7 @@
 #include "Cabin/LoadMaps.h"
 #include "Cabin/Loader.h"
 #include "Cabin/Manifest.h"
+#include "Cabin/PayloadDraw.h"
 #include "Device/KeyboardCapture.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
@@ -221,7 +222,9 @@ void PreflightMenuCode(int code) {
       Open(kPageTimeConstraint);
       break;
     case 4:
-      if (FlightType == 2 && OptionSettings.AtpActive && AircraftConfig.JUMPSEATS > 0 && S().Resumed < 0) {
+      // Passenger counts first: a passenger flight whose prompt is set and whose aircraft has jump seats.
+      if (FlightType == 2 && AircraftConfig.PAXPROMPT > 0 && AircraftConfig.JUMPSEATS > 0) {
+        CapJumpseatPax();
         S().ReturnPage = kPagePreflightMenu;
         Open(kPagePaxCounts);
         break;

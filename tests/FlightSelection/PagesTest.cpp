@@ -266,6 +266,24 @@ TEST_F(Pages, LoadingFromTheAcceptedFlight) {
   EXPECT_TRUE(ts::LogHas("13:F1-R=22-"));
 }
 
+TEST_F(Pages, DestAsksForPassengerCountsFirstOnlyWithThePromptAndJumpSeats) {
+  struct Case {
+    int flightType, prompt, jumpSeats, page;
+  } cases[] = {{2, 1, 2, 57}, {2, 0, 2, 54}, {2, 1, 0, 54}, {1, 1, 2, 54}};
+  for (const Case& c : cases) {
+    vt::FlightType = c.flightType;
+    vt::AircraftConfig.PAXPROMPT = c.prompt;
+    vt::AircraftConfig.JUMPSEATS = c.jumpSeats;
+    vt::SelectionPages = vt::SelectionPagesRec{};
+    Show(10);
+    Press(Lsk(8));  // DEST>
+    EXPECT_EQ(vt::CurrentPage, c.page) << c.flightType << c.prompt << c.jumpSeats;
+    EXPECT_EQ(vt::SelectionPages.DestMark, c.page == 54 ? 1 : 0);
+  }
+  EXPECT_EQ(vt::SelectionPages.SelectReturn, 10);
+  EXPECT_EQ(vt::SelectionPages.SelectNext, 13);
+}
+
 TEST_F(Pages, TimeLimitSteps) {
   vt::MaxFlightMinutes = 0;
   Show(10);
