@@ -22,35 +22,18 @@
 #include "Device/KeyboardCapture.h"
 #include "SimLink/PendingGauge.h"
 #include "tests/e2e/E2eSupport.h"
+#include "tests/e2e/InProcessRun.h"
 
 namespace {
 
 vplat::ModuleLinkage g_linkage = {vplat::kGaugeModuleId, vt::GaugeModuleInit, vt::GaugeModuleDeinit, 0, 0,
                                   vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcdub, &vt::FdrGauge, nullptr}};
 
-class InProcessGauge : public e2e::WorldRun {
+class InProcessGauge : public e2e::InProcessRun {
  protected:
   void SetUp() override {
-    e2e::WorldRun::SetUp();
-    vt::ResetDiagnosticLogState();
-    vt::ResetConfigState();
-    vt::ResetScreenTableState();
-    vt::ResetKeyboardCaptureState();
-    vt::ResetGaugeModuleState();
-    vt::ResetGaugeState();
-    vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
-    vt::ResetDeviceState();
-    simhost::ResetWorld();
-    simhost::ResetPanel();
-    vplat::SetHostRoot(world_.c_str());
-    ASSERT_EQ(::chdir((world_ + "/c/Sim").c_str()), 0);
-    ASSERT_EQ(simhost::LoadGaugeLinkage(&g_linkage, &ImportTable), 1);
-    ASSERT_EQ(simhost::StartGauges(), 1);
-    simhost::RunUpdate();  // the first update: configuration, fonts, page
-  }
-  void TearDown() override {
-    simhost::StopGauges();
-    e2e::WorldRun::TearDown();
+    e2e::InProcessRun::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StartInProcess(&g_linkage));
   }
   static bool Hidden(int index) { return (simhost::GaugeElement("ACARS", index)->state & vplat::kImageHidden) != 0; }
 };
@@ -347,29 +330,11 @@ namespace {
 vplat::ModuleLinkage g_vcomLinkage = {vplat::kGaugeModuleId, vt::GaugeModuleInit, vt::GaugeModuleDeinit, 0, 0,
                                       vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcom, &vt::FdrGauge, nullptr}};
 
-class InProcessVcom : public e2e::WorldRun {
+class InProcessVcom : public e2e::InProcessRun {
  protected:
   void SetUp() override {
-    e2e::WorldRun::SetUp();
-    vt::ResetDiagnosticLogState();
-    vt::ResetConfigState();
-    vt::ResetScreenTableState();
-    vt::ResetKeyboardCaptureState();
-    vt::ResetGaugeModuleState();
-    vt::ResetGaugeState();
-    vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
-    vt::ResetDeviceState();
-    simhost::ResetWorld();
-    simhost::ResetPanel();
-    vplat::SetHostRoot(world_.c_str());
-    ASSERT_EQ(::chdir((world_ + "/c/Sim").c_str()), 0);
-    ASSERT_EQ(simhost::LoadGaugeLinkage(&g_vcomLinkage, &ImportTable), 1);
-    ASSERT_EQ(simhost::StartGauges(), 1);
-    simhost::RunUpdate();
-  }
-  void TearDown() override {
-    simhost::StopGauges();
-    e2e::WorldRun::TearDown();
+    e2e::InProcessRun::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StartInProcess(&g_vcomLinkage));
   }
 };
 

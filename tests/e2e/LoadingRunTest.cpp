@@ -32,39 +32,23 @@
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
 #include "tests/e2e/E2eSupport.h"
+#include "tests/e2e/InProcessRun.h"
 
 namespace {
 
 vplat::ModuleLinkage g_linkage = {vplat::kGaugeModuleId, vt::GaugeModuleInit, vt::GaugeModuleDeinit, 0, 0,
                                   vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcdub, &vt::FdrGauge, nullptr}};
 
-class LoadingRun : public e2e::WorldRun {
+class LoadingRun : public e2e::InProcessRun {
  protected:
   void SetUp() override {
-    e2e::WorldRun::SetUp();
-    vt::ResetDiagnosticLogState();
-    vt::ResetConfigState();
-    vt::ResetScreenTableState();
-    vt::ResetKeyboardCaptureState();
-    vt::ResetGaugeModuleState();
-    vt::ResetGaugeState();
-    vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
-    vt::ResetDeviceState();
-    vt::ResetMonitorState();
-    vt::ResetPayloadState();
-    vt::ResetAircraftState();
-    vt::ResetScheduleState();
-    simhost::ResetWorld();
-    simhost::ResetPanel();
-    vplat::SetHostRoot(world_.c_str());
-    ASSERT_EQ(::chdir((world_ + "/c/Sim").c_str()), 0);
-    ASSERT_EQ(simhost::LoadGaugeLinkage(&g_linkage, &ImportTable), 1);
-    ASSERT_EQ(simhost::StartGauges(), 1);
-    simhost::RunUpdate();
-  }
-  void TearDown() override {
-    simhost::StopGauges();
-    e2e::WorldRun::TearDown();
+    e2e::InProcessRun::SetUp();
+    ASSERT_NO_FATAL_FAILURE(StartInProcess(&g_linkage, [] {
+      vt::ResetMonitorState();
+      vt::ResetPayloadState();
+      vt::ResetAircraftState();
+      vt::ResetScheduleState();
+    }));
   }
   static double Stations() {
     double sum = 0;
