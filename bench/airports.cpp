@@ -19,31 +19,15 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Runways.h"
+#include "bench/AirportGrid.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 constexpr int kAirports = vt::kMaxAirports;
 
-// The position variables of the panel answer from the state block.
-int32_t Calculator(const char* code, double* value, int32_t*, const char**) {
-  if (!code || !value) return 0;
-  if (std::strcmp(code, "(A:PLANE LATITUDE,degrees)") == 0) *value = vt::SimStateRecord.PlaneLatitude;
-  else if (std::strcmp(code, "(A:PLANE LONGITUDE,degrees)") == 0) *value = vt::SimStateRecord.PlaneLongitude;
-  else return 0;
-  return 1;
-}
-vplat::PanelServices Panels{};
-
-// Airport i: a letter ident of four characters and a position on a grid over the inhabited
-// latitudes, so that neighbours in the file are neighbours on the map.
-void Ident(int i, char* out) {
-  out[0] = static_cast<char>('A' + i / (26 * 26 * 26) % 26);
-  out[1] = static_cast<char>('A' + i / (26 * 26) % 26);
-  out[2] = static_cast<char>('A' + i / 26 % 26);
-  out[3] = static_cast<char>('A' + i % 26);
-  out[4] = 0;
-}
+// Airport i's position: a grid over the inhabited latitudes, so that neighbours in the file are
+// neighbours on the map.
 double LatOf(int i) { return -55.0 + (i / 320) * 1.25; }
 double LonOf(int i) { return -179.5 + (i % 320) * 1.12; }
 
@@ -64,8 +48,7 @@ World Prepare() {
   vt::AircraftConfig.VOLUMECLASS = 3;
   vt::AircraftConfig.MINRUNWAY = 6000;
   vt::AircraftConfig.SimEngineType = 1;
-  Panels.executeCalculatorCode = Calculator;
-  ::ImportTable.panels.pointer = &Panels;
+  bench::UsePositionPanel();
 
   w.root = ts::FreshDir("benchairports");
   vplat::FolderCreateAll((w.root + "Valtorine\\Config").c_str());
@@ -78,7 +61,7 @@ World Prepare() {
   runways.reserve(kAirports * 2 * 100);
   char icao[8], line[512];
   for (int i = 0; i < kAirports; ++i) {
-    Ident(i, icao);
+    bench::GridIdent(i, icao);
     const double lat = LatOf(i), lon = LonOf(i);
     const int rwy = 3000 + (i * 37) % 9000;
     std::snprintf(line, sizeof line,
@@ -117,7 +100,7 @@ World& TheWorld() {
 // The last airport of the files (its runways, spots and helipad lie at their ends).
 const char* LastIdent() {
   static char icao[8];
-  Ident(kAirports - 4, icao);
+  bench::GridIdent(kAirports - 4, icao);
   return icao;
 }
 
@@ -175,7 +158,7 @@ BENCHMARK(BM_LoadRunwaysLast)->Unit(benchmark::kMillisecond);
 void BM_AreaLoad(benchmark::State& state) {
   TheWorld();
   char dep[8];
-  Ident(kAirports / 2 + 160, dep);
+  bench::GridIdent(kAirports / 2 + 160, dep);
   for (auto _ : state) {
     char work[8];
     std::memcpy(work, dep, sizeof work);
@@ -207,7 +190,7 @@ void BM_FindAirportFirstEntry(benchmark::State& state) {
   PlaceAircraftAtLast();
   vt::LoadAirportsNearAircraft();
   char first[8];
-  Ident(0, first);
+  bench::GridIdent(0, first);
   for (auto _ : state) {
     int i = vt::FindAirport(first);
     if (i != 0) state.SkipWithError("not found");

@@ -32,6 +32,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
+#include "bench/AirportGrid.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -41,22 +42,6 @@ constexpr int kColumns = 200;
 constexpr int kDestination = (kAirports / kColumns / 2) * kColumns + kColumns / 2;  // the grid's centre
 constexpr int kDeparture = 5 * kColumns + 5;                                       // a corner, out of range
 
-int32_t Calculator(const char* code, double* value, int32_t*, const char**) {
-  if (!code || !value) return 0;
-  if (std::strcmp(code, "(A:PLANE LATITUDE,degrees)") == 0) *value = vt::SimStateRecord.PlaneLatitude;
-  else if (std::strcmp(code, "(A:PLANE LONGITUDE,degrees)") == 0) *value = vt::SimStateRecord.PlaneLongitude;
-  else return 0;
-  return 1;
-}
-vplat::PanelServices Panels{};
-
-void Ident(int i, char* out) {
-  out[0] = static_cast<char>('A' + i / (26 * 26 * 26) % 26);
-  out[1] = static_cast<char>('A' + i / (26 * 26) % 26);
-  out[2] = static_cast<char>('A' + i / 26 % 26);
-  out[3] = static_cast<char>('A' + i % 26);
-  out[4] = 0;
-}
 double LatOf(int i) { return 37.0 + (i / kColumns) * 0.1; }
 double LonOf(int i) { return -110.0 + (i % kColumns) * 0.1; }
 bool Towered(int i) { return i % 8 == 3; }
@@ -72,7 +57,7 @@ std::string Root() {
   airports.reserve(kAirports * 200);
   char icao[8], line[512];
   for (int i = 0; i < kAirports; ++i) {
-    Ident(i, icao);
+    bench::GridIdent(i, icao);
     const int tower = Towered(i) || i == kDestination || i == kDeparture;
     std::snprintf(line, sizeof line,
                   "%s,%.6f,%.6f,%d,%d,1,%d,%d,Generated Field %d,0,%d,0,0,0,,18000,18000,1,0,,0,"
@@ -93,7 +78,7 @@ std::string WeatherFile(int fromNm) {
     if (!Towered(i)) continue;
     const int nm = vt::DistanceAndBearing(LatOf(kDestination), LonOf(kDestination), LatOf(i), LonOf(i), 0.0);
     if (nm < fromNm) continue;
-    Ident(i, icao);
+    bench::GridIdent(i, icao);
     std::snprintf(line, sizeof line, "%s 121851Z 31012KT 10SM FEW045 SCT250 08/M06 A3021\n", icao);
     text += line;
   }
@@ -122,8 +107,7 @@ void BM_PickAlternate(benchmark::State& state) {
   vt::AircraftConfig.SimEngineType = 1;
   vt::AircraftConfig.CRUISESPEED = 450;  // 45 reserve minutes: a range of 287 NM
   vt::AirlineConfig = vt::AirlineConfigRec{};
-  Panels.executeCalculatorCode = Calculator;
-  ::ImportTable.panels.pointer = &Panels;
+  bench::UsePositionPanel();
   vt::scpy(vt::SimRoot, vt::kPathSize, Root().c_str());
   const std::string weather = WeatherFile(fromNm);
   vt::ProfileSettings.MetarSource = 1;
@@ -140,8 +124,8 @@ void BM_PickAlternate(benchmark::State& state) {
     return;
   }
   char dep[8], dest[8];
-  Ident(kDeparture, dep);
-  Ident(kDestination, dest);
+  bench::GridIdent(kDeparture, dep);
+  bench::GridIdent(kDestination, dest);
   const int departure = vt::FindAirport(dep), destination = vt::FindAirport(dest);
 
   int alternate = -1, looked = 0;
