@@ -9,15 +9,8 @@ viewer=$(realpath build/win32/tools/admin_viewer.exe)
 [ -f "$viewer" ] || { echo "admin-png: $viewer not built (make win32)"; exit 1; }
 mkdir -p "$out"
 scratch=$(mktemp -d /tmp/admin-png-XXXXXX)
-# A prefix of its own whose desktop starts on the virtual display.
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all DISPLAY=:${ADMIN_PNG_DISPLAY:-77}
-Xvfb "$DISPLAY" -screen 0 1600x900x24 >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"; }
-trap cleanup EXIT
-sleep 1
-wineboot --init >/dev/null 2>&1 || true
-wineserver -w || true
+. "$(dirname "$0")/virtual-display.sh"
+wine_on_virtual_display "${ADMIN_PNG_DISPLAY:-77}" 1600x900x24
 sim="$WINEPREFIX/drive_c/Sim"
 mkdir -p "$sim"
 cp -r worlds/demo/c/Sim/. "$sim/"

@@ -8,15 +8,9 @@ build=${1:-build/win32}
 out=$(realpath -m "${2:-build/screens}")
 exe=$(realpath "$build/Deliverables/Installer/installer.exe")
 scratch=$(mktemp -d /tmp/installer-screens-XXXXXX)
-export WINEPREFIX=$scratch/prefix WINEDEBUG=-all DISPLAY=:${SCREEN_DISPLAY:-91}
 mkdir -p "$out"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() { wineserver -k 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "$scratch"; }
-trap cleanup EXIT
-sleep 1
-wineboot --init >/dev/null 2>&1 || true
-wineserver -w || true
+. "$(dirname "$0")/virtual-display.sh"
+wine_on_virtual_display "${SCREEN_DISPLAY:-91}" 1280x1024x24
 
 # The world: Prepar3D v4 at C:\Sims\Prepar3D v4 with four aircraft, the installer in VALTORINE\BIN.
 sim="$WINEPREFIX/drive_c/Sims/Prepar3D v4"
