@@ -77,10 +77,11 @@ int ScreenSizeChanged(vplat::ElementHeader* screen);
 // a live page is redrawn every 19 updates, then the aircraft-interface step and the captured keyboard.
 void FinishDeviceUpdate(vplat::ElementHeader* screen, void (*drawScreen)(vplat::ElementHeader*),
                         void (*drawPage)());
-// The ACARS gauge's PRE_DRAW (the object of interest's data requested) and DISCONNECT (sounds
-// stopped and the keyboard released on FS9, then the crash closing), shared by both devices.
-void AcarsPreDraw();
-void AcarsDisconnect();
+// A device's ACARS gauge callback, shared by both devices: PRE_INITIALIZE checks the simulator
+// interface and starts the keyboard device, PRE_UPDATE is the device's own `preUpdate`, PRE_DRAW
+// requests the object of interest's data, DISCONNECT stops the sounds and releases the keyboard on
+// FS9, then closes as after a crash.
+void DeviceGaugeService(vplat::GaugeHeader* gauge, int32_t serviceId, void (*preUpdate)(vplat::GaugeHeader*));
 
 void ResetGaugeState();
 

@@ -244,50 +244,43 @@ void DrawVcduScreen(ElementHeader* screen) {
   vplat::SelectFont(dc, before);
 }
 
-void AcarsGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t) {
-  switch (serviceId) {
-    case vplat::kServicePreInitialize:
-      CheckSimInterface(0);
-      InitDirectInput();
-      break;
-    case vplat::kServicePreUpdate: {
-      ElementHeader* screen = ElementAt(gauge, kChainScreen);
-      int sizeChanged = NoteScreenSize(screen);
-      int first = !GaugeState.FirstUpdateDone;
-      if (first) ApplySimAction(32, 0, 0);
-      if (first || sizeChanged) {
-        DeleteScreenFonts();
-        vplat::StockFixedFontDescription(&ScreenFonts.Base);
-        ScreenFonts.Base.height = screen ? screen->height / 14 : 0;
-        ScreenFonts.Base.width = screen ? screen->width / 24 : 0;
-        vplat::DrawContext* dc = screen ? screen->dc : nullptr;
-        if (first) {
-          RunFirstUpdateLoads();
-          CreateScreenFont(dc);
-          SetPage(-1);
-          LogMessage("ACARS reset - 1");
-        } else {
-          CreateScreenFont(dc);
-        }
-        DrawVcduPage();
-        GaugeState.FirstUpdateDone = 1;
-      }
-      for (int i = 2; i <= 13; ++i) ShowElement(ElementAt(gauge, i), 0);
-      ShowElement(ElementAt(gauge, 15), 0);
-      ShowElement(ElementAt(gauge, kChainExecLamp), ExecPending != 0);
-      ShowElement(ElementAt(gauge, kChainMessageLamp), AnyMessageUnread() != 0);
-      FinishDeviceUpdate(screen, DrawVcduScreen, [] { DrawVcduPage(); });
-      break;
+namespace {
+
+// The VCDU's PRE_UPDATE: fonts and page at the first update and on a new screen size, the lamps, then
+// the shared end of the update.
+void VcduPreUpdate(vplat::GaugeHeader* gauge) {
+  ElementHeader* screen = ElementAt(gauge, kChainScreen);
+  int sizeChanged = NoteScreenSize(screen);
+  int first = !GaugeState.FirstUpdateDone;
+  if (first) ApplySimAction(32, 0, 0);
+  if (first || sizeChanged) {
+    DeleteScreenFonts();
+    vplat::StockFixedFontDescription(&ScreenFonts.Base);
+    ScreenFonts.Base.height = screen ? screen->height / 14 : 0;
+    ScreenFonts.Base.width = screen ? screen->width / 24 : 0;
+    vplat::DrawContext* dc = screen ? screen->dc : nullptr;
+    if (first) {
+      RunFirstUpdateLoads();
+      CreateScreenFont(dc);
+      SetPage(-1);
+      LogMessage("ACARS reset - 1");
+    } else {
+      CreateScreenFont(dc);
     }
-    case vplat::kServicePreDraw:
-      AcarsPreDraw();
-      break;
-    case vplat::kServiceDisconnect:
-      AcarsDisconnect();
-      break;
-    default:
-      break;
+    DrawVcduPage();
+    GaugeState.FirstUpdateDone = 1;
   }
+  for (int i = 2; i <= 13; ++i) ShowElement(ElementAt(gauge, i), 0);
+  ShowElement(ElementAt(gauge, 15), 0);
+  ShowElement(ElementAt(gauge, kChainExecLamp), ExecPending != 0);
+  ShowElement(ElementAt(gauge, kChainMessageLamp), AnyMessageUnread() != 0);
+  FinishDeviceUpdate(screen, DrawVcduScreen, [] { DrawVcduPage(); });
+}
+
+}  // namespace
+
+void AcarsGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t) {
+  DeviceGaugeService(gauge, serviceId, VcduPreUpdate);
 }
 
 }  // namespace vt

@@ -21,6 +21,7 @@
 #include "Device/KeyboardCapture.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimAiObjects.h"
+#include "SimLink/SimCheck.h"
 #include "SimLink/SimState.h"
 #include "WorldData/Airline.h"
 #include "WorldData/PendingAirline.h"
@@ -147,7 +148,7 @@ void HandleCapturedKeyboard() {
   KeyboardCapture.RepeatDelay = 3;
 }
 
-// ---- the end of a device update, the ACARS gauge's draw and disconnect --------------------------
+// ---- the end of a device update, the device gauges' services ------------------------------------
 
 int ScreenSizeChanged(vplat::ElementHeader* screen) {
   if (!screen) return 0;
@@ -175,6 +176,8 @@ void FinishDeviceUpdate(vplat::ElementHeader* screen, void (*drawScreen)(vplat::
   HandleCapturedKeyboard();
 }
 
+namespace {
+
 void AcarsPreDraw() {
   if (ObjectOfInterest != 0) {
     RequestObjectData(ObjectOfInterest);  // logs "SimConnectRequestObjectData-ID" itself
@@ -194,6 +197,28 @@ void AcarsDisconnect() {
     LogMessage("Panel Disco");
   }
   DisconnectCrashClose();
+}
+
+}  // namespace
+
+void DeviceGaugeService(vplat::GaugeHeader* gauge, int32_t serviceId, void (*preUpdate)(vplat::GaugeHeader*)) {
+  switch (serviceId) {
+    case vplat::kServicePreInitialize:
+      CheckSimInterface(0);
+      InitDirectInput();
+      break;
+    case vplat::kServicePreUpdate:
+      preUpdate(gauge);
+      break;
+    case vplat::kServicePreDraw:
+      AcarsPreDraw();
+      break;
+    case vplat::kServiceDisconnect:
+      AcarsDisconnect();
+      break;
+    default:
+      break;
+  }
 }
 
 // ---- the FDR gauge ------------------------------------------------------------------------------

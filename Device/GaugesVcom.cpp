@@ -135,42 +135,35 @@ void DrawVcomScreen(ElementHeader* screen) {
   vplat::SelectFont(dc, before);
 }
 
-void VcomGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t) {
-  switch (serviceId) {
-    case vplat::kServicePreInitialize:
-      CheckSimInterface(0);
-      InitDirectInput();
-      break;
-    case vplat::kServicePreUpdate: {
-      ElementHeader* screen = ElementAt(gauge, kChainScreen);
-      int first = !GaugeState.FirstUpdateDone;
-      int sizeChanged = ScreenSizeChanged(screen);
-      if (first) ApplySimAction(32, 0, 0);
-      if (first || sizeChanged) {
-        vplat::StockFixedFontDescription(&ScreenFonts.Base);
-        if (first) {
-          RunFirstUpdateLoads();
-          if (screen) CreateVcomFont(screen->dc, screen->width, screen->height);
-          SetPage(-1);
-          LogMessage("ACARS reset - 1");
-        } else if (screen) {
-          CreateVcomFont(screen->dc, screen->width, screen->height);
-        }
-        DrawVcomPage();
-        GaugeState.FirstUpdateDone = 1;
-      }
-      FinishDeviceUpdate(screen, DrawVcomScreen, DrawVcomPage);
-      break;
+namespace {
+
+// The VCOM's PRE_UPDATE: fonts and page at the first update and on a new screen size, then the shared
+// end of the update.
+void VcomPreUpdate(vplat::GaugeHeader* gauge) {
+  ElementHeader* screen = ElementAt(gauge, kChainScreen);
+  int first = !GaugeState.FirstUpdateDone;
+  int sizeChanged = ScreenSizeChanged(screen);
+  if (first) ApplySimAction(32, 0, 0);
+  if (first || sizeChanged) {
+    vplat::StockFixedFontDescription(&ScreenFonts.Base);
+    if (first) {
+      RunFirstUpdateLoads();
+      if (screen) CreateVcomFont(screen->dc, screen->width, screen->height);
+      SetPage(-1);
+      LogMessage("ACARS reset - 1");
+    } else if (screen) {
+      CreateVcomFont(screen->dc, screen->width, screen->height);
     }
-    case vplat::kServicePreDraw:
-      AcarsPreDraw();
-      break;
-    case vplat::kServiceDisconnect:
-      AcarsDisconnect();
-      break;
-    default:
-      break;
+    DrawVcomPage();
+    GaugeState.FirstUpdateDone = 1;
   }
+  FinishDeviceUpdate(screen, DrawVcomScreen, DrawVcomPage);
+}
+
+}  // namespace
+
+void VcomGaugeCallback(vplat::GaugeHeader* gauge, int32_t serviceId, uintptr_t) {
+  DeviceGaugeService(gauge, serviceId, VcomPreUpdate);
 }
 
 }  // namespace vt
