@@ -226,6 +226,21 @@ void Increment(int fuelArg, int cargoArg) {
   }
 }
 
+// The end of the final step for cargo or fuel: the request less its excess (below zero it is 0 and
+// the kind back at initialised), allocated whole, the kind complete.
+void AllocateWhole(const char* kind, int excess, int32_t& requested, int32_t& loaded, int32_t& state,
+                   void (*allocate)(int)) {
+  requested -= excess;
+  if (requested < 0) {
+    requested = 0;
+    state = kLoadInitialised;
+  }
+  if (LogLines()) LogFormat("Loader(c3): Allocate Total %s %d", kind, requested);
+  allocate(requested);
+  loaded = requested;
+  state = kLoadComplete;
+}
+
 void Final(int fuelArg, int cargoArg) {
   if (cargoArg != 0 && !NoLoad()) {
     GetPayloadStationCount();
@@ -237,15 +252,8 @@ void Final(int fuelArg, int cargoArg) {
       excess = std::abs(d) - t;
       if (LogLines()) LogFormat("Loader(c3): Excess cargo %d, Req %d, Over %d.", excess, d, t);
     }
-    LoadingState.RequestedCargo -= excess;
-    if (LoadingState.RequestedCargo < 0) {
-      LoadingState.RequestedCargo = 0;
-      LoadingState.CargoState = kLoadInitialised;
-    }
-    if (LogLines()) LogFormat("Loader(c3): Allocate Total Cargo %d", LoadingState.RequestedCargo);
-    AllocateCargo(LoadingState.RequestedCargo);
-    LoadingState.CargoLoaded = LoadingState.RequestedCargo;
-    LoadingState.CargoState = kLoadComplete;
+    AllocateWhole("Cargo", excess, LoadingState.RequestedCargo, LoadingState.CargoLoaded, LoadingState.CargoState,
+                  AllocateCargo);
   }
   if (fuelArg != 0 && !NoLoadFuel()) {
     const int aboard = FuelAboard();
@@ -260,15 +268,8 @@ void Final(int fuelArg, int cargoArg) {
         LogFormat("Loader(c3): F1 %d, F2 %d, Excess fuel %d, Req %d, Over %d.", planned, LoadingState.RequestedFuel,
                   excess, d, t);
     }
-    LoadingState.RequestedFuel -= excess;
-    if (LoadingState.RequestedFuel < 0) {
-      LoadingState.RequestedFuel = 0;
-      LoadingState.FuelState = kLoadInitialised;
-    }
-    if (LogLines()) LogFormat("Loader(c3): Allocate Total Fuel %d", LoadingState.RequestedFuel);
-    AllocateFuel(LoadingState.RequestedFuel);
-    LoadingState.FuelLoaded = LoadingState.RequestedFuel;
-    LoadingState.FuelState = kLoadComplete;
+    AllocateWhole("Fuel", excess, LoadingState.RequestedFuel, LoadingState.FuelLoaded, LoadingState.FuelState,
+                  AllocateFuel);
   }
 }
 
