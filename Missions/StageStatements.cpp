@@ -193,13 +193,7 @@ int Requirement(int contract, int stage) {
 
 int ProcessEffectStmt(int contract, int stage) {
   TraceStatement("Effect", contract, stage, 1, 0);
-  Cursor = 0;
-  NextToken(1);  // EFFECT
-  NextToken(0);
-  if (std::strlen(Token) > kMissionNameSize - 1)
-    return StatementError(-1, "Contract ID %d-%d - Effect name '%s' longer than max allowed\n", contract, stage, Token);
-  if (FindMissionEffectByName(Token) >= 0)
-    return StatementError(-2, "Contract ID %d-%d - Effect name '%s' duplicated\n", contract, stage, Token);
+  if (int refused = ReadStatementName("Effect", contract, stage, FindMissionEffectByName, -1)) return refused;
   if (MissionEffectCount >= kMaxEffects)
     return StatementError(-11, "Contract ID %d-%d - Too many Effect statements\n", contract, stage);
   MissionEffectRec effect{};
@@ -237,13 +231,7 @@ int ProcessEffectStmt(int contract, int stage) {
 
 int ProcessMessageStmt(int contract, int stage) {
   TraceStatement("Message", contract, stage, 1, 0);
-  Cursor = 0;
-  NextToken(1);  // MESSAGE
-  NextToken(0);
-  if (std::strlen(Token) > kMissionNameSize - 1)
-    return StatementError(-1, "Contract ID %d-%d - Message name '%s' longer than max allowed\n", contract, stage, Token);
-  if (FindMissionMessage(Token) >= 0)
-    return StatementError(-2, "Contract ID %d-%d - Message name '%s' duplicated\n", contract, stage, Token);
+  if (int refused = ReadStatementName("Message", contract, stage, FindMissionMessage, -1)) return refused;
   if (MissionMessageCount >= kMaxMessages)
     return StatementError(-5, "Contract ID %d-%d - Too many Message statements\n", contract, stage);
   MissionMessageRec message{};

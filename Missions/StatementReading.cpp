@@ -13,6 +13,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Missions/ContractReader.h"
 #include "Missions/MissionLog.h"
+#include "Missions/MissionTables.h"
 #include "WorldData/Airports.h"
 
 namespace vt {
@@ -110,6 +111,18 @@ int StatementError(int code, const char* format, ...) {
   text[LengthWithoutLineEnd(text, static_cast<int>(std::strlen(text)))] = 0;
   LogFormat("MISSION: %s line %d: %.400s", SourceFile, SourceLine, text);
   return code;
+}
+
+int ReadStatementName(const char* kind, int contract, int stage, int (*find)(const char*), int tooLong) {
+  Cursor = 0;
+  NextToken(1);  // the statement's keyword
+  NextToken(0);
+  if (std::strlen(Token) > kMissionNameSize - 1)
+    return StatementError(tooLong, "Contract ID %d-%d - %s name '%s' longer than max allowed\n", contract, stage, kind,
+                          Token);
+  if (find(Token) >= 0)
+    return StatementError(tooLong - 1, "Contract ID %d-%d - %s name '%s' duplicated\n", contract, stage, kind, Token);
+  return 0;
 }
 
 void TraceStatement(const char* kind, int contract, int stage, int toDiag, int toMissionLog) {

@@ -42,6 +42,12 @@ int StatementError(int code, const char* format, ...) __attribute__((format(prin
 // mission log (toMissionLog).
 void TraceStatement(const char* kind, int contract, int stage, int toDiag, int toMissionLog);
 
+// Reads the name of a named statement (point, route, object, effect, message) into Token, the
+// cursor from the line's start: a name longer than a mission name is refused with code `tooLong`
+// ("<kind> name '<name>' longer than max allowed"), one that `find` already knows with tooLong - 1
+// ("<kind> name '<name>' duplicated"); 0 when the name may be used.
+int ReadStatementName(const char* kind, int contract, int stage, int (*find)(const char*), int tooLong);
+
 // The airport's index in the airport table (loaded from the database on a miss), -1 unknown.
 // The shared line, cursor and token are kept around the look-up.
 int AirportKnown(const char* icao);

@@ -31,14 +31,8 @@ int ProcessPointStmt(int contract, int stage) {
   TraceStatement("Point", contract, stage, 1, 0);
   if (MissionPointCount >= kMaxPoints)
     return StatementError(-1, "Contract ID %d-%d - Too many Point statements\n", contract, stage);
-  Cursor = 0;
-  NextToken(1);  // POINT
-  NextToken(0);
+  if (int refused = ReadStatementName("Point", contract, stage, FindMissionPoint, -2)) return refused;
   MissionPointRec point{};
-  if (std::strlen(Token) > kMissionNameSize - 1)
-    return StatementError(-2, "Contract ID %d-%d - Point name '%s' longer than max allowed\n", contract, stage, Token);
-  if (FindMissionPoint(Token) >= 0)
-    return StatementError(-3, "Contract ID %d-%d - Point name '%s' duplicated\n", contract, stage, Token);
   CopyName(point.Name, sizeof point.Name, Token);
   point.Speed = 20.0;
   if (!NextKeyIs("LAT"))
@@ -78,13 +72,7 @@ int ProcessRouteStmt(int contract, int stage) {
   TraceStatement("Route", contract, stage, 1, 1);
   if (MissionRouteCount >= kMaxRoutes)
     return StatementError(-1, "Contract ID %d-%d - Too many Route statements\n", contract, stage);
-  Cursor = 0;
-  NextToken(1);  // ROUTE
-  NextToken(0);
-  if (std::strlen(Token) > kMissionNameSize - 1)
-    return StatementError(-2, "Contract ID %d-%d - Route name '%s' longer than max allowed\n", contract, stage, Token);
-  if (FindMissionRoute(Token) >= 0)
-    return StatementError(-3, "Contract ID %d-%d - Route name '%s' duplicated\n", contract, stage, Token);
+  if (int refused = ReadStatementName("Route", contract, stage, FindMissionRoute, -2)) return refused;
   // The entries go straight into the next free slot; it is counted only when the route is whole.
   MissionRouteRec& route = MissionRoute[MissionRouteCount];
   CopyName(route.Name, sizeof route.Name, Token);
@@ -120,13 +108,7 @@ int ProcessObjectStmt(int contract, int stage) {
   TraceStatement("Object", contract, stage, 1, 0);
   if (MissionObjectCount >= kMaxMissionObjects)
     return StatementError(-1, "Contract ID %d-%d - Too many Object statements\n", contract, stage);
-  Cursor = 0;
-  NextToken(1);  // OBJECT
-  NextToken(0);
-  if (std::strlen(Token) > kMissionNameSize - 1)
-    return StatementError(-2, "Contract ID %d-%d - Object name '%s' longer than max allowed\n", contract, stage, Token);
-  if (FindMissionObjectByName(Token) >= 0)
-    return StatementError(-3, "Contract ID %d-%d - Object name '%s' duplicated\n", contract, stage, Token);
+  if (int refused = ReadStatementName("Object", contract, stage, FindMissionObjectByName, -2)) return refused;
   MissionObjectRec& object = MissionObject[MissionObjectCount];
   MissionObjectRec read = object;  // the slot's run-time fields stay unless DELAY clears them
   CopyName(read.Name, sizeof read.Name, Token);
