@@ -77,6 +77,11 @@ int ScreenSizeChanged(vplat::ElementHeader* screen);
 // a live page is redrawn every 19 updates, then the aircraft-interface step and the captured keyboard.
 void FinishDeviceUpdate(vplat::ElementHeader* screen, void (*drawScreen)(vplat::ElementHeader*),
                         void (*drawPage)());
+// The mouse areas both devices have: the keyboard capture switched on or off, the device's panel
+// window shown or hidden, the music stopped.
+int32_t KeyboardKey(vplat::PixelPoint*, uint32_t);
+int32_t WindowKey(vplat::PixelPoint*, uint32_t);
+int32_t MusicKey(vplat::PixelPoint*, uint32_t);
 // A device's ACARS gauge callback, shared by both devices: PRE_INITIALIZE checks the simulator
 // interface and starts the keyboard device, PRE_UPDATE is the device's own `preUpdate`, PRE_DRAW
 // requests the object of interest's data, DISCONNECT stops the sounds and releases the keyboard on

@@ -88,18 +88,6 @@ int32_t PowerKey(PixelPoint*, uint32_t) {
   ProcessAcarsKey(11);
   return 0;
 }
-int32_t KeyboardKey(PixelPoint*, uint32_t) {
-  ToggleKeyboardCapture();
-  return 0;
-}
-int32_t WindowKey(PixelPoint*, uint32_t) {
-  SendKeyEvent(kPanelWindowToggle, kDeviceWindowIdent);
-  return 0;
-}
-int32_t MusicKey(PixelPoint*, uint32_t) {
-  StopMusic(0);
-  return 0;
-}
 
 constexpr int32_t kChild = vplat::kMouseChild;
 constexpr int32_t kHand = vplat::kCursorHand;

@@ -23,6 +23,7 @@
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimCheck.h"
 #include "SimLink/SimState.h"
+#include "SimLink/VariableAccess.h"
 #include "WorldData/Airline.h"
 #include "WorldData/PendingAirline.h"
 
@@ -200,6 +201,19 @@ void AcarsDisconnect() {
 }
 
 }  // namespace
+
+int32_t KeyboardKey(vplat::PixelPoint*, uint32_t) {
+  ToggleKeyboardCapture();
+  return 0;
+}
+int32_t WindowKey(vplat::PixelPoint*, uint32_t) {
+  SendKeyEvent(kPanelWindowToggle, kDeviceWindowIdent);
+  return 0;
+}
+int32_t MusicKey(vplat::PixelPoint*, uint32_t) {
+  StopMusic(0);
+  return 0;
+}
 
 void DeviceGaugeService(vplat::GaugeHeader* gauge, int32_t serviceId, void (*preUpdate)(vplat::GaugeHeader*)) {
   switch (serviceId) {

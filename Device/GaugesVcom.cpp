@@ -44,18 +44,6 @@ int32_t FunctionKey(PixelPoint*, uint32_t) {
   ProcessAcarsKey(Code);
   return 0;
 }
-int32_t KeyboardKey(PixelPoint*, uint32_t) {
-  ToggleKeyboardCapture();
-  return 0;
-}
-int32_t WindowKey(PixelPoint*, uint32_t) {
-  SendKeyEvent(kPanelWindowToggle, kDeviceWindowIdent);
-  return 0;
-}
-int32_t MusicKey(PixelPoint*, uint32_t) {
-  StopMusic(0);
-  return 0;
-}
 
 #define VT_AREA(x, y, w, h, fn) {vplat::kMouseChild, x, y, w, h, vplat::kCursorHand, vplat::kMouseLeftSingle, fn}
 #define VT_FKEY(i) VT_AREA(30 + (i - 1) * 40, 186, 34, 26, FunctionKey<i>)
