@@ -219,7 +219,7 @@ bool SplitPosition(const char* text, double* lat, double* lon, int32_t* alt) {
   }
   if (lat) *lat = ParsePlnCoordinate(part[0]);
   if (lon) *lon = ParsePlnCoordinate(part[1]);
-  if (alt) *alt = static_cast<int32_t>(FractionValue(part[2]));
+  if (alt) *alt = TruncatedInt(FractionValue(part[2]));
   TrimBlanks(part[0]);
   TrimBlanks(part[1]);
   return part[0][0] != 0 && part[1][0] != 0;
