@@ -68,6 +68,8 @@ void GaugeKill(vplat::GaugeHeader* gauge);
 // The first update's loads (configuration, sounds, airline, crew) with their log lines, shared by
 // both devices.
 void RunFirstUpdateLoads();
+// The first officer and the flight attendant of the airline: the preferred ones, or a random pick.
+void LoadCrew();
 // The captured keyboard's per-update step, shared by both devices.
 void HandleCapturedKeyboard();
 // Notes the screen element's size: a new size marks the screen for drawing and returns 1 when it

@@ -113,6 +113,10 @@ void RunFirstUpdateLoads() {
   r = LoadAirline();
   LogFormat("LoadAirline(%s) = %d", AirlineCode, r);
   if (OptionSettings.PERCENTNODE > 0) LoadNodes();
+  LoadCrew();
+}
+
+void LoadCrew() {
   LoadCrewMember(AirlineConfig.PREFERREDFO, PickRandomFO, LoadFO, "Random FO selected: %s", "FO Loaded: %s",
                  "No valid FO was specified or selected.");
   LoadCrewMember(AirlineConfig.PREFERREDFA, PickRandomFA, LoadFA, "Random FA selected: %s", "FA Loaded: %s",
