@@ -2,6 +2,7 @@
 #include "Monitor/FlightStages.h"
 
 #include "Monitor/Readiness.h"
+#include "Monitor/FlightLimits.h"
 #include "Monitor/Touchdown.h"
 
 #include <cstdarg>
@@ -438,7 +439,11 @@ void FS_AC() {
 void StageChecks() {
   if (MonitorStage < 3 && !OfflineMode) return;
   if (FlightSensors.agl > StageTransition.maxAglSinceOut) StageTransition.maxAglSinceOut = FlightSensors.agl;
-  if (OfflineMode) return;  // offline: no automatic transition
+  FlightLimitsBeforeOn();
+  if (OfflineMode) {  // offline: no automatic transition
+    FlightLimitsAfterStages();
+    return;
+  }
   const int onGround = FlightSensors.onGround;
   if (MonitorStage == 3) {
     if (!onGround && ++StageTransition.airborneUpdates >= kAirborneUpdatesForOff) SOfT(1);
@@ -498,6 +503,7 @@ void StageChecks() {
       StageLine("Stage+: A=%d", MonitorStage);
     }
   }
+  FlightLimitsAfterStages();
 }
 
 void SlowPassStageSteps() {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Monitor/FlightStages.h"
+#include "WorldData/Airports.h"
 
 namespace vt {
 
@@ -40,7 +41,6 @@ void SetFCA() {}            // PENDING SetFCA
 int FCA = 1000;             // PENDING FCA
 int GCA = 1000;             // PENDING GCA
 void ArmLandingCallouts() {}           // PENDING ArmLandingCallouts
-void OverweightLandingInspection() {}  // PENDING OverweightLandingInspection
 void DrawFailureMinute(int) {}         // PENDING DrawFailureMinute
 int EmergencyDeclared = 0;  // PENDING EmergencyDeclared
 int IsHelicopter = 0;       // PENDING IsHelicopter
@@ -87,7 +87,11 @@ int LoadNotams(const char*, const char*, const char*, int* count) {
   if (count) *count = PendingMonitorProbe.NotamCount < 0 ? 0 : PendingMonitorProbe.NotamCount;
   return PendingMonitorProbe.NotamCount < 0 ? 0 : 1;
 }
-int TransitionAltitude(const char*) { return 0; }  // PENDING TransitionAltitude
+// PENDING TransitionAltitude: until the in-flight documents give it, the airport table's TA, -1 when 0.
+int TransitionAltitude(const char* icao) {
+  const int slot = SearchAirportTable(icao);
+  return slot >= 0 && AirportTable.Ta[slot] > 0 ? AirportTable.Ta[slot] : -1;
+}
 int IcingConditions() { return 0; }                // PENDING IcingConditions
 
 // ---- missions ------------------------------------------------------------------------------------

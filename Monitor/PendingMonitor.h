@@ -33,7 +33,6 @@ void SetFCA();                 // sets the flap and gear call heights FCA and GC
 extern int FCA;                // feet
 extern int GCA;                // feet
 void ArmLandingCallouts();     // re-arms the landing call-outs after a bounce
-void OverweightLandingInspection();
 // Draws the failure minute of an armed failure whose minute is still open.
 void DrawFailureMinute(int plannedMinutes);
 extern int EmergencyDeclared;

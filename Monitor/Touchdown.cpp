@@ -196,7 +196,7 @@ void SIT() {
     mark(m.LeftHardSurface && !m.UnpavedCapable, 0x1000, " Off hard surface.");
   }
   mark(m.MaxSpeedExceeded, 0x2000, " Overspeed.");
-  mark(m.SlowUnload, 0x4000, " Too slow to unload.");
+  mark(m.SlowUnload || (rec.Violations & 0x4000), 0x4000, " Too slow to unload.");
   mark(m.Stalled, 0x8000, " Stalled.");
   if (v == 0) vt.Add(" None.");
   LogMessage(vt.text);

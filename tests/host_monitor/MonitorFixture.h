@@ -18,6 +18,7 @@
 #include "Device/PendingDevice.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/SlowCycle.h"
+#include "Monitor/FlightLimits.h"
 #include "Monitor/Touchdown.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
@@ -60,6 +61,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::ResetFlightEventState();
     vt::ResetSlowCycleState();
     vt::ResetTouchdownState();
+    vt::ResetFlightLimitsState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::CurrentPage = -1;
     vt::UnitPowered = 0;
