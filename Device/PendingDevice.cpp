@@ -26,7 +26,7 @@ void DrawOtherPageCase(int page) {
 }
 
 // ---- flight state -----------------------------------------------------------------------------
-int SaveFileExists() { return PendingDeviceProbe.SaveFileExists; }  // PENDING SaveFileExists
+// SaveFileExists: Documents/FlightSave.cpp.
 
 // ---- flight monitor ---------------------------------------------------------------------------
 void RAAF() { PendingDeviceProbe.RaafCalls++; }               // PENDING RAAF

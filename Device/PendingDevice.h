@@ -13,7 +13,7 @@ void ProcessOtherPageCode(int page, int code);
 void DrawOtherPageCase(int page);
 
 // ---- flight state -----------------------------------------------------------------------------
-int SaveFileExists();  // 1 when the .sav file of the airline and aircraft exists, -1 otherwise
+int SaveFileExists();  // Documents/FlightSave.cpp: 1 when the .sav file of the airline and aircraft exists, -1 otherwise
 
 // ---- flight monitor ---------------------------------------------------------------------------
 void RAAF();           // clears all active failures
@@ -55,7 +55,6 @@ struct PendingDeviceProbeRec {
   int32_t PageCodePages[64] = {};
   int32_t DrawCaseCount = 0;
   int32_t LastDrawCase = -99;
-  int32_t SaveFileExists = -1;   // what SaveFileExists answers
   int32_t RaafCalls = 0;
   int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
   int32_t ReleaseHoldCalls = 0;

@@ -17,7 +17,6 @@ void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s"
 
 // ---- flight monitor ---------------------------------------------------------------------------
 // ApplySimAction, MonitorPosition, FlightStage and FlightHasOffTime are the monitor's (Monitor/).
-int AutosaveCountdown = 0;                   // PENDING AutosaveCountdown
 DeicingVehicleTableRec DeicingVehicleTable;  // PENDING DeicingVehicleTable
 
 // ---- missions and contracts -------------------------------------------------------------------
@@ -82,18 +81,7 @@ CampaignObjectEntry CampaignObjects[kMaxCampaignObjects];  // PENDING CampaignOb
 int CampaignObjectCount = 0;                               // PENDING CampaignObjectCount
 
 // ---- flight state and documents ---------------------------------------------------------------
-// PENDING RestoreFlight
-int RestoreFlight(int reason) {
-  PendingProbe.RestoreFlightCalls++;
-  PendingProbe.LastRestoreReason = reason;
-  return 0;
-}
-// PENDING SaveFlight
-int SaveFlight() {
-  PendingProbe.SaveFlightCalls++;
-  return PendingProbe.SaveFlightResult;
-}
-LastSavePositionRec LastSavePosition;  // PENDING LastSavePosition
+// SaveFlight, RestoreFlight, LastSavePosition and AutosaveCountdown: Documents/FlightSave.cpp.
 
 // ---- weather and flight planning --------------------------------------------------------------
 // PENDING LoadPln
@@ -111,12 +99,10 @@ void ResetPendingSimConnectState() {
   PendingProbe = PendingSimConnectProbeRec{};
   MonitorPosition = MonitorPositionRec{};
   FlightStage = 0;
-  AutosaveCountdown = 0;
   DeicingVehicleTable = DeicingVehicleTableRec{};
   MissionRunCounters = MissionRunCountersRec{};
   std::memset(CampaignObjects, 0, sizeof CampaignObjects);
   CampaignObjectCount = 0;
-  LastSavePosition = LastSavePositionRec{};
   DispatchPlanPath[0] = '\0';
   NewestSimPlanPath[0] = '\0';
   FlightPlanRead = 0;

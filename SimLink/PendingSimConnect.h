@@ -19,7 +19,7 @@ struct MonitorPositionRec {
 };
 extern MonitorPositionRec MonitorPosition;
 extern int FlightStage;         // -2 .. 7
-extern int AutosaveCountdown;   // updates until the next simulator autosave
+extern int AutosaveCountdown;   // updates until the next simulator autosave (Documents/FlightSave.cpp)
 // De-icing vehicles by number (creation request 11000 + number).
 constexpr int kMaxDeicingVehicles = 32;
 struct DeicingVehicleTableRec {
@@ -78,9 +78,9 @@ struct CampaignObjectEntry {
 extern CampaignObjectEntry CampaignObjects[kMaxCampaignObjects];
 extern int CampaignObjectCount;
 
-// ---- flight state and documents ---------------------------------------------------------------
-int RestoreFlight(int reason);
-int SaveFlight();  // -3 backup failed, -1 not saved
+// ---- flight state and documents (defined in Documents/FlightSave.cpp) ---------------------------
+int RestoreFlight(int reason);  // 1 restored; -1 .. -5 refused, nothing changed
+int SaveFlight();  // 1 saved; -1 not saved; -2 no position; -3 backup failed; -4 no flight number
 struct LastSavePositionRec {
   int32_t Altitude = 0;  // indicated, whole feet
   double Latitude = 0.0;
@@ -111,10 +111,6 @@ constexpr int kPendingMissionObjects = 8;
 struct PendingSimConnectProbeRec {
   int EndMissionCalls = 0;
   int LastEndMissionReason = -1;
-  int RestoreFlightCalls = 0;
-  int LastRestoreReason = 0;
-  int SaveFlightCalls = 0;
-  int SaveFlightResult = 1;  // what the SaveFlight stand-in returns
   int LoadPlnCalls = 0;
   char LastPln[261] = "";
   int CombatObjectCalls = 0;

@@ -1,5 +1,8 @@
 // The command processor frame: power and the channel lock, the gate in front of the pages, the
 // MENU overlay's entries and the key click.
+#include "Foundation/LogbookOps.h"
+#include "Platform/Api/Files.h"
+#include "WorldData/Schedule.h"
 #include "SimLink/CockpitSignals.h"
 #include "tests/Device/DeviceFixture.h"
 
@@ -52,8 +55,8 @@ TEST_F(DeviceTest, WhileOffOnlyThePowerKeyActsOverlayEntriesIncluded) {
   vt::BindPageKeys(0, 0, 0, 1);
   for (int code : {1, 3, 9, 84, 85, 86, 96, 101}) vt::ProcessAcarsKey(code);
   EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
-  EXPECT_EQ(vt::PendingProbe.SaveFlightCalls, 0);
-  EXPECT_EQ(vt::PendingProbe.RestoreFlightCalls, 0);
+  EXPECT_EQ(vt::ScratchpadMessages.Count, 0);  // no save or restore result
+  EXPECT_FALSE(ts::LogHasStart("Attempting to restore"));
   EXPECT_EQ(vt::CurrentPage, 23);
   EXPECT_EQ(vt::MenuOverlay, 1);
 }
@@ -165,7 +168,8 @@ TEST_F(DeviceTest, TheOverlayShowsItsEntriesByStageAndState) {
   vt::MonitorStage = 4;
   vt::FlightStage = 4;
   vt::FailureActive = 1;
-  vt::PendingDeviceProbe.SaveFileExists = 1;
+  NameSaveFile(true);
+  ASSERT_TRUE(ts::WriteFile(SaveFilePath(), "x"));
   vt::DrawVcduPage();
   ExpectRows({{2, R, "SAVE>", G}, {4, R, "RESTORE>", G}, {10, L, "<COCKPIT", G}, {12, L, "<RESET FAILURES", G}});
   const int flying[12] = {80, 81, 83, 0, 5, 96, 84, 85, 0, 0, 86, 87};
@@ -241,30 +245,38 @@ TEST_F(DeviceTest, AnEntryWithoutItsOwnActionLeavesTheOverlayAndThePage) {
 }
 
 TEST_F(DeviceTest, SaveShowsItsResultAndKeepsTheOverlayOpen) {
+  // Each result made by the state it stands for: a flight under way saves; no position, no flight
+  // number and a missing Saves folder are refused.
   struct {
-    int result;
+    const char* what;
+    double latitude;
+    int flight;
+    bool folder;
     const char* text;
-  } cases[] = {{1, "SAVE SUCCESSFUL"},           {-1, "DATA NOT SAVED"}, {-2, "DATA INVALID - NOT SAVED"},
-               {-4, "DATA INVALID - NOT SAVED"}, {-3, "DATA SAVED - NO BACKUP"}, {0, nullptr}};
+  } cases[] = {{"saved", 39.86, 1207, true, "SAVE SUCCESSFUL"},
+               {"no position", 0.0, 1207, true, "DATA INVALID - NOT SAVED"},
+               {"no flight number", 39.86, 0, true, "DATA INVALID - NOT SAVED"},
+               {"no Saves folder", 39.86, 1207, false, "DATA NOT SAVED"}};
   for (const auto& c : cases) {
+    vplat::RemoveTree((root_ + "Valtorine\\Data\\Saves").c_str());
+    NameSaveFile(c.folder);
+    vt::CurrentFlight.FlightNo = c.flight;
+    vt::CurrentRecord.Rec.Logno = c.flight;
     vt::ScratchpadMessages.Count = 0;
     OnPage(26, 4);
-    vt::MonitorPosition.Latitude = 39.86;
+    vt::MonitorPosition.Latitude = c.latitude;
     vt::MonitorPosition.Longitude = -104.67;
     vt::MonitorPosition.Altitude = 31000;
-    vt::PendingProbe.SaveFlightResult = c.result;
     vt::MenuOverlay = 1;
     vt::ProcessAcarsKey(vt::kMenuSave);
-    EXPECT_EQ(vt::MenuOverlay, 1) << c.result;
+    EXPECT_EQ(vt::MenuOverlay, 1) << c.what;
     EXPECT_EQ(vt::LastSavePosition.Altitude, 31000);
-    EXPECT_DOUBLE_EQ(vt::LastSavePosition.Latitude, 39.86);
-    if (c.text) {
-      ASSERT_EQ(vt::ScratchpadMessages.Count, 1) << c.result;
-      EXPECT_STREQ(vt::ScratchpadMessages.Text[0], c.text);
-    } else {
-      EXPECT_EQ(vt::ScratchpadMessages.Count, 0);
-    }
+    EXPECT_DOUBLE_EQ(vt::LastSavePosition.Latitude, c.latitude);
+    ASSERT_EQ(vt::ScratchpadMessages.Count, 1) << c.what;
+    EXPECT_STREQ(vt::ScratchpadMessages.Text[0], c.text) << c.what;
   }
+  vt::CurrentFlight = vt::CurrentFlightRec{};
+  vt::CurrentRecord = vt::FlightRecordValues{};
 }
 
 TEST_F(DeviceTest, ResetEntryClearsTheScratchpadAndResetsWhatIsActive) {

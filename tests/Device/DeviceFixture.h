@@ -15,6 +15,7 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Documents/FlightSave.h"
 #include "Documents/PendingDocuments.h"
 #include "Monitor/MonitorState.h"
 #include "Foundation/DiagnosticLog.h"
@@ -26,8 +27,10 @@
 #include "SimLink/PendingGauge.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimState.h"
+#include "WorldData/AircraftIdentification.h"
 #include "tests/support/SimRootFixture.h"
 #include "tests/support/SoundPlays.h"
+#include "tests/support/TestSupport.h"
 
 namespace devicetest {
 
@@ -53,6 +56,8 @@ class DeviceTest : public ::testing::Test {
     vt::ResetFlightEventState();
     vt::ResetGaugeModuleState();
     vt::ResetPendingSimConnectState();
+    vt::ResetFlightSaveState();
+    vt::SimAircraft = vt::SimAircraftRec{};
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::MonitorStage = 0;
     vt::FlightStage = -1;
@@ -67,6 +72,14 @@ class DeviceTest : public ::testing::Test {
     vt::ProfileLoaded = 0;
     vt::ResetSoundState();
   }
+
+  // The airline and aircraft that name the flight-state file, and its Saves folder (made or not).
+  void NameSaveFile(bool withFolder) {
+    std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
+    std::snprintf(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "B738");
+    if (withFolder) vplat::FolderCreateAll((root_ + "Valtorine\\Data\\Saves").c_str());
+  }
+  std::string SaveFilePath() const { return root_ + "Valtorine\\Data\\Saves\\VTA_B738.sav"; }
 
   // The administrator bound with its lock exports.
   static void BindAdmin() {

@@ -3,6 +3,7 @@
 // ground of the link's tests (tests/SimConnect without a simulator, tests/host_simconnect with the
 // stand-in simulator).
 #pragma once
+#include "Documents/FlightSave.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -37,6 +38,7 @@ class SimLinkFixture : public ::testing::Test {
     vt::ResetTokenizerState();
     vt::ResetSimConnectLinkState();
     vt::ResetPendingSimConnectState();
+    vt::ResetFlightSaveState();
     vt::ResetDeviceState();
     vt::FlightOffText[0] = 0;  // no OFF time: the flight is not airborne
     vt::OptionSettings = vt::OptionSettingsRec{};

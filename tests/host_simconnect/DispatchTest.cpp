@@ -18,6 +18,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimDefinitions.h"
+#include "WorldData/AircraftIdentification.h"
 #include "tests/host_simconnect/HostSimConnectFixture.h"
 #include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
@@ -225,14 +226,20 @@ const Script kScripts[] = {
      [](HostSimConnectFixture& f) {
        f.Connect();
        simhost::RaiseSystemEvent("FlightLoaded", "C:\\Users\\Pilot\\Documents\\Flight.FLT");
-       EXPECT_GT(f.PumpUntil([] { return vt::PendingProbe.RestoreFlightCalls > 0; }), 0);
-       EXPECT_EQ(vt::PendingProbe.LastRestoreReason, 3);
+       EXPECT_GT(f.PumpUntil([&] { return f.Logged("Attempting to restore for 3"); }), 0);
+       int missing = 0;  // no save in this world
+       for (const std::string& line : f.LogLines()) missing += line.rfind("No save file found for ", 0) == 0;
+       EXPECT_EQ(missing, 1);
        EXPECT_EQ(vt::PageDrawCount, 1);
      }},
     {"FlightSavedKeepsThePositionAndSavesTheFlight",
      [](HostSimConnectFixture& f) {
        f.Connect();
        vt::CurrentFlight.FlightNo = 123;
+       std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
+       std::snprintf(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "B738");
+       const std::string saves = std::string(vt::SimRoot) + "Valtorine\\Data\\Saves";
+       ASSERT_EQ(vplat::FolderCreateAll(saves.c_str()), 0);
        vt::MonitorPosition.Latitude = kSeaLat;
        vt::MonitorPosition.Longitude = kSeaLon;
        vt::MonitorPosition.IndicatedAltitude = 2100;
@@ -240,9 +247,12 @@ const Script kScripts[] = {
        vt::OptionSettings.SIM_AUTOSAVE_SECONDS = 300;
        simhost::RaiseSystemEvent("FlightSaved", "C:\\Users\\Pilot\\Documents\\Previous Flight.FLT");
        simhost::RaiseSystemEvent("FlightSaved", "C:\\Users\\Pilot\\Documents\\VLR123.FLT");
-       EXPECT_GT(f.PumpUntil([] { return vt::PendingProbe.SaveFlightCalls > 0; }), 0);
+       EXPECT_GT(f.PumpUntil([&] { return vplat::FileExists((saves + "\\VTA_B738.sav").c_str()) == 1; }), 0);
        f.Pump(3);
-       EXPECT_EQ(vt::PendingProbe.SaveFlightCalls, 1);  // not for "Previous Flight"
+       int saved = 0;  // not for "Previous Flight"
+       for (const std::string& line : f.LogLines()) saved += line.rfind("Saved ", 0) == 0;
+       EXPECT_EQ(saved, 1);
+       vt::SimAircraft = vt::SimAircraftRec{};
        EXPECT_EQ(vt::LastSavePosition.Altitude, 2100);
        EXPECT_EQ(vt::LastSavePosition.Latitude, kSeaLat);
        EXPECT_EQ(vt::AutosaveCountdown, 5400);

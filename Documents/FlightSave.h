@@ -1,0 +1,23 @@
+// Saving and restoring a flight in progress through the flight-state file (FlightStateFile.h).
+// SaveFlight, RestoreFlight and LastSavePosition are declared in SimLink/PendingSimConnect.h and
+// SaveFileExists in Device/PendingDevice.h, where their lower callers see them; defined here.
+#pragma once
+
+namespace vt {
+
+// SaveFlight: 1 saved; -1 not written (the old file is left whole); -2 no position (latitude 0);
+// -3 saved, but its backup copy failed; -4 no flight number.
+// RestoreFlight(caller): 1 restored; -1 no save file; -2 saved more than 15 nm away; -3 saved more
+// than 5000 ft from the indicated altitude; -4 another version; -5 another device type or a damaged
+// file. The whole file is checked before any live state changes: a refused file changes nothing.
+int DeleteSaveFile();  // 1 when the file or its backup was removed, else 0
+
+// A hook the save calls between its writes (tests pause there to kill a writer mid-file).
+extern void (*FlightSaveWriteHook)(int items);
+
+constexpr double kRestoreMaxNm = 15.0;
+constexpr int kRestoreMaxFeet = 5000;
+
+void ResetFlightSaveState();
+
+}  // namespace vt

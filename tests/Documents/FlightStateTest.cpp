@@ -1,0 +1,409 @@
+// The flight-state file and the save and restore of a flight: a hand-made flight in cruise written
+// and read back field by field, the bytes of the header and tail as the format lays them down, each
+// refusal leaving the live state whole, the save's failures leaving the old file whole, the names of
+// the file and its backup, and the airborne adjustment.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PendingDevice.h"
+#include "Documents/FlightSave.h"
+#include "Documents/FlightStateFile.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/LogbookOps.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Monitor/MonitorState.h"
+#include "Platform/Api/Clock.h"
+#include "Platform/Api/Files.h"
+#include "Platform/Api/Panel.h"
+#include "SimLink/GaugeModule.h"
+#include "SimLink/PendingSimConnect.h"
+#include "WorldData/AircraftIdentification.h"
+#include "WorldData/PendingAircraft.h"
+#include "WorldData/Schedule.h"
+#include "tests/support/SimRootFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+std::map<std::string, double>& Vars() {
+  static std::map<std::string, double> v;
+  return v;
+}
+int32_t Execute(const char* code, double* f, int32_t* i, const char**) {
+  auto n = Vars().find(code ? code : "");
+  const double value = n == Vars().end() ? 0.0 : n->second;
+  if (f) *f = value;
+  if (i) *i = static_cast<int32_t>(value);
+  return 1;
+}
+int32_t Trigger(uint32_t, uint32_t) { return 1; }
+vplat::PanelServices& Panel() {
+  static vplat::PanelServices table = {1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Execute, Trigger, nullptr};
+  return table;
+}
+
+constexpr double kLat = 47.5;   // cruise over western Washington
+constexpr double kLon = -121.0;
+constexpr int kAlt = 35000;
+
+// The live state the file keeps, whole, for comparisons.
+struct Snapshot {
+  std::vector<uint8_t> bytes;
+  static void Add(std::vector<uint8_t>& out, const void* p, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    out.insert(out.end(), b, b + n);
+  }
+  static Snapshot Take() {
+    Snapshot s;
+    int ints[] = {vt::FlightStage, vt::MonitorStage, vt::AirPhase, vt::OnGround, vt::ALP, vt::CurrentPage,
+                  vt::LogCount, vt::AutosaveCountdown, vt::TextLogFlag};
+    Add(s.bytes, ints, sizeof ints);
+    Add(s.bytes, &vt::MonitorPosition, sizeof vt::MonitorPosition);
+    Add(s.bytes, &vt::LastSavePosition, sizeof vt::LastSavePosition);
+    Add(s.bytes, &vt::PageKeyCodes, sizeof vt::PageKeyCodes);
+    Add(s.bytes, &vt::ScratchpadMessages, sizeof vt::ScratchpadMessages);
+    Add(s.bytes, &vt::MessageQueue, sizeof vt::MessageQueue);
+    Add(s.bytes, vt::Logbook, sizeof vt::Logbook);
+    Add(s.bytes, &vt::CurrentRecord.Rec, sizeof vt::CurrentRecord.Rec);
+    Add(s.bytes, vt::FlightTrailText, sizeof vt::FlightTrailText);
+    Add(s.bytes, vt::SessionStamp, sizeof vt::SessionStamp);
+    return s;
+  }
+  bool operator==(const Snapshot& o) const { return bytes == o.bytes; }
+  // The first byte where two snapshots differ (for the failure message), -1 when equal.
+  long FirstDifference(const Snapshot& o) const {
+    for (size_t i = 0; i < bytes.size() && i < o.bytes.size(); ++i)
+      if (bytes[i] != o.bytes[i]) return static_cast<long>(i);
+    return bytes.size() == o.bytes.size() ? -1 : static_cast<long>(bytes.size());
+  }
+};
+
+class FlightStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ts::ResetConfigLogTokenizer();
+    ClearLive();
+    Vars().clear();
+    ImportTable.panels.pointer = &Panel();
+    ASSERT_TRUE(ts::MakeSimRoot("state", {"Valtorine\\Data\\Logs", "Valtorine\\Data\\Saves"}, &root_));
+    saves_ = root_ + "Valtorine\\Data\\Saves\\";
+    vt::ProfileLoaded = 1;
+    ts::FreezeClock(2024, 3, 11, 1, 71, 9, 30, 15);
+    ASSERT_EQ(vt::InitLog(), 0);
+    std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
+    std::snprintf(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "B738");
+    At(kLat, kLon, kAlt, 0);
+  }
+  void TearDown() override {
+    ImportTable.panels.pointer = nullptr;
+    vplat::SetFixedTime(nullptr, 0);
+    ClearLive();
+    vt::ResetDiagnosticLogState();
+    vt::ResetConfigState();
+  }
+  static void ClearLive() {
+    vt::ResetFlightSaveState();
+    vt::ResetDeviceState();
+    vt::ResetMonitorState();
+    vt::ResetLogbookOpsState();
+    vt::ResetPendingSimConnectState();
+    vt::SimAircraft = vt::SimAircraftRec{};
+    vt::CurrentFlight = vt::CurrentFlightRec{};
+    vt::SessionStamp[0] = 0;
+  }
+  // Where the simulator puts the aircraft.
+  static void At(double lat, double lon, double indicatedAltitude, int onGround) {
+    Vars()["(A:PLANE LATITUDE,degrees)"] = lat;
+    Vars()["(A:PLANE LONGITUDE,degrees)"] = lon;
+    Vars()["(A:INDICATED ALTITUDE,feet)"] = indicatedAltitude;
+    Vars()["(A:SIM ON GROUND,bool)"] = onGround;
+  }
+  // A flight in cruise: logbook records, messages, scratchpad texts, the keys of a page.
+  static void Cruise(int logbookRecords = 3) {
+    vt::FlightStage = 4;
+    vt::MonitorStage = 4;
+    vt::AirPhase = 2;
+    vt::OnGround = 0;
+    vt::CurrentPage = 23;
+    vt::AutosaveCountdown = 777;
+    vt::MonitorPosition.Latitude = kLat;
+    vt::MonitorPosition.Longitude = kLon;
+    vt::MonitorPosition.Altitude = kAlt;
+    vt::LastSavePosition = {kAlt, kLat, kLon};
+    vt::CurrentFlight.FlightNo = 1207;
+    vt::CurrentRecord.Rec.Logno = 1207;
+    std::snprintf(vt::CurrentRecord.Rec.SRC, 5, "KSEA");
+    std::snprintf(vt::CurrentRecord.Rec.DST, 5, "KPDX");
+    vt::LogCount = logbookRecords;
+    for (int i = 0; i < logbookRecords; ++i) {
+      vt::logrec& r = vt::Logbook[i];
+      r.Logno = 1000 + i;
+      r.Seq = static_cast<uint16_t>(i);
+      r.Payload = 12000 + i;
+      std::snprintf(r.ACType, sizeof r.ACType, "%s", i == 0 ? "ZZQQZZQQ" : "B738");
+      std::snprintf(r.SRC, 5, "KSEA");
+    }
+    vt::PageKeyCodes.Lsk[0] = 80;
+    vt::PageKeyCodes.FunctionEnabled[10] = 1;
+    vt::ScratchpadMessages.Count = 2;
+    std::snprintf(vt::ScratchpadMessages.Text[0], vt::kScratchpadSize, "GATE CHANGE B7");
+    std::snprintf(vt::ScratchpadMessages.Text[1], vt::kScratchpadSize, "%s", "");
+    vt::MessageQueue.Count = 1;
+    vt::AcarsMessage& m = vt::MessageQueue.Entries[0];
+    std::snprintf(m.When, sizeof m.When, "11MAR 0930");
+    std::snprintf(m.Sender, sizeof m.Sender, "DISPATCH");
+    std::snprintf(m.Line1, sizeof m.Line1, "RIDE REPORTS SMOOTH FL350");
+    std::snprintf(m.Line2, sizeof m.Line2, "%s", "");
+    m.Unread = 1;
+    std::snprintf(vt::FlightTrailText[0], sizeof vt::FlightTrailText[0], "ON TIME");
+  }
+  std::string SavePath() const { return saves_ + "VTA_B738.sav"; }
+  std::string root_, saves_;
+};
+
+uint32_t Le32(const std::string& b, size_t at) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+  return v;
+}
+void Put32(std::string& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+TEST_F(FlightStateTest, ACruiseIsSavedAndRestoredFieldByField) {
+  Cruise();
+  ASSERT_EQ(vt::SaveFlight(), 1);
+  const Snapshot saved = Snapshot::Take();
+  const std::string bytes = ts::ReadFile(SavePath());
+  ASSERT_GT(bytes.size(), 40u);
+
+  // The header as laid down by hand: versions 1, 8, the build; latitude 47.5 and longitude -121.0 as
+  // IEEE doubles; the altitude; device type 0.
+  const std::string header("\x01\0\0\0\x08\0\0\0", 8);
+  EXPECT_EQ(bytes.substr(0, 8), header);
+  EXPECT_EQ(Le32(bytes, 8), static_cast<uint32_t>(vt::kStateBuild));
+  EXPECT_EQ(bytes.substr(12, 8), std::string("\0\0\0\0\0\xC0\x47\x40", 8));   // 47.5
+  EXPECT_EQ(bytes.substr(20, 8), std::string("\0\0\0\0\0\x40\x5E\xC0", 8));    // -121.0
+  EXPECT_EQ(Le32(bytes, 28), 35000u);
+  EXPECT_EQ(Le32(bytes, 32), 0u);
+  // The tail: "ON TIME" (length 7), the empty second text in two bytes, the count of items before it.
+  const size_t n = bytes.size();
+  EXPECT_EQ(bytes.substr(n - 15, 11), std::string("\x07\0ON TIME\0\0", 11));
+  const uint32_t count = Le32(bytes, n - 4);
+
+  ClearLive();
+  std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
+  std::snprintf(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "B738");
+  ASSERT_EQ(vt::RestoreFlight(1), 1);
+  // The restore's own message comes after the restored ones.
+  ASSERT_EQ(vt::ScratchpadMessages.Count, 3);
+  EXPECT_STREQ(vt::ScratchpadMessages.Text[2], "Flight Restored (1)");
+  vt::ScratchpadMessages.Count = 2;
+  std::memset(vt::ScratchpadMessages.Text[2], 0, vt::kScratchpadSize);
+  EXPECT_EQ(saved.FirstDifference(Snapshot::Take()), -1);
+  EXPECT_STREQ(vt::Logbook[2].ACType, "B738");
+  EXPECT_EQ(vt::Logbook[1].Payload, 12001);
+  EXPECT_STREQ(vt::MessageQueue.Entries[0].Line1, "RIDE REPORTS SMOOTH FL350");
+  // Reads are the stored count plus the count itself; the log says the items read before it.
+  char line[512];
+  std::snprintf(line, sizeof line, "Restored %u bytes from %s @ Lat %f Long %f Alt %d", count, SavePath().c_str(), kLat,
+                kLon, kAlt);
+  EXPECT_TRUE(ts::LogHas(line)) << line;
+}
+
+TEST_F(FlightStateTest, ElementsCutLongStringsAndKeepDoublesAsFloats) {
+  const std::string path = saves_ + "elements.bin";
+  vplat::File* f = vplat::FileOpen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  vt::StateIo out;
+  out.File = f;
+  char longText[32] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  char empty[8] = "";
+  double third = 1.0 / 3.0;
+  int32_t after = 4242;
+  vt::StateString(out, longText, sizeof longText);
+  vt::StateString(out, empty, sizeof empty);
+  vt::StateDoubleAsFloat(out, third);
+  vt::StateI32(out, after);
+  ASSERT_EQ(vplat::FileClose(f), 0);
+  EXPECT_EQ(out.Items, 4);
+  // 2 + 26, an empty string in 2, the float in 4, the int in 4.
+  EXPECT_EQ(vplat::FileSize(path.c_str()), 38);
+
+  f = vplat::FileOpen(path.c_str(), "rb");
+  vt::StateIo in;
+  in.Mode = vt::StateMode::Apply;
+  in.File = f;
+  char cut[11] = "";
+  char back[8] = "x";
+  double widened = 0.0;
+  int32_t next = 0;
+  vt::StateString(in, cut, sizeof cut);
+  vt::StateString(in, back, sizeof back);
+  vt::StateDoubleAsFloat(in, widened);
+  vt::StateI32(in, next);
+  vplat::FileClose(f);
+  EXPECT_STREQ(cut, "ABCDEFGHIJ");  // cut to its field, the rest skipped
+  EXPECT_STREQ(back, "");
+  EXPECT_EQ(widened, static_cast<double>(static_cast<float>(1.0 / 3.0)));
+  EXPECT_EQ(next, 4242);  // still in step
+  EXPECT_EQ(in.Items, 4);
+  EXPECT_FALSE(in.PastEnd || in.Refused);
+}
+
+TEST_F(FlightStateTest, ARefusedFileChangesNoLiveState) {
+  Cruise();
+  ASSERT_EQ(vt::SaveFlight(), 1);
+  const std::string good = ts::ReadFile(SavePath());
+  const size_t logCountAt = good.find("ZZQQZZQQ") - 48 - 4;
+  ASSERT_EQ(Le32(good, logCountAt), 3u);
+
+  struct Case {
+    const char* what;
+    double lat, lon, alt;
+    std::string file;  // empty: no file
+    int result;
+  };
+  std::string build = good, device = good, logbook = good, negative = good;
+  Put32(build, 8, vt::kStateBuild + 1);
+  Put32(device, 32, 1);
+  Put32(logbook, logCountAt, 5000);
+  negative[good.size() - 6] = '\xFF';  // the second trailing text's length: -1
+  negative[good.size() - 5] = '\xFF';
+  // 1/60 degree of latitude is 1 nm.
+  const Case cases[] = {
+      {"no file", kLat, kLon, kAlt, "", -1},
+      {"15 nm away", kLat + 15.0 / 60.0 - 1e-6, kLon, kAlt, good, 1},
+      {"16 nm away", kLat + 16.0 / 60.0, kLon, kAlt, good, -2},
+      {"5000 ft apart", kLat, kLon, kAlt + 5000, good, 1},
+      {"5001 ft apart", kLat, kLon, kAlt - 5001, good, -3},
+      {"another build", kLat, kLon, kAlt, build, -4},
+      {"device type 1", kLat, kLon, kAlt, device, -5},
+      {"truncated", kLat, kLon, kAlt, good.substr(0, good.size() / 2), -5},
+      {"a byte too many", kLat, kLon, kAlt, good + "x", -5},
+      {"logbook count 5000", kLat, kLon, kAlt, logbook, -5},
+      {"negative string length", kLat, kLon, kAlt, negative, -5},
+  };
+  for (const Case& c : cases) {
+    vplat::FileDelete(SavePath().c_str());
+    if (!c.file.empty()) {
+      ASSERT_TRUE(ts::WriteFile(SavePath(), c.file));
+    }
+    // A live state other than the saved one.
+    vt::FlightStage = 5;
+    vt::LogCount = 1;
+    vt::Logbook[0].Payload = 1;
+    vt::MessageQueue.Count = 0;
+    vt::LastSavePosition = {1, 2.0, 3.0};
+    vt::ScratchpadMessages.Count = 0;
+    At(c.lat, c.lon, c.alt, 0);
+    const Snapshot before = Snapshot::Take();
+    EXPECT_EQ(vt::RestoreFlight(2), c.result) << c.what;
+    if (c.result != 1) {
+      EXPECT_EQ(before.FirstDifference(Snapshot::Take()), -1) << c.what;
+    } else {
+      EXPECT_EQ(vt::LogCount, 3) << c.what;
+    }
+  }
+  EXPECT_TRUE(ts::LogHas("Save file was saved under build version " + std::to_string(vt::kStateBuild + 1)));
+  EXPECT_TRUE(ts::LogHas("VCDU Type mismatch: Read: 1 Needed: 0"));
+  EXPECT_TRUE(ts::LogHasStart("Save file Lat/Long mismatch: Saved at 47.500000 / -121.000000 -- Currently at "));
+  EXPECT_TRUE(ts::LogHasStart("Save file altitude mismatch: Saved at 35000 -- Currently at 29999.0"));
+}
+
+TEST_F(FlightStateTest, AFailedSaveLeavesTheOldFileWhole) {
+  Cruise();
+  EXPECT_EQ(vt::SaveFileExists(), -1);
+  ASSERT_EQ(vt::SaveFlight(), 1);
+  EXPECT_EQ(vt::SaveFileExists(), 1);
+  const std::string old = ts::ReadFile(SavePath());
+  // The backup: airline, model, flight number and the run's stamp.
+  const std::string backup = saves_ + "VTA_B738_1207_20240311_093015-backup.sav";
+  EXPECT_EQ(ts::ReadFile(backup), old);
+
+  vt::LastSavePosition.Latitude = 0.0;
+  EXPECT_EQ(vt::SaveFlight(), -2);
+  vt::LastSavePosition.Latitude = kLat;
+  vt::CurrentFlight.FlightNo = 0;
+  vt::CurrentRecord.Rec.Logno = 0;
+  EXPECT_EQ(vt::SaveFlight(), -4);
+  vt::CurrentFlight.FlightNo = 1207;
+  vt::CurrentRecord.Rec.Logno = 1207;
+
+  // The temporary file cannot be made (a folder stands in its place): -1, the old file as it was.
+  vt::FlightStage = 5;
+  ASSERT_EQ(vplat::FolderCreate((SavePath() + ".tmp").c_str()), 0);
+  EXPECT_EQ(vt::SaveFlight(), -1);
+  EXPECT_EQ(ts::ReadFile(SavePath()), old);
+  ASSERT_EQ(vplat::FolderDelete((SavePath() + ".tmp").c_str()), 0);
+
+  // The backup cannot be written: saved, -3.
+  vplat::FileDelete(backup.c_str());
+  ASSERT_EQ(vplat::FolderCreate(backup.c_str()), 0);
+  EXPECT_EQ(vt::SaveFlight(), -3);
+  EXPECT_NE(ts::ReadFile(SavePath()), old);
+  EXPECT_TRUE(ts::LogHas("Backup save file not created."));
+  EXPECT_EQ(vt::DeleteSaveFile(), 1);
+  EXPECT_EQ(vt::SaveFileExists(), -1);
+}
+
+TEST_F(FlightStateTest, TheFileNameKeepsInsideSaves) {
+  struct {
+    const char* airline;
+    const char* model;
+    const char* atcType;
+    const char* name;  // empty: no name
+  } cases[] = {
+      {"VTA", "B737-800WL1", "", "VTA_B737-800WL.sav"},  // 14 characters cut to 10
+      {"VTA", "", "B738", "VTA_B738.sav"},               // no model: the ATC type
+      {"VTA", "A:B\\..\\C", "", ""},                      // refused, never outside Saves
+      {"V/T", "B738", "", "V_T_B738.sav"},
+      {"", "B738", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "%s", c.airline);
+    std::snprintf(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "%s", c.model);
+    std::snprintf(vt::SimAircraft.AtcType, sizeof vt::SimAircraft.AtcType, "%s", c.atcType);
+    char path[512];
+    const int made = vt::FlightStatePath(path, sizeof path);
+    if (c.name[0]) {
+      EXPECT_EQ(made, 1) << c.model;
+      EXPECT_EQ(std::string(path), saves_ + c.name);
+    } else {
+      EXPECT_EQ(made, 0) << c.model;
+    }
+  }
+}
+
+TEST_F(FlightStateTest, SavedOnTheGroundRestoredInTheAir) {
+  struct {
+    int airPhase;
+    int expected;
+  } cases[] = {{0, 1}, {2, 3}};
+  for (const auto& c : cases) {
+    Cruise();
+    vt::FlightStage = 3;
+    vt::MonitorStage = 3;
+    vt::OnGround = 1;
+    vt::AirPhase = c.airPhase;
+    ASSERT_EQ(vt::SaveFlight(), 1);
+    At(kLat, kLon, kAlt, 0);
+    ASSERT_EQ(vt::RestoreFlight(3), 1);
+    EXPECT_EQ(vt::FlightStage, 4);
+    EXPECT_EQ(vt::MonitorStage, 4);
+    EXPECT_EQ(vt::OnGround, 0);
+    EXPECT_EQ(vt::AirPhase, c.expected);
+  }
+  EXPECT_TRUE(ts::LogHas("Flight was saved on ground, yet the aircraft is now in the air - adjusting ON values to "
+                         "promote that we haven't landed... yet."));
+}
+
+}  // namespace
