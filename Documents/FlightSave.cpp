@@ -106,7 +106,14 @@ int SaveFlight() {
               static_cast<int>(kStateDeviceType), path, LastSavePosition.Latitude, LastSavePosition.Longitude,
               static_cast<int>(LastSavePosition.Altitude), stamp);
   }
-  if (!FlightStateBackupPath(backup, sizeof backup) || vplat::FileCopy(path, backup, 1) != 0) {
+  // The backup goes the same way: a copy beside it, renamed over the old backup.
+  bool copied = FlightStateBackupPath(backup, sizeof backup) != 0;
+  if (copied) {
+    std::snprintf(temp, sizeof temp, "%s.tmp", backup);
+    copied = vplat::FileCopy(path, temp, 1) == 0 && vplat::FileRenameOver(temp, backup) == 0;
+    if (!copied) vplat::FileDelete(temp);
+  }
+  if (!copied) {
     LogMessage("Backup save file not created.");
     return -3;
   }

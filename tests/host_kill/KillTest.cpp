@@ -8,6 +8,8 @@
 
 #include "Cabin/LoadMaps.h"
 #include "Cabin/Manifest.h"
+#include "Documents/FlightSave.h"
+#include "Documents/FlightStateFile.h"
 #include "Documents/PreflightFile.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/AircraftWriters.h"
@@ -19,6 +21,11 @@
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
+#include "Platform/Api/Panel.h"
+#include "SimLink/GaugeModule.h"
+#include "SimLink/PendingSimConnect.h"
+#include "WorldData/AircraftIdentification.h"
+#include "WorldData/Schedule.h"
 #include "WorldData/AircraftConfig.h"
 #include "tests/Planning/ReleaseFlights.h"
 #include "tests/host_kill/KillHarness.h"
@@ -203,6 +210,46 @@ TEST_F(KillWorld, LoadMap) {
               return vt::LoadMapping("B738", "", "", 1, 0) == 1;
             }};
   ExpectSurvives(r, 41007);
+}
+
+// The simulator's answers for the restore check: the aircraft where the flight was saved.
+int32_t AircraftAtSave(const char* code, double* f, int32_t* i, const char**) {
+  const std::string c = code ? code : "";
+  const double v = c == "(A:PLANE LATITUDE,degrees)" ? 47.5 : c == "(A:PLANE LONGITUDE,degrees)" ? -121.0
+                   : c == "(A:INDICATED ALTITUDE,feet)" ? 35000.0 : 0.0;
+  if (f) *f = v;
+  if (i) *i = static_cast<int32_t>(v);
+  return 1;
+}
+int32_t NoTrigger(uint32_t, uint32_t) { return 1; }
+
+TEST_F(KillWorld, FlightStateFileAndItsBackup) {
+  static vplat::PanelServices panel = {1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, AircraftAtSave,
+                                       NoTrigger, nullptr};
+  ImportTable.panels.pointer = &panel;
+  ASSERT_EQ(vplat::FolderCreate((root_ + "Valtorine\\Data\\Saves").c_str()), 0);
+  vt::scpy(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "B738");
+  vt::scpy(vt::SessionStamp, sizeof vt::SessionStamp, "20240311_090000");
+  vt::CurrentFlight.FlightNo = 1207;
+  vt::CurrentRecord.Rec.Logno = 1207;
+  vt::LastSavePosition = {35000, 47.5, -121.0};
+  const std::string saves = root_ + "Valtorine\\Data\\Saves\\";
+  Rewrite r{"flight state VTA_B738.sav",
+            {saves + "VTA_B738.sav", saves + "VTA_B738_1207_20240311_090000-backup.sav"},
+            [](int state) {
+              Logbook(state, 0);
+              vt::scpy(vt::FlightTrailText[0], sizeof vt::FlightTrailText[0], state ? "new" : "old");
+            },
+            [] { return vt::SaveFlight(); },
+            [] {
+              vt::ResetLogbookState();
+              return vt::RestoreFlight(0) == 1 && (vt::LogCount == 60 || vt::LogCount == 61);
+            }};
+  ExpectSurvives(r, 41010);
+  ImportTable.panels.pointer = nullptr;
+  vt::SimAircraft = vt::SimAircraftRec{};
+  vt::CurrentFlight = vt::CurrentFlightRec{};
+  vt::ResetFlightSaveState();
 }
 
 // The flight documents of the release tests' flight 1207: its manifest, its preflight file with the
