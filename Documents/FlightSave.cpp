@@ -31,7 +31,6 @@ namespace vt {
 
 LastSavePositionRec LastSavePosition;
 int AutosaveCountdown = 0;
-void (*FlightSaveWriteHook)(int items) = nullptr;
 
 namespace {
 
@@ -70,9 +69,7 @@ bool WriteStateFile(const char* path, int32_t* items) {
   int32_t device = kStateDeviceType;
   WalkPosition(io, LastSavePosition, device);
   EnsureSessionStamp();
-  if (FlightSaveWriteHook) FlightSaveWriteHook(io.Items);
   WalkFlightState(io);
-  if (FlightSaveWriteHook) FlightSaveWriteHook(io.Items);
   int32_t count = io.Items;
   StateI32(io, count);
   bool ok = !io.Failed && vplat::FileFlush(f) == 0 && vplat::FileError(f) == 0;
@@ -261,7 +258,6 @@ int DeleteSaveFile() {
 void ResetFlightSaveState() {
   LastSavePosition = LastSavePositionRec{};
   AutosaveCountdown = 0;
-  FlightSaveWriteHook = nullptr;
   FlightTrailText[0][0] = 0;
   FlightTrailText[1][0] = 0;
 }

@@ -12,9 +12,6 @@ namespace vt {
 // file. The whole file is checked before any live state changes: a refused file changes nothing.
 int DeleteSaveFile();  // 1 when the file or its backup was removed, else 0
 
-// A hook the save calls between its writes (tests pause there to kill a writer mid-file).
-extern void (*FlightSaveWriteHook)(int items);
-
 constexpr double kRestoreMaxNm = 15.0;
 constexpr int kRestoreMaxFeet = 5000;
 
