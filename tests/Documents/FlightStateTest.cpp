@@ -66,8 +66,13 @@ struct Snapshot {
     int ints[] = {vt::FlightStage, vt::MonitorStage, vt::AirPhase, vt::OnGround, vt::ALP, vt::CurrentPage,
                   vt::LogCount, vt::AutosaveCountdown, vt::TextLogFlag};
     Add(s.bytes, ints, sizeof ints);
-    Add(s.bytes, &vt::MonitorPosition, sizeof vt::MonitorPosition);
-    Add(s.bytes, &vt::LastSavePosition, sizeof vt::LastSavePosition);
+    // Field by field where a record has padding (its bytes are not state).
+    const vt::MonitorPositionRec& m = vt::MonitorPosition;
+    const vt::LastSavePositionRec& p = vt::LastSavePosition;
+    const double doubles[] = {m.Latitude, m.Longitude, p.Latitude, p.Longitude};
+    const int32_t positionInts[] = {m.Altitude, m.IndicatedAltitude, m.OnGround, p.Altitude};
+    Add(s.bytes, doubles, sizeof doubles);
+    Add(s.bytes, positionInts, sizeof positionInts);
     Add(s.bytes, &vt::PageKeyCodes, sizeof vt::PageKeyCodes);
     Add(s.bytes, &vt::ScratchpadMessages, sizeof vt::ScratchpadMessages);
     Add(s.bytes, &vt::MessageQueue, sizeof vt::MessageQueue);
