@@ -430,6 +430,21 @@ void SeedDefaultAircraft() {
       {"AMBIENT VISIBILITY", "meters", 20000},
       {"AMBIENT PRECIP STATE", "enum", 2},
       {"SEA LEVEL PRESSURE", "millibars", 1013.25},
+      // What the flight record reads: the event blocks, the limits and the reaction watch.
+      {"TOTAL AIR TEMPERATURE", "celsius", 15},
+      {"G FORCE", "Gforce", 1.0},
+      {"STALL WARNING", "bool", 0},
+      {"AIRSPEED BARBER POLE", "knots", 340},
+      {"GEAR DAMAGE BY SPEED", "bool", 0},
+      {"GEAR SPEED EXCEEDED", "bool", 0},
+      {"FLAP DAMAGE BY SPEED", "bool", 0},
+      {"FLAP SPEED EXCEEDED", "bool", 0},
+      {"FLAPS HANDLE INDEX", "number", 0},
+      {"SPOILERS HANDLE POSITION", "position", 0},
+      {"TURB ENG REVERSE NOZZLE PERCENT:1", "percent", 0},
+      {"ENG FUEL FLOW PPH:1", "pounds per hour", 0},
+      {"ENG FUEL FLOW PPH:2", "pounds per hour", 0},
+      {"AUTOPILOT AIRSPEED HOLD", "bool", 0},
   };
   for (const Num& n : nums) SetVar('A', n.name, n.unit, n.value);
   // The tanks the airliner lacks read 0, as the simulator reports them.

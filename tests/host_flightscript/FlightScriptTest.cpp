@@ -278,7 +278,8 @@ TEST_F(FlightScriptTest, InjectsStatesForTheirUpdates) {
     int update;
     double slew, stall, overspeed, exit;
   };
-  const Expect expects[] = {{1, 0, -1, -1, 0}, {2, 1, 1, 1, 100}, {4, 1, 1, 1, 100},
+  // The default aircraft defines the stall warning (off); the overspeed warning is the script's own.
+  const Expect expects[] = {{1, 0, 0, -1, 0}, {2, 1, 1, 1, 100}, {4, 1, 1, 1, 100},
                             {5, 0, 1, 1, 100}, {6, 0, 0, 1, 100}, {7, 0, 0, 0, 100}, {8, 0, 0, 0, 0}};
   int done = 0;
   for (const Expect& e : expects) {
