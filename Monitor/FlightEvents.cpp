@@ -34,12 +34,6 @@ namespace {
 
 constexpr int kLineSize = 512;  // the diagnostic log's line buffer
 
-double Read(const char* name) {
-  double v = 0.0;
-  GetAvar(name, &v, nullptr, nullptr);
-  return v;
-}
-
 // One "##! " line built piece by piece inside the 512-character buffer: a longer line is cut.
 struct Line {
   char text[kLineSize] = "";
@@ -127,38 +121,38 @@ int LogFlightEvent(const char* text, int code) {
   const int local = static_cast<int>(localSeconds);
   int year = 0, day = 0, zhour = 0, zminute = 0;
   GetZuluTime(&year, &day, &zhour, &zminute);
-  const double cg = Read("(A:CG PERCENT,percent over 100)");
-  const double pitch = Read("(A:PLANE PITCH DEGREES,degrees)");
-  const double bank = Read("(A:PLANE BANK DEGREES,degrees)");
-  const double lat = Read("(A:PLANE LATITUDE,degrees)");
-  const double lon = Read("(A:PLANE LONGITUDE,degrees)");
-  const int altitude = static_cast<int>(Read("(A:PLANE ALTITUDE,feet)"));
-  const int indicated = static_cast<int>(Read("(A:INDICATED ALTITUDE,feet)"));
-  const int visibility = static_cast<int>(Read("(A:AMBIENT VISIBILITY,feet)"));
-  const int temperature = static_cast<int>(Read("(A:AMBIENT TEMPERATURE,celsius)"));
-  const int tat = static_cast<int>(Read("(A:TOTAL AIR TEMPERATURE,celsius)"));
-  const double windDirection = Read("(A:AMBIENT WIND DIRECTION,degrees)");
-  const double windSpeed = Read("(A:AMBIENT WIND VELOCITY,knots)");
-  const double seaLevelPressure = Read("(A:SEA LEVEL PRESSURE,millibars)");
-  const int precip = static_cast<int>(Read("(A:AMBIENT PRECIP STATE,enum)"));
-  const int tas = static_cast<int>(Read("(A:AIRSPEED TRUE,knots)"));
-  const int ias = static_cast<int>(Read("(A:AIRSPEED INDICATED,knots)"));
-  const int gs = static_cast<int>(Read("(A:GROUND VELOCITY,knots)"));
-  const double kohlsman = Read("(A:KOHLSMAN SETTING HG,inHG)");
-  const int agl = static_cast<int>(Read("(A:PLANE ALT ABOVE GROUND,feet)"));
-  double g = Read("(A:G FORCE,Gforce)");
-  const double heading = Read("(A:PLANE HEADING DEGREES MAGNETIC,degrees)");
-  const double magvar = Read("(A:MAGVAR,degrees)");
-  const int vs = static_cast<int>(Read("(A:VERTICAL SPEED,feet per minute)"));
-  const double weight = Read("(A:TOTAL WEIGHT,pounds)");
-  const double emptyWeight = Read("(A:EMPTY WEIGHT,pounds)");
-  const double gallons = Read("(A:FUEL TOTAL QUANTITY,gallons)");
-  const int gear = static_cast<int>(Read("(A:GEAR HANDLE POSITION,bool)"));
-  const int surface = static_cast<int>(Read("(A:SURFACE TYPE,enum)"));
+  const double cg = AvarReal("(A:CG PERCENT,percent over 100)");
+  const double pitch = AvarReal("(A:PLANE PITCH DEGREES,degrees)");
+  const double bank = AvarReal("(A:PLANE BANK DEGREES,degrees)");
+  const double lat = AvarReal("(A:PLANE LATITUDE,degrees)");
+  const double lon = AvarReal("(A:PLANE LONGITUDE,degrees)");
+  const int altitude = static_cast<int>(AvarReal("(A:PLANE ALTITUDE,feet)"));
+  const int indicated = static_cast<int>(AvarReal("(A:INDICATED ALTITUDE,feet)"));
+  const int visibility = static_cast<int>(AvarReal("(A:AMBIENT VISIBILITY,feet)"));
+  const int temperature = static_cast<int>(AvarReal("(A:AMBIENT TEMPERATURE,celsius)"));
+  const int tat = static_cast<int>(AvarReal("(A:TOTAL AIR TEMPERATURE,celsius)"));
+  const double windDirection = AvarReal("(A:AMBIENT WIND DIRECTION,degrees)");
+  const double windSpeed = AvarReal("(A:AMBIENT WIND VELOCITY,knots)");
+  const double seaLevelPressure = AvarReal("(A:SEA LEVEL PRESSURE,millibars)");
+  const int precip = static_cast<int>(AvarReal("(A:AMBIENT PRECIP STATE,enum)"));
+  const int tas = static_cast<int>(AvarReal("(A:AIRSPEED TRUE,knots)"));
+  const int ias = static_cast<int>(AvarReal("(A:AIRSPEED INDICATED,knots)"));
+  const int gs = static_cast<int>(AvarReal("(A:GROUND VELOCITY,knots)"));
+  const double kohlsman = AvarReal("(A:KOHLSMAN SETTING HG,inHG)");
+  const int agl = static_cast<int>(AvarReal("(A:PLANE ALT ABOVE GROUND,feet)"));
+  double g = AvarReal("(A:G FORCE,Gforce)");
+  const double heading = AvarReal("(A:PLANE HEADING DEGREES MAGNETIC,degrees)");
+  const double magvar = AvarReal("(A:MAGVAR,degrees)");
+  const int vs = static_cast<int>(AvarReal("(A:VERTICAL SPEED,feet per minute)"));
+  const double weight = AvarReal("(A:TOTAL WEIGHT,pounds)");
+  const double emptyWeight = AvarReal("(A:EMPTY WEIGHT,pounds)");
+  const double gallons = AvarReal("(A:FUEL TOTAL QUANTITY,gallons)");
+  const int gear = static_cast<int>(AvarReal("(A:GEAR HANDLE POSITION,bool)"));
+  const int surface = static_cast<int>(AvarReal("(A:SURFACE TYPE,enum)"));
   double flow = 0;
   for (const char* engine : {"(A:ENG FUEL FLOW PPH:1,pounds per hour)", "(A:ENG FUEL FLOW PPH:2,pounds per hour)",
                              "(A:ENG FUEL FLOW PPH:3,pounds per hour)", "(A:ENG FUEL FLOW PPH:4,pounds per hour)"})
-    flow += Read(engine);
+    flow += AvarReal(engine);
   GetMinutes(code + 100);
   const int density = CurrentRecord.Rec.FuelDensity > 0 ? CurrentRecord.Rec.FuelDensity : 67;
   const int fuel = static_cast<int>(gallons * density / 10);

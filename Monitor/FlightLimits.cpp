@@ -30,12 +30,6 @@ FlightLimitsRec FlightLimits;
 
 namespace {
 
-double Read(const char* name) {
-  double v = 0.0;
-  GetAvar(name, &v, nullptr, nullptr);
-  return v;
-}
-
 bool AnyEngineRunning() {
   for (int e = 1; e <= 4; ++e)
     if (EngineRunningTable[e]) return true;
@@ -49,7 +43,7 @@ void LightRule(const char* variable, int bit, const char* callout, const char* p
                bool needsCallout) {
   FlightLimitsRec& f = FlightLimits;
   if (f.LightBits & bit) return;
-  if (Read(variable) != 0) {
+  if (AvarReal(variable) != 0) {
     *count = 0;
     *said = 0;
     return;
@@ -72,7 +66,7 @@ void Altimeter() {
   const int ta = TransitionAltitude(CurrentFlight.Dep);
   // Needs a known transition altitude: with none the rule would ask for standard at 2000 ft.
   if (ta <= 0 || OptionSettings.DISABLE_STD || FlightSensors.indicatedAltitude <= ta + 2000) return;
-  const int mb = static_cast<int>(Read("(A:KOHLSMAN SETTING MB,millibars)"));
+  const int mb = static_cast<int>(AvarReal("(A:KOHLSMAN SETTING MB,millibars)"));
   if ((mb >= 1012 && mb <= 1014) || FlightMarks.AltimeterPenalty) {
     f.AltimeterCount = 0;
     return;
@@ -106,7 +100,7 @@ void SpeedRules() {
   } else {
     f.Speed250Count = 0;
   }
-  const double vne = Read("(A:AIRSPEED BARBER POLE,knots)");
+  const double vne = AvarReal("(A:AIRSPEED BARBER POLE,knots)");
   if (!OptionSettings.DISABLE_SPEED && vne > 0 && ias > vne) {
     if (++f.OverspeedCount >= 1081) {
       if (!f.OverspeedSaid) {
@@ -125,7 +119,7 @@ void SpeedRules() {
 
 void Stall() {
   FlightLimitsRec& f = FlightLimits;
-  if (Read("(A:STALL WARNING,bool)") == 0) {
+  if (AvarReal("(A:STALL WARNING,bool)") == 0) {
     f.StallCount = 0;
     return;
   }
@@ -157,7 +151,7 @@ void HardSurface() {
   if (MinutesSinceOut - f.SurfaceCheckMinute < 2 && f.SurfaceCheckMinute >= 0) return;
   f.SurfaceCheckMinute = MinutesSinceOut;
   const char* icao = MonitorStage >= 4 ? CurrentFlight.Dest : CurrentFlight.Dep;
-  const int surface = static_cast<int>(Read("(A:SURFACE TYPE,enum)"));
+  const int surface = static_cast<int>(AvarReal("(A:SURFACE TYPE,enum)"));
   const int slot = SearchAirportTable(icao);
   if (HardSurfaceType(surface) || slot < 0 || AirportTable.HardRwy[slot] == 0) return;
   const int exception = GetAirportExceptionFlags(icao);

@@ -31,12 +31,6 @@ const char* const ReactionCodes[kReactionCodes] = {
 
 namespace {
 
-double Read(const char* name) {
-  double v = 0.0;
-  GetAvar(name, &v, nullptr, nullptr);
-  return v;
-}
-
 bool AnyEngineRunning() {
   for (int e = 1; e <= 4; ++e)
     if (EngineRunningTable[e]) return true;
@@ -80,11 +74,11 @@ void CrewTextAndExits() {
 void GroundServices() {
   if (!(FlightStage == 1 || FlightStage == 2 || FlightStage == 7)) return;
   if (OptionSettings.HONOR_OTHER_GROUND_SERVICES && OnGround) {
-    const int boarding = static_cast<int>(Read("(L:FSDT_GSX_BOARDING_STATE,number)"));
-    const int deboarding = static_cast<int>(Read("(L:FSDT_GSX_DEBOARDING_STATE,number)"));
+    const int boarding = static_cast<int>(AvarReal("(L:FSDT_GSX_BOARDING_STATE,number)"));
+    const int deboarding = static_cast<int>(AvarReal("(L:FSDT_GSX_DEBOARDING_STATE,number)"));
     if (boarding == 5 || deboarding == 5) UpdateGsxPassengerProgress(boarding == 5);
-    const int refuel = static_cast<int>(Read("(L:FSDT_GSX_REFUELING_STATE,number)"));
-    const int hose = static_cast<int>(Read("(L:FSDT_GSX_FUELHOSE_CONNECTED,number)"));
+    const int refuel = static_cast<int>(AvarReal("(L:FSDT_GSX_REFUELING_STATE,number)"));
+    const int hose = static_cast<int>(AvarReal("(L:FSDT_GSX_FUELHOSE_CONNECTED,number)"));
     if (ManualFuelAllocationInProgress()) {
       SlowPass.RefuelWait = 0;
     } else if ((refuel == 4 || refuel == 5) && hose == 0) {
@@ -151,10 +145,10 @@ void ReactionWatchStep() {
   w.Passes++;
   bool holds = false;
   switch (w.Fri) {
-    case 6: holds = static_cast<int>(Read("(A:GEAR HANDLE POSITION,bool)")) == w.GearHandleAtStrike; break;
-    case 7: holds = Read("(A:FLAPS HANDLE INDEX,number)") == 0; break;
-    case 2: holds = Read("(A:SPOILERS HANDLE POSITION,Position)") == 0; break;
-    case 0: holds = Read("(A:TURB ENG REVERSE NOZZLE PERCENT:1,Percent)") == 0; break;
+    case 6: holds = static_cast<int>(AvarReal("(A:GEAR HANDLE POSITION,bool)")) == w.GearHandleAtStrike; break;
+    case 7: holds = AvarReal("(A:FLAPS HANDLE INDEX,number)") == 0; break;
+    case 2: holds = AvarReal("(A:SPOILERS HANDLE POSITION,Position)") == 0; break;
+    case 0: holds = AvarReal("(A:TURB ENG REVERSE NOZZLE PERCENT:1,Percent)") == 0; break;
     case 9: case 10: case 11: holds = FlightSensors.brakeLeft == 0 && FlightSensors.brakeRight == 0; break;
     case 23: case 24: case 25: holds = w.ControlFailureApplied == 0; break;
     case 5: case 1: case 16: case 12: case 19: holds = !AnyEngineRunning(); break;

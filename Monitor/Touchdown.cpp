@@ -30,12 +30,6 @@ FlightSummaryRec FlightSummary;
 
 namespace {
 
-double Read(const char* name) {
-  double v = 0.0;
-  GetAvar(name, &v, nullptr, nullptr);
-  return v;
-}
-
 // Appends to a "Violations:" or "Comments:" line inside the log buffer.
 struct Text {
   char text[512] = "";
@@ -53,7 +47,7 @@ void TouchdownMeasurements() {
   TouchdownRec& t = Touchdown;
   t.Count++;
   t.VerticalSpeed = MonitorVerticalSpeed;
-  t.InstantG = static_cast<int>(Read("(A:G FORCE,Gforce)") * 10000);
+  t.InstantG = static_cast<int>(AvarReal("(A:G FORCE,Gforce)") * 10000);
   int g = FlightSensors.gForce;
   if (g <= 10200) {
     const int larger = g > 10200 ? g : 10200;
@@ -68,9 +62,9 @@ void TouchdownMeasurements() {
   t.Ias = static_cast<int>(FlightSensors.indicatedAirspeed);
   t.Pitch = FlightSensors.pitch * 100;
   t.Bank = FlightSensors.bank * 100;
-  t.Weight = static_cast<int>(Read("(A:TOTAL WEIGHT,pounds)"));
+  t.Weight = static_cast<int>(AvarReal("(A:TOTAL WEIGHT,pounds)"));
   const bool damaged = FlightMarks.GearDamaged || FlightMarks.FlapDamaged;
-  const int gear = static_cast<int>(Read("(A:GEAR HANDLE POSITION,bool)"));
+  const int gear = static_cast<int>(AvarReal("(A:GEAR HANDLE POSITION,bool)"));
   t.CleanAttitude = !EmergencyDeclared && !damaged && gear == 1 && t.VerticalSpeed >= -1199 &&
                     std::abs(t.Bank) <= OptionSettings.LANDING_MAX_BANK &&
                     std::abs(t.Pitch) <= OptionSettings.LANDING_MAX_PITCH;
