@@ -267,7 +267,7 @@ int Run(int argc, char** argv, int fly) {
   }
   int ok = SavePictures(png, screenPng);
   simhost::StopSession();
-  if (fly) std::printf("fly: %d panel updates flown on %s (the flight itself comes with the monitor)\n", updates, argv[2]);
+  if (fly) std::printf("fly: %d panel updates flown on %s (sign-on and the gate-to-gate flight script are not wired into fly yet)\n", updates, argv[2]);
   return ok && !scriptFailed ? 0 : 1;
 }
 
