@@ -20,6 +20,7 @@
 #include "Device/StatisticsPages.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
@@ -46,6 +47,7 @@
 namespace vt {
 
 SelectionPagesRec SelectionPages;
+int (*AcceptManifestBuilder)() = BuildManifestLeg0;
 
 namespace {
 
@@ -118,6 +120,12 @@ void DescribeChoice(const FlightChoice& c, char* out, int size) {
   CurrentFlight.Payload = c.Payload;
   DescribeFlight(out, size);
   CurrentFlight = saved;
+}
+
+// Unpressurised aircraft may fly high on personal oxygen (the option) over a longer flight.
+void PersonalOxygenLine(int distance) {
+  if (distance > 100 && OptionSettings.ENABLE_PERSONAL_OXYGEN != 0 && AircraftConfig.PRESSURIZED == 0)
+    Centre(11, kFontSmall, "Personal Oxygen Available", kColourWhite);
 }
 
 int MinutesOfDay(int hhmm) { return hhmm / 100 * 60 + hhmm % 100; }
@@ -330,6 +338,7 @@ void DrawFlightAvailable() {
       line[0] = 0;
     if (line[0]) Centre(11, kFontSmall, line, kColourWhite);
   }
+  if (c.Passengers > 0) PersonalOxygenLine(c.Distance);
   AddLskLabel(6, "<RETURN");
   AddLskLabel(12, "ACCEPT>");
 }
@@ -345,7 +354,7 @@ void AcceptFlight() {
   }
   SetupLegAirports(FlightChoices.Shown);
   ZR(1);
-  if (BuildManifestLeg0() < 0) {
+  if (AcceptManifestBuilder() < 0) {
     LogMessage("Manifest not created nor written - 1");
   } else {
     WriteManifest(CurrentFlight.Dest, 0);
@@ -500,6 +509,7 @@ void DrawFlightAccepted() {
       if (s == kGsxAvailable || s == kGsxRequested || s == kGsxUnderway)
         Centre(11, kFontSmall, line, s == kGsxAvailable ? kColourWhite : s == kGsxRequested ? kColourYellow : kColourRed);
     }
+    if (f.Passengers > 0) PersonalOxygenLine(LegPlan.Distance);
     AddLskLabel(5, "<REVISE");
     AddLskLabel(6, "<RETURN");
     if (S().FerryMark) {
@@ -675,6 +685,11 @@ void FlightAcceptedCode(int code) {
       Mark("R=-1-");
       break;
     case 19:
+      // A leg stored before a revision goes back into the current flight.
+      if (SavedFlightRecord.SRC[0]) {
+        RF(0);
+        Mark("RF0-");
+      }
       if (S().FerryMark || S().DestMark) {
         Open(kPagePreflightMenu);
         Mark("R=10-");
@@ -804,6 +819,9 @@ int SelectionPageCode(int page, int code) {
   }
 }
 
-void ResetSelectionPagesState() { SelectionPages = SelectionPagesRec{}; }
+void ResetSelectionPagesState() {
+  SelectionPages = SelectionPagesRec{};
+  AcceptManifestBuilder = BuildManifestLeg0;
+}
 
 }  // namespace vt

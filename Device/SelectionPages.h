@@ -36,10 +36,12 @@ struct SelectionPagesRec {
   char Trace[128] = "";        // page 13's "13:" trace
 };
 extern SelectionPagesRec SelectionPages;
+// Builds the first leg's manifest when a flight is accepted (below 0: not built, nothing written).
+extern int (*AcceptManifestBuilder)();
 
 int DrawSelectionPage(int page);            // 1 when the page is one of them
 int SelectionPageCode(int page, int code);  // 1 when the page is one of them
 
-void ResetSelectionPagesState();
+void ResetSelectionPagesState();  // also restores the manifest builder
 
 }  // namespace vt

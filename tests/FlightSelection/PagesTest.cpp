@@ -3,6 +3,8 @@
 #include "Cabin/Manifest.h"
 #include "Device/CommandProcessor.h"
 #include "Foundation/DateTime.h"
+#include "Foundation/Options.h"
+#include "WorldData/AircraftConfig.h"
 #include "Device/LoadingPages.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -181,6 +183,87 @@ TEST_F(Pages, AcceptWritesManifestAndRelease) {
   ASSERT_GT(vt::ManifestFilePath(manifest, sizeof manifest, "KBOS"), 0);
   EXPECT_EQ(vplat::FileExists(manifest), 1);
   EXPECT_EQ(At(2, vt::kAlignCentre), "KJFK->KBOS ALTN KBDL");
+}
+
+TEST_F(Pages, ManifestThatCannotBeBuiltStillOpensTheAcceptedFlightWithoutFiles) {
+  Offer(501, 1000, "KBOS");
+  vt::scpy(vt::FlightChoices.Entry[0].Alt, vt::kFlightCodeSize, "KBDL");
+  vt::scpy(vt::FlightChoices.Entry[0].Flight.Alt, vt::kFlightCodeSize, "KBDL");
+  vt::AcceptManifestBuilder = [] { return -1; };
+  vt::ManifestState.Built = 0;
+  Show(11);
+  const int copies = vt::PendingDeviceProbe.KneeboardCopies;
+  Press(Lsk(11));  // ACCEPT>
+  EXPECT_EQ(vt::CurrentPage, 13);
+  EXPECT_EQ(vt::SubPage, 0);
+  EXPECT_STREQ(vt::CurrentFlight.Dest, "KBOS");
+  EXPECT_TRUE(ts::LogHas("Manifest not created nor written - 1"));
+  EXPECT_EQ(vt::ManifestState.Built, 0);
+  EXPECT_EQ(vt::PendingDeviceProbe.KneeboardCopies, copies);  // no release "11"
+  char manifest[vt::kPathSize];
+  ASSERT_GT(vt::ManifestFilePath(manifest, sizeof manifest, "KBOS"), 0);
+  EXPECT_EQ(vplat::FileExists(manifest), 0);
+  EXPECT_EQ(At(2, vt::kAlignCentre), "KJFK->KBOS ALTN KBDL");
+}
+
+TEST_F(Pages, PersonalOxygenOnTheOfferAndTheAcceptedFlight) {
+  struct Case {
+    const char* what;
+    int option;
+    int pressurized;
+    int distance;
+    int passengers;
+    bool shown;
+  } cases[] = {
+      {"unpressurised on oxygen", 1, 0, 101, 10, true},
+      {"100 is not more than 100", 1, 0, 100, 10, false},
+      {"option off", 0, 0, 300, 10, false},
+      {"pressurised", 1, 1, 300, 10, false},
+      {"pressurisation unknown", 1, -1, 300, 10, false},
+      {"no passengers", 1, 0, 300, 0, false},
+  };
+  for (const Case& c : cases) {
+    vt::FlightChoices.Count = 0;
+    vt::FlightChoice& f = Offer(600, 1000, "KBOS");
+    f.Distance = c.distance;
+    f.Passengers = c.passengers;
+    vt::OptionSettings.ENABLE_PERSONAL_OXYGEN = c.option;
+    vt::AircraftConfig.PRESSURIZED = c.pressurized;
+    Show(11);
+    const vt::ScreenText* t = Find("Personal Oxygen Available");
+    EXPECT_EQ(t != nullptr, c.shown) << c.what << " (page 11)";
+    if (t) {
+      EXPECT_EQ(t->Row, 11) << c.what;
+    }
+    vt::CurrentFlight.FlightNo = 600;
+    vt::CurrentFlight.Passengers = c.passengers;
+    vt::LegPlan.Distance = c.distance;
+    Show(13);
+    t = Find("Personal Oxygen Available");
+    EXPECT_EQ(t != nullptr, c.shown) << c.what << " (page 13)";
+    if (t) {
+      EXPECT_EQ(t->Row, 11) << c.what;
+    }
+    Show(13, 1);  // not on the second sub-page
+    EXPECT_EQ(Find("Personal Oxygen Available"), nullptr) << c.what;
+  }
+}
+
+TEST_F(Pages, ReturnFromTheAcceptedFlightReloadsTheStoredLeg) {
+  vt::CurrentFlight.FlightNo = 77;
+  vt::scpy(vt::CurrentFlight.Dep, vt::kFlightCodeSize, "KJFK");
+  vt::scpy(vt::CurrentFlight.Dest, vt::kFlightCodeSize, "KBOS");
+  vt::logrec& saved = vt::SavedFlightRecord;
+  saved.Logno = 312;
+  vt::scpy(saved.SRC, sizeof saved.SRC, "KJFK");
+  vt::scpy(saved.DST, sizeof saved.DST, "KALB");
+  Show(13);
+  Press(Lsk(5));  // <RETURN
+  EXPECT_EQ(vt::CurrentPage, 11);
+  EXPECT_TRUE(ts::LogHas("RF(0) begins"));
+  EXPECT_TRUE(ts::LogHas("13:F19-RF0-R=11-"));
+  EXPECT_EQ(vt::CurrentFlight.FlightNo, 312);
+  EXPECT_STREQ(vt::CurrentFlight.Dest, "KALB");
 }
 
 TEST_F(Pages, NextScheduledFlightOnTheUnavailablePage) {
