@@ -9,6 +9,7 @@
 #include "Cabin/Loader.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/PayloadDraw.h"
+#include "Cabin/StationReaders.h"
 #include "Device/KeyboardCapture.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
@@ -352,6 +353,8 @@ void AcceptFlight() {
     SubPage = -1;
     DrawVcduPage();
   }
+  // The fuel init still pending: the tanks take their minimum fuel now (the device's init, 100).
+  if (FuelTankTable.FuelInitPending) Loader(0, 1, 0, 100, -1);
   SetupLegAirports(FlightChoices.Shown);
   ZR(1);
   if (AcceptManifestBuilder() < 0) {

@@ -1,6 +1,8 @@
 // The preflight menu and flight selection pages (10 to 15) and pages 5 and 6, drawn and pressed on
 // the powered device.
+#include "Cabin/Loader.h"
 #include "Cabin/Manifest.h"
+#include "Cabin/StationReaders.h"
 #include "Device/CommandProcessor.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Options.h"
@@ -183,6 +185,26 @@ TEST_F(Pages, AcceptWritesManifestAndRelease) {
   ASSERT_GT(vt::ManifestFilePath(manifest, sizeof manifest, "KBOS"), 0);
   EXPECT_EQ(vplat::FileExists(manifest), 1);
   EXPECT_EQ(At(2, vt::kAlignCentre), "KJFK->KBOS ALTN KBDL");
+}
+
+TEST_F(Pages, AcceptInitialisesTheFuelOnlyWhileTheInitIsPending) {
+  Offer(502, 1000, "KBOS");
+  vt::scpy(vt::FlightChoices.Entry[0].Alt, vt::kFlightCodeSize, "KBDL");
+  vt::FuelTankTable.FuelInitPending = 1;
+  Show(11);
+  Press(Lsk(11));  // ACCEPT>
+  EXPECT_EQ(vt::CurrentPage, 13);
+  EXPECT_TRUE(ts::LogHasStart("Loader(100) init: LS:0, F:1, C:0,"));
+  EXPECT_EQ(vt::FuelTankTable.FuelInitPending, 0);
+  EXPECT_EQ(vt::LoadingState.FuelState, vt::kLoadInitialised);
+  // Accepted again with the init done: the loader is left alone.
+  int inits = 0;
+  for (const std::string& m : ts::LogMessages()) inits += m.rfind("Loader(100) init:", 0) == 0;
+  Show(11);
+  Press(Lsk(11));
+  int after = 0;
+  for (const std::string& m : ts::LogMessages()) after += m.rfind("Loader(100) init:", 0) == 0;
+  EXPECT_EQ(after, inits);
 }
 
 TEST_F(Pages, ManifestThatCannotBeBuiltStillOpensTheAcceptedFlightWithoutFiles) {
