@@ -5,12 +5,14 @@
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
 #include "Device/SelectionPages.h"
+#include "Device/StartUpPages.h"
 #include "Device/StatisticsPages.h"
 #include "Monitor/Readiness.h"
 
 namespace vt {
 
 void ProcessPageCode(int page, int code) {
+  if (StartUpPageCode(page, code)) return;
   if (LoadingPageCode(page, code)) return;
   if (SelectionPageCode(page, code)) return;
   if (StatisticsPageCode(page, code)) return;
@@ -19,6 +21,7 @@ void ProcessPageCode(int page, int code) {
 
 void DrawPageCase(int page) {
   if (page == kPageSignOn) ReadinessBypass = 0;  // the sign-on page ends the bypass of a readiness check
+  if (DrawStartUpPage(page)) return;
   if (DrawLoadingPage(page)) return;
   if (DrawSelectionPage(page)) return;
   if (DrawStatisticsPage(page)) return;

@@ -45,7 +45,7 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenDirty, 1) << page;
   }
   EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
-  for (int page : {-1, 0, 67, 69, 77}) {
+  for (int page : {0, 46, 67, 69, 77}) {
     OnPage(page);
     vt::DrawVcduPage();
     EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
