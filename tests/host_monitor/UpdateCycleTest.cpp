@@ -362,7 +362,11 @@ TEST_F(AutoStart, PowersTheUnit538UpdatesAfterArmingThenLogsInOncePerRun) {
   EXPECT_EQ(updates, 538);
   EXPECT_EQ(ts::SoundPlayCount(), 2);  // two keys, each with its click
   EXPECT_EQ(vt::UnitPowered, 1);                    // the power key
-  EXPECT_EQ(vt::CurrentPage, -1);                  // the log-in key went to the start page
+  // The log-in key of the sign-on page ran the start-up sequence: without the administrator here
+  // it ends on page 46.
+  EXPECT_TRUE(Logged("LoadOptions-2"));
+  EXPECT_EQ(vt::CurrentPage, 46);
+  EXPECT_EQ(vt::OfflineMode, 0);
   EXPECT_EQ(vt::OptionSettings.ACARS_AUTO_START, -1);
   const std::vector<std::string> lines = LinesFrom("ACARS Auto-Starting.");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "ACARS Auto-Logging in to Dispatch."), lines.end());
@@ -398,8 +402,10 @@ TEST_F(AutoStart, OptionFourGoesOfflineAndAStartedFlightArmsNothing) {
   Update(30);
   EXPECT_EQ(ts::SoundPlayCount(), 2);
   EXPECT_EQ(vt::UnitPowered, 1);
-  EXPECT_EQ(vt::CurrentPage, -1);
   EXPECT_TRUE(Logged("ACARS Auto going Offline."));
+  // The offline key of the sign-on page ran the start-up sequence for offline work.
+  EXPECT_EQ(vt::OfflineMode, 1);
+  EXPECT_TRUE(Logged("LoadOptions-2"));
 
   ts::ClearSoundPlays();
   vt::UnitPowered = 0;
