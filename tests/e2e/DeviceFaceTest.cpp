@@ -246,4 +246,27 @@ TEST_F(DeviceFace, ASimulatorPlanNoticeIsShownOnTheDevice) {
             0);
 }
 
+// Powered through its ON key the device shows the sign-on page; its LOGIN> key runs the start-up
+// sequence, whose lines the gauge library's log then holds.
+TEST_F(DeviceFace, ThePoweredDeviceShowsTheSignOnPageAndLoginRunsTheStartUp) {
+  Start();
+  simhost::RunUpdates(2);
+  EXPECT_EQ(ScreenRow(3), "");  // the device off: a black screen
+  PressKey("ON");
+  simhost::RunUpdates(2);
+  EXPECT_NE(ScreenRow(0).find("SIGN ON"), std::string::npos) << ScreenRow(0);
+  EXPECT_NE(ScreenRow(3).find("S/W Rev. 01.08.03"), std::string::npos) << ScreenRow(3);
+  const std::string keys = ScreenRow(12);
+  EXPECT_EQ(keys.rfind("<OFFLINE", 0), 0u) << keys;
+  EXPECT_GE(keys.size(), 6u);
+  EXPECT_EQ(keys.substr(keys.size() - 6), "LOGIN>") << keys;
+  std::vector<std::string> before = LogLines();
+  EXPECT_LT(FindLine(before, "LoadOptions-2"), 0);
+  PressKey("R6");
+  simhost::RunUpdates(2);
+  std::vector<std::string> after = LogLines();
+  EXPECT_GE(FindLine(after, "ACARS -1: F1"), 0);
+  EXPECT_GE(FindLine(after, "LoadOptions-2", FindLine(after, "ACARS -1: F1")), 0);
+}
+
 }  // namespace
