@@ -18,6 +18,7 @@
 #include "Cabin/SoundOutput.h"
 #include "Foundation/Units.h"
 #include "WorldData/AircraftConfig.h"
+#include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
@@ -29,12 +30,6 @@ namespace vt {
 FlightLimitsRec FlightLimits;
 
 namespace {
-
-bool AnyEngineRunning() {
-  for (int e = 1; e <= 4; ++e)
-    if (EngineRunningTable[e]) return true;
-  return false;
-}
 
 bool Extended() { return OptionSettings.AtpActive != 0; }
 
@@ -206,7 +201,7 @@ void OverweightLandingInspection() {
 void FlightLimitsBeforeOn() {
   if (MonitorStage < 3 && !OfflineMode) return;
   const bool airborne = !FlightSensors.onGround;
-  if (Extended() && FlightStage < 6 && AnyEngineRunning()) {
+  if (Extended() && FlightStage < 6 && AnyEngineRunningAsRead()) {
     LightRule("(A:LIGHT NAV,bool)", kLightNav, "LGTNAV", "PENALTY - Nav lights off @ Lat %f Long %f Alt %d",
               &FlightLimits.NavCount, &FlightLimits.NavSaid, false);
     LightRule("(A:LIGHT BEACON,bool)", kLightBeacon, "LGTBEA", "PENALTY - Beacon lights off @ Lat %f Long %f Alt %d",

@@ -13,6 +13,7 @@
 #include "Monitor/PendingFlightRecord.h"
 #include "Monitor/PendingMonitor.h"
 #include "SimLink/SimConnectLink.h"
+#include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/PendingAircraft.h"
@@ -30,12 +31,6 @@ const char* const ReactionCodes[kReactionCodes] = {
     "INDALT", "FUELLK", "ENGPRP", "ENGTRB", "ENGFIR", "SYSFCA", "SYSFCR", "SYSFCE"};
 
 namespace {
-
-bool AnyEngineRunning() {
-  for (int e = 1; e <= 4; ++e)
-    if (EngineRunningTable[e]) return true;
-  return false;
-}
 
 // Step 2: the fault variables, and a reaction for each fault not yet given one.
 void PublishFaults() {
@@ -151,7 +146,7 @@ void ReactionWatchStep() {
     case 0: holds = AvarReal("(A:TURB ENG REVERSE NOZZLE PERCENT:1,Percent)") == 0; break;
     case 9: case 10: case 11: holds = FlightSensors.brakeLeft == 0 && FlightSensors.brakeRight == 0; break;
     case 23: case 24: case 25: holds = w.ControlFailureApplied == 0; break;
-    case 5: case 1: case 16: case 12: case 19: holds = !AnyEngineRunning(); break;
+    case 5: case 1: case 16: case 12: case 19: holds = !AnyEngineRunningAsRead(); break;
     case 17: holds = GroundSpeed < 15; break;
     case 4: case 3: case 13: case 18: holds = OnGround != 0; break;
     default: break;

@@ -520,11 +520,15 @@ int AllEnginesRunning() {
   return running == GetEngineCount() ? 1 : 0;
 }
 
-int AnyEngineRunning() {
-  ReadEngines();
+int AnyEngineRunningAsRead() {
   for (int e = 1; e <= 4; ++e)
     if (EngineRunningTable[e]) return 1;
   return 0;
+}
+
+int AnyEngineRunning() {
+  ReadEngines();
+  return AnyEngineRunningAsRead();
 }
 
 int ZeroStub(int) { return 0; }

@@ -127,6 +127,8 @@ void GetGyroHeading(int slot);
 int CountRunningEngines();
 int AllEnginesRunning();
 int AnyEngineRunning();
+// 1 when EngineRunningTable, as last read, marks any engine running (nothing is read again).
+int AnyEngineRunningAsRead();
 int ZeroStub(int ignored);
 int GsxPushbackActive();
 int GsxCargoPercent(int boarding);
