@@ -28,17 +28,9 @@ double TurbulenceDamping(double g) { return g; }  // PENDING TurbulenceDamping: 
 
 void ResetPendingAircraftState() {
   VlrNoSmokingSwitch = 0;
-  MonitorTaxiing = 0;
   ALP = 0;
   LandingArmed = 0;
-  AirPhase = 0;
-  OnGround = 1;
-  GroundSpeed = 0.0;
-  HeightAboveGround = 0;
   PushbackActive = 0;
-  ServiceHolds[0] = ServiceHolds[1] = 0;
-  MonitorVerticalSpeed = 0;
-  PreviousVerticalSpeed = 0;
   UnreportedWeightMilli = 0;
   DeicingHoldoverTime = 0;
   MIU = 0;

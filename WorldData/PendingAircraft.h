@@ -51,7 +51,7 @@ extern int EngineRunningTable[5];  // engines 1..4 (index 0 unused): 1 running
 // The monitor's turbulence damping of a G reading (in the air, option TURBULENCE above 0).
 double TurbulenceDamping(double g);
 
-// Resets the values above (the monitor's too), for tests.
+// Resets the stand-in values above, for tests (the monitor resets its own in ResetMonitorState).
 void ResetPendingAircraftState();
 
 }  // namespace vt
