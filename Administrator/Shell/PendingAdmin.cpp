@@ -22,12 +22,6 @@ int ScanAircraft() {
   return PendingAdminProbe.ScanResult;
 }
 
-// PENDING LastDitchRecoveryOfFSRoot
-void LastDitchRecoveryOfFSRoot(int runMakeRunways) {
-  PendingAdminProbe.RebuildCalls++;
-  PendingAdminProbe.RebuildRunMakeRunways = runMakeRunways;
-}
-
 // PENDING WriteAirline
 int WriteAirline() {
   PendingAdminProbe.WriteAirlineCalls++;

@@ -1,5 +1,5 @@
 // Routines of later parts that the administrator shell calls: the aircraft scan
-// and database, the airport-database rebuild, the airline writer, the release viewer and the
+// and database, the airline writer, the release viewer and the
 // pages of the property sheet. Their stand-ins in Administrator/Shell/PendingAdmin.cpp go when
 // the owners define them (the owner then replaces these declarations with an include of the
 // owning header).
@@ -19,10 +19,6 @@ int IsNoScanFolder(const char* folder);
 int LoadAircraftDb();
 // Scans the simulator's aircraft folders; the number of aircraft found.
 int ScanAircraft();
-
-// ---- airport database ---------------------------------------------------------------------------
-// Rebuilds the airport database (first the outside runway builder when asked).
-void LastDitchRecoveryOfFSRoot(int runMakeRunways);
 
 // ---- airline file ---------------------------------------------------------------------------------
 // Writes the selected airline's definition file. 1 written.
@@ -46,8 +42,6 @@ struct PendingAdminProbeRec {
   int32_t ScanCalls = 0;
   int32_t ScanAutoscan = -1;  // AUTOSCAN_AIRCRAFT_ON_START during the last scan
   int32_t ScanResult = 0;     // what ScanAircraft answers
-  int32_t RebuildCalls = 0;
-  int32_t RebuildRunMakeRunways = -1;
   int32_t ViewerCalls = 0;
 };
 extern PendingAdminProbeRec PendingAdminProbe;

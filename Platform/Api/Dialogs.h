@@ -46,6 +46,7 @@ constexpr uint32_t kTbEndTrack = 8;
 
 // Message box kinds.
 constexpr uint32_t kMbOk = 0x00;
+constexpr uint32_t kMbOkCancel = 0x01;
 constexpr uint32_t kMbYesNo = 0x04;
 constexpr uint32_t kMbIconError = 0x10;
 constexpr uint32_t kMbIconQuestion = 0x20;

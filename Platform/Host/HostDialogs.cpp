@@ -452,7 +452,7 @@ int MessageBoxShow(WindowHandle, const char* text, const char* caption, uint32_t
     box.Answer = s.BoxAnswers.front();
     s.BoxAnswers.pop_front();
   } else {
-    box.Answer = (flags & 0x0F) == kMbYesNo ? kIdNo : kIdOk;
+    box.Answer = (flags & 0x0F) == kMbYesNo ? kIdNo : (flags & 0x0F) == kMbOkCancel ? kIdCancel : kIdOk;
     s.Unexpected.push_back("box \"" + box.Caption + "\": " + box.Text);
   }
   s.Boxes.push_back(box);

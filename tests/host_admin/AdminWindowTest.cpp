@@ -345,6 +345,7 @@ TEST_F(AdminWindow, ButtonsStartTheInstallerRescanAndRebuild) {
     vdrive::AnswerBox(vplat::kIdOk);
     vdrive::Click(page, 1365);
     vdrive::Click(page, 1083);
+    vdrive::AnswerBox(vplat::kIdOk);
     vdrive::Click(page, 1097);
   });
   const auto& started = vdrive::StartedPrograms();
@@ -354,9 +355,12 @@ TEST_F(AdminWindow, ButtonsStartTheInstallerRescanAndRebuild) {
   EXPECT_EQ(started[0].Folder, std::string(vt::SimRoot) + "Valtorine\\bin");
   EXPECT_EQ(vt::PendingAdminProbe.ScanAutoscan, 0);  // start-up autoscan off during the rescan
   EXPECT_EQ(vt::OptionSettings.AUTOSCAN_AIRCRAFT_ON_START, 1);
-  EXPECT_EQ(vdrive::Boxes().back().Text, "12 aircraft found after rescan.");
+  ASSERT_GE(vdrive::Boxes().size(), 2u);
+  EXPECT_EQ(vdrive::Boxes()[vdrive::Boxes().size() - 2].Text, "12 aircraft found after rescan.");
   EXPECT_TRUE(admintest::Logged("12 aircraft found after rescan."));
-  EXPECT_EQ(vt::PendingAdminProbe.RebuildRunMakeRunways, 0);
+  // 1083 unchecked: no builder; the rebuild stops at the missing AirportIndexer.
+  EXPECT_EQ(vdrive::Boxes().back().Caption, "Rebuild Airports Failed");
+  EXPECT_EQ(vdrive::Boxes().back().Text.rfind("Could not find the AirportIndexer.exe file here: ", 0), 0u);
 }
 
 }  // namespace
