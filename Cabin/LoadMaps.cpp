@@ -408,7 +408,8 @@ void ReadMapFile(vplat::File* file, int chartStations) {
   MapLog("CARGO EXITS: %d", LoadMap.CargoExits.ValidCount);
   MapLog("OTHER EXITS: %d", LoadMap.OtherExits.ValidCount);
   if (chartStations == 1 && LoadMap.AC_STATIONS == 0) {
-    const int count = GetPayloadStationCount();
+    const char* slash = std::strrchr(LoadMap.Path, '\\');
+    const int count = (MapStationCount ? MapStationCount : SimulatorStationCount)(slash ? slash + 1 : LoadMap.Path);
     LoadMap.AC_STATIONS = count < 0 ? 0 : count > kMaxLoadStations ? kMaxLoadStations : count;
     MapLog("CHART AC STATIONS: %d", LoadMap.AC_STATIONS);
   }
@@ -421,6 +422,10 @@ void CopyToAircraft(const char* name, int value, int32_t* field) {
 }
 
 }  // namespace
+
+MapStationCountSource MapStationCount = SimulatorStationCount;
+
+int SimulatorStationCount(const char*) { return GetPayloadStationCount(); }
 
 int LoadMapCandidates(const char* type, const char* reg, int flightType, char out[][261]) {
   char base[kPathSize];

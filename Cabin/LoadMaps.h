@@ -104,6 +104,14 @@ struct WorkingMapRec {
 };
 extern WorkingMapRec WorkingMap;
 
+// Where a map read with chartStations 1 learns the simulator aircraft's payload station count when
+// the map gives none: given the map's file name (without folders), the count or -1 when unknown.
+// The gauges ask the simulator (the default); the administrator points it at the aircraft scan's
+// CountAircraftStations.
+using MapStationCountSource = int (*)(const char* mapFileName);
+extern MapStationCountSource MapStationCount;
+int SimulatorStationCount(const char* mapFileName);
+
 // The six candidates of a map search, in order (with an explicit path only that one). Fills out
 // with the paths (each 261 bytes) and returns how many there are; no registration gives the
 // three candidates without one.

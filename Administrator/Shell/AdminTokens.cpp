@@ -33,4 +33,36 @@ void StepAdminSeparator() {
   if (AdminPos >= 0 && AdminPos < kAdminLineSize && AdminLine[AdminPos] && IsSeparator(AdminLine[AdminPos])) ++AdminPos;
 }
 
+CfgReader::CfgReader(const char* path) {
+  File = vplat::FileOpen(path, "rb");
+  if (!File) return;
+  int a = vplat::FileGetChar(File), b = vplat::FileGetChar(File);
+  if (a == 0xFF && b == 0xFE) Unicode = 1;
+  else vplat::FileSeek(File, 0, 0);
+}
+
+CfgReader::~CfgReader() {
+  if (File) vplat::FileClose(File);
+}
+
+int CfgReader::Next() {
+  int n = 0, any = 0;
+  for (;;) {
+    int c = vplat::FileGetChar(File);
+    if (c < 0) break;
+    if (Unicode) {
+      int hi = vplat::FileGetChar(File);
+      if (hi < 0) break;
+      int unit = c | (hi << 8);
+      c = unit < 0x100 ? unit : '?';  // a character outside the ANSI range
+    }
+    any = 1;
+    if (c == '\n') break;
+    if (c != '\r' && n < kAdminLineSize - 1) AdminLine[n++] = static_cast<char>(c);
+  }
+  AdminLine[n] = 0;
+  AdminPos = 0;
+  return any;
+}
+
 }  // namespace vt

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Platform/Api/Files.h"
+
 namespace vt {
 
 constexpr int kAdminLineSize = 8192;
@@ -17,5 +19,19 @@ void ReadAdminField(int upper, int limit);
 void GetToken1(int upper);
 // Steps over one separator at the read position, if there is one.
 void StepAdminSeparator();
+
+// A configuration file read line by line into AdminLine: ANSI, or UTF-16LE when it begins with
+// the bytes FF FE (each character outside the ANSI range becomes '?').
+struct CfgReader {
+  vplat::File* File = nullptr;
+  int Unicode = 0;
+  explicit CfgReader(const char* path);
+  ~CfgReader();
+  CfgReader(const CfgReader&) = delete;
+  CfgReader& operator=(const CfgReader&) = delete;
+  // The next line into AdminLine (without its line end), the read position at its start.
+  // 1 read, 0 at the end.
+  int Next();
+};
 
 }  // namespace vt

@@ -9,6 +9,7 @@
 #include "Administrator/Shell/AddOnMenu.h"
 #include "Administrator/Shell/AdminFiles.h"
 #include "Administrator/Shell/AdminWindow.h"
+#include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/ClientChannel.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/GaugeLink.h"
@@ -347,6 +348,7 @@ void ResetAdminShellState() {
   ResetDialogUtilitiesState();
   ResetAdminFilesState();
   ResetReleaseViewState();
+  ResetAircraftScanState();
 }
 
 }  // namespace vt

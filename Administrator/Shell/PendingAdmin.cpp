@@ -9,19 +9,6 @@ namespace vt {
 
 PendingAdminProbeRec PendingAdminProbe;
 
-int32_t ScannedAircraftCount = 0;  // PENDING ScannedAircraftCount
-void LoadNoScanFolders() {}        // PENDING LoadNoScanFolders
-int IsNoScanFolder(const char*) { return 0; }  // PENDING IsNoScanFolder
-int LoadAircraftDb() { return -1; }            // PENDING LoadAircraftDb
-
-// PENDING ScanAircraft
-int ScanAircraft() {
-  PendingAdminProbe.ScanCalls++;
-  PendingAdminProbe.ScanAutoscan = OptionSettings.AUTOSCAN_AIRCRAFT_ON_START;
-  ScannedAircraftCount = PendingAdminProbe.ScanResult;
-  return PendingAdminProbe.ScanResult;
-}
-
 // PENDING WriteAirline
 int WriteAirline() {
   PendingAdminProbe.WriteAirlineCalls++;

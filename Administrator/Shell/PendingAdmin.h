@@ -1,5 +1,4 @@
-// Routines of later parts that the administrator shell calls: the aircraft scan
-// and database, the airline writer, the release viewer and the
+// Routines of later parts that the administrator shell calls: the airline writer, the release viewer and the
 // pages of the property sheet. Their stand-ins in Administrator/Shell/PendingAdmin.cpp go when
 // the owners define them (the owner then replaces these declarations with an include of the
 // owning header).
@@ -9,16 +8,6 @@
 #include "Platform/Api/Dialogs.h"
 
 namespace vt {
-
-// ---- aircraft scan and database ---------------------------------------------------------------------
-extern int32_t ScannedAircraftCount;
-void LoadNoScanFolders();
-// 1 when a no-scan rule excludes the folder.
-int IsNoScanFolder(const char* folder);
-// 1 when the aircraft database was read into the aircraft table.
-int LoadAircraftDb();
-// Scans the simulator's aircraft folders; the number of aircraft found.
-int ScanAircraft();
 
 // ---- airline file ---------------------------------------------------------------------------------
 // Writes the selected airline's definition file. 1 written.
@@ -39,9 +28,6 @@ intptr_t VT_WINDOW_CALL LoadMapsPageProc(vplat::WindowHandle, uint32_t, uintptr_
 // What the stand-ins saw, for tests.
 struct PendingAdminProbeRec {
   int32_t WriteAirlineCalls = 0;
-  int32_t ScanCalls = 0;
-  int32_t ScanAutoscan = -1;  // AUTOSCAN_AIRCRAFT_ON_START during the last scan
-  int32_t ScanResult = 0;     // what ScanAircraft answers
   int32_t ViewerCalls = 0;
 };
 extern PendingAdminProbeRec PendingAdminProbe;

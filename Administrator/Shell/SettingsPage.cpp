@@ -7,6 +7,7 @@
 
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminWindow.h"
+#include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/AirportRebuild.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/MediaDialog.h"

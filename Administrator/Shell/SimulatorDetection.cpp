@@ -8,6 +8,8 @@
 
 #include "Administrator/Shell/AdminFiles.h"
 #include "Administrator/Shell/AdminTokens.h"
+#include "Administrator/Shell/AircraftDatabase.h"
+#include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/PendingAdmin.h"
@@ -233,46 +235,6 @@ int AskUser(char* line, int size) {
   }
   return 0;
 }
-
-// ---- the configuration files of the collection: ANSI or UTF-16LE with its byte-order mark ----
-
-struct CfgReader {
-  vplat::File* File = nullptr;
-  int Unicode = 0;
-  explicit CfgReader(const char* path) {
-    File = vplat::FileOpen(path, "rb");
-    if (!File) return;
-    int a = vplat::FileGetChar(File), b = vplat::FileGetChar(File);
-    if (a == 0xFF && b == 0xFE) Unicode = 1;
-    else vplat::FileSeek(File, 0, 0);
-  }
-  ~CfgReader() {
-    if (File) vplat::FileClose(File);
-  }
-  CfgReader(const CfgReader&) = delete;
-  CfgReader& operator=(const CfgReader&) = delete;
-  // The next line into AdminLine (without its line end), the read position at its start.
-  // 1 read, 0 at the end.
-  int Next() {
-    int n = 0, any = 0;
-    for (;;) {
-      int c = vplat::FileGetChar(File);
-      if (c < 0) break;
-      if (Unicode) {
-        int hi = vplat::FileGetChar(File);
-        if (hi < 0) break;
-        int unit = c | (hi << 8);
-        c = unit < 0x100 ? unit : '?';  // a character outside the ANSI range
-      }
-      any = 1;
-      if (c == '\n') break;
-      if (c != '\r' && n < kAdminLineSize - 1) AdminLine[n++] = static_cast<char>(c);
-    }
-    AdminLine[n] = 0;
-    AdminPos = 0;
-    return any;
-  }
-};
 
 // The field after the first one (case kept), into out.
 void SecondField(char* out, int size) {
@@ -535,9 +497,9 @@ void InitializeInterface(int atLoad) {
   else if (SimulatorKind.Generation == 10 && !SimulatorKind.Msfs)
     std::snprintf(aircraft, sizeof aircraft, "%sSimObjects\\Airplanes", SimRoot);
   LogFormat("Scanning for all aircraft in: %s", aircraft);
-  ScannedAircraftCount = 0;
+  ClearAircraftTables();
   if (LoadAircraftDb() != 1) ScanAircraft();
-  LogFormat("Aircraft Loaded: %d", ScannedAircraftCount - 1);
+  LogFormat("Aircraft Loaded: %d", ScannedAircraft.Count - 1);
   CheckSimInterface(0);
   LogMessage("Completed InitializeInterface()");
   vplat::SeedRandFromTime();

@@ -14,6 +14,7 @@
 #include "Administrator/Shell/AddOnMenu.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminWindow.h"
+#include "Administrator/Shell/AircraftDatabase.h"
 #include "Administrator/Shell/SettingsPage.h"
 #include "Platform/Host/DialogDriver.h"
 #include "Platform/Host/ProcessDriver.h"
@@ -339,11 +340,18 @@ TEST_F(AdminWindow, LoadedPercentOutOfRangeAndTheFontQuestion) {
 
 TEST_F(AdminWindow, ButtonsStartTheInstallerRescanAndRebuild) {
   ts::WriteFile(root_ + "Valtorine\\bin\\Installer.exe", "MZ");
-  vt::PendingAdminProbe.ScanResult = 12;
+  // A SimObjects tree of five aircraft entries (tests/fixtures/admin/scan).
+  ASSERT_TRUE(ts::CopyFixtureTree("admin/scan", root_));
+  int autoscanDuringRescan = -1;
   OnSettings([&](WindowHandle, WindowHandle page) {
+    // The opening scanned (automatic scanning is on) and saved the table.
+    EXPECT_TRUE(admintest::Logged("Aircraft Loaded: 4"));
+    EXPECT_EQ(vplat::FileExists((root_ + "Valtorine\\Aircraft\\MyAircraft.bin").c_str()), 1);
+    vplat::FileDelete((root_ + "SimObjects\\Airplanes\\Coastal 737\\aircraft.cfg").c_str());
     vdrive::Click(page, 1087);
     vdrive::AnswerBox(vplat::kIdOk);
     vdrive::Click(page, 1365);
+    autoscanDuringRescan = vt::LoadAircraftDb();  // the start-up setting is back: the database is not read
     vdrive::Click(page, 1083);
     vdrive::AnswerBox(vplat::kIdOk);
     vdrive::Click(page, 1097);
@@ -353,11 +361,12 @@ TEST_F(AdminWindow, ButtonsStartTheInstallerRescanAndRebuild) {
   EXPECT_EQ(started[0].Path, std::string(vt::SimRoot) + "Valtorine\\bin\\Installer.exe");
   EXPECT_EQ(started[0].Args, (std::vector<std::string>{"two"}));
   EXPECT_EQ(started[0].Folder, std::string(vt::SimRoot) + "Valtorine\\bin");
-  EXPECT_EQ(vt::PendingAdminProbe.ScanAutoscan, 0);  // start-up autoscan off during the rescan
+  EXPECT_EQ(autoscanDuringRescan, 0);
   EXPECT_EQ(vt::OptionSettings.AUTOSCAN_AIRCRAFT_ON_START, 1);
   ASSERT_GE(vdrive::Boxes().size(), 2u);
-  EXPECT_EQ(vdrive::Boxes()[vdrive::Boxes().size() - 2].Text, "12 aircraft found after rescan.");
-  EXPECT_TRUE(admintest::Logged("12 aircraft found after rescan."));
+  EXPECT_EQ(vdrive::Boxes()[vdrive::Boxes().size() - 2].Text, "4 aircraft found after rescan.");
+  EXPECT_EQ(vdrive::Boxes()[vdrive::Boxes().size() - 2].Caption, "Aircraft Rescanned");
+  EXPECT_TRUE(admintest::Logged("4 aircraft found after rescan."));
   // 1083 unchecked: no builder; the rebuild stops at the missing AirportIndexer.
   EXPECT_EQ(vdrive::Boxes().back().Caption, "Rebuild Airports Failed");
   EXPECT_EQ(vdrive::Boxes().back().Text.rfind("Could not find the AirportIndexer.exe file here: ", 0), 0u);

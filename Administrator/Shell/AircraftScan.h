@@ -1,0 +1,70 @@
+// The administrator's table of the simulator's aircraft, each matched to one of the product's
+// aircraft types: built by scanning the simulator's aircraft folders (honouring the user's list of
+// folders never to scan) or, under MSFS, from the product's override files; kept between runs in
+// the aircraft database (Administrator/Shell/AircraftDatabase.h).
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+constexpr int kMaxScannedAircraft = 8192;
+constexpr int kScanPathSize = 260;
+constexpr int kScanTypeSize = 64;
+constexpr int kScanNameSize = 256;
+constexpr int kScanListSize = 8192;  // registrations and liveries
+constexpr int kMaxNoScanRules = 1024;
+constexpr int kNoScanRuleSize = 32;  // 31 characters
+constexpr int kMaxVariantTexts = 1024;
+constexpr int kMaxOverrideEntries = 256;
+constexpr char kRegistrationEnd = 0x01;  // follows each registration
+
+struct ScannedAircraftEntry {
+  char ConfigFile[kScanPathSize];   // the aircraft.cfg path, '/' as '\' (empty with MSFS)
+  char FolderName[kScanPathSize];   // the aircraft's sub-folder (MSFS: the override file's name)
+  char Type[kScanTypeSize];         // the product's aircraft type
+  char Variant[kScanTypeSize];      // empty for the first entry of a folder
+  char DisplayName[kScanNameSize];  // load-map or model name [+ " " + variant]
+  char Registrations[kScanListSize];  // each ATC_ID followed by 0x01
+  int32_t MaxGrossWeight;           // pounds
+  int32_t EmptyWeight;              // pounds
+  int32_t NoVariant;                // 1 when no second variant text was read
+  int32_t EngineClass;              // 0 piston, 1 jet, 3 helicopter turbine, 5 turboprop
+  char Liveries[kScanListSize];     // each TITLE as ,"title" (not stored in the database)
+};
+
+struct ScannedAircraftRec {
+  ScannedAircraftEntry Entry[kMaxScannedAircraft];
+  int32_t Count;
+};
+// Entries at and beyond Count are always empty.
+extern ScannedAircraftRec ScannedAircraft;
+
+// The folders never to scan (Config\no_scan_folders.txt), upper-cased; Last is the index of the
+// last rule, -1 until a file with at least one rule was read.
+struct NoScanRulesRec {
+  char Rule[kMaxNoScanRules][kNoScanRuleSize];
+  int32_t Last;
+};
+extern NoScanRulesRec NoScanRules;
+
+// Reads the rules unless they are already held.
+void LoadNoScanFolders();
+// 1 when a rule occurs in the upper-cased path with a backslash put in front (logged); else 0.
+int IsNoScanFolder(const char* folder);
+// The rule of one line of the rules file into rule (kNoScanRuleSize bytes): 1 accepted (not yet
+// checked against the rules held), 0 refused.
+int NoScanRuleOf(const char* line, int length, char* rule);
+// Builds the table and saves it (SaveAircraftDb); the number of entries.
+int ScanAircraft();
+// Adds the aircraft of one folder of aircraft sub-folders.
+void ScanAircraftDbFolder(const char* folder);
+// Adds one MSFS override file (SimRoot + "Valtorine\Aircraft\Overrides\" + name) at index: 1 when
+// the entry counts.
+int ReadOverrideCfg(int index, const char* fileName);
+// Empties the text columns, zeroes the integers and clears the count.
+void ClearAircraftTables();
+
+// Everything above back to its start (the rules unread), for tests.
+void ResetAircraftScanState();
+
+}  // namespace vt
