@@ -393,6 +393,7 @@ const OptionEntry kOptionCatalogue[] = {
     {"KEY_KEYBOARD", nullptr, OptionKind::Byte, nullptr, nullptr, 31, 0, 0, false, OptionWrite::Never, 0, OptionSpecial::KeyKeyboard, false, ""},
     {"ENABLE_MISSION_DETAILS", nullptr, OptionKind::Int, &OptionSettingsRec::ENABLE_MISSION_DETAILS, nullptr, 0, 0, 1, true, OptionWrite::Never, 0, OptionSpecial::Plain, false, ""},
     {"WXSITE1", nullptr, OptionKind::Url, nullptr, &OptionSettingsRec::WXSITE1, 0, 0, 0, false, OptionWrite::Never, 0, OptionSpecial::Plain, false, ""},
+    {"WXFILE_URL", nullptr, OptionKind::Url, nullptr, &OptionSettingsRec::WXFILE_URL, 0, 0, 0, false, OptionWrite::Never, 0, OptionSpecial::Plain, false, ""},
     {"WXGET1", nullptr, OptionKind::Url, nullptr, &OptionSettingsRec::WXGET1, 0, 0, 0, false, OptionWrite::Never, 0, OptionSpecial::Plain, false, ""},
     {"WINDSITE1", nullptr, OptionKind::Url, nullptr, &OptionSettingsRec::WINDSITE1, 0, 0, 0, false, OptionWrite::Never, 0, OptionSpecial::Plain, false, ""},
     {"WINDGET1", nullptr, OptionKind::Url, nullptr, &OptionSettingsRec::WINDGET1, 0, 0, 0, false, OptionWrite::Never, 0, OptionSpecial::Plain, false, ""},

@@ -208,6 +208,8 @@ struct OptionSettingsRec {
   int32_t ENABLE_MISSION_DETAILS = 0;  // 1 = the contract statement readers log each statement
   // Hosts and request paths of the administrator's weather download (also profile keys).
   char WXSITE1[kOptionTextSize] = "www.flightplanning-wx.example";
+  // The product's own weather file: host (optionally ":port") and path.
+  char WXFILE_URL[kOptionTextSize] = "www.valtorine-wx.example/metars/wx.txt";
   char WXGET1[kOptionTextSize] = "jeppesen/jsp/weather/getFreeTxtWx.jsp?airports=%s&reports=METAR";
   char WINDSITE1[kOptionTextSize] = "www.flightplanning-wx.example";
   char WINDGET1[kOptionTextSize] = "jeppesen/weatherServlet?query=325&wxStation=%s&wxType=fd&notamFilterName=";

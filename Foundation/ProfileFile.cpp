@@ -318,7 +318,7 @@ int ReadProfileKey() {
       const char* key;
       char* field;
     };
-    const UrlKey urls[] = {{"WXSITE1", o.WXSITE1},     {"WXGET1", o.WXGET1}, {"WINDSITE1", o.WINDSITE1},
+    const UrlKey urls[] = {{"WXSITE1", o.WXSITE1},     {"WXFILE_URL", o.WXFILE_URL}, {"WXGET1", o.WXGET1}, {"WINDSITE1", o.WINDSITE1},
                            {"WINDGET1", o.WINDGET1},   {"WXSITE2", o.WXSITE2}, {"WXGET2", o.WXGET2},
                            {"WINDSITE2", o.WINDSITE2}, {"WINDGET2", o.WINDGET2}};
     for (const UrlKey& u : urls) {

@@ -18,6 +18,7 @@
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/SettingsPage.h"
 #include "Administrator/Shell/SimulatorDetection.h"
+#include "Administrator/Shell/WeatherDownload.h"
 #include "Cabin/SoundOutput.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
@@ -349,6 +350,7 @@ void ResetAdminShellState() {
   ResetAdminFilesState();
   ResetReleaseViewState();
   ResetAircraftScanState();
+  ResetWeatherDownloadState();
 }
 
 }  // namespace vt

@@ -124,6 +124,8 @@ int ListEntryText(WindowHandle dialog, int id, int index, char* buffer, int size
 int ListCount(WindowHandle dialog, int id);
 // Progress bars.
 void ProgressSetRange(WindowHandle dialog, int id, int low, int high);
+// Advances the bar one step (past its end it starts again at the low end).
+void ProgressStep(WindowHandle dialog, int id);
 // Track bars: created as child windows of the dialog (no tick marks, selection range enabled).
 WindowHandle TrackBarCreate(void* instance, WindowHandle dialog, int childId, const char* text, int x, int y,
                             int width, int height);

@@ -32,6 +32,15 @@ struct ShownBox {
 void AnswerBox(int answer);
 const std::vector<ShownBox>& Boxes();
 
+// ---- progress bars ------------------------------------------------------------------------------
+struct ProgressStepRec {
+  int Dialog;    // template id of the dialog
+  int Control;
+  int Position;  // after the step
+};
+// Every ProgressStep so far, in order.
+const std::vector<ProgressStepRec>& ProgressSteps();
+
 // ---- choosers ------------------------------------------------------------------------------------
 // Queues the path the next folder or file chooser returns; nullptr: the user cancels it.
 void AnswerChooser(const char* path);

@@ -62,6 +62,7 @@ struct State {
   std::vector<std::string> Unexpected;
   std::deque<int> BoxAnswers;
   std::vector<vdrive::ShownBox> Boxes;
+  std::vector<vdrive::ProgressStepRec> Steps;
   std::deque<std::pair<bool, std::string>> ChooserAnswers;
   std::vector<vdrive::ShownChooser> Choosers;
   std::vector<std::pair<int, vdrive::Handler>> DialogHandlers;
@@ -411,6 +412,14 @@ void ProgressSetRange(WindowHandle dialog, int id, int low, int high) {
   }
 }
 
+void ProgressStep(WindowHandle dialog, int id) {
+  Win* c = Item(dialog, id);
+  if (!c) return;
+  c->Position = c->Position + 1 > c->High ? c->Low : c->Position + 1;
+  Win* d = W(dialog);
+  S().Steps.push_back(vdrive::ProgressStepRec{d ? d->Id : -1, id, c->Position});
+}
+
 WindowHandle TrackBarCreate(void*, WindowHandle dialog, int childId, const char* text, int, int, int, int) {
   Win* d = W(dialog);
   if (!d) return nullptr;
@@ -711,6 +720,7 @@ void ResetDialogs() {
 const std::vector<std::string>& Unexpected() { return S().Unexpected; }
 void AnswerBox(int answer) { S().BoxAnswers.push_back(answer); }
 const std::vector<ShownBox>& Boxes() { return S().Boxes; }
+const std::vector<ProgressStepRec>& ProgressSteps() { return S().Steps; }
 void AnswerChooser(const char* path) { S().ChooserAnswers.emplace_back(path != nullptr, path ? path : ""); }
 const std::vector<ShownChooser>& Choosers() { return S().Choosers; }
 void OnDialog(int templateId, Handler handler) { S().DialogHandlers.emplace_back(templateId, std::move(handler)); }

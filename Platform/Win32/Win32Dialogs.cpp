@@ -144,6 +144,11 @@ void ProgressSetRange(WindowHandle dialog, int id, int low, int high) {
   SendDlgItemMessageA(H(dialog), id, PBM_SETRANGE32, static_cast<WPARAM>(low), static_cast<LPARAM>(high));
 }
 
+void ProgressStep(WindowHandle dialog, int id) {
+  SendDlgItemMessageA(H(dialog), id, PBM_SETSTEP, 1, 0);
+  SendDlgItemMessageA(H(dialog), id, PBM_STEPIT, 0, 0);
+}
+
 WindowHandle TrackBarCreate(void* instance, WindowHandle dialog, int childId, const char* text, int x, int y,
                             int width, int height) {
   return CreateWindowExA(0, TRACKBAR_CLASSA, text, WS_CHILD | WS_VISIBLE | TBS_NOTICKS | TBS_ENABLESELRANGE, x, y,
