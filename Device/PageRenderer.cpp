@@ -11,6 +11,7 @@
 #include "Device/PageCases.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Device/StartUp.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
@@ -142,7 +143,8 @@ int DrawVcduPage() {
     DrawMessageListPage();
   } else if (page == kRouteBuilderPageId) {
     RouteBuilderPage();
-  } else if (page >= -1 && page <= 77 && page != 68) {
+  } else if ((page >= -1 && page <= 77 && page != 68) || page == kPageLogbookNotice) {
+    // The logbook notice -3 is the VCOM's page, but the start-up sequence ends on it on the VCDU too.
     DrawPageCase(page);
   }
   ScreenDirty = 1;

@@ -12,12 +12,5 @@ void BirdStrike() {}            // PENDING BirdStrike (flight watch)
 void TireBlow() {}              // PENDING TireBlow (flight watch)
 void CabinEmer() {}             // PENDING CabinEmer (flight watch)
 int DecideATC250() { return 0; }  // PENDING DecideATC250 (flight watch)
-int DispatchRequestPending() { return 0; } // PENDING DispatchRequestPending (flight selection)
-int AircraftConfigMismatch() { return 0; } // PENDING AircraftConfigMismatch (aircraft identification)
-int LoadMapMismatch() { return 0; }        // PENDING LoadMapMismatch (loading)
-int LogbookUnchanged() { return 0; }       // PENDING LogbookUnchanged (logbook)
-void ResetFlightMarkers() {}               // PENDING ResetFlightMarkers (flight monitor)
-void SwitchOnCrewCallouts() {}             // PENDING SwitchOnCrewCallouts (flight monitor)
-int NodeNext() { return 0; }               // PENDING NodeNext (flight selection)
 
 }  // namespace vt

@@ -1,8 +1,11 @@
 // The start-up sequence at sign-on (Device/StartUp.h).
 #include "Device/StartUp.h"
 
+#include <cstring>
+
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/ItemTypes.h"
+#include "Cabin/LoadMaps.h"
 #include "Cabin/Loader.h"
 #include "Cabin/Music.h"
 #include "Cabin/SoundOutput.h"
@@ -10,12 +13,17 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingStartUp.h"
+#include "Device/SelectionPages.h"
+#include "Device/StartUpPages.h"
+#include "Documents/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
+#include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
+#include "Missions/Statements.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/LoadingDriver.h"
 #include "Monitor/MonitorState.h"
@@ -35,17 +43,45 @@
 #include "WorldData/Airports.h"
 #include "WorldData/OpenFlights.h"
 #include "WorldData/Runways.h"
+#include "WorldData/Schedule.h"
 
 namespace vt {
 
 int WriteAccessResult = 0;
 int StartUpFirstPassDone = 0;
 int SignOnWithoutWriteTest = 0;
+int DispatchRequest = 0;
+int LastLogLoadResult = 0;
+int StartUpLogWrites = 0;
+int PassengerSeatCount = 0;
+int IgnitionStartFlag = 0;
+char StartUpRemark[16] = "";
+
+int DispatchRequestPending() { return DispatchRequest; }
+
+int StandingAirportIndex() {
+  const int index = FindAirport(CurrentAirport.Icao);
+  if (index < 0) return -1;
+  // The nearest airport of the table may lie far away: an aircraft more than 5 NM from it stands
+  // at no airport the database knows.
+  return AwayFromAirport(CurrentAirport.Icao) ? -1 : index;
+}
+
+int AircraftConfigMismatch() { return IdentificationResult < 1 ? 1 : 0; }
+
+int LoadMapMismatch() { return WorkingMap.Loaded && !WorkingMap.Verified ? 1 : 0; }
 
 void ResetStartUpState() {
   WriteAccessResult = 0;
   StartUpFirstPassDone = 0;
   SignOnWithoutWriteTest = 0;
+  DispatchRequest = 0;
+  LastLogLoadResult = 0;
+  StartUpLogWrites = 0;
+  PassengerSeatCount = 0;
+  IgnitionStartFlag = 0;
+  StartUpRemark[0] = '\0';
+  ResetStartUpPagesState();
 }
 
 namespace {
@@ -78,7 +114,7 @@ void TakeAirport() {
     double lon = AvarReal("(A:PLANE LONGITUDE,degrees)");
     SetPage(kPageAirportUnknown);
     LogFormat("ERROR, Airport Unknown.  Base: %s Nearest: %s NodeNext=%d Lat %f Long %f", ProfileSettings.CurrentAirline,
-              NearbyAirports.Count > 0 ? NearbyAirports.Entry[0].Icao : "", NodeNext(), lat, lon);
+              NearbyAirports.Count > 0 ? NearbyAirports.Entry[0].Icao : "", SelectionPages.SearchNodes, lat, lon);
     return;
   }
   FlightStage = 0;
@@ -94,8 +130,38 @@ void TakeAirport() {
   }
   if (DispatchRequestPending() && LoadMapMismatch()) {
     LogMessage("Mapping Mismatch Issued");
-    SetPage(4);
+    SetPage(kPageLoadMapNotice);
   }
+}
+
+// Step 11: the airline that asks for it flies only aircraft whose ATC airline is its own ATC name
+// (compared upper-cased); another aircraft ends on the wrong-aircraft page.
+void CompareAtcAirline() {
+  if (AirlineConfig.REQUIREDAC == 0) return;
+  char atc[kSimTextSize] = "";
+  GetAvar("(A:ATC AIRLINE, string)", nullptr, nullptr, atc, sizeof atc);
+  char mine[kAirlineNameSize];
+  scpy_s(mine, sizeof mine, AirlineConfig.ATCNAME, 0);
+  UpperCase(atc);
+  UpperCase(mine);
+  if (std::strcmp(atc, mine) != 0) SetPage(kPageWrongAircraft);
+}
+
+// Step 12: the engine start needs the ignition when the aircraft's interface reports the switch, or
+// on the SimConnect simulators when the ignition switch is read and the engines are jets or
+// turboprops.
+int IgnitionStartWanted() {
+  if (AircraftSignals.IGNITION != 0) return 1;
+  if (SimulatorKind.Generation != 10 || !OptionSettings.ENABLE_DEFAULT_IGNITION) return 0;
+  const int kind = EngineTypeCode(AircraftConfig.ENGINETYPE);
+  return kind == 1 || kind == 5 ? 1 : 0;
+}
+
+// Step 10: the seats passengers may take: the aircraft's passenger seats, or its jump seats when it
+// has no passenger seats.
+int SeatCount() {
+  if (AircraftConfig.PAXSEATS > 0) return AircraftConfig.PAXSEATS;
+  return AircraftConfig.JUMPSEATS > 0 ? AircraftConfig.JUMPSEATS : 0;
 }
 
 }  // namespace
@@ -110,6 +176,7 @@ int IA() {
   if (MusicChannelOpen()) SoundClose("music");
   // 2. No flight; the slow cycle's counter.
   FlightStage = -1;
+  WrongAirportDeparture[0] = '\0';
   LoadingState.FuelLoaded = 0;
   LoadingState.CargoLoaded = 0;
   SCT = 59;
@@ -120,8 +187,13 @@ int IA() {
     SetPage(kPageNotLinked);
     return DrawVcduPage();
   }
-  // 4. The configuration.
-  if (ProfileLoaded == 0) LoadConfiguration();
+  // 4. The configuration. The gauge's first update loads the profile before any sign-on: the
+  // folders' write test is then still to be made, or the sign-on could never pass step 8.
+  if (ProfileLoaded == 0) {
+    LoadConfiguration();
+  } else if (WriteAccessResult == 0) {
+    WriteAccessResult = SignOnWithoutWriteTest ? 1 : TestWriteAccess();
+  }
   // 5. The aircraft's own product flag: no drawn failures with it.
   AircraftSignals.FLAG = static_cast<int32_t>(AvarReal("(L:ORVOFLAG,enum)"));
   if (AircraftSignals.FLAG != 0) ProfileSettings.FailurePct = 0;
@@ -152,15 +224,18 @@ int IA() {
   RFD(3);
   RFT(3);
   ZR(5);
-  SwitchOnCrewCallouts();
+  EnableFACallouts();
+  EnableFOCallouts();
   LogMessage("IA(0.5)");
   // 8. The logbook, the aircraft and the airport.
   if (ProfileLoaded == 1 && WriteAccessResult == 1) {
-    int loaded = LoadLog();
+    const int loaded = LoadLog();
+    LastLogLoadResult = loaded;
     LogFormat("Log Processed: %d Count: %d", loaded, LogCount);
-    if (loaded == -1) LogCount = 0;
+    if (loaded == kLogNoFile) LogCount = 0;
     SA(1);
     if (AircraftConfig.TYPE[0] == '\0') {
+      // Logging pauses and the next sign-on loads the configuration again.
       ProfileLoaded = 0;
       SetPage(kPageAircraftNotice);
       return DrawVcduPage();
@@ -168,12 +243,13 @@ int IA() {
     SetFCA();
     LogMessage("Aircraft Configured");
     IdentifyCurrentAirport();
-    CurrentAirport.Index = FindAirport(CurrentAirport.Icao);
+    CurrentAirport.Index = StandingAirportIndex();
     LogFormat("Current Airport: %s ptr %d (others: %d)", CurrentAirport.Icao, CurrentAirport.Index, NearbyAirports.Count);
     LoadRunways(CurrentAirport.Icao);
     if (!StartUpFirstPassDone) {
       if (loaded == kLogVersionMismatch || LogLoadDamaged(loaded)) {
-        // The logbook stays as it is on disk: the pilot is told why and chooses on page -3.
+        // The logbook stays as it is on disk, and so does its backup: nothing of a flight starts
+        // on it. The pilot is told why and chooses a new logbook or offline work on page -3.
         SetPage(kPageLogbookNotice);
         return DrawVcduPage();
       }
@@ -181,6 +257,7 @@ int IA() {
       Writelog(0);
       LogMessage("New Log Created");
       IdentifyCurrentAirport();
+      CurrentAirport.Index = StandingAirportIndex();
       LogFormat("Current Airport: %s ptr %d", CurrentAirport.Icao, CurrentAirport.Index);
       StartUpFirstPassDone = 1;
     }
@@ -193,58 +270,70 @@ int IA() {
   LogMessage("IA(1)");
   LogMessage("IA(2)");
   if (!LogbookUnchanged()) {
+    ++StartUpLogWrites;
     LogMessage("Writelog(0) Location 05");
     Writelog(0);
   }
   LogMessage("IA(3)");
-  ResetFlightMarkers();
+  CurrentFlight.FlightNo = 0;  // the per-flight markers
   if (!OfflineMode && DispatchRequestPending()) {
+    CurrentRecord.ZuluTimes = OptionSettings.FlightZuluTimes;
     LogMessage("IA(4)");
-    int open = FindOpenFlight();
+    const int open = FindOpenFlight();
     if (open < 0) {
       LogMessage("IA(6)");
-      if (FindNearbyOpenFlight() >= 0) SetPage(kPageAirportUnknown);
+      const int near = FindNearbyOpenFlight();
+      if (near >= 0) {
+        // The open flight leaves from an airport close by: page 8 names it.
+        scpy_s(WrongAirportDeparture, sizeof WrongAirportDeparture, Logbook[near].SRC, 0);
+        SetPage(kPageAirportUnknown);
+      }
     } else {
       LogMessage("IA(5)");
       StartFlight(open);
     }
   }
-  // 10. A load in progress resumes.
+  // 10. A load in progress resumes; the seats.
   if (LoadingInProgress()) {
     LogMessage("IA(7)");
     Loader(2, 0, 0, 0, 0);
   }
+  PassengerSeatCount = SeatCount();
   LogMessage("IA(8)");
-  // 11. The day's draws.
+  // 11. The day's draws, the airline's aircraft rule, the greeting.
   if (ProfileLoaded) {
     MakeFailure();
     BirdStrike();
     TireBlow();
     CabinEmer();
     LogMessage("IA(9)");
-    // Still to come here: the remark text "NONE", the airline's ATC-name comparison (page 7), the
-    // call-outs reset and the temporary release deleted.
+    scpy_s(StartUpRemark, sizeof StartUpRemark, "NONE", 0);
+    CompareAtcAirline();
+    ResetCallouts();
     Greet();
+    DeleteTempRelease();
     LogMessage("IA(10)");
   }
   // 12. The aircraft's own watches, object events, the session stamp.
   LogMessage("IA(11)");
-  // Still to come here: the aircraft interface's engine, G-force, vertical-speed and gear watches.
+  WatchInterfaceSignals();
   LogMessage("IA(12)");
   InitObjectEvents();
-  int atc250 = DecideATC250();
+  const int atc250 = DecideATC250();
   EnsureSessionStamp();
   LogMessage("IA(13)");
-  double agl = AvarReal("(A:PLANE ALT ABOVE GROUND,feet)");
+  const double agl = AvarReal("(A:PLANE ALT ABOVE GROUND,feet)");
   if (agl >= 0 && agl <= 99999) FlightSensors.startupAgl = static_cast<int32_t>(agl);
-  LogFormat("Initialization Complete, Request = %d, ATC250 = %d, AAO = %d, ISP=%d.", DispatchRequestPending(), atc250, 0, 0);
+  IgnitionStartFlag = IgnitionStartWanted();
+  LogFormat("Initialization Complete, Request = %d, ATC250 = %d, AAO = %d, ISP=%d.", DispatchRequestPending(), atc250, 0,
+            IgnitionStartFlag);
   if (OfflineMode && ProfileLoaded) SetPage(kPageOfflineMenu);
   if (!OptionSettings.DISABLE_ASSIGNMENTS && !SimulatorKind.Msfs) {
-    // The missions replace the flight menu only: an error page found above stays for the pilot.
-    if (CurrentPage == kPageFlightMenuStart) {
+    if (!ProfileSettings.NoMissions) {
+      // The missions are offered on the flight menu; a notice or error page found above stays
+      // for the pilot to read first (the flight menu follows it).
       LogMessage("IA(15)");
       BuildMissionArray();
-      SetPage(kPageFlightMenuStart);
     } else if (DispatchRequestPending()) {
       LogMessage("IA(14)");
       FindMission();

@@ -14,6 +14,8 @@ constexpr int kPageLogbookNotice = -3;   // the logbook could not be taken as it
 constexpr int kPageNotLinked = 46;       // no administrator link (version mismatch)
 constexpr int kPageOfflineMenu = 58;
 constexpr int kPageFlightMenuStart = 10;
+constexpr int kPageLoadMapNotice = 4;    // the load map does not fit the aircraft (drawn by a later page issue)
+constexpr int kPageWrongAircraft = 7;    // the aircraft's ATC airline is not the airline's (likewise)
 
 // The start-up sequence; the result of the final DrawVcduPage.
 int IA();
@@ -28,6 +30,28 @@ int InitObjectEvents();
 extern int WriteAccessResult;
 extern int StartUpFirstPassDone;
 extern int SignOnWithoutWriteTest;
+// 1 after the pilot signed on to fly (LOGIN>), 0 after signing on offline: the sequence then looks
+// for the open flight at the airport, checks the load map and the pending mission.
+extern int DispatchRequest;
+int DispatchRequestPending();
+// The result of the sequence's last LoadLog (the logbook notice page says what it means).
+extern int LastLogLoadResult;
+// Logbook writes of the sequence after its first pass (the "Location 05" write).
+extern int StartUpLogWrites;
+// The seats passengers may take: passenger seats, or jump seats on an aircraft without them.
+extern int PassengerSeatCount;
+// 1 when the engine start needs the ignition switch (the interface reports it, or a jet or
+// turboprop on the SimConnect simulators with the ignition read).
+extern int IgnitionStartFlag;
+// The pilot's remark of the flight, "NONE" from sign-on.
+extern char StartUpRemark[16];
+// The database index of the airport the aircraft stands at (CurrentAirport after the identification),
+// or -1 when it is not in the database or the aircraft is more than 5 NM from it.
+int StandingAirportIndex();
+// 1 when the identification found no aircraft file for the aircraft (a default was written).
+int AircraftConfigMismatch();
+// 1 when a load map was fetched but does not fit the simulator's stations and tanks.
+int LoadMapMismatch();
 void ResetStartUpState();
 
 }  // namespace vt

@@ -294,4 +294,12 @@ void ResetReleaseFilesState() {
   TraceCounter = 0;
 }
 
+int DeleteTempRelease() {
+  char path[261];
+  if (!InDataFolder(path, sizeof path, "Manifests\\Temp.txt") || vplat::FileExists(path) != 1) return 0;
+  if (vplat::FileDelete(path) != 0) return 0;
+  LogFormat("WriteRelease (temp) deleted %s", path);
+  return 1;
+}
+
 }  // namespace vt

@@ -65,4 +65,8 @@ const char* ReleaseSummary();
 // Empties the stored text, the wrapped lines and the summary, for tests.
 void ResetReleaseFilesState();
 
+// Deletes the temporary release "Manifests\Temp.txt" of the data folder (a release written without
+// a destination) when the device starts; logs the deletion. 1 deleted, 0 there was none.
+int DeleteTempRelease();
+
 }  // namespace vt

@@ -316,6 +316,8 @@ void RestoreBackupIfGone(const char* path, const char* backup) {
 
 int LogLoadDamaged(int result) { return (result < 0 && result != kLogNoFile) ? 1 : 0; }
 
+int LogbookUnchanged() { return (LogCount < 0 || LogWriteBlocked) ? 1 : 0; }
+
 const char* LogLoadMessage(int result) {
   switch (result) {
     case 0:
@@ -358,6 +360,18 @@ void AllowLogWrites() {
       LogFormat("Logbook writes allowed; the file as found is kept as %s", kept);
     } else {
       LogFormat("ERROR: Logbook copy not kept (%s)", kept);
+    }
+  }
+  // The backup of that time may hold the last good logbook: later writes renew "_backup", so it is
+  // kept aside too.
+  char backup[kLongPath + 8];
+  char keptBackup[kLongPath + 16];
+  if (LogbookFilePath(path, sizeof path, ".log") && WithSuffix(backup, sizeof backup, path, "_backup") &&
+      WithSuffix(keptBackup, sizeof keptBackup, path, "_damaged_backup") && vplat::FileExists(backup)) {
+    if (vplat::FileCopy(backup, keptBackup, 1) == 0) {
+      LogFormat("The backup as found is kept as %s", keptBackup);
+    } else {
+      LogFormat("ERROR: Logbook backup copy not kept (%s)", keptBackup);
     }
   }
   LogWriteBlocked = 0;

@@ -50,6 +50,9 @@ extern int LogWriteBlocked;
 // Called once the pilot has been told of the damaged logbook. Writing resumes; the damaged file is
 // kept as "<code>.log_damaged" and the first write keeps the existing "_backup" copy as it is.
 void AllowLogWrites();
+// 1 when the logbook in memory holds nothing to write over the file: it was never loaded (count -1:
+// writing would empty the file) or its writes are refused after a damaged load.
+int LogbookUnchanged();
 // The text for the pilot after a load that failed on a damaged file ("" for 0 and -1).
 const char* LogLoadMessage(int result);
 

@@ -149,7 +149,7 @@ TEST_F(DeviceTest, InitRstGoesToTheStartPageOfTheState) {
       {"5 the message list stays", 0, 0, 0, 4, 98, 0, 98, false},
       {"6 offline on 58 executes", 0, 0, 1, 1, 58, 0, 58, true},
       {"6 offline elsewhere", 0, 0, 1, 1, 40, 0, 58, false},
-      {"7 before OUT below 11", 0, 0, 0, 1, 9, 0, 9, true},
+      {"7 before OUT below 11", 0, 0, 0, 1, 9, 0, -1, true},  // page 9 without a type: sign on again
       {"7 before OUT on 6", 0, 0, 0, 1, 6, 0, 10, false},
       {"7 flight complete page", 0, 0, 0, 5, 30, 0, 10, false},
       {"8 under way", 0, 0, 0, 4, 26, 0, 23, false},
@@ -162,13 +162,12 @@ TEST_F(DeviceTest, InitRstGoesToTheStartPageOfTheState) {
     vt::MissionFlight = c.mission;
     vt::OfflineMode = c.offline;
     vt::MissionSelectionShown = c.selection;
-    const int page10Codes = PageCodesLogged(10, 10);
+    const int pageCodes = PageCodesLogged(c.page, 10);
     vt::KeyINITRST();
     EXPECT_EQ(vt::CurrentPage, c.expectPage) << c.rule;
     EXPECT_EQ(vt::ExecPending, 0) << c.rule;
-    // Page 10's own case logs its code; the other pages' stand-in notes it.
-    bool executed = (vt::PendingDeviceProbe.PageCodeCount == 1 && vt::PendingDeviceProbe.PageCodes[0] == 10) ||
-                    PageCodesLogged(10, 10) > page10Codes;
+    // The processor logs the code it hands to the page's case.
+    bool executed = PageCodesLogged(c.page, 10) > pageCodes;
     EXPECT_EQ(executed, c.executes) << c.rule;
     EXPECT_EQ(vt::PendingDeviceProbe.CloseSelectionCalls, c.selection) << c.rule;
   }

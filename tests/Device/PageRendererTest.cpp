@@ -34,7 +34,7 @@ TEST_F(DeviceTest, WithTheDeviceOffTheScreenIsEmptyWhateverThePage) {
 }
 
 TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
-  for (int page : {-3, -2, 68, 78, 97, 99}) {
+  for (int page : {-2, 68, 78, 97, 99}) {
     OnPage(page);
     vt::BeginScreen(7);
     vt::AddScreenLine(4, vt::kAlignCentre, "KEPT");
@@ -45,11 +45,20 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenDirty, 1) << page;
   }
   EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
-  for (int page : {0, 46, 67, 69, 77}) {
+  for (int page : {69, 77}) {
     OnPage(page);
     vt::DrawVcduPage();
     EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
   }
+  // The start-up pages have their own cases, the logbook notice -3 among them.
+  for (int page : {-3, 0, 46, 67}) {
+    OnPage(page);
+    vt::BeginScreen(7);
+    vt::DrawVcduPage();
+    EXPECT_EQ(vt::ScreenTable.Page, page);
+    EXPECT_GT(vt::ScreenTable.Count, 0) << page;
+  }
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 77);
 }
 
 TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {

@@ -2,6 +2,8 @@
 // by where the aircraft is, and the start-up sequence its LOGIN> and <OFFLINE run.
 #include "Device/StartUp.h"
 #include "Device/StartUpPages.h"
+#include "Foundation/LogbookOps.h"
+#include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
@@ -104,7 +106,7 @@ TEST_F(SignOnPage, LoginRunsTheStartUpSequenceWhichEndsOnItsOwnPage) {
   EXPECT_TRUE(ts::LogHas("LoadOptions-2"));
   EXPECT_TRUE(ts::LogHas("ERROR: Version mismatch found 0 expected 8"));
   EXPECT_EQ(vt::CurrentPage, vt::kPageNotLinked);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, vt::kPageNotLinked);  // the sequence drew its page
+  EXPECT_EQ(vt::ScreenTable.Page, vt::kPageNotLinked);  // the sequence drew its page
   EXPECT_EQ(vt::OfflineMode, 0);
 }
 
@@ -135,6 +137,133 @@ TEST_F(SignOnPage, KeyboardCodesActOnlyWhenTheirKeyIsOffered) {
   vt::DrawVcduPage();
   vt::ProcessAcarsKey(3);
   EXPECT_EQ(vt::CurrentPage, vt::kPageSelectAirport);
+}
+
+// Page 9 tells of the default configuration written for a type, and CONTINUE> goes on to the
+// preflight menu; without a type it says why the aircraft cannot be used and offers only to sign
+// on again.
+TEST_F(SignOnPage, TheAircraftNoticeByWhetherTheTypeIsKnown) {
+  struct Case {
+    const char* type;
+    const char* shown;
+    const char* key;
+    int next;
+  };
+  const Case cases[] = {{"B738", "'B738.cfg'", "CONTINUE>", 10}, {"", "gives no aircraft model.", "<SIGN ON", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    OnPage(vt::kPageAircraftNotice, 0);
+    std::snprintf(vt::AircraftConfig.TYPE, sizeof vt::AircraftConfig.TYPE, "%s", c.type);
+    vt::DrawVcduPage();
+    EXPECT_EQ(Text(0, vt::kAlignCentre), "Notice");
+    ASSERT_NE(Find(c.shown), nullptr);
+    const vt::ScreenText* key = Find(c.key);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->Row, 12);
+    EXPECT_EQ(Key(key->Alignment == vt::kAlignRight ? 11 : 5) != 0, true);
+    EXPECT_EQ(Key(key->Alignment == vt::kAlignRight ? 5 : 11), 0);  // one way on only
+    vt::ProcessAcarsKey(Key(key->Alignment == vt::kAlignRight ? 11 : 5));
+    EXPECT_EQ(vt::CurrentPage, c.next);
+  }
+  vt::AircraftConfig.TYPE[0] = '\0';
+}
+
+// Page 8 names the airport at the aircraft and, when it is known, the departure of the flight
+// found open close by; <RETURN goes back to the sign-on page when the sign-on has not been done.
+TEST_F(SignOnPage, TheAirportPageSaysWhetherTheAirportIsUnknownOrWrong) {
+  OnPage(vt::kPageAirportUnknown, 0);
+  vt::DrawVcduPage();
+  EXPECT_EQ(Text(0, vt::kAlignCentre), "Unknown Airport");
+  EXPECT_NE(Find("is not in the airport"), nullptr);
+  EXPECT_EQ(vt::PageLive, 0);
+  vt::ProcessAcarsKey(Key(5));
+  EXPECT_EQ(vt::CurrentPage, vt::kPageSignOn);
+}
+
+// The offline menu: its entries open their pages, GATE ASSIGN> says when no stands are known,
+// the announcements are counted in the flight record, and <SIGN ON ends offline work.
+TEST_F(SignOnPage, TheOfflineMenuOpensItsPagesAndCountsTheAnnouncements) {
+  struct Case {
+    int lsk;  // 0..11
+    const char* label;
+    int page;
+  };
+  const Case cases[] = {{0, "<CHARACTERISTICS", 39}, {1, "<WX DISPLAY", 38}, {2, "<WX AHEAD", 71}, {3, "<INFORMATION", 59}};
+  vt::CurrentRecord = vt::FlightRecordValues{};
+  for (const Case& c : cases) {
+    vt::OfflineMode = 1;
+    OnPage(vt::kPageOfflineMenu, 0);
+    vt::DrawVcduPage();
+    EXPECT_EQ(Text(0, vt::kAlignCentre), "Offline Mode");
+    ASSERT_NE(Find(c.label), nullptr);
+    EXPECT_EQ(Find(c.label)->Row, 2 * (c.lsk + 1));
+    vt::ProcessAcarsKey(Key(c.lsk));
+    EXPECT_EQ(vt::CurrentPage, c.page) << c.label;
+  }
+  EXPECT_EQ(vt::CurrentRecord.Rec.AnnounceCountA, 3);  // codes 1, 3, 4
+  EXPECT_EQ(vt::CurrentRecord.Rec.AnnounceCountB, 1);  // code 2
+  OnPage(vt::kPageOfflineMenu, 0);
+  vt::DrawVcduPage();
+  EXPECT_NE(Find("No Gate Assignment"), nullptr);
+  vt::ProcessAcarsKey(Key(6));  // GATE ASSIGN>: the scratch root has no stands
+  EXPECT_EQ(vt::CurrentPage, vt::kPageOfflineMenu);
+  EXPECT_STREQ(vt::ScratchpadMessages.Text[vt::ScratchpadMessages.Count - 1], "NO STANDS KNOWN");
+  vt::ProcessAcarsKey(Key(5));  // <SIGN ON
+  EXPECT_EQ(vt::CurrentPage, vt::kPageSignOn);
+  EXPECT_EQ(vt::OfflineMode, 0);
+}
+
+// The airport selection lists the airports in range nearest first, at most ten; a choice makes
+// the identification take it in place of the nearest one and the sign-on page names it.
+TEST_F(SignOnPage, TheAirportSelectionListsNearestFirstAndTakesTheChoice) {
+  const struct {
+    const char* icao;
+    int nm;
+  } around[] = {{"KSFO", 3}, {"KOAK", 0}, {"KSJC", 5}, {"KHAF", 1}, {"KSQL", 3}, {"KPAO", 2},
+                {"KHWD", 4}, {"KNUQ", 5}, {"KCCR", 4}, {"KLVK", 2}, {"KAPC", 5}, {"KDVO", 5}};
+  vt::NearbyAirports.Count = 0;
+  for (const auto& a : around) {
+    vt::NearbyAirportRec& e = vt::NearbyAirports.Entry[vt::NearbyAirports.Count++];
+    std::snprintf(e.Icao, sizeof e.Icao, "%s", a.icao);
+    std::snprintf(e.Name, sizeof e.Name, "%s Field", a.icao);
+    e.Distance = a.nm;
+  }
+  PowerOn();
+  vt::ProcessAcarsKey(Key(4));  // <SELECT AIRPORT
+  ASSERT_EQ(vt::CurrentPage, vt::kPageSelectAirport);
+  EXPECT_EQ(Text(0, vt::kAlignCentre), "Select Location");
+  // Left L1..L5, then right R1..R5; the eleventh and twelfth (5 NM, last in list order) are left out.
+  const char* const expected[] = {"<KOAK 0NM", "<KHAF 1NM", "<KPAO 2NM", "<KLVK 2NM", "<KSFO 3NM",
+                                  "KSQL 3NM>", "KHWD 4NM>", "KCCR 4NM>", "KSJC 5NM>", "KNUQ 5NM>"};
+  for (int k = 0; k < 10; ++k) {
+    const vt::ScreenText* e = Find(expected[k]);
+    ASSERT_NE(e, nullptr) << expected[k];
+    EXPECT_EQ(e->Row, 2 * (k % 5 + 1)) << expected[k];
+  }
+  EXPECT_EQ(Find("KAPC 5NM>"), nullptr);
+  EXPECT_NE(Find("<RETURN"), nullptr);
+  vt::ProcessAcarsKey(Key(6 + 1));  // R2: KHWD
+  EXPECT_EQ(vt::CurrentPage, vt::kPageSignOn);
+  EXPECT_EQ(vt::AirportOverride.Active, 1);
+  EXPECT_STREQ(vt::AirportOverride.ChosenIcao, "KHWD");
+  EXPECT_STREQ(vt::CurrentAirport.Icao, "KHWD");
+  EXPECT_NE(Find("Airport KHWD selected"), nullptr);
+  vt::AirportOverride = vt::AirportOverrideRec{};
+}
+
+// Page 46 has no key: every line-select key, the page keys and the function keys are dead.
+TEST_F(SignOnPage, TheNotLinkedPageLeavesEveryKeyDead) {
+  for (int token : {0, 8}) {
+    OnPage(vt::kPageNotLinked, 0);
+    vt::FdrLinkToken = token;
+    vt::DrawVcduPage();
+    EXPECT_NE(Find(token ? "with the Valtorine" : "with the Flight Data"), nullptr);
+    for (int k = 0; k < vt::kLineSelectKeys; ++k) EXPECT_EQ(Key(k), 0);
+    for (int f = 0; f < 10; ++f) EXPECT_EQ(vt::PageKeyCodes.FunctionEnabled[f], 0);
+    EXPECT_EQ(vt::PageKeyCodes.PageJump, 0);
+    vt::ProcessAcarsKey(1);
+    EXPECT_EQ(vt::CurrentPage, vt::kPageNotLinked);
+  }
 }
 
 }  // namespace

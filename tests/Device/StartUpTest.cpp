@@ -62,9 +62,9 @@ TEST_F(StartUpTest, AProfileThatIsNotLoadedEndsOnPage0) {
   vt::FdrLinkToken = 8;
   vt::AdminLink.Linked = 1;
   vt::ProfileLoaded = 1;
-  vt::WriteAccessResult = 0;
+  vt::WriteAccessResult = -11;  // a write test of this run failed in the data folder
   vt::IA();
-  EXPECT_TRUE(ts::LogHas("IA(-99) CV 1, PE 0.")) << ts::LogMessages().size();
+  EXPECT_TRUE(ts::LogHas("IA(-99) CV 1, PE -11.")) << ts::LogMessages().size();
   EXPECT_FALSE(ts::LogHas("Configuration Loaded"));
   EXPECT_TRUE(ts::LogHas("IA(99)"));
   EXPECT_EQ(vt::CurrentPage, vt::kPageConfigError);
