@@ -18,6 +18,7 @@
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/SettingsPage.h"
 #include "Administrator/Shell/SimulatorDetection.h"
+#include "Administrator/Shell/VaExport.h"
 #include "Administrator/Shell/WeatherDownload.h"
 #include "Cabin/SoundOutput.h"
 #include "Foundation/DiagnosticLog.h"
@@ -351,6 +352,7 @@ void ResetAdminShellState() {
   ResetReleaseViewState();
   ResetAircraftScanState();
   ResetWeatherDownloadState();
+  ResetVaExportState();
 }
 
 }  // namespace vt

@@ -219,6 +219,11 @@ int NetConnect(const char* host, int secure) {
     vplat::NetworkStop();
     return -2;
   }
+  if (secure && !vplat::SocketStartTls(Connection, name)) {
+    LogFormat("NC(9): no verified TLS connection to %s", name);
+    NetClose();
+    return -2;
+  }
   LogMessage("NC(7)");
   return 1;
 }

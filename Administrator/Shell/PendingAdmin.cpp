@@ -9,6 +9,15 @@ namespace vt {
 
 PendingAdminProbeRec PendingAdminProbe;
 
+// PENDING ScoreToGrade: no grade yet (no result word in the report).
+void ScoreToGrade(int, char* grade, int size) {
+  if (grade && size > 0) grade[0] = 0;
+}
+// PENDING FillFlightLogList
+int FillFlightLogList() { return 0; }
+// PENDING VaExtendedValues: opinion 0 with an empty text, reputation 0, economics 0.
+VaExtendedValuesRec VaExtendedValues(int) { return VaExtendedValuesRec{}; }
+
 // PENDING WriteAirline
 int WriteAirline() {
   PendingAdminProbe.WriteAirlineCalls++;

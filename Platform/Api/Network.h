@@ -29,6 +29,10 @@ int SocketSend(Socket* socket, const void* data, int length);
 // Waits up to timeoutMs for bytes: the count received (at most size), 0 when the peer closed,
 // -1 when nothing arrived in time, -2 on an error.
 int SocketReceive(Socket* socket, void* buffer, int size, int timeoutMs);
+// Makes the connection a TLS client of `host`: the server's certificate must chain to a trusted
+// root and name the host. 1 done (sends and receives then go through TLS), 0 refused or not
+// available (the connection is then unusable).
+int SocketStartTls(Socket* socket, const char* host);
 // Closes and forgets the socket (nullptr is ignored).
 void SocketClose(Socket* socket);
 

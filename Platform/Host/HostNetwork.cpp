@@ -96,6 +96,8 @@ int SocketReceive(Socket* s, void* buffer, int size, int timeoutMs) {
   return static_cast<int>(n);
 }
 
+int SocketStartTls(Socket*, const char*) { return 0; }
+
 void SocketClose(Socket* s) {
   if (!s) return;
   close(s->Fd);

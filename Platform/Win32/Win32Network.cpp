@@ -104,6 +104,9 @@ int SocketReceive(Socket* s, void* buffer, int size, int timeoutMs) {
   return n;
 }
 
+// No TLS client on this target yet: secure connections are refused.
+int SocketStartTls(Socket*, const char*) { return 0; }
+
 void SocketClose(Socket* s) {
   if (!s) return;
   closesocket(s->Handle);
