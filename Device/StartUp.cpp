@@ -187,11 +187,12 @@ int IA() {
     SetPage(kPageNotLinked);
     return DrawVcduPage();
   }
-  // 4. The configuration. The gauge's first update loads the profile before any sign-on: the
-  // folders' write test is then still to be made, or the sign-on could never pass step 8.
+  // 4. The configuration.
   if (ProfileLoaded == 0) {
     LoadConfiguration();
-  } else if (WriteAccessResult == 0) {
+  } else if (WriteAccessResult != 1) {
+    // The gauge's first update read the profile already: the folders are proved writable here all
+    // the same, or no sign-on could ever pass the check below.
     WriteAccessResult = SignOnWithoutWriteTest ? 1 : TestWriteAccess();
   }
   // 5. The aircraft's own product flag: no drawn failures with it.

@@ -178,6 +178,26 @@ TEST_F(SignOnPage, TheAirportPageSaysWhetherTheAirportIsUnknownOrWrong) {
   EXPECT_EQ(vt::PageLive, 0);
   vt::ProcessAcarsKey(Key(5));
   EXPECT_EQ(vt::CurrentPage, vt::kPageSignOn);
+
+  // At a known airport with a flight open at another one close by: the wrong airport, and back to
+  // the preflight menu once signed on.
+  vt::AirportTable.Count = 1;
+  std::snprintf(vt::AirportTable.Icao[0], sizeof vt::AirportTable.Icao[0], "KSFO");
+  vt::AirportTable.Lat[0] = 37.6188;
+  vt::AirportTable.Lon[0] = -122.3750;
+  vt::SimStateRecord.PlaneLatitude = 37.6150;
+  vt::SimStateRecord.PlaneLongitude = -122.3800;
+  std::snprintf(vt::WrongAirportDeparture, sizeof vt::WrongAirportDeparture, "KOAK");
+  vt::StartUpFirstPassDone = 1;
+  OnPage(vt::kPageAirportUnknown, 0);
+  vt::DrawVcduPage();
+  EXPECT_EQ(Text(0, vt::kAlignCentre), "Wrong Airport");
+  EXPECT_NE(Find("location (KSFO)"), nullptr);
+  EXPECT_NE(Find("your flight, KOAK."), nullptr);
+  vt::ProcessAcarsKey(Key(5));
+  EXPECT_EQ(vt::CurrentPage, 10);
+  vt::AirportTable.Count = 0;
+  vt::SimStateRecord.PlaneLatitude = vt::SimStateRecord.PlaneLongitude = 0;
 }
 
 // The offline menu: its entries open their pages, GATE ASSIGN> says when no stands are known,

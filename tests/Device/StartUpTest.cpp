@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "Device/StartUp.h"
+#include "Foundation/Tokenizer.h"
+#include "Platform/Api/Files.h"
 #include "tests/Device/DeviceFixture.h"
 
 namespace {
@@ -57,14 +59,25 @@ TEST_F(StartUpTest, WithoutTheLinkOnlyTheBannerAndTheMismatchLineAndPage46) {
   }
 }
 
-// A profile that is not loaded and a failed write test end on page 0 with both values logged.
-TEST_F(StartUpTest, AProfileThatIsNotLoadedEndsOnPage0) {
+// A profile read at the gauge's first update whose data folder cannot be written ends on page 0
+// with both values logged (the write test runs at sign-on: -11, the data folder's first step).
+TEST_F(StartUpTest, AFailedWriteTestEndsOnPage0) {
   vt::FdrLinkToken = 8;
   vt::AdminLink.Linked = 1;
   vt::ProfileLoaded = 1;
-  vt::WriteAccessResult = -11;  // a write test of this run failed in the data folder
+  vt::WriteAccessResult = 0;
+  // The Config folder is writable; a folder where the test file goes blocks the data folder.
+  char config[vt::kPathSize];
+  vt::ConfigFilePath(config, sizeof config, "");
+  ASSERT_EQ(vplat::FolderCreateAll(config), 0);
+  char blocked[vt::kPathSize];
+  vt::DataFolder(blocked, sizeof blocked);
+  vt::AppendBoundedEx(blocked, "test.log", sizeof blocked, 1);
+  ASSERT_EQ(vplat::FolderCreateAll(blocked), 0);
   vt::IA();
-  EXPECT_TRUE(ts::LogHas("IA(-99) CV 1, PE -11.")) << ts::LogMessages().size();
+  std::string all;
+  for (const std::string& m : ts::LogMessages()) all += m + "|";
+  EXPECT_TRUE(ts::LogHas("IA(-99) CV 1, PE -11.")) << all;
   EXPECT_FALSE(ts::LogHas("Configuration Loaded"));
   EXPECT_TRUE(ts::LogHas("IA(99)"));
   EXPECT_EQ(vt::CurrentPage, vt::kPageConfigError);
