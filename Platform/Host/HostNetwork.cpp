@@ -6,16 +6,39 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <sys/time.h>
+
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "Platform/Api/Network.h"
+#include "Platform/Host/NetworkDriver.h"
 
 namespace vplat {
 
 struct Socket {
   int Fd;
+  SSL_CTX* Context = nullptr;
+  SSL* Tls = nullptr;
 };
+
+namespace {
+std::string& ExtraRoot() {
+  static std::string path;
+  return path;
+}
+// A handshake waits at most this long for the peer.
+void HandshakeTimeout(int fd, int seconds) {
+  timeval t{seconds, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &t, sizeof t);
+}
+}  // namespace
 
 int NetworkStart(int, int) { return 0; }
 void NetworkStop() {}
@@ -75,6 +98,12 @@ int SocketSend(Socket* s, const void* data, int length) {
   const char* p = static_cast<const char*>(data);
   int sent = 0;
   while (sent < length) {
+    if (s->Tls) {
+      const int n = SSL_write(s->Tls, p + sent, length - sent);
+      if (n <= 0) return -1;
+      sent += n;
+      continue;
+    }
     const ssize_t n = send(s->Fd, p + sent, static_cast<size_t>(length - sent), MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return -1;
@@ -85,21 +114,64 @@ int SocketSend(Socket* s, const void* data, int length) {
 
 int SocketReceive(Socket* s, void* buffer, int size, int timeoutMs) {
   if (!s || size <= 0) return -2;
-  pollfd p{s->Fd, POLLIN, 0};
-  int rc;
-  do rc = poll(&p, 1, timeoutMs);
-  while (rc < 0 && errno == EINTR);
-  if (rc < 0) return -2;
-  if (rc == 0) return -1;
+  if (!s->Tls || SSL_pending(s->Tls) <= 0) {
+    pollfd p{s->Fd, POLLIN, 0};
+    int rc;
+    do rc = poll(&p, 1, timeoutMs);
+    while (rc < 0 && errno == EINTR);
+    if (rc < 0) return -2;
+    if (rc == 0) return -1;
+  }
+  if (s->Tls) {
+    const int n = SSL_read(s->Tls, buffer, size);
+    if (n > 0) return n;
+    const int e = SSL_get_error(s->Tls, n);
+    if (e == SSL_ERROR_WANT_READ) return -1;  // a record not yet whole
+    return e == SSL_ERROR_ZERO_RETURN || e == SSL_ERROR_SYSCALL ? 0 : -2;
+  }
   const ssize_t n = recv(s->Fd, buffer, static_cast<size_t>(size), 0);
   if (n < 0) return errno == ECONNRESET ? 0 : -2;
   return static_cast<int>(n);
 }
 
-int SocketStartTls(Socket*, const char*) { return 0; }
+int SocketStartTls(Socket* s, const char* host) {
+  if (!s || !host || !*host || s->Tls) return 0;
+  s->Context = SSL_CTX_new(TLS_client_method());
+  if (!s->Context) return 0;
+  SSL_CTX_set_min_proto_version(s->Context, TLS1_2_VERSION);
+  SSL_CTX_set_default_verify_paths(s->Context);
+  if (!ExtraRoot().empty()) SSL_CTX_load_verify_locations(s->Context, ExtraRoot().c_str(), nullptr);
+  SSL_CTX_set_verify(s->Context, SSL_VERIFY_PEER, nullptr);
+  s->Tls = SSL_new(s->Context);
+  if (!s->Tls) return 0;
+  X509_VERIFY_PARAM* param = SSL_get0_param(s->Tls);
+  in_addr v4;
+  const int numeric = inet_pton(AF_INET, host, &v4) == 1;
+  if (numeric) X509_VERIFY_PARAM_set1_ip_asc(param, host);
+  else {
+    X509_VERIFY_PARAM_set1_host(param, host, 0);
+    SSL_set_tlsext_host_name(s->Tls, host);
+  }
+  SSL_set_fd(s->Tls, s->Fd);
+  HandshakeTimeout(s->Fd, 5);
+  // The timeout stays: a record cut in the middle ends the read instead of blocking it.
+  const int ok = SSL_connect(s->Tls) == 1 && SSL_get_verify_result(s->Tls) == X509_V_OK;
+  if (!ok) {
+    ERR_clear_error();
+    SSL_free(s->Tls);
+    s->Tls = nullptr;
+    return 0;
+  }
+  return 1;
+}
 
 void SocketClose(Socket* s) {
   if (!s) return;
+  if (s->Tls) {
+    SSL_shutdown(s->Tls);
+    SSL_free(s->Tls);
+  }
+  if (s->Context) SSL_CTX_free(s->Context);
   close(s->Fd);
   delete s;
 }
@@ -132,3 +204,29 @@ Socket* SocketAccept(Socket* listener, int timeoutMs) {
 }
 
 }  // namespace vplat
+
+namespace vdrive {
+
+void TrustExtraRoot(const char* pemPath) { vplat::ExtraRoot() = pemPath ? pemPath : ""; }
+
+int ServeTls(vplat::Socket* s, const char* certPem, const char* keyPem) {
+  if (!s || s->Tls) return 0;
+  s->Context = SSL_CTX_new(TLS_server_method());
+  if (!s->Context || SSL_CTX_use_certificate_file(s->Context, certPem, SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_use_PrivateKey_file(s->Context, keyPem, SSL_FILETYPE_PEM) != 1)
+    return 0;
+  s->Tls = SSL_new(s->Context);
+  if (!s->Tls) return 0;
+  SSL_set_fd(s->Tls, s->Fd);
+  vplat::HandshakeTimeout(s->Fd, 5);
+  const int ok = SSL_accept(s->Tls) == 1;
+  vplat::HandshakeTimeout(s->Fd, 0);
+  if (!ok) {
+    ERR_clear_error();
+    SSL_free(s->Tls);
+    s->Tls = nullptr;
+  }
+  return ok;
+}
+
+}  // namespace vdrive

@@ -16,6 +16,7 @@
 #include "Foundation/Logbook.h"
 #include "Monitor/FlightScore.h"
 #include "Platform/Host/DialogDriver.h"
+#include "Platform/Host/NetworkDriver.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "tests/Admin/AdminFixture.h"
@@ -305,20 +306,41 @@ TEST_F(VaExport, RepliesSetTheMarksAndTheLogIsWrittenOnce) {
   EXPECT_EQ(LogText().find("s3cret"), std::string::npos);
 }
 
-// Another port than 80 speaks HTTPS; without a verified TLS connection nothing is sent.
-TEST_F(VaExport, OtherPortNeedsTheSecureService) {
+// Another port than 80 speaks HTTPS with the certificate checked against the site's name: the
+// https request line over TLS; a certificate for another host is refused and nothing is sent.
+TEST_F(VaExport, OtherPortSpeaksVerifiedTls) {
+  const std::string certs = VALTORINE_TEST_CERTS;
+  vdrive::TrustExtraRoot((certs + "/ca.pem").c_str());
+  server_.ServeTls(certs + "/server.pem", certs + "/server.key");
   Configure(8080);
   AddFlights({Flight(1, 7, 1, 0)});
-  vdrive::AnswerBox(vplat::kIdOk);
+  server_.Queue(ts::HttpOk(kConnected));
+  server_.Queue(ts::HttpOk("#Answer#Ok - Saved;"));
   std::vector<std::string> listed;
   Open([&](WindowHandle d) {
     vdrive::Click(d, 1);
     listed = vdrive::Entries(d, 1000);
   });
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ(listed[listed.size() - 2], "Flight 1 Exported Successfully.");
+  EXPECT_EQ(vt::Logbook[0].Reserved41, 1);
+  const auto requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const std::string& r : requests)
+    EXPECT_EQ(r.rfind("POST https://" + server_.Host() + "/va/export.php HTTP/1.1\r\n", 0), 0u) << r;
+
+  // A certificate for another host name.
+  server_.ServeTls(certs + "/other.pem", certs + "/other.key");
+  vt::Logbook[0].Reserved41 = 0;
+  vdrive::AnswerBox(vplat::kIdOk);
+  Open([&](WindowHandle d) { vdrive::Click(d, 1); });
   ASSERT_FALSE(vdrive::Boxes().empty());
   EXPECT_EQ(vdrive::Boxes().back().Caption, "VA Export HTTPS Connect");
   EXPECT_EQ(vdrive::Boxes().back().Text, "Unable to connect to host https://" + server_.Host());
-  for (const std::string& r : server_.Requests()) EXPECT_TRUE(r.empty()) << "nothing is sent in clear";
+  EXPECT_EQ(vt::Logbook[0].Reserved41, 0);
+  EXPECT_EQ(server_.Requests().size(), 3u);
+  EXPECT_EQ(server_.Requests().back(), "");
+  vdrive::TrustExtraRoot(nullptr);
 }
 
 // The report body, written by hand from the form: pounds, feet and knots, then kilograms,

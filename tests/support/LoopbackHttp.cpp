@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "Platform/Api/Network.h"
+#if VALTORINE_HOST
+#include "Platform/Host/NetworkDriver.h"
+#endif
 
 namespace ts {
 
@@ -72,6 +75,14 @@ std::vector<std::string> LoopbackHttpServer::Requests() {
   return requests_;
 }
 
+#if VALTORINE_HOST
+void LoopbackHttpServer::ServeTls(const std::string& certPem, const std::string& keyPem) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  cert_ = certPem;
+  key_ = keyPem;
+}
+#endif
+
 void LoopbackHttpServer::Idle() {
   for (int i = 0; i < 500 && busy_; ++i) Wait(10);
 }
@@ -89,6 +100,19 @@ void LoopbackHttpServer::Run() {
 
 void LoopbackHttpServer::Serve(vplat::Socket* connection) {
   std::string request;
+#if VALTORINE_HOST
+  std::string cert, key;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    cert = cert_;
+    key = key_;
+  }
+  if (!cert.empty() && !vdrive::ServeTls(connection, cert.c_str(), key.c_str())) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back("");  // the handshake failed: nothing was read
+    return;
+  }
+#endif
   char block[4096];
   size_t wanted = std::string::npos;
   for (int idle = 0; idle < 100;) {  // up to 2 s without bytes

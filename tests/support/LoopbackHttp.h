@@ -50,6 +50,10 @@ class LoopbackHttpServer {
   void Queue(const HttpReply& reply);
   // Every request received so far, its bytes as they came.
   std::vector<std::string> Requests();
+#if VALTORINE_HOST
+  // Speaks TLS with this certificate and key (PEM files) on every later connection (host only).
+  void ServeTls(const std::string& certPem, const std::string& keyPem);
+#endif
   // Waits (up to 5 s) until the thread has finished every connection made so far.
   void Idle();
 
@@ -63,6 +67,7 @@ class LoopbackHttpServer {
   std::mutex mutex_;
   std::deque<HttpReply> replies_;
   std::vector<std::string> requests_;
+  std::string cert_, key_;
   std::thread thread_;
 };
 
