@@ -114,7 +114,7 @@ void TakeAirport() {
     double lon = AvarReal("(A:PLANE LONGITUDE,degrees)");
     SetPage(kPageAirportUnknown);
     LogFormat("ERROR, Airport Unknown.  Base: %s Nearest: %s NodeNext=%d Lat %f Long %f", ProfileSettings.CurrentAirline,
-              NearbyAirports.Count > 0 ? NearbyAirports.Entry[0].Icao : "", SelectionPages.SearchNodes, lat, lon);
+              CurrentAirport.Icao, SelectionPages.SearchNodes, lat, lon);
     return;
   }
   FlightStage = 0;

@@ -274,19 +274,20 @@ void DrawAirportPage() {
   const bool unknown = CurrentAirport.Index < 0;
   WritePageHeader(1, 1, unknown ? "Unknown Airport" : "Wrong Airport", kPageAirportUnknown);
   char text[kScreenTextSize];
-  Small(3, "The airport at your");
-  std::snprintf(text, sizeof text, "location (%s)", CurrentAirport.Icao[0] ? CurrentAirport.Icao : "----");
-  Small(4, text, kColourWhite);
   if (unknown) {
-    static const char* const kUnknown[] = {"is not in the airport", "database. Rebuild or", "modify the database",
-                                           "before you fly from it."};
-    SmallLines(5, kUnknown, 4);
+    static const char* const kUnknown[] = {"No airport of the", "database is at your", "location:"};
+    SmallLines(3, kUnknown, 3);
     const double lat = SimStateRecord.PlaneLatitude;
     const double lon = SimStateRecord.PlaneLongitude;
     std::snprintf(text, sizeof text, "%c%.4f %c%.4f", lat < 0 ? 'S' : 'N', lat < 0 ? -lat : lat, lon < 0 ? 'W' : 'E',
                   lon < 0 ? -lon : lon);
-    Small(10, text, kColourWhite);
+    Small(6, text, kColourWhite);
+    static const char* const kRebuild[] = {"Rebuild or modify the", "database before you fly", "from this airport."};
+    SmallLines(7, kRebuild, 3);
   } else {
+    Small(3, "The airport at your");
+    std::snprintf(text, sizeof text, "location (%s)", CurrentAirport.Icao);
+    Small(4, text, kColourWhite);
     Small(5, "is not the departure of");
     std::snprintf(text, sizeof text, "your flight, %s.", WrongAirportFlightDeparture());
     Small(6, text, kColourWhite);

@@ -174,7 +174,7 @@ TEST_F(SignOnPage, TheAirportPageSaysWhetherTheAirportIsUnknownOrWrong) {
   OnPage(vt::kPageAirportUnknown, 0);
   vt::DrawVcduPage();
   EXPECT_EQ(Text(0, vt::kAlignCentre), "Unknown Airport");
-  EXPECT_NE(Find("is not in the airport"), nullptr);
+  EXPECT_NE(Find("database is at your"), nullptr);
   EXPECT_EQ(vt::PageLive, 0);
   vt::ProcessAcarsKey(Key(5));
   EXPECT_EQ(vt::CurrentPage, vt::kPageSignOn);

@@ -21,6 +21,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/LogRecord.h"
 #include "Foundation/Logbook.h"
+#include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
 #include "Monitor/MonitorState.h"
 #include "Platform/Api/Environment.h"
@@ -195,7 +196,7 @@ TEST_F(StartUpRun, EachFailurePathEndsOnItsPage) {
       {"administrator absent", {}, 8, 0, vt::kPageNotLinked, "ERROR: Version mismatch found 8 expected 8"},
       {"no aircraft type", {"A:ATC MODEL,string=", "A:ATC TYPE,string="}, 8, 1, vt::kPageAircraftNotice, ""},
       {"off any airport", {"A:PLANE LATITUDE,degrees=44.5", "A:PLANE LONGITUDE,degrees=-100.2"}, 8, 1,
-       vt::kPageAirportUnknown, "ERROR, Airport Unknown.  Base: RDG Nearest: "},
+       vt::kPageAirportUnknown, "ERROR, Airport Unknown.  Base: RDG Nearest: KOMA NodeNext=0 Lat 44.500000 Long -100.200000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -376,6 +377,12 @@ TEST_F(StartUpRun, TheLaterStepsFollowTheAircraftAndTheAirline) {
     SCOPED_TRACE(c.name);
     if (started_) simhost::StopGauges();
     started_ = false;
+    // The zulu clock setting of the options goes with the flight's record (the second case).
+    const bool zulu = c.page == vt::kPageFlightMenuStart;
+    std::string options = e2e::ReadHostFile(Host("Valtorine/Config/options.cfg"));
+    const size_t setting = options.find(zulu ? "USE_ZULU_TIME=0" : "USE_ZULU_TIME=1");
+    if (setting != std::string::npos) options[setting + 14] = zulu ? '1' : '0';
+    std::ofstream(Host("Valtorine/Config/options.cfg"), std::ios::binary | std::ios::trunc) << options;
     ::mkdir(Host("Valtorine/Data/Manifests").c_str(), 0755);
     std::ofstream(Host("Valtorine/Data/Manifests/Temp.txt")) << "a release without destination\n";
     Begin({std::string("A:ATC AIRLINE,string=") + c.atcAirline});
@@ -399,6 +406,7 @@ TEST_F(StartUpRun, TheLaterStepsFollowTheAircraftAndTheAirline) {
     EXPECT_EQ(vt::IgnitionStartFlag, c.ignition ? 1 : 0);
     EXPECT_EQ(vt::PassengerSeatCount, 162);
     EXPECT_EQ(vt::CurrentFlight.FlightNo, 0);
+    EXPECT_EQ(vt::CurrentRecord.ZuluTimes, zulu ? 1 : 0);
   }
 }
 
