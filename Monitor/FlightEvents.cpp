@@ -16,6 +16,8 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
 #include "Monitor/FlightScore.h"
+#include "Monitor/Touchdown.h"
+#include "Weather/FlightPlanFile.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "SimLink/CockpitSignals.h"
@@ -181,6 +183,22 @@ int LogFlightEvent(const char* text, int code) {
              magvar, altitude, indicated, agl);
     line.Write();
   }
+  // 5. The next waypoint of the flight plan, between OFF and ON.
+  const int next = FlightPlan.PreviousWaypoint + 1;
+  if (FlightPlan.WaypointCount > 1 && next > 0 && next < FlightPlan.WaypointCount && next < kPlanWaypoints &&
+      code < kEventOn && FlightOffText[0] != 0 && FlightOnText[0] == 0) {
+    const PlanWaypoint& w = FlightPlan.Waypoint[next];
+    const int leg = DistanceAndBearing(FlightPlan.PreviousLatitude, FlightPlan.PreviousLongitude, w.Latitude,
+                                       w.Longitude, 0);
+    double course = 0;
+    GreatCircle(&course, lat, lon, w.Latitude, w.Longitude);
+    Line line;
+    line.Add("##! Next Waypoint: %s (%d of %d). Distance (from Last Waypoint): %d. Lat: %f. Long: %f. Bearing: %d. "
+             "DeviateCount: %d. MessagesFromDispatch: %d.",
+             w.Ident[0] ? w.Ident : w.Name, next, FlightPlan.WaypointCount, leg, w.Latitude, w.Longitude,
+             static_cast<int>(std::lround(course)), in.RouteDeviations, in.RouteMessages);
+    line.Write();
+  }
   // 6. The aircraft.
   {
     const int extra = static_cast<int>(weight - emptyWeight - CurrentFlight.Payload - fuel);
@@ -233,6 +251,19 @@ int LogFlightEvent(const char* text, int code) {
     if (CurrentRecord.BlockRevisions > 0) line.Add(" Block Time Revisions: %d.", CurrentRecord.BlockRevisions);
     if (in.MsdCount != 0) line.Add(" MSD Count: %d.", in.MsdCount);
     if (code == kEventOff) line.Add(" Complainer: %d.", StageTransition.complainer);
+    line.Write();
+  }
+  // 10. The cabin service of a passenger flight with flight attendants.
+  if (code >= kEventOff && code <= kEventOn && CurrentFlight.Passengers > 0 && AttendantNumber > 0 &&
+      CabinServiceValues.SC != -1) {
+    const FlightMarksRec& m = FlightMarks;
+    Line line;
+    line.Add("##! PAX Service: Code: %d. Type: %d. Prohibit: %d. Status: %d. Limit: %d. PAX: %d. NSP: %d. NSC: %d. "
+             "Completed: %d.",
+             CabinServiceValues.SC, CabinServiceValues.SCO, in.ServiceProhibit, CabinServiceValues.ST,
+             CabinServiceValues.LST, CabinServiceValues.Passengers, m.ServicesSkipped, m.ServicesOrdered,
+             m.ServicesCompleted);
+    if (in.ServiceRunning) line.Add(" Counter: %d. Limit: %d.", in.ServiceCounter, in.ServiceCounterLimit);
     line.Write();
   }
   // 11. The G samples.

@@ -34,6 +34,12 @@ struct FlightEventInputsRec {
   double EstimatedTakeoffRun = 0; // feet, 0 unknown
   int32_t MsdCount = 0;
   int32_t GSamples[18] = {};
+  int32_t RouteDeviations = 0;    // deviations from the route counted by the waypoint tracker
+  int32_t RouteMessages = 0;      // dispatch messages sent about the route
+  int32_t ServiceProhibit = 0;    // the cabin service is held (belts, turbulence ...)
+  int32_t ServiceRunning = 0;     // a service is under way: its counter and limit are printed
+  int32_t ServiceCounter = 0;
+  int32_t ServiceCounterLimit = 0;
   char TouchdownDetails[128] = "";
 };
 extern FlightEventInputsRec FlightEventInputs;

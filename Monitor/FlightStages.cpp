@@ -194,6 +194,7 @@ void SOT(int code) {
   }
   // 7. the per-flight trackers
   ClearAirborneTrackers();
+  StartFlightRecordMarks();
   StageTransition.maxAglSinceOut = 0;
   StageTransition.unloadTimerMinute = -1;
   StageTransition.unloadPrompted = 0;
@@ -281,6 +282,7 @@ void SOnT(int record) {
     return;
   }
   TouchdownMeasurements();
+  ClearLandingLightCounters();
   FlightStage = MonitorStage = 5;
   StageLine("Stage+: A=%d", MonitorStage);
   StageTransition.bounceUpdates = 0;
@@ -290,8 +292,10 @@ void SOnT(int record) {
   StampStageText(FlightOnText, &StageTimes.on);
   StageTimes.minutesAtOn = MinutesSinceOut;
   StageTimes.fuelOn = StageFuel();
+  LogTouchdownLines();
   LogFlightEvent("ON", 12);
   CheckToZap();
+  TouchdownServices();
   const int notams = PostNotams(CurrentFlight.Dest, "ARRV", 50, kUntilAcknowledged);
   if (notams < 0)
     LogMessage("No NOTAM data available.");
@@ -426,7 +430,7 @@ void FS_AC() {
       scpy(StageTransition.inLocation, sizeof StageTransition.inLocation, CurrentAirport.Icao);
       SetAirPhase(0);
       StageLine("Stage:%d AirPhase=%d FS_AC()", FlightStage, AirPhase);
-      StageTimes.fuelTod = 0;
+      ClearFuelSnapshot();
       SetPage(kPageRefueling);
       DrawVcduPage();
     }
@@ -441,11 +445,13 @@ void StageChecks() {
   if (FlightSensors.agl > StageTransition.maxAglSinceOut) StageTransition.maxAglSinceOut = FlightSensors.agl;
   FlightLimitsBeforeOn();
   if (OfflineMode) {  // offline: no automatic transition
+    FlightLimitsAfterOn();
     FlightLimitsAfterStages();
     return;
   }
   const int onGround = FlightSensors.onGround;
-  if (MonitorStage == 3) {
+  const int stage = MonitorStage;
+  if (stage == 3) {
     if (!onGround && ++StageTransition.airborneUpdates >= kAirborneUpdatesForOff) SOfT(1);
     // With pushback holding OUT back, OUT is taken once the aircraft moves under its own power.
     if (MonitorStage == 3 && FlightOutText[0] == 0 && PushbackState == 0 &&
@@ -453,12 +459,14 @@ void StageChecks() {
       OptionSettings.RunwayCheckCountdown = OptionSettings.RunwayDetectUpdates;
       FoWarnings();
     }
-  } else if (MonitorStage == 4) {
+  } else if (stage == 4) {
     if (onGround) {
       SOnT(1);
       OverweightLandingInspection();
     }
-  } else if (MonitorStage == 5) {
+  }
+  FlightLimitsAfterOn();
+  if (stage == 5) {
     // a bounce that climbs away again
     if (OptionSettings.AtpActive && !IsHelicopter && !EmergencyDeclared && !onGround) {
       if (StageTransition.bounceUpdates++ == 0) LogMessage("Bounce detected");

@@ -7,7 +7,6 @@ namespace vt {
 void UpdateDestinationEstimate() {}             // PENDING UpdateDestinationEstimate
 void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerProgress
 int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
-void StartArmedFuelLoading() {}                 // PENDING StartArmedFuelLoading
 void RefreshInspectionPhase() {}                // PENDING RefreshInspectionPhase
 void RequestInspection(int, int) {}             // PENDING RequestInspection
 void WeatherHolds() {}                          // PENDING WeatherHolds
@@ -21,5 +20,10 @@ void CabinCrew() {}                             // PENDING CabinCrew
 void ExtendedAnnouncements() {}                 // PENDING ExtendedAnnouncements
 void FailureStrikes() {}                        // PENDING FailureStrikes
 void ComfortCounters() {}                       // PENDING ComfortCounters
+void ClearArrivalServices() {}                  // PENDING ClearArrivalServices
+int FlightFailureCode() { return 0; }           // PENDING AFF
+int FailureStrikeKind() { return 0; }           // PENDING FailureStrikeKind
+int InFlightFailureCode() { return 0; }         // PENDING InFlightFailureCode
+int AircraftDamageCode() { return 0; }          // PENDING AircraftDamageCode
 
 }  // namespace vt

@@ -15,7 +15,7 @@ extern int CabinEmergency;     // 1 while a cabin emergency is declared
 extern int MedicalEmergency;   // 1 while a medical emergency is declared
 extern int EmergencySevere;    // 1 in the severe state
 extern int GearCheckWarning;   // 1: the gear is up below the gear-check height on approach
-// ---- the minimum safe descent watch (the flight record) ----------------------------------------
+// ---- the minimum safe distance watch (defined by the flight limits, Monitor/FlightLimits.cpp) ----
 extern int MsdState;           // 0 above, 1 below, 2 warned, 3 violated
 extern int MsdBelowFeet;            // feet below the minimum safe descent height
 // ---- the cabin and brake models ---------------------------------------------------------------

@@ -12,8 +12,7 @@ namespace vt {
 
 PendingMonitorProbeRec PendingMonitorProbe;
 
-// ---- flight record -------------------------------------------------------------------------------
-void ArrivalTolerances() {}       // PENDING ArrivalTolerances
+// ---- world data ------------------------------------------------------------------------------------
 void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 
 // ---- flight watch --------------------------------------------------------------------------------

@@ -8,7 +8,6 @@
 namespace vt {
 
 // ---- flight record -------------------------------------------------------------------------------
-void ArrivalTolerances();      // the arrival difference and tolerances at IN
 void ApplyDestinationChange(); // copies a revised destination and alternate into the current flight
 
 // ---- flight watch --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Cabin/CrewSpeech.h"
+#include "Cabin/Loader.h"
 #include "Device/PageModel.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
@@ -21,6 +22,7 @@
 
 namespace vt {
 
+int FuelLoadingArmed = 0;
 FaultListRec FaultList;
 ReactionWatchRec ReactionWatch;
 SlowPassRec SlowPass;
@@ -87,7 +89,13 @@ void GroundServices() {
   } else {
     SlowPass.RefuelWait = 0;
   }
-  if ((FlightStage == 1 || FlightStage == 2) && !SlowPass.RefuelWait) StartArmedFuelLoading();
+  // The armed fuel loading of a loaded flight starts once nothing holds it: all tanks at once.
+  if ((FlightStage == 1 || FlightStage == 2) && FuelLoadingArmed && LoadingState.FuelLoaded == 0 &&
+      LoadingState.FuelState != kLoadComplete && !ManualFuelAllocationInProgress() && !SlowPass.RefuelWait) {
+    FuelLoadingArmed = 0;
+    SlowPass.FuelLoadsStarted++;
+    Loader(1, 1, 0, 88, 0);
+  }
 }
 
 }  // namespace
@@ -196,6 +204,7 @@ void ResetSlowCycleState() {
   FaultList = FaultListRec{};
   ReactionWatch = ReactionWatchRec{};
   SlowPass = SlowPassRec{};
+  FuelLoadingArmed = 0;
 }
 
 }  // namespace vt

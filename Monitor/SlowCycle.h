@@ -47,8 +47,13 @@ struct SlowPassRec {
   int32_t Passes = 0;          // passes run
   int32_t RefuelWait = 0;      // waiting for the ground service's fuel truck
   int32_t RefuelWaitLogged = 0;
+  int32_t FuelLoadsStarted = 0;  // armed fuel loadings the pass started
 };
 extern SlowPassRec SlowPass;
+
+// 1 when the fuel of the loaded flight is to be put in by the slow pass once nothing holds it (no
+// manual allocation, no ground-service fuel truck on its way); the pass clears it when it starts.
+extern int FuelLoadingArmed;
 
 // The pass (called by the update cycle when its counter exceeds SCT).
 void SlowCycle();

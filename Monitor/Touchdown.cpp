@@ -5,19 +5,31 @@
 #include <cstring>
 
 #include "Foundation/DateTime.h"
+#include "Documents/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
+#include "Monitor/Exits.h"
 #include "Monitor/FlightEvents.h"
+#include "Monitor/FlightLimits.h"
+#include "Monitor/FlightStart.h"
+#include "Monitor/PendingHeaderValues.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingFlightRecord.h"
 #include "Monitor/PendingMonitor.h"
+#include "SimLink/InterfaceDetection.h"
+#include "SimLink/PendingGauge.h"
+#include "SimLink/PendingSimConnect.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
+#include "WorldData/Runways.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/PendingAirports.h"
 #include "WorldData/Schedule.h"
@@ -27,8 +39,11 @@ namespace vt {
 TouchdownRec Touchdown;
 FlightMarksRec FlightMarks;
 FlightSummaryRec FlightSummary;
+ArrivalTimesRec ArrivalTimes;
 
 namespace {
+
+int SitRunOnce = 0;  // the first IN of the run has cleared the arrival services and exits
 
 // Appends to a "Violations:" or "Comments:" line inside the log buffer.
 struct Text {
@@ -41,6 +56,28 @@ struct Text {
 
 bool HasMaxLandingWeight() { return AircraftConfig.MAXLANDINGWEIGHT > 500; }
 
+// Bit 0x8: the cabin service fell short of what the flight ordered.
+void BadService(int pax, bool complainer, int planned, int* bits, Text* text) {
+  const FlightMarksRec& m = FlightMarks;
+  const int code = CabinServiceValues.SC, order = CabinServiceValues.SCO;
+  if (!m.CabinCrewAboard || OptionSettings.DISABLE_NOSERV || code <= 0 || order <= 0 || planned <= 60 ||
+      MedicalEmergency)
+    return;
+  const int done = m.ServicesCompleted, skipped = m.ServicesSkipped, ordered = m.ServicesOrdered;
+  char words[96];
+  if ((skipped > 0 || done < ordered) && (complainer || RandomBelow(pax + 1) < pax / 2 + skipped)) {
+    std::snprintf(words, sizeof words, " Bad service (1) NSP:%d SC1:%d SC2:%d SCO:%d.", skipped, code, done, order);
+  } else if (done < ordered) {
+    const int span = done - 4 * ordered + 14;
+    if (!complainer && RandomBelow(span > 0 ? span + 1 : 1) >= 7) return;
+    std::snprintf(words, sizeof words, " Bad service (2) SC1:%d SC2:%d SCO:%d.", code, done, order);
+  } else {
+    return;
+  }
+  *bits |= 0x8;
+  text->Add(words);
+}
+
 }  // namespace
 
 void TouchdownMeasurements() {
@@ -49,10 +86,13 @@ void TouchdownMeasurements() {
   t.VerticalSpeed = MonitorVerticalSpeed;
   t.InstantG = static_cast<int>(AvarReal("(A:G FORCE,Gforce)") * 10000);
   int g = FlightSensors.gForce;
+  t.ReaderG = g;
+  t.Spread = 0;
   if (g <= 10200) {
     const int larger = g > 10200 ? g : 10200;
     int spread = std::abs(t.InstantG - larger);
     if (spread < 20000) spread = 20000;
+    t.Spread = spread;
     g = 10200 + RandomBelow(spread);
   }
   t.G = g;
@@ -68,6 +108,61 @@ void TouchdownMeasurements() {
   t.CleanAttitude = !EmergencyDeclared && !damaged && gear == 1 && t.VerticalSpeed >= -1199 &&
                     std::abs(t.Bank) <= OptionSettings.LANDING_MAX_BANK &&
                     std::abs(t.Pitch) <= OptionSettings.LANDING_MAX_PITCH;
+}
+
+void LogTouchdownLines() {
+  const TouchdownRec& t = Touchdown;
+  // V: the touchdown rate (the rate before it), K: IAS, P/B: pitch and bank x 100, G: the touchdown
+  // G, ILG: the instantaneous G, GFD: the substitute's spread (0 when the reading stood), GT: the G
+  // reader's value, GC: the touchdowns of the flight, L: the ON time.
+  LogFormat("ON V:%d(%d), K:%d, P:%d, B:%d, G:%d, ILG:%d, GFD:%d, GT:%d, GC:%d, L:%s", t.VerticalSpeed,
+            PreviousVerticalSpeed, t.Ias, t.Pitch, t.Bank, t.G, t.InstantG, t.Spread, t.ReaderG, t.Count, FlightOnText);
+  LogGSamples();
+}
+
+int FurtherLegFollows() {
+  const int next = CurrentFlight.Leg;
+  return next >= 0 && next < kFlightLegs && CurrentFlight.Legs[next][0] != 0 ? 1 : 0;
+}
+
+void TouchdownServices() {
+  const int pax = CurrentFlight.Passengers;
+  int staying = 0;
+  if (FurtherLegFollows() && pax > 0) {
+    staying = pax / 2 - (pax / 4 > 0 ? RandomBelow(pax / 4) : 0);
+    if (staying < 0) staying = 0;
+  }
+  Touchdown.PassengersStaying = staying;
+  SetGsxCrewCounts(0, 0, 0);
+  SetGsxPaxCount(pax - staying);
+}
+
+void StartFlightRecordMarks() {
+  FlightMarks = FlightMarksRec{};
+  FlightSummary = FlightSummaryRec{};
+  // The penalties and the watches start again; the light reminders given at the stand and the
+  // dispatch's 250-knot authorisation stay.
+  const FlightLimitsRec kept = FlightLimits;
+  ResetFlightLimitsState();
+  FlightLimitsRec& f = FlightLimits;
+  f.NavCount = kept.NavCount;
+  f.NavSaid = kept.NavSaid;
+  f.BeaconCount = kept.BeaconCount;
+  f.BeaconSaid = kept.BeaconSaid;
+  f.Speed250Authorised = kept.Speed250Authorised;
+  f.WeatherDeadline = kept.WeatherDeadline;
+  const int count = Touchdown.Count;
+  Touchdown = TouchdownRec{};
+  Touchdown.Count = count;
+  FlightEventResult.TdzResult = 0;
+  FlightEventResult.TdzText[0] = 0;
+  FlightMarksRec& m = FlightMarks;
+  m.FuelAtDeparture = StageTimes.fuelOut;
+  m.UnpavedCapable = AircraftConfig.GRASSTAXI == 1;
+  m.AircraftInterface = AircraftInterface.Number;
+  m.PositionReportsRequired = AirlineConfig.POLICYPOS > 0;
+  m.BeltSignSupplied = AircraftConfig.SEATBELTSWITCH > 0;
+  m.CabinCrewAboard = CurrentFlight.Passengers > 0 && AttendantNumber > 0;
 }
 
 void ReportFuelBurn() {
@@ -125,26 +220,52 @@ void SIT() {
     LogMessage("SIT(In)");
     return;
   }
-  const FlightMarksRec& m = FlightMarks;
+  FlightMarksRec& m = FlightMarks;
   logrec& rec = CurrentRecord.Rec;
   // 2 and 3: the IN event, time and fuel.
   IdentifyCurrentAirport();
   char text[64];
   std::snprintf(text, sizeof text, "IN at %s", StageTransition.parkingText);
   LogFlightEvent(text, kEventIn);
+  scpy(StageTransition.inLocation, sizeof StageTransition.inLocation, CurrentAirport.Icao);
   GetMinutes(7);
+  // 3. The IN times (zulu, and the simulator's local hour and minute), fuel and weight.
   StampStageText(FlightInText, &StageTimes.in);
   StageTimes.minutesAtIn = MinutesSinceOut;
   StageTimes.fuelIn = FuelOnBoardPounds();
+  rec.InYear = rec.LocalInYear = static_cast<int16_t>(StageTimes.in.year);
+  rec.InDay = rec.LocalInDay = static_cast<int16_t>(StageTimes.in.day);
+  rec.InHour = static_cast<int16_t>(StageTimes.in.hour);
+  rec.Min = static_cast<int16_t>(StageTimes.in.minute);
+  double local = 0;
+  GetEvar("(E:LOCAL TIME,seconds)", &local, nullptr, nullptr);
+  rec.LocalInHour = static_cast<int16_t>(static_cast<int>(local) / 3600 % 24);
+  rec.LocalInMin = static_cast<int16_t>(static_cast<int>(local) / 60 % 60);
+  scpy(rec.InAirport, sizeof rec.InAirport, CurrentAirport.Icao);
+  rec.InWeight = static_cast<float>(AvarReal("(A:TOTAL WEIGHT,pounds)"));
+  rec.InFuel = static_cast<uint16_t>(FlightSensors.fuelGallons < 0 ? 0 : FlightSensors.fuelGallons > 65535 ? 65535
+                                                                                                      : FlightSensors.fuelGallons);
   ReportFuelBurn();
+  SimPlanLoaded = 0;
   if (StageTransition.bounceUpdates > 0) LogFormat("Bounced for %d ticks", StageTransition.bounceUpdates);
+  // 4. The ground service's counts for the deboarding (boarding too when the trip ends here).
+  const int further = FurtherLegFollows();
+  SetGsxCrewCounts(0, 0, further ? 0 : 1);
+  SetGsxPaxCount(CurrentFlight.Passengers - Touchdown.PassengersStaying);
+  const bool struck = FailureStrikeKind() != 0;
+  LogFormat("AFF:%d IFF:%d FA:%d ED:%d SL:%d AD:%d", FlightFailureCode(), InFlightFailureCode(), FailureActive,
+            EmergencyDeclared, FailureStrikeKind(), AircraftDamageCode());
 
   // 5. The record values.
   FlightSummaryRec& s = FlightSummary;
   s = FlightSummaryRec{};
   s.Minutes = MinutesSinceOut;
   s.LandSpeed = Touchdown.VerticalSpeed;
-  s.Fault = rec.Fault;
+  s.Fault = struck && FlightFailureCode() > 0 ? FlightFailureCode() : InFlightFailureCode();
+  if (s.Fault == 0) s.Fault = rec.Fault;
+  rec.Fault = s.Fault;
+  const int damage = AircraftDamageCode();
+  s.LogDamage = damage != 0 ? damage : m.GearDamaged ? 101 : m.FlapDamaged ? 102 : 0;
   const int minG = StageTransition.gMin < m.MinGMark ? StageTransition.gMin : m.MinGMark;
   const int maxG = StageTransition.gMax > m.MaxGMark ? StageTransition.gMax : m.MaxGMark;
   s.MinG = minG;
@@ -154,7 +275,7 @@ void SIT() {
   s.AvgTas = m.Samples > 0 ? m.TasSum / m.Samples : 0;
   s.AvgGs = m.Samples > 0 ? m.GsSum / m.Samples : 0;
   s.FuelBurn = m.FuelAtDeparture - StageTimes.fuelIn;
-  LogFormat("Dam:%d MaG:%d MiG:%d ATAS:%d AGS:%d FB:%d", rec.LogDamage, s.MaxG, s.MinG, s.AvgTas, s.AvgGs, s.FuelBurn);
+  LogFormat("Dam:%d MaG:%d MiG:%d ATAS:%d AGS:%d FB:%d", s.LogDamage, s.MaxG, s.MinG, s.AvgTas, s.AvgGs, s.FuelBurn);
 
   // 6. Violations.
   const bool cancelled = rec.Code[0] == 'C';
@@ -205,16 +326,23 @@ void SIT() {
     ct.Add(words);
   };
   const int pax = CurrentFlight.Passengers;
+  if (pax > 0 && StageTransition.complainer && m.SoothingAnnouncements > 0) {
+    StageTransition.complainer = 0;
+    ct.Add(" Complainer mollified by soothing voices.");
+  }
+  int leniency = m.BeltLeniency;
+  if (m.LastBeltSignMinute >= 0 && StageTimes.minutesAtOn - m.LastBeltSignMinute > 15 && leniency > 0) --leniency;
   const bool complainer = StageTransition.complainer != 0;
   int late = 0, early = 0;
   const int d = OnTimeTolerance(rec.ETE, s.Minutes, &late, &early);
   const bool earlyBeyond = d >= 0 && d > early;
   bool proPossible = true;
   if (pax > 0) {
-    const bool belts = m.BeltSignSupplied && bonus == 0 && m.BeltLeniency < 2;
+    const bool belts = m.BeltSignSupplied && bonus == 0 && leniency < 2;
     comment(belts && m.BeltOnMissed, 0x1, " No Belt On sign.");
     comment(belts && m.BeltOffMissed, 0x2, " No Belt Off sign.");
     comment(m.UnbeltedInjury, 0x4, " Unbelted injury.");
+    BadService(pax, complainer, rec.ETE, &c, &ct);
     comment(m.CabinCrewAboard && !m.TakeoffAlertGiven, 0x100, " No T/O warning.");
     comment(m.CabinCrewAboard && !m.LandingAlertGiven, 0x200, " No LAND warning.");
     comment(m.EarPain && 1 + RandomBelow(100) < pax, 0x10, " Ear pain.");
@@ -250,10 +378,30 @@ void SIT() {
         RequestInspection(3, 2);
       }
     }
-    // Smooth flight.
-    comment(minG >= 6000 && maxG <= 14000 && StageTransition.goArounds == 0 && !complainer && !m.Collision &&
-                !m.RoughFlight,
-            0x400, " Smooth flight!");
+    // Smooth flight: the two aircraft whose G readings are not to be trusted draw it instead.
+    if (m.AircraftInterface == 36 || std::strcmp(AircraftConfig.TYPE, "MJ/Q-400") == 0) {
+      const bool rough = m.GearDamaged || m.FlapDamaged || m.BrakeDamaged || m.GearOverspeed || m.FlapOverspeed ||
+                         m.MaxSpeedExceeded || m.Speed250 || m.Stalled || m.Overrun || m.BellyLanding ||
+                         m.UnbeltedInjury || m.MaxBank > 31 || m.MaxTaxiSpeed >= 37 || complainer || m.Collision ||
+                         m.IceSeen || m.RoughFlight;
+      if (rough) {
+        ct.Add(" Not a smooth flight this time.");
+      } else {
+        const int draw = RandomBelow(101);
+        char words[48];
+        if (draw > 94) {
+          std::snprintf(words, sizeof words, " Not a smooth flight this time (%d)!", draw);
+          ct.Add(words);
+        } else {
+          std::snprintf(words, sizeof words, " Smooth flight (%d) !", draw);
+          comment(true, 0x400, words);
+        }
+      }
+    } else {
+      comment(minG >= 6000 && maxG <= 14000 && StageTransition.goArounds == 0 && !complainer && !m.Collision &&
+                  !m.RoughFlight,
+              0x400, " Smooth flight!");
+    }
     comment(m.MaxTaxiSpeed > 37, 0x800, " Taxi too fast.");
     comment(m.IceSeen, 0x4000, " Ice seen on wings.");
     comment(m.MsdWarning + (complainer ? 1 : 0) > 1, 0x8000, " Flew too low.");
@@ -283,6 +431,24 @@ void SIT() {
   if (MonitorStage == -2) s.Check = static_cast<uint16_t>(m.CheckBits);
   s.Done = 1;
   CollectFlightRecordValues();
+  // 11. Ready for what follows the flight.
+  if (AirlineConfig.ASSIGNGATES == 1 && ProfileSettings.RequireGate != 0 &&
+      std::strcmp(ParkingSpotTable.Icao, CurrentFlight.Dest) != 0)
+    CheckAirlineGates(CurrentFlight.Dest);
+  m.MissedReports = 0;
+  m.ReportOverdue = 0;
+  m.ServicesCompleted = m.ServicesSkipped = 0;
+  EnableFOCallouts();
+  if (!SitRunOnce) {
+    SitRunOnce = 1;
+    ClearArrivalServices();
+    std::memset(ExitState, 0, sizeof ExitState);
+    GsxStartupMark = 0;
+  }
+  ResetCallouts();
+  if (OptionSettings.SIM_AUTOSAVE_WHEN_IN && !EmergencyDeclared) FlightSummary.AutosaveIn = 1;
+  if (OptionSettings.SIM_AUTOSAVE_FILES > 0 && SimAutosave() > 0) SaveFlight();
+  AutosaveCountdown = 18;
 }
 
 void CollectFlightRecordValues() {
@@ -300,10 +466,22 @@ void CollectFlightRecordValues() {
   rec.FuelBurn = s.FuelBurn;
   rec.Violations = s.Violations;
   rec.Comment = s.Comment;
+  rec.Fault = s.Fault;
+  rec.LogDamage = s.LogDamage;
+  rec.MaxTurb = static_cast<uint16_t>(FlightEventInputs.TurbulenceMax < 0 ? 0 : FlightEventInputs.TurbulenceMax);
+  CurrentRecord.ComplainerValue = StageTransition.complainer;
   if (MonitorStage == -2) rec.Check = s.Check;
 }
 
+void ArrivalTolerances() {
+  ArrivalTimesRec& a = ArrivalTimes;
+  a.Difference = OnTimeTolerance(CurrentRecord.Rec.ETE, MinutesSinceOut, &a.LateTolerance, &a.EarlyTolerance);
+  a.Status = -a.Difference > a.LateTolerance ? 1 : a.Difference > a.EarlyTolerance ? -1 : 0;
+}
+
 void ResetTouchdownState() {
+  ArrivalTimes = ArrivalTimesRec{};
+  SitRunOnce = 0;
   Touchdown = TouchdownRec{};
   FlightMarks = FlightMarksRec{};
   FlightSummary = FlightSummaryRec{};
