@@ -15,6 +15,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
+#include "Monitor/FlightLimits.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/Touchdown.h"
 #include "Weather/FlightPlanFile.h"
@@ -268,10 +269,7 @@ int LogFlightEvent(const char* text, int code) {
   }
   // 11. The G samples.
   if (code >= kEventOff && code <= kEventIn && FlightStage >= 4 && FlightStage <= 6) {
-    Line line;
-    line.Add("GFTs:");
-    for (int i = 0; i < 18; ++i) line.Add(" %d: %d", i, in.GSamples[i]);
-    line.Write();
+    LogGSamples();
   }
   // 12. The parking.
   if (CurrentFlight.Gate >= 0) {

@@ -33,7 +33,6 @@ struct FlightEventInputsRec {
   int32_t TurbulenceDuration = 0;
   double EstimatedTakeoffRun = 0; // feet, 0 unknown
   int32_t MsdCount = 0;
-  int32_t GSamples[18] = {};
   int32_t RouteDeviations = 0;    // deviations from the route counted by the waypoint tracker
   int32_t RouteMessages = 0;      // dispatch messages sent about the route
   int32_t ServiceProhibit = 0;    // the cabin service is held (belts, turbulence ...)

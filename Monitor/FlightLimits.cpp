@@ -227,7 +227,6 @@ void RecordGSample(int g) {
   int32_t* samples = FlightLimits.GSample;
   std::memmove(samples, samples + 1, sizeof FlightLimits.GSample - sizeof samples[0]);
   samples[17] = g;
-  std::memcpy(FlightEventInputs.GSamples, samples, sizeof FlightLimits.GSample);
 }
 
 void Comfort(int level) {
@@ -328,9 +327,11 @@ void MinimumSafeDistance() {
   const int slot = SearchAirportTable(icao);
   if (slot < 0) return;
   const int increment = MsdElevationAdjust(slot);
-  const int nm = DistanceAndBearing(FlightSensors.latitude, FlightSensors.longitude, AirportTable.Lat[slot],
-                                    AirportTable.Lon[slot], 0);
-  if (nm <= BlockTimeInputs.HighAirportMark) return;
+  double course = 0;
+  const double distance = GreatCircle(&course, FlightSensors.latitude, FlightSensors.longitude, AirportTable.Lat[slot],
+                                      AirportTable.Lon[slot]);
+  if (distance <= BlockTimeInputs.HighAirportMark) return;
+  const int nm = static_cast<int>(distance);
   const MsdClass c = MsdClassOf(static_cast<int>(AvarReal("(A:SURFACE TYPE,enum)")));
   const int height = increment + c.height;
   const int agl = FlightSensors.agl;
@@ -553,17 +554,18 @@ void FlightLimitsAfterOn() {
       FlightMarks.Samples++;
     }
   }
+  if (!airborne || MonitorStage < 2) return;
+  // The destination's weather is kept fresh: looked at once a second, asked for at most once a
+  // minute, never while the pilot reads the weather page.
   if (f.WeatherDeadline - PauseWatch.localSeconds > 120) f.WeatherDeadline = 0;  // the local clock passed midnight
-  if (!airborne || MonitorStage < 2 || PauseWatch.localSeconds < f.WeatherDeadline) return;
-  // The destination's weather is kept fresh (at most once a second, never while the pilot reads
-  // the weather page).
   const int dest = SearchAirportTable(CurrentFlight.Dest);
-  if (dest >= 0 && CurrentPage != kWeatherPage && MetarAge("metar", CurrentFlight.Dest) > 10) {
-    RequestAcm(kDestinationWeatherRequest, CurrentFlight.Dest);
-    f.WeatherRequests++;
-    f.WeatherDeadline = PauseWatch.localSeconds + 60;
-  } else {
+  if (PauseWatch.localSeconds >= f.WeatherDeadline) {
     f.WeatherDeadline = PauseWatch.localSeconds + 1;
+    if (dest >= 0 && CurrentPage != kWeatherPage && MetarAge("metar", CurrentFlight.Dest) > 10) {
+      RequestAcm(kDestinationWeatherRequest, CurrentFlight.Dest);
+      f.WeatherRequests++;
+      f.WeatherDeadline = PauseWatch.localSeconds + 60;
+    }
   }
   if (!Extended() || dest < 0) return;
   const int nm = DistanceAndBearing(FlightSensors.latitude, FlightSensors.longitude, AirportTable.Lat[dest],
@@ -578,7 +580,7 @@ void FlightLimitsAfterOn() {
       rec.SnapVis = vis < 0 ? 20 : vis;
       rec.SnapCeil = 9999;
     }
-  } else if (MinutesSinceOut > rec.ETE + 10 && !f.OverdueTold && !OfflineMode) {
+  } else if (rec.ETE > 0 && MinutesSinceOut > rec.ETE + 10 && !f.OverdueTold && !OfflineMode) {
     f.OverdueTold = 1;
     FlightMarks.ReportOverdue = 1;
     if (rec.Code[0] != 'D' && !EmergencyDeclared)
