@@ -83,7 +83,7 @@ void BadService(int pax, bool complainer, int planned, int* bits, Text* text) {
 void TouchdownMeasurements() {
   TouchdownRec& t = Touchdown;
   t.Count++;
-  t.VerticalSpeed = MonitorVerticalSpeed;
+  t.VerticalSpeed = FlightSensors.verticalSpeed;  // the shared reader's value of this update
   t.InstantG = static_cast<int>(AvarReal("(A:G FORCE,Gforce)") * 10000);
   int g = FlightSensors.gForce;
   t.ReaderG = g;

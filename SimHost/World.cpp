@@ -97,6 +97,8 @@ constexpr UnitDef kUnits[] = {
     {"FLAGS", Dimension::Number, 1, 0},
     {"POSITION", Dimension::Number, 1, 0},
     {"SCALAR", Dimension::Number, 1, 0},
+    {"GFORCE", Dimension::Number, 1, 0},
+    {"POUNDS PER HOUR", Dimension::Number, 1, 0},
     {"BCO16", Dimension::Number, 1, 0},
     {"KEYFRAME", Dimension::Number, 1, 0},
     {"FEET", Dimension::Length, 1, 0},
@@ -409,6 +411,14 @@ void SeedDefaultAircraft() {
       {"PAYLOAD STATION WEIGHT:2", "pounds", 0},
       {"PAYLOAD STATION WEIGHT:3", "pounds", 0},
       {"PAYLOAD STATION WEIGHT:4", "pounds", 0},
+      // Stations past the count read 0, as the simulator answers them (the in-flight fuel check
+      // keeps ten).
+      {"PAYLOAD STATION WEIGHT:5", "pounds", 0},
+      {"PAYLOAD STATION WEIGHT:6", "pounds", 0},
+      {"PAYLOAD STATION WEIGHT:7", "pounds", 0},
+      {"PAYLOAD STATION WEIGHT:8", "pounds", 0},
+      {"PAYLOAD STATION WEIGHT:9", "pounds", 0},
+      {"PAYLOAD STATION WEIGHT:10", "pounds", 0},
       {"EXIT OPEN:0", "percent", 0},
       {"EXIT OPEN:1", "percent", 0},
       {"EXIT OPEN:2", "percent", 0},
@@ -444,6 +454,10 @@ void SeedDefaultAircraft() {
       {"TURB ENG REVERSE NOZZLE PERCENT:1", "percent", 0},
       {"ENG FUEL FLOW PPH:1", "pounds per hour", 0},
       {"ENG FUEL FLOW PPH:2", "pounds per hour", 0},
+      {"ENG FUEL FLOW PPH:3", "pounds per hour", 0},
+      {"ENG FUEL FLOW PPH:4", "pounds per hour", 0},
+      {"GENERAL ENG THROTTLE LEVER POSITION:1", "percent", 0},
+      {"GENERAL ENG THROTTLE LEVER POSITION:2", "percent", 0},
       {"AUTOPILOT AIRSPEED HOLD", "bool", 0},
   };
   for (const Num& n : nums) SetVar('A', n.name, n.unit, n.value);

@@ -41,6 +41,7 @@ class FlightWatch : public montest::MonitorFixture {
     simhost::SetVar('A', "LIGHT BEACON", "bool", 1);
     simhost::SetVar('A', "AIRSPEED BARBER POLE", "knots", 340);
     vt::AircraftConfig.PRESSURIZED = 1;
+    vt::AircraftConfig.VOLUMECLASS = 2;
     // Two airports 20 NM apart: the departure at the aircraft's meridian.
     vt::AirportTable.Count = 2;
     std::strcpy(vt::AirportTable.Icao[0], "KDEP");
@@ -266,6 +267,12 @@ TEST_F(FlightWatch, MinimumSafeDistanceCounts) {
     After(1);
     EXPECT_EQ(vt::FlightLimits.MsdCount, c.count) << c.nm << " " << c.elevation;
   }
+  // An aircraft of size class 3 counts with the divisor 10.
+  vt::ResetFlightLimitsState();
+  vt::AircraftConfig.VOLUMECLASS = 3;
+  After(1);
+  EXPECT_EQ(vt::FlightLimits.MsdCount, (1400 - 400) * 40 / 100 / 10);
+  vt::AircraftConfig.VOLUMECLASS = 2;
   // Warning, the low-flying level with passengers, and the violation with the authorities' message.
   vt::ResetFlightLimitsState();
   vt::ResetBlockTimesState();
