@@ -20,6 +20,7 @@ using vplat::DialogTemplate;
 #define K_CHECK ControlKind::Check
 #define K_RADIO ControlKind::Radio
 #define K_EDIT ControlKind::Edit
+#define K_PASSWORD ControlKind::Edit  // an edit whose text shows as dots
 #define K_EDITMULTI ControlKind::EditMulti
 #define K_COMBO ControlKind::Combo
 #define K_COMBOLIST ControlKind::ComboList

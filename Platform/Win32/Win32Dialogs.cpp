@@ -40,16 +40,26 @@ BOOL CALLBACK AbortBridge(HDC, int code) {
 
 void RegisterDialogTemplates(const DialogTemplate*, int) {}
 
+// A modeless dialog shows at once (its template has no WS_VISIBLE) and paints before the caller's
+// long work begins.
+static WindowHandle Shown(HWND dialog) {
+  if (dialog) {
+    ShowWindow(dialog, SW_SHOW);
+    UpdateWindow(dialog);
+  }
+  return dialog;
+}
+
 WindowHandle DialogCreate(void* instance, int templateId, WindowHandle owner, DialogProcedure procedure,
                           intptr_t param) {
-  return CreateDialogParamA(Instance(instance), MAKEINTRESOURCEA(templateId), H(owner), AsDialogProc(procedure),
-                            static_cast<LPARAM>(param));
+  return Shown(CreateDialogParamA(Instance(instance), MAKEINTRESOURCEA(templateId), H(owner), AsDialogProc(procedure),
+                                  static_cast<LPARAM>(param)));
 }
 
 WindowHandle DialogCreateNamed(void* instance, const char* templateName, WindowHandle owner,
                                DialogProcedure procedure, intptr_t param) {
-  return CreateDialogParamA(Instance(instance), templateName, H(owner), AsDialogProc(procedure),
-                            static_cast<LPARAM>(param));
+  return Shown(CreateDialogParamA(Instance(instance), templateName, H(owner), AsDialogProc(procedure),
+                                  static_cast<LPARAM>(param)));
 }
 
 intptr_t DialogRun(void* instance, int templateId, WindowHandle owner, DialogProcedure procedure, intptr_t param) {
@@ -147,6 +157,7 @@ void ProgressSetRange(WindowHandle dialog, int id, int low, int high) {
 void ProgressStep(WindowHandle dialog, int id) {
   SendDlgItemMessageA(H(dialog), id, PBM_SETSTEP, 1, 0);
   SendDlgItemMessageA(H(dialog), id, PBM_STEPIT, 0, 0);
+  UpdateWindow(GetDlgItem(H(dialog), id));  // the thread is busy downloading: paint now
 }
 
 WindowHandle TrackBarCreate(void* instance, WindowHandle dialog, int childId, const char* text, int x, int y,

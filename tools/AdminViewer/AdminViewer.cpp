@@ -1,7 +1,9 @@
 // The administrator page viewer (a tool, win32): shows the administrator's sheet on its Profile and
-// Settings page, or the Media Control dialog, over a simulator folder, saves a PNG of the window as
-// it shows on the screen, and closes it.
-//   admin_viewer.exe settings|media <simulator folder> <png file>
+// Settings page, the Media Control dialog, the Virtual Airline Export dialog, its Configure
+// dialog, or the status dialog of a weather
+// download part-way, over a simulator folder, saves a PNG of the window as it shows on the screen,
+// and closes it.
+//   admin_viewer.exe settings|media|vaexport|vaconfig|status <simulator folder> <png file>
 // scripts/admin-png.sh runs it under wine on a virtual display.
 #include <windows.h>
 #include <commctrl.h>
@@ -15,7 +17,9 @@
 #include "Administrator/Shell/AdminWindow.h"
 #include "Administrator/Shell/MediaDialog.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
+#include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/SimulatorDetection.h"
+#include "Administrator/Shell/VaExport.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Profile.h"
 
@@ -24,7 +28,8 @@ namespace {
 constexpr UINT kSettingsPage = 4;  // PSM_SETCURSEL index of Profile and Settings
 constexpr UINT kPsmSetCurSel = WM_USER + 101;
 
-int g_media = 0;
+int g_media = 0;  // a dialog of its own, not the sheet
+const char* g_mode = "";
 const char* g_png = nullptr;
 int g_step = 0;
 int g_result = 1;
@@ -124,7 +129,8 @@ BOOL CALLBACK FindShown(HWND window, LPARAM) {
   if (!IsWindowVisible(window)) return TRUE;
   char title[256] = "";
   GetWindowTextA(window, title, sizeof title);
-  if (std::strstr(title, "Valtorine") || std::strcmp(title, "Media Control") == 0) {
+  if (std::strstr(title, "Valtorine") || std::strcmp(title, "Media Control") == 0 ||
+      std::strstr(title, "Virtual Airline")) {
     g_found = window;
     return FALSE;
   }
@@ -143,17 +149,38 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
   if (g_step < 3) return;  // let it paint
   g_result = Capture(g_found, g_png) ? 0 : 2;
   KillTimer(nullptr, timer);
-  PostMessageA(g_found, WM_COMMAND, IDCANCEL, 0);
+  if (std::strcmp(g_mode, "status") == 0) PostQuitMessage(0);
+  else PostMessageA(g_found, WM_COMMAND, IDCANCEL, 0);
+}
+
+// The status dialog of a download part-way: its text and six steps of the bar.
+intptr_t ShowStatus(HINSTANCE instance) {
+  vt::StatusDialog.Steps = 16;
+  std::snprintf(vt::StatusDialog.Text, sizeof vt::StatusDialog.Text, "Downloading NOAA METAR for KSFO");
+  vplat::WindowHandle d = vplat::DialogCreate(instance, vt::kDialogStatus, nullptr, vt::StatusDlgProc, 0);
+  if (!d) return -1;
+  for (int i = 0; i < 6; ++i) vplat::ProgressStep(d, 1216);
+  MSG m;
+  while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+    if (!IsDialogMessageA(static_cast<HWND>(d), &m)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+  }
+  vplat::WindowDestroy(d);
+  return 1;
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (__argc < 4) {
-    MessageBoxA(nullptr, "admin_viewer settings|media <simulator folder> <png file>", "Valtorine", MB_OK);
+    MessageBoxA(nullptr, "admin_viewer settings|media|vaexport|vaconfig|status <simulator folder> <png file>",
+                "Valtorine", MB_OK);
     return 1;
   }
-  g_media = std::strcmp(__argv[1], "media") == 0;
+  g_mode = __argv[1];
+  g_media = std::strcmp(g_mode, "settings") != 0;
   g_png = __argv[3];
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -166,8 +193,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::snprintf(vt::SimulatorFound.Caption, sizeof vt::SimulatorFound.Caption, "Valtorine 1.8.3 Administrator - %s",
                 "Demo");
   SetTimer(nullptr, 0, 700, Tick);
-  intptr_t shown = g_media ? vplat::DialogRun(instance, vt::kDialogMedia, nullptr, vt::MediaDlgProc, 0)
-                          : vt::RunAdminPropertySheet(nullptr);
+  intptr_t shown = 0;
+  if (std::strcmp(g_mode, "media") == 0) shown = vplat::DialogRun(instance, vt::kDialogMedia, nullptr, vt::MediaDlgProc, 0);
+  else if (std::strcmp(g_mode, "vaexport") == 0)
+    shown = vplat::DialogRun(instance, vt::kDialogVaExport, nullptr, vt::VaExportDlgProc, 0);
+  else if (std::strcmp(g_mode, "vaconfig") == 0) {
+    vt::ReadVaDefaultCfg();
+    shown = vplat::DialogRun(instance, vt::kDialogVaConfigure, nullptr, vt::WriteVaDefaultCfg, 0);
+  } else if (std::strcmp(g_mode, "status") == 0) shown = ShowStatus(instance);
+  else shown = vt::RunAdminPropertySheet(nullptr);
   if (g_result != 0) std::fprintf(stderr, "admin_viewer: shown %d, nothing captured (%lu)\n", static_cast<int>(shown),
                                   static_cast<unsigned long>(GetLastError()));
   return g_result;
