@@ -191,8 +191,8 @@ int LogFlightEvent(const char* text, int code) {
     const PlanWaypoint& w = FlightPlan.Waypoint[next];
     const int leg = DistanceAndBearing(FlightPlan.PreviousLatitude, FlightPlan.PreviousLongitude, w.Latitude,
                                        w.Longitude, 0);
-    double course = 0;
-    GreatCircle(&course, lat, lon, w.Latitude, w.Longitude);
+    DistanceAndBearing(lat, lon, w.Latitude, w.Longitude, 0);
+    const double course = LastBearing;  // from the aircraft to the waypoint
     Line line;
     line.Add("##! Next Waypoint: %s (%d of %d). Distance (from Last Waypoint): %d. Lat: %f. Long: %f. Bearing: %d. "
              "DeviateCount: %d. MessagesFromDispatch: %d.",

@@ -67,15 +67,22 @@ void CrewTextAndExits() {
   }
 }
 
+// A number of an L: variable of the ground-service add-on (0 when it answers none).
+double GsxValue(const char* text) {
+  double v = 0;
+  GetLvar(text, &v, nullptr, nullptr);
+  return v;
+}
+
 // Step 4: the ground services at the stand.
 void GroundServices() {
   if (!(FlightStage == 1 || FlightStage == 2 || FlightStage == 7)) return;
   if (OptionSettings.HONOR_OTHER_GROUND_SERVICES && OnGround) {
-    const int boarding = static_cast<int>(AvarReal("(L:FSDT_GSX_BOARDING_STATE,number)"));
-    const int deboarding = static_cast<int>(AvarReal("(L:FSDT_GSX_DEBOARDING_STATE,number)"));
+    const int boarding = static_cast<int>(GsxValue("(L:FSDT_GSX_BOARDING_STATE,number)"));
+    const int deboarding = static_cast<int>(GsxValue("(L:FSDT_GSX_DEBOARDING_STATE,number)"));
     if (boarding == 5 || deboarding == 5) UpdateGsxPassengerProgress(boarding == 5);
-    const int refuel = static_cast<int>(AvarReal("(L:FSDT_GSX_REFUELING_STATE,number)"));
-    const int hose = static_cast<int>(AvarReal("(L:FSDT_GSX_FUELHOSE_CONNECTED,number)"));
+    const int refuel = static_cast<int>(GsxValue("(L:FSDT_GSX_REFUELING_STATE,number)"));
+    const int hose = static_cast<int>(GsxValue("(L:FSDT_GSX_FUELHOSE_CONNECTED,number)"));
     if (ManualFuelAllocationInProgress()) {
       SlowPass.RefuelWait = 0;
     } else if ((refuel == 4 || refuel == 5) && hose == 0) {

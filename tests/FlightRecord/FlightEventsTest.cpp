@@ -2,6 +2,11 @@
 // touchdown zone (the fixture's Oakland runway 30, its length changed per case).
 #include "tests/FlightRecord/FlightLogFixture.h"
 
+#include <cstring>
+
+#include "Monitor/Touchdown.h"
+#include "Weather/FlightPlanFile.h"
+
 namespace {
 
 using frtest::kFeet;
@@ -168,6 +173,87 @@ TEST_F(FlightEvents, ALongTextIsCutInsideTheLineBuffer) {
   vt::LogFlightEvent(name.c_str(), vt::kEventWaypoint);
   for (const std::string& line : LogLines()) EXPECT_LE(line.size(), 511u);
   EXPECT_TRUE(LoggedStarting("##! Flight Event: WWWW"));
+}
+
+TEST_F(FlightEvents, TheNextWaypointBetweenOffAndOn) {
+  std::memset(&vt::FlightPlan, 0, sizeof vt::FlightPlan);
+  vt::FlightPlan.WaypointCount = 3;
+  vt::FlightPlan.PreviousWaypoint = 0;
+  vt::FlightPlan.PreviousLatitude = 37.0;
+  vt::FlightPlan.PreviousLongitude = -122.0;
+  std::strcpy(vt::FlightPlan.Waypoint[1].Ident, "SUNOL");
+  vt::FlightPlan.Waypoint[1].Latitude = 37.5;
+  vt::FlightPlan.Waypoint[1].Longitude = -122.0;
+  vt::FlightEventInputs.RouteDeviations = 2;
+  vt::FlightEventInputs.RouteMessages = 1;
+  Set("(A:PLANE LATITUDE,degrees)", 37.2);
+  Set("(A:PLANE LONGITUDE,degrees)", -122.0);
+  struct {
+    const char* off;
+    const char* on;
+    int code;
+    bool line;
+  } cases[] = {
+      {"14-MAR-24 11:00Z", "", vt::kEventPosition, true},
+      {"14-MAR-24 11:00Z", "", vt::kEventOn, false},       // the landing's block has none
+      {"", "", vt::kEventPosition, false},                 // before OFF
+      {"14-MAR-24 11:00Z", "14-MAR-24 12:00Z", vt::kEventPosition, false},  // after ON
+  };
+  for (const auto& c : cases) {
+    std::strcpy(vt::FlightOffText, c.off);
+    std::strcpy(vt::FlightOnText, c.on);
+    const std::string before = Block();
+    vt::LogFlightEvent("Position Report", c.code);
+    const std::string block = Block().substr(before.size());
+    // 30 NM from the last waypoint to the next, due north of the aircraft.
+    EXPECT_EQ(block.find("##! Next Waypoint: SUNOL (1 of 3). Distance (from Last Waypoint): 30. Lat: 37.500000. "
+                         "Long: -122.000000. Bearing: 0. DeviateCount: 2. MessagesFromDispatch: 1.\n") != std::string::npos,
+              c.line)
+        << c.code << " " << block;
+  }
+  vt::FlightOffText[0] = vt::FlightOnText[0] = 0;
+  std::memset(&vt::FlightPlan, 0, sizeof vt::FlightPlan);
+}
+
+TEST_F(FlightEvents, TheCabinServiceOfAPassengerFlight) {
+  vt::CurrentFlight.Passengers = 120;
+  vt::AttendantNumber = 1;
+  vt::CabinServiceValues.SC = 2;
+  vt::CabinServiceValues.SCO = 1;
+  vt::CabinServiceValues.ST = 3;
+  vt::CabinServiceValues.LST = 4;
+  vt::CabinServiceValues.Passengers = 118;
+  vt::FlightEventInputs.ServiceProhibit = 1;
+  struct {
+    int code;
+    int running;
+    const char* line;  // nullptr: no service line
+  } cases[] = {
+      {vt::kEventOff, 0, "##! PAX Service: Code: 2. Type: 1. Prohibit: 1. Status: 3. Limit: 4. PAX: 118. NSP: 0. NSC: 0. Completed: 0.\n"},
+      {vt::kEventOn, 1, "##! PAX Service: Code: 2. Type: 1. Prohibit: 1. Status: 3. Limit: 4. PAX: 118. NSP: 0. NSC: 0. Completed: 0. Counter: 7. Limit: 40.\n"},
+      {vt::kEventIn, 0, nullptr},
+      {vt::kEventOut, 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    vt::FlightEventInputs.ServiceRunning = c.running;
+    vt::FlightEventInputs.ServiceCounter = 7;
+    vt::FlightEventInputs.ServiceCounterLimit = 40;
+    const std::string before = Block();
+    vt::LogFlightEvent("X", c.code);
+    const std::string block = Block().substr(before.size());
+    if (c.line) {
+      EXPECT_NE(block.find(c.line), std::string::npos) << c.code << " " << block;
+    } else {
+      EXPECT_EQ(block.find("##! PAX Service:"), std::string::npos) << c.code << " " << block;
+    }
+  }
+  // No service on the flight (code -1): no line.
+  vt::CabinServiceValues.SC = -1;
+  const std::string before = Block();
+  vt::LogFlightEvent("X", vt::kEventOff);
+  EXPECT_EQ(Block().substr(before.size()).find("##! PAX Service:"), std::string::npos);
+  vt::CabinServiceValues = vt::CabinServiceValuesRec{};
+  vt::CurrentFlight.Passengers = 0;
 }
 
 }  // namespace

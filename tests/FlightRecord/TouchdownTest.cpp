@@ -4,6 +4,8 @@
 
 #include "Foundation/Options.h"
 #include "Foundation/LogbookOps.h"
+#include "Foundation/Units.h"
+#include "Monitor/PendingHeaderValues.h"
 #include "Monitor/Touchdown.h"
 #include "Platform/Api/Random.h"
 #include "WorldData/AircraftConfig.h"
@@ -183,6 +185,200 @@ TEST_F(Summary, ASoftTouchdownGetsASubstituteGWithinTheSpread) {
   vt::FlightSensors.gForce = 14500;  // a firm touchdown is kept
   vt::TouchdownMeasurements();
   EXPECT_EQ(vt::Touchdown.G, 14500);
+}
+
+// The line "Comments:" of the last SIT.
+static std::string CommentsLine(const std::vector<std::string>& lines) {
+  std::string last;
+  for (const std::string& line : lines)
+    if (line.rfind("Comments:", 0) == 0) last = line;
+  return last;
+}
+
+TEST_F(Summary, BadServiceOfAPassengerFlight) {
+  // A 90-minute passenger flight with its cabin crew and one service ordered.
+  const auto prepare = [](int ordered, int done, int skipped, int complainer) {
+    vt::AircraftConfig.MAXLANDINGWEIGHT = -1;
+    Landed(-150);
+    vt::CurrentRecord.Rec.ETE = 90;
+    vt::FlightMarks.CabinCrewAboard = 1;
+    vt::FlightMarks.TakeoffAlertGiven = vt::FlightMarks.LandingAlertGiven = 1;
+    vt::CabinServiceValues.SC = 1;
+    vt::CabinServiceValues.SCO = 1;
+    vt::FlightMarks.ServicesOrdered = ordered;
+    vt::FlightMarks.ServicesCompleted = done;
+    vt::FlightMarks.ServicesSkipped = skipped;
+    vt::StageTransition.complainer = complainer;
+  };
+  struct {
+    const char* name;
+    int ordered, done, skipped, complainer;
+    void (*also)();
+    const char* text;  // nullptr: no bad-service comment
+  } cases[] = {
+      {"skipped, complainer", 2, 1, 1, 1, [] {}, " Bad service (1) NSP:1 SC1:1 SC2:1 SCO:1."},
+      {"short, complainer", 2, 1, 0, 1, [] {}, " Bad service (1) NSP:0 SC1:1 SC2:1 SCO:1."},
+      {"all done", 2, 2, 0, 1, [] {}, nullptr},
+      {"service switched off", 2, 0, 1, 1, [] { vt::OptionSettings.DISABLE_NOSERV = 1; }, nullptr},
+      {"an hour planned", 2, 0, 1, 1, [] { vt::CurrentRecord.Rec.ETE = 60; }, nullptr},
+      {"medical emergency", 2, 0, 1, 1, [] { vt::MedicalEmergency = 1; }, nullptr},
+      {"no cabin crew", 2, 0, 1, 1, [] { vt::FlightMarks.CabinCrewAboard = 0; }, nullptr},
+      {"no service code", 2, 0, 1, 1, [] { vt::CabinServiceValues.SC = 0; }, nullptr},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    prepare(c.ordered, c.done, c.skipped, c.complainer);
+    c.also();
+    vt::SIT();
+    const std::string line = CommentsLine(LogLines());
+    EXPECT_EQ((vt::FlightSummary.Comment & 0x8) != 0, c.text != nullptr) << c.name << ": " << line;
+    if (c.text) {
+      EXPECT_NE(line.find(c.text), std::string::npos) << c.name << ": " << line;
+    }
+    EXPECT_EQ(vt::FlightSummary.Comment & 0x80, 0) << c.name;  // never with a complainer aboard
+    vt::OptionSettings.DISABLE_NOSERV = 0;
+    vt::MedicalEmergency = 0;
+    vt::CabinServiceValues = vt::CabinServiceValuesRec{};
+    TearDown();
+  }
+  // Without a complainer the passengers draw: (1) when a random 0..pax is below pax/2 + skipped,
+  // else (2) when a random 0 .. completed - 4 x ordered + 14 is below 7. Seeds for each outcome.
+  struct {
+    const char* text;
+    unsigned seed = 0;
+  } draws[] = {{" Bad service (1) NSP:0 SC1:1 SC2:1 SCO:2."}, {" Bad service (2) SC1:1 SC2:1 SCO:2."}, {nullptr}};
+  for (unsigned seed = 1; seed < 500; ++seed) {
+    vplat::SeedRand(seed);
+    const int first = vt::RandomBelow(101);
+    const int second = vt::RandomBelow(1 - 8 + 14 + 1);
+    const int outcome = first < 50 ? 0 : second < 7 ? 1 : 2;
+    if (draws[outcome].seed == 0) draws[outcome].seed = seed;
+  }
+  for (const auto& d : draws) {
+    ASSERT_NE(d.seed, 0u);
+    SetUp();
+    prepare(2, 1, 0, 0);
+    vt::CabinServiceValues.SCO = 2;
+    vplat::SeedRand(d.seed);
+    vt::SIT();
+    const std::string line = CommentsLine(LogLines());
+    EXPECT_EQ((vt::FlightSummary.Comment & 0x8) != 0, d.text != nullptr) << d.seed << ": " << line;
+    if (d.text) {
+      EXPECT_NE(line.find(d.text), std::string::npos) << d.seed << ": " << line;
+    }
+    vt::CabinServiceValues = vt::CabinServiceValuesRec{};
+    TearDown();
+  }
+}
+
+TEST_F(Summary, TheTwoAircraftWithoutTrustedGDrawTheirSmoothFlight) {
+  for (int exempt = 0; exempt < 2; ++exempt) {
+    // A rough mark: the plain text, no bit.
+    SetUp();
+    vt::AircraftConfig.MAXLANDINGWEIGHT = -1;
+    Landed(-150);
+    if (exempt == 0) vt::FlightMarks.AircraftInterface = 36;
+    else std::strcpy(vt::AircraftConfig.TYPE, "MJ/Q-400");
+    vt::FlightMarks.MaxBank = 35;
+    vt::SIT();
+    EXPECT_EQ(vt::FlightSummary.Comment & 0x400, 0);
+    EXPECT_NE(CommentsLine(LogLines()).find(" Not a smooth flight this time."), std::string::npos);
+    TearDown();
+    // A clean flight draws 0..100: above 94 no bit, else the bit with the number.
+    for (unsigned seed : {3u, 17u, 99u, 2024u}) {
+      SetUp();
+      vt::AircraftConfig.MAXLANDINGWEIGHT = -1;
+      Landed(-150);
+      vt::StageTransition.gMin = 3000;  // the G readings of these aircraft do not count
+      if (exempt == 0) vt::FlightMarks.AircraftInterface = 36;
+      else std::strcpy(vt::AircraftConfig.TYPE, "MJ/Q-400");
+      vplat::SeedRand(seed);
+      vt::SIT();
+      const std::string line = CommentsLine(LogLines());
+      std::smatch m;
+      if (vt::FlightSummary.Comment & 0x400) {
+        ASSERT_TRUE(std::regex_search(line, m, std::regex(" Smooth flight \\((\\d+)\\) !"))) << line;
+        EXPECT_LE(std::atoi(m[1].str().c_str()), 94) << line;
+      } else {
+        ASSERT_TRUE(std::regex_search(line, m, std::regex(" Not a smooth flight this time \\((\\d+)\\)!"))) << line;
+        EXPECT_GT(std::atoi(m[1].str().c_str()), 94) << line;
+      }
+      TearDown();
+    }
+    vt::FlightMarks.AircraftInterface = 0;
+    vt::AircraftConfig.TYPE[0] = 0;
+  }
+}
+
+TEST_F(Summary, TheRecordsFaultDamageAndInTimes) {
+  struct {
+    int gear, flaps, fault;
+    int damage;
+  } cases[] = {{0, 0, 0, 0}, {1, 0, 0, 101}, {0, 1, 0, 102}, {0, 0, 305, 0}};
+  for (const auto& c : cases) {
+    SetUp();
+    Landed(-150);
+    vt::FlightMarks.GearDamaged = c.gear;
+    vt::FlightMarks.FlapDamaged = c.flaps;
+    vt::CurrentRecord.Rec.Fault = c.fault;  // the in-flight failure the failure model put in
+    vt::SIT();
+    const vt::logrec& rec = vt::CurrentRecord.Rec;
+    EXPECT_EQ(rec.LogDamage, c.damage);
+    EXPECT_EQ(rec.Fault, c.fault);
+    EXPECT_TRUE(ts::LogHasStart("Dam:" + std::to_string(c.damage) + " MaG:"));
+    // IN at 12:05Z on day 74 of 2024, 05:05 on the simulator's local clock.
+    EXPECT_EQ(rec.InYear, 2024);
+    EXPECT_EQ(rec.InDay, 74);
+    EXPECT_EQ(rec.InHour, 12);
+    EXPECT_EQ(rec.Min, 5);
+    EXPECT_EQ(rec.LocalInHour, 5);
+    EXPECT_EQ(rec.LocalInMin, 5);
+    TearDown();
+  }
+}
+
+TEST_F(Summary, SoothingVoicesMollifyTheComplainer) {
+  vt::AircraftConfig.MAXLANDINGWEIGHT = -1;
+  Landed(-150);
+  vt::StageTransition.complainer = 1;
+  vt::FlightMarks.SoothingAnnouncements = 1;
+  vt::SIT();
+  const std::string line = CommentsLine(LogLines());
+  EXPECT_EQ(line.rfind("Comments: Complainer mollified by soothing voices. Nice Landing!", 0), 0u) << line;
+  EXPECT_EQ(vt::StageTransition.complainer, 0);
+  EXPECT_NE(vt::FlightSummary.Comment & 0x80, 0);  // no complainer left: the pro service stands
+  EXPECT_EQ(vt::CurrentRecord.ComplainerValue, 0);
+}
+
+TEST_F(Summary, TheOnLinesAndThePassengersStayingForTheNextLeg) {
+  vt::Touchdown = vt::TouchdownRec{};
+  vt::Touchdown.VerticalSpeed = -150;
+  vt::Touchdown.Ias = 140;
+  vt::Touchdown.Pitch = 250;
+  vt::Touchdown.Bank = -120;
+  vt::Touchdown.G = 12500;
+  vt::Touchdown.InstantG = 12600;
+  vt::Touchdown.ReaderG = 12500;
+  vt::Touchdown.Count = 1;
+  vt::PreviousVerticalSpeed = -300;
+  std::strcpy(vt::FlightOnText, "14-MAR-24 11:00Z");
+  vt::LogTouchdownLines();
+  EXPECT_TRUE(Logged("ON V:-150(-300), K:140, P:250, B:-120, G:12500, ILG:12600, GFD:0, GT:12500, GC:1, L:14-MAR-24 11:00Z"));
+  EXPECT_TRUE(ts::LogHasStart("GFTs: 0: "));
+
+  vt::CurrentFlight.Passengers = 100;
+  vt::CurrentFlight.Leg = 0;
+  std::strcpy(vt::CurrentFlight.Legs[0], "KPDX");
+  for (unsigned seed : {1u, 5u, 77u}) {
+    vplat::SeedRand(seed);
+    vt::TouchdownServices();
+    EXPECT_GE(vt::Touchdown.PassengersStaying, 50 - 24) << seed;  // pax/2 less a random 0 .. pax/4 - 1
+    EXPECT_LE(vt::Touchdown.PassengersStaying, 50) << seed;
+  }
+  vt::CurrentFlight.Legs[0][0] = 0;  // the trip ends here: everyone leaves
+  vt::TouchdownServices();
+  EXPECT_EQ(vt::Touchdown.PassengersStaying, 0);
+  vt::CurrentFlight.Passengers = 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Cabin/CrewSpeech.h"
+#include "Cabin/Loader.h"
 #include "Monitor/SlowCycle.h"
 #include "WorldData/AircraftConfig.h"
 #include "tests/host_monitor/MonitorFixture.h"
@@ -108,6 +109,46 @@ TEST_F(SlowCycle, PressurisationIsCalledHighAbove14000Feet) {
     Passes(3);
     EXPECT_EQ(FoCalls(), altitude > 14000 ? "SYSPRH " : "SYSPRL ") << altitude;
   }
+}
+
+TEST_F(SlowCycle, TheArmedFuelLoadingStartsOnceNothingHoldsIt) {
+  vt::OptionSettings.HONOR_OTHER_GROUND_SERVICES = 1;
+  vt::OnGround = 1;
+  struct {
+    const char* name;
+    int stage, armed, refuelling, hose, loaded;
+    bool starts;
+  } cases[] = {
+      {"loaded flight, armed", 2, 1, 0, 0, 0, true},
+      {"started flight, armed", 1, 1, 0, 0, 0, true},
+      {"not armed", 2, 0, 0, 0, 0, false},
+      {"after OUT", 3, 1, 0, 0, 0, false},
+      {"fuel already in", 2, 1, 0, 0, 500, false},
+      {"the ground service's truck on its way", 2, 1, 4, 0, 0, false},
+      {"the truck's hose connected", 2, 1, 4, 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    vt::ResetSlowCycleState();
+    vt::LoadingState = vt::LoadingStateRec{};
+    vt::LoadingState.FuelState = vt::kLoadInitialised;
+    vt::LoadingState.RequestedFuel = 12000;
+    vt::FlightStage = vt::MonitorStage = c.stage;
+    vt::FuelLoadingArmed = c.armed;
+    vt::LoadingState.FuelLoaded = c.loaded;
+    simhost::SetVar('L', "FSDT_GSX_REFUELING_STATE", "number", c.refuelling);
+    simhost::SetVar('L', "FSDT_GSX_FUELHOSE_CONNECTED", "number", c.hose);
+    vt::SlowCycle();
+    EXPECT_EQ(vt::SlowPass.FuelLoadsStarted, c.starts ? 1 : 0) << c.name;
+    EXPECT_EQ(vt::FuelLoadingArmed, c.starts ? 0 : c.armed) << c.name;
+    if (c.starts) {
+      EXPECT_TRUE(ts::LogHasStart("Loader(88) init: LS:1, F:1, C:0,")) << c.name;
+    }
+    vt::SlowCycle();  // started once: the arm is spent
+    EXPECT_EQ(vt::SlowPass.FuelLoadsStarted, c.starts ? 1 : 0) << c.name;
+  }
+  EXPECT_TRUE(Logged("Waiting for GSX refueling to get in place."));
+  vt::OptionSettings.HONOR_OTHER_GROUND_SERVICES = 0;
+  vt::LoadingState = vt::LoadingStateRec{};
 }
 
 }  // namespace
