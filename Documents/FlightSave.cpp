@@ -45,12 +45,13 @@ double Avar(const char* code) {
   return v;
 }
 
-// The header after the versions: position and device type.
-void WalkPosition(StateIo& io, LastSavePositionRec& p, int32_t& device) {
+// The header after the versions: position, device type and the layout of the item list.
+void WalkPosition(StateIo& io, LastSavePositionRec& p, int32_t& device, int32_t& layout) {
   StateDouble(io, p.Latitude);
   StateDouble(io, p.Longitude);
   StateI32(io, p.Altitude);
   StateI32(io, device);
+  StateI32(io, layout);
 }
 
 void WalkVersions(StateIo& io, int32_t v[3]) {
@@ -67,7 +68,8 @@ bool WriteStateFile(const char* path, int32_t* items) {
   int32_t versions[3] = {kStateMajor, kStateMinor, kStateBuild};
   WalkVersions(io, versions);
   int32_t device = kStateDeviceType;
-  WalkPosition(io, LastSavePosition, device);
+  int32_t layout = FlightStateLayout();
+  WalkPosition(io, LastSavePosition, device, layout);
   EnsureSessionStamp();
   WalkFlightState(io);
   int32_t count = io.Items;
@@ -133,8 +135,8 @@ int WalkFile(const char* path, StateMode mode, LastSavePositionRec* position, in
     StateIo check = io;
     check.Mode = StateMode::Apply;  // into the local copies only
     WalkVersions(check, versions);
-    int32_t device = 0;
-    WalkPosition(check, *position, device);
+    int32_t device = 0, layout = 0;
+    WalkPosition(check, *position, device, layout);
     io.Items = check.Items;
     io.PastEnd = check.PastEnd;
     const int32_t own[3] = {kStateMajor, kStateMinor, kStateBuild};
@@ -169,6 +171,13 @@ int WalkFile(const char* path, StateMode mode, LastSavePositionRec* position, in
                   static_cast<int>(kStateDeviceType));
         vplat::FileClose(f);
         return -5;
+      }
+      // A record of the list changed size since the file was written: another version.
+      if (layout != FlightStateLayout()) {
+        LogFormat("Save file was saved under another record layout %d (this build %d)", static_cast<int>(layout),
+                  static_cast<int>(FlightStateLayout()));
+        vplat::FileClose(f);
+        return -4;
       }
     }
   }

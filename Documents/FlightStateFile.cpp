@@ -4,18 +4,52 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
+#include "Cabin/LoadMaps.h"
+#include "Cabin/LoadSheet.h"
+#include "Cabin/Loader.h"
+#include "Cabin/Manifest.h"
+#include "Cabin/Music.h"
+#include "Cabin/PayloadDraw.h"
+#include "Cabin/StationReaders.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
+#include "Device/ScreenTable.h"
 #include "Foundation/AircraftWriters.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/LogRecord.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
+#include "Missions/MissionTables.h"
+#include "Monitor/Exits.h"
+#include "Monitor/FlightEvents.h"
+#include "Monitor/FlightLimits.h"
+#include "Monitor/FlightScore.h"
+#include "Monitor/LoadingDriver.h"
 #include "Monitor/MonitorState.h"
+#include "Monitor/Readiness.h"
+#include "Monitor/SlowCycle.h"
+#include "Monitor/Touchdown.h"
+#include "SimLink/CockpitSignals.h"
+#include "SimLink/GaugeModule.h"
+#include "SimLink/InterfaceDetection.h"
 #include "SimLink/PendingSimConnect.h"
+#include "SimLink/SimState.h"
+#include "Weather/FlightPlanCompute.h"
+#include "Weather/FlightPlanFile.h"
+#include "Weather/FuelEstimate.h"
+#include "Weather/MetarReport.h"
+#include "Weather/WeatherSources.h"
+#include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
+#include "WorldData/AirlineConfig.h"
+#include "WorldData/Airports.h"
+#include "WorldData/FlightSelection.h"
+#include "WorldData/OpenFlights.h"
 #include "WorldData/PendingAircraft.h"
+#include "WorldData/Runways.h"
+#include "WorldData/Schedule.h"
 
 namespace vt {
 
@@ -51,6 +85,7 @@ void ReadBytes(StateIo& io, void* data, size_t n) {
 uint64_t Number(StateIo& io, uint64_t v, int n) {
   uint8_t b[8];
   io.Items++;
+  if (io.Mode == StateMode::Measure) return v;
   if (io.Mode == StateMode::Write) {
     PutLe(b, v, n);
     WriteBytes(io, b, static_cast<size_t>(n));
@@ -111,6 +146,7 @@ void StateInt(StateIo& io, int& value) {
 
 void StateString(StateIo& io, char* text, int size) {
   io.Items++;
+  if (io.Mode == StateMode::Measure) return;
   uint8_t b[2];
   if (io.Mode == StateMode::Write) {
     size_t n = size > 0 ? strnlen(text, static_cast<size_t>(size - 1)) : 0;
@@ -148,6 +184,10 @@ void StateString(StateIo& io, char* text, int size) {
 
 int StateCount(StateIo& io, int32_t& count, int max) {
   int32_t v = count < 0 ? 0 : (count > max ? max : count);
+  if (io.Mode == StateMode::Measure) {
+    io.Items++;
+    return max > 0 ? 1 : 0;  // one entry of each table
+  }
   v = static_cast<int32_t>(static_cast<uint32_t>(Number(io, static_cast<uint32_t>(v), 4)));
   if (io.Mode == StateMode::Write) return v;
   if (v < 0 || v > max) {
@@ -158,11 +198,38 @@ int StateCount(StateIo& io, int32_t& count, int max) {
   return v;
 }
 
+void StateBytes(StateIo& io, void* data, size_t size) {
+  io.Items++;
+  switch (io.Mode) {
+    case StateMode::Measure:
+      io.Layout += static_cast<int64_t>(size);
+      return;
+    case StateMode::Write:
+      WriteBytes(io, data, size);
+      return;
+    case StateMode::Apply:
+      ReadBytes(io, data, size);
+      return;
+    case StateMode::Check:
+      break;
+  }
+  uint8_t chunk[512];
+  for (size_t left = size; left > 0;) {
+    size_t step = left < sizeof chunk ? left : sizeof chunk;
+    ReadBytes(io, chunk, step);
+    left -= step;
+  }
+}
+
 namespace {
 
 void StateRecord(StateIo& io, logrec& record) {
   uint8_t bytes[kLogrecSize];
   io.Items++;
+  if (io.Mode == StateMode::Measure) {
+    io.Layout += kLogrecSize;
+    return;
+  }
   if (io.Mode == StateMode::Write) {
     EncodeLogrec(record, bytes);
     WriteBytes(io, bytes, sizeof bytes);
@@ -229,6 +296,7 @@ void WalkDevice(StateIo& io) {
 void WalkLogbook(StateIo& io) {
   int32_t loaded = LogCount;
   int32_t stored = loaded < 0 ? -1 : (loaded > kLogbookSize ? kLogbookSize : loaded);
+  if (io.Mode == StateMode::Measure) stored = 1;
   // Read as a value of its own: the check walks the stored count, not the live one.
   stored = static_cast<int32_t>(static_cast<uint32_t>(Number(io, static_cast<uint32_t>(stored), 4)));
   if (io.Mode != StateMode::Write && (stored < -1 || stored > kLogbookSize)) {
@@ -249,6 +317,412 @@ void WalkLogbook(StateIo& io) {
   StateRecord(io, SavedFlightRecord);
 }
 
+// The simulator kind, the aircraft interface and the monitor's flight-wide records (stage times,
+// transition state, flags): a restored flight keeps its interface without a new detection.
+void WalkSimulatorAndMonitor(StateIo& io) {
+  StateRaw(io, SimulatorKind);
+  StateRaw(io, AircraftInterface);
+  StateCut(io, AircraftInterface.Label);
+  StateRaw(io, GroundService);
+  StateCut(io, GroundService.Name);
+  StateCut(io, GroundService.ShortName);
+  StateRaw(io, MonitorPeriods);  // with the detection-done flag
+  StateInt(io, SignsInitialised);
+  StateInt(io, FreighterFlag);
+  StateInt(io, EnginesWatched);
+  StateInt(io, SpeedLimitIas);
+  StateInt(io, UnitPowered);
+  StateDouble(io, LastAirportLoadLat);
+  StateDouble(io, LastAirportLoadLon);
+  StateString(io, FlightOutText, sizeof FlightOutText);
+  StateString(io, FlightOffText, sizeof FlightOffText);
+  StateString(io, FlightOnText, sizeof FlightOnText);
+  StateString(io, FlightInText, sizeof FlightInText);
+  StateRaw(io, FlightOutPoint);
+  StateInt(io, MinutesSinceOut);
+  StateInt(io, FrozenMinutes);
+  StateRaw(io, StageTimes);
+  StateRaw(io, StageTransition);
+  StateCut(io, StageTransition.inLocation);
+  StateCut(io, StageTransition.parkingText);
+  for (int& v : MonitorFlags) StateInt(io, v);
+  for (int& v : FoCalloutFlags) StateInt(io, v);
+  for (int& v : FaCalloutFlags) StateInt(io, v);
+  for (int& v : CalloutSaid) StateInt(io, v);
+  StateRaw(io, CrewRepeat);
+  StateCut(io, CrewRepeat.lastFo);
+  StateCut(io, CrewRepeat.lastFa);
+  StateCut(io, CrewRepeat.lastRepeated);
+  StateRaw(io, MonitorRequests);
+  StateInt(io, DevicePhase);
+  StateString(io, SavedDestination, sizeof SavedDestination);
+}
+
+// The device's return pages (the rest of its page state is in WalkDevice).
+void WalkPageReturns(StateIo& io) { StateRaw(io, ReturnPages); }
+
+// The simulator aircraft as identified, and the airline.
+void WalkNamesAndAirline(StateIo& io) {
+  StateRaw(io, SimAircraft);
+  StateCut(io, SimAircraft.Registration);
+  StateCut(io, SimAircraft.AtcType);
+  StateCut(io, SimAircraft.Model);
+  StateCut(io, SimAircraft.Title);
+  StateCut(io, SimAircraft.Sof);
+  StateCut(io, SimAircraft.Undercarriage);
+  StateRaw(io, AirlineConfig);
+  AirlineConfigRec& a = AirlineConfig;
+  StateCut(io, a.NAME);
+  StateCut(io, a.SHORTNAME);
+  StateCut(io, a.DISPLAYNAME);
+  StateCut(io, a.ATCNAME);
+  StateCut(io, a.CODE);
+  StateCut(io, a.HOMEBASE);
+  StateCut(io, a.LANGUAGE);
+  StateCut(io, a.CURRENCY);
+  StateCut(io, a.PREFERREDFO);
+  StateCut(io, a.PREFERREDFA);
+  StateCut(io, a.PayLevelName);
+  StateCut(io, a.NodeName);
+}
+
+// The airport the aircraft is at and the airports near it.
+void WalkAirports(StateIo& io) {
+  StateRaw(io, CurrentAirport);
+  StateCut(io, CurrentAirport.Icao);
+  int n = StateCount(io, NearbyAirports.Count, kMaxNearbyAirports);
+  for (int i = 0; i < n; ++i) {
+    NearbyAirportRec& e = NearbyAirports.Entry[i];
+    StateString(io, e.Icao, sizeof e.Icao);
+    StateString(io, e.Name, sizeof e.Name);
+    StateI32(io, e.Distance);
+  }
+}
+
+// The current flight, the trip's legs and the flight-selection values of the leg.
+void WalkFlight(StateIo& io) {
+  StateRaw(io, CurrentFlight);
+  CurrentFlightRec& f = CurrentFlight;
+  StateCut(io, f.Dep);
+  StateCut(io, f.Dest);
+  StateCut(io, f.Alt);
+  StateCut(io, f.Legs);
+  StateCut(io, f.SpecType);
+  StateCut(io, f.Codeshare);
+  for (LegRecord& leg : LegTable.Slot) {
+    StateRaw(io, leg);
+    StateCut(io, leg.Dep);
+    StateCut(io, leg.Dest);
+    StateCut(io, leg.Alt);
+    StateCut(io, leg.Legs);
+  }
+  StateRaw(io, LegPlan);
+  StateRaw(io, LegChangeInputs);
+  StateCut(io, LegChangeInputs.FerryDest);
+  StateCut(io, LegChangeInputs.FerryAlt);
+  StateCut(io, LegChangeInputs.SpecialDest);
+  StateCut(io, LegChangeInputs.ForcedAlt);
+  StateRaw(io, CheckrideState);
+}
+
+// The aircraft's configuration (stations, tanks and call-outs included).
+void WalkAircraft(StateIo& io) {
+  StateRaw(io, AircraftConfig);
+  AircraftConfigRec& a = AircraftConfig;
+  StateCut(io, a.TYPE);
+  StateCut(io, a.NAME);
+  StateCut(io, a.REG);
+  StateCut(io, a.ENGINETYPE);
+  StateCut(io, a.UNDERCARRIAGE);
+  StateCut(io, a.FilePath);
+  StateCut(io, a.FileName);
+}
+
+// The parking spots and runways of the airport loaded, the gate and the fuel and de-icing spots.
+void WalkSpotsAndRunways(StateIo& io) {
+  StateString(io, ParkingSpotTable.Icao, sizeof ParkingSpotTable.Icao);
+  int32_t spots = ParkingSpotTable.Last + 1;
+  int n = StateCount(io, spots, kMaxParkingSpots);
+  for (int i = 0; i < n; ++i) {
+    StateRaw(io, ParkingSpotTable.Entry[i]);
+    StateCut(io, ParkingSpotTable.Entry[i].Airlines);
+  }
+  if (io.Mode == StateMode::Apply) ParkingSpotTable.Last = spots - 1;
+  StateRaw(io, GateIndex);
+  StateString(io, RunwayTable.Icao, sizeof RunwayTable.Icao);
+  int32_t runways = RunwayTable.Last + 1;
+  n = StateCount(io, runways, kMaxRunways);
+  for (int i = 0; i < n; ++i) {
+    RunwayRec& r = RunwayTable.Entry[i];
+    StateRaw(io, r);
+    StateCut(io, r.IlsFlags);
+    StateCut(io, r.Closed);
+  }
+  if (io.Mode == StateMode::Apply) RunwayTable.Last = runways - 1;
+  StateRaw(io, IdentifiedRunway);
+  StateRaw(io, FuelSpotTable);
+  StateRaw(io, DeicingFacilityTable);
+}
+
+// What the monitor's watchers, limits, faults and touchdown keep of the flight.
+void WalkMonitorRecords(StateIo& io) {
+  StateRaw(io, FlightLimits);
+  StateRaw(io, FaultList);
+  StateRaw(io, ReactionWatch);
+  StateRaw(io, SlowPass);
+  StateRaw(io, Touchdown);
+  StateRaw(io, FlightMarks);
+  StateRaw(io, FlightSummary);
+  StateRaw(io, FlightEventInputs);
+  StateRaw(io, FlightEventResult);
+  StateRaw(io, FlightQuality);
+  StateInt(io, PaxGoodwill);
+}
+
+// The load map, the simulator's stations and tanks, the loader and the loading runs.
+void WalkLoading(StateIo& io) {
+  StateRaw(io, LoadMap);
+  StateCut(io, LoadMap.TYPE);
+  StateCut(io, LoadMap.NAME);
+  StateCut(io, LoadMap.REG);
+  StateCut(io, LoadMap.Path);
+  StateCut(io, LoadMap.ShortName);
+  for (LoadStation& st : LoadMap.Station) {
+    StateCut(io, st.Name);
+    StateCut(io, st.Description);
+  }
+  StateRaw(io, WorkingMap);
+  StateCut(io, WorkingMap.Type);
+  StateCut(io, WorkingMap.Reg);
+  for (LoadStation& st : WorkingMap.Station) {
+    StateCut(io, st.Name);
+    StateCut(io, st.Description);
+  }
+  StateRaw(io, SimStationTable);
+  for (SimStationRecord& st : SimStationTable.Station) StateCut(io, st.Name);
+  StateRaw(io, FuelTankTable);
+  StateInt(io, LoadedFuelWeight);
+  StateRaw(io, PayloadStationTable);
+  StateRaw(io, LoadingState);
+  StateRaw(io, LoadRun);
+  StateRaw(io, SavedLoad);
+  StateRaw(io, UnloadRun);
+  for (int32_t& v : ExitState) StateI32(io, v);
+  StateRaw(io, ExitCommand);
+  StateRaw(io, CabinSignSwitches);
+}
+
+// The keyboard capture and the music.
+void WalkKeyboardAndMusic(StateIo& io) {
+  StateRaw(io, MusicSettings);
+  StateRaw(io, MusicState);
+  StateCut(io, MusicState.Path);
+  int n = StateCount(io, MusicList.Count, kMaxMusicEntries);
+  for (int i = 0; i < n; ++i) {
+    MusicEntry& e = MusicList.Entry[i];
+    StateString(io, e.File, sizeof e.File);
+    StateI32(io, e.Phase);
+    StateI32(io, e.Plays);
+    StateI32(io, e.VolumeAdjust);
+  }
+  StateI32(io, MusicList.Loaded);
+}
+
+// The screen the device shows: count x {row, column, alignment, font, colour, text}.
+void WalkScreen(StateIo& io) {
+  int n = StateCount(io, ScreenTable.Count, kScreenEntries);
+  for (int i = 0; i < n; ++i) {
+    ScreenText& e = ScreenTable.Entries[i];
+    StateI32(io, e.Row);
+    StateI32(io, e.Column);
+    StateI32(io, e.Alignment);
+    StateI32(io, e.Font);
+    StateI32(io, e.Colour);
+    StateString(io, e.Text, sizeof e.Text);
+  }
+  StateI32(io, ScreenTable.Page);
+  if (io.Mode == StateMode::Apply) ScreenTable.Capacity = kScreenEntries;
+}
+
+// The readiness checks of the ground.
+void WalkReadiness(StateIo& io) {
+  StateRaw(io, ConditionList);
+  StateCut(io, ConditionList.Text);
+  StateInt(io, ReadinessBypass);
+  for (int& v : FaultOverride) StateInt(io, v);
+  StateInt(io, LoadReconciled);
+}
+
+// The payload, the manifest of each leg and the load sheet's sums.
+void WalkPayload(StateIo& io) {
+  StateRaw(io, PayloadResult);
+  StateRaw(io, ManifestState);
+  StateRaw(io, LoadSheetCapacity);
+  StateRaw(io, ManifestSums);
+  StateInt(io, OverLoadWeight);
+  StateInt(io, LoadSheetMapTotal);
+  for (ManifestLeg& leg : ManifestTable.Leg) {
+    int n = StateCount(io, leg.LineCount, kManifestLines);
+    for (int i = 0; i < n; ++i) {
+      ManifestLine& l = leg.Line[i];
+      StateI32(io, l.Count);
+      StateString(io, l.Category, sizeof l.Category);
+      StateString(io, l.Description, sizeof l.Description);
+      StateI32(io, l.Weight);
+      StateI32(io, l.Special);
+      StateI32(io, l.Kind);
+      StateI32(io, l.ItemType);
+    }
+  }
+}
+
+// The weather of departure and destination and the flight plan with its waypoints.
+void WalkWeatherAndPlan(StateIo& io) {
+  StateString(io, DepartureMetarText, sizeof DepartureMetarText);
+  StateString(io, DestinationMetarText, sizeof DestinationMetarText);
+  StateString(io, AlternateMetarText, sizeof AlternateMetarText);
+  StateRaw(io, DestinationWeather);
+  StateCut(io, DestinationWeather.station);
+  StateRaw(io, LocalWeather);
+  StateCut(io, LocalWeather.station);
+  StateInt(io, DepartureHoldLevel);
+  StateInt(io, ArrivalHoldLevel);
+  FlightPlanRec& p = FlightPlan;
+  StateString(io, p.Path, sizeof p.Path);
+  StateString(io, p.Name, sizeof p.Name);
+  StateI32(io, p.Loaded);
+  StateI32(io, p.Type);
+  StateString(io, p.Title, sizeof p.Title);
+  StateString(io, p.Description, sizeof p.Description);
+  StateI32(io, p.RouteType);
+  StateI32(io, p.CruisingAltitude);
+  StateI32(io, p.CruisingAltitude2);
+  StateString(io, p.DepartureId, sizeof p.DepartureId);
+  StateString(io, p.DestinationId, sizeof p.DestinationId);
+  StateString(io, p.DepartureName, sizeof p.DepartureName);
+  StateString(io, p.DestinationName, sizeof p.DestinationName);
+  StateDouble(io, p.DepartureLatitude);
+  StateDouble(io, p.DepartureLongitude);
+  StateDouble(io, p.DestinationLatitude);
+  StateDouble(io, p.DestinationLongitude);
+  StateString(io, p.DepartureParking, sizeof p.DepartureParking);
+  StateString(io, p.DepartureRunway, sizeof p.DepartureRunway);
+  StateString(io, p.ArrivalRunway, sizeof p.ArrivalRunway);
+  StateI32(io, p.PreviousWaypoint);
+  StateDouble(io, p.PreviousLatitude);
+  StateDouble(io, p.PreviousLongitude);
+  StateString(io, p.PendingPath, sizeof p.PendingPath);
+  int32_t waypoints = p.WaypointCount < 0 ? 0 : p.WaypointCount;
+  int n = StateCount(io, waypoints, kPlanWaypoints);
+  for (int i = 0; i < n; ++i) {
+    PlanWaypoint& w = p.Waypoint[i];
+    StateString(io, w.Region, sizeof w.Region);
+    StateString(io, w.Name, sizeof w.Name);
+    StateString(io, w.Airway, sizeof w.Airway);
+    StateString(io, w.Ident, sizeof w.Ident);
+    StateString(io, w.Type, sizeof w.Type);
+    StateString(io, w.Frequency, sizeof w.Frequency);
+    StateDouble(io, w.Latitude);
+    StateDouble(io, w.Longitude);
+    StateI32(io, w.Altitude);
+  }
+  if (io.Mode == StateMode::Apply) p.WaypointCount = waypoints;
+  StateInt(io, FlightPlanRead);
+  StateRaw(io, PlannedFlight);
+  StateRaw(io, RoutePlan);
+}
+
+// The decoded report of the current station and the METAR cache (the entries in use).
+void WalkMetars(StateIo& io) {
+  StateRaw(io, MetarReport);
+  StateCut(io, MetarReport.station);
+  StateCut(io, MetarReport.layerType);
+  StateRaw(io, WindsAloftTable);
+  StateI32(io, MetarCache.cursor);
+  int32_t used = 0;
+  for (int i = 0; i < kMetarCacheSize; ++i)
+    if (MetarCache.entry[i].target != 0) used = i + 1;
+  int n = StateCount(io, used, kMetarCacheSize);
+  for (int i = 0; i < n; ++i) {
+    MetarCacheEntry& e = MetarCache.entry[i];
+    StateString(io, e.station, sizeof e.station);
+    StateString(io, e.metar, sizeof e.metar);
+    StateString(io, e.taf, sizeof e.taf);
+    StateI32(io, e.target);
+    StateI32(io, e.storedTime);
+    StateI32(io, e.fileStamp);
+    StateI32(io, e.flag);
+    StateRaw(io, e.winds);
+  }
+  if (io.Mode == StateMode::Apply)
+    for (int i = n; i < kMetarCacheSize; ++i) MetarCache.entry[i] = MetarCacheEntry{};
+}
+
+// The crew's speech queue.
+void WalkSpeech(StateIo& io) {
+  int n = StateCount(io, SpeechQueue.Count, kSpeechQueueSize);
+  for (int i = 0; i < n; ++i) {
+    SpeechEntry& e = SpeechQueue.Entry[i];
+    StateI32(io, e.Played);
+    StateI32(io, e.Role);
+    StateString(io, e.Code, sizeof e.Code);
+    StateString(io, e.Text2, sizeof e.Text2);
+    StateI32(io, e.Type);
+    StateI32(io, e.Va);
+  }
+  StateI32(io, SpeechQueue.Current);
+  StateI32(io, SpeechQueue.CurrentVa);
+  StateRaw(io, CrewSpeechState);
+  StateCut(io, CrewSpeechState.LastFoCode);
+  StateCut(io, CrewSpeechState.LastFaCode);
+}
+
+// The score sheet: count x {text, points, waivers, kind}, then its three parts.
+void WalkScoreSheet(StateIo& io) {
+  int n = StateCount(io, ScoreSheet.Count, kScoreLines);
+  for (int i = 0; i < n; ++i) {
+    ScoreLine& l = ScoreSheet.Line[i];
+    StateString(io, l.Text, sizeof l.Text);
+    StateI32(io, l.Points);
+    int64_t waivers = static_cast<int64_t>((static_cast<uint64_t>(l.WaiverHigh) << 32) | l.WaiverLow);
+    StateI64(io, waivers);
+    if (io.Mode == StateMode::Apply) {
+      l.WaiverLow = static_cast<uint32_t>(static_cast<uint64_t>(waivers));
+      l.WaiverHigh = static_cast<uint32_t>(static_cast<uint64_t>(waivers) >> 32);
+    }
+    StateI32(io, l.Kind);
+  }
+  StateI32(io, ScoreSheet.RevisionPoints);
+  StateI32(io, ScoreSheet.DamagePoints);
+  StateI32(io, ScoreSheet.PenaltyPoints);
+  StateI32(io, ScoreSheet.Justified);
+}
+
+// The contract being flown: its header and the stage values, the targets, the time limit.
+void WalkMissions(StateIo& io) {
+  StateRaw(io, ContractHeader);
+  StateCut(io, ContractHeader.Name);
+  StateCut(io, ContractHeader.Model);
+  StateRaw(io, ContractStage);
+  StateCut(io, ContractStage.Start);
+  StateCut(io, ContractStage.Dest);
+  StateCut(io, ContractStage.End);
+  int32_t targets = MissionTargetCount;
+  int n = StateCount(io, targets, kMaxTargets);
+  for (int i = 0; i < n; ++i) {
+    StateRaw(io, MissionTarget[i]);
+    StateCut(io, MissionTarget[i].Name);
+    StateCut(io, MissionTarget[i].Action);
+  }
+  if (io.Mode == StateMode::Apply) MissionTargetCount = targets;
+  StateInt(io, ContractOk);
+  StateRaw(io, MissionTimeLimit);
+  StateInt(io, MissionElapsedSeconds);
+}
+
+// Values added late: the magnetic variation last read on the ground, kept as a float.
+void WalkLaterValues(StateIo& io) { StateDoubleAsFloat(io, GroundMagvar); }
+
 // Copies a name part through SafeNamePart; false when it is empty or refused.
 bool NamePart(const char* text, char* out, int size, const char* what) {
   if (!text || !text[0]) return false;
@@ -266,14 +740,39 @@ bool NameParts(char* airline, int airlineSize, char* model, int modelSize) {
 }  // namespace
 
 void WalkFlightState(StateIo& io) {
+  // One block after the other; an addition goes into its block's place and raises kStateBuild.
   WalkFlightWide(io);
+  WalkSimulatorAndMonitor(io);
   WalkDevice(io);
+  WalkPageReturns(io);
+  WalkNamesAndAirline(io);
+  WalkAirports(io);
+  WalkFlight(io);
+  WalkAircraft(io);
+  WalkSpotsAndRunways(io);
+  WalkMonitorRecords(io);
+  WalkLoading(io);
+  WalkKeyboardAndMusic(io);
+  WalkScreen(io);
+  WalkReadiness(io);
   WalkLogbook(io);
-  // The blocks of the pages' screen, the airports and runways, the aircraft and load map, the
-  // payload, the weather, the plan, the score sheet and the missions follow here as they are added
-  // (each addition raises kStateBuild).
+  WalkPayload(io);
+  WalkWeatherAndPlan(io);
+  WalkMetars(io);
+  WalkSpeech(io);
+  WalkScoreSheet(io);
+  WalkMissions(io);
+  WalkLaterValues(io);
   StateString(io, FlightTrailText[0], sizeof FlightTrailText[0]);
   StateString(io, FlightTrailText[1], sizeof FlightTrailText[1]);
+}
+
+int32_t FlightStateLayout() {
+  StateIo io;
+  io.Mode = StateMode::Measure;
+  WalkFlightState(io);
+  // The sizes of the fixed records and the number of items of one entry of each table.
+  return static_cast<int32_t>(io.Layout * 31 + io.Items);
 }
 
 int FlightStatePath(char* out, int size) {

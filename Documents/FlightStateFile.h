@@ -8,7 +8,9 @@
 // File: <data folder>Saves\<airline>_<model>.sav; its dated copy
 // Saves\<airline>_<model>_<flight number>_<stamp>-backup.sav.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "Platform/Api/Files.h"
 
@@ -18,13 +20,14 @@ namespace vt {
 // so a file of another list is refused.
 constexpr int32_t kStateMajor = 1;
 constexpr int32_t kStateMinor = 8;
-constexpr int32_t kStateBuild = 101;
+constexpr int32_t kStateBuild = 102;
 constexpr int32_t kStateDeviceType = 0;
 constexpr int kStateModelChars = 10;  // the aircraft model part of the file name
 
-// How a walk treats the items: write them, read them only to check the file (nothing stored), or
-// read them into the live state.
-enum class StateMode { Write, Check, Apply };
+// How a walk treats the items: write them, read them only to check the file (nothing stored), read
+// them into the live state, or only measure the layout (no file: each table walked for one entry,
+// the sizes of the fixed records summed).
+enum class StateMode { Write, Check, Apply, Measure };
 
 struct StateIo {
   StateMode Mode = StateMode::Write;
@@ -33,6 +36,7 @@ struct StateIo {
   int Failed = 0;          // a write failed
   int PastEnd = 0;         // a read met the end of the file
   int Refused = 0;         // a count beyond its table or a negative string length
+  int64_t Layout = 0;      // Measure: the sizes of the fixed records walked
 };
 
 // One element each; in a read mode the destination is set (Apply) or left alone (Check) and the value
@@ -55,6 +59,29 @@ void StateInt(StateIo& io, int& value);
 // A table count: written as int32; read, it is refused when negative or above max. Returns the count
 // the walk loops over (the stored one when reading).
 int StateCount(StateIo& io, int32_t& count, int max);
+
+// A fixed record kept as its raw bytes (one item). Only for records of fixed-width numbers and
+// character arrays, which lie the same in memory on both targets; a read record's texts are cut to
+// their fields with StateCut.
+void StateBytes(StateIo& io, void* data, size_t size);
+template <class T>
+void StateRaw(StateIo& io, T& record) {
+  static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>, "a raw record holds no pointers");
+  StateBytes(io, &record, sizeof record);
+}
+// Terminates a text field of a record that was read raw.
+template <size_t N>
+void StateCut(const StateIo& io, char (&text)[N]) {
+  if (io.Mode == StateMode::Apply) text[N - 1] = 0;
+}
+template <size_t N, size_t M>
+void StateCut(const StateIo& io, char (&texts)[M][N]) {
+  for (auto& t : texts) StateCut(io, t);
+}
+
+// The layout of the item list: the sizes of its fixed records, so that a file written before a
+// record changed is refused as another version.
+int32_t FlightStateLayout();
 
 // Walks every item after the header (items 7 on) and before the final count, in the file's order.
 void WalkFlightState(StateIo& io);

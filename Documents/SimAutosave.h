@@ -1,7 +1,28 @@
-// The simulator's own saved flights that the autosave leaves behind: their clean-up.
+// The simulator's own saved flights: the autosave at intervals and at OUT and IN, the one save
+// through SimConnect or FSUIPC, and the clean-up of the files the autosave leaves behind.
+// SimAutosave is declared in Monitor/PendingMonitor.h where the monitor sees it; defined here.
 #pragma once
+#include <cstdint>
 
 namespace vt {
+
+// The autosave's own values (the wait counter AutosaveCountdown and the OUT and IN requests
+// AutosaveRequest are declared in SimLink/PendingSimConnect.h for the monitor).
+struct SimAutosaveStateRec {
+  int32_t Number = 0;    // the rotating file number less one
+  int32_t Failures = 0;  // failed saves in a row
+  int32_t Calls = 0;     // calls so far (the monitor's tests count its steps by it)
+};
+extern SimAutosaveStateRec SimAutosaveState;
+
+// The texts of one save, as SimAutosave builds them for the current stage.
+constexpr int kAutosaveTextSize = 256;
+void AutosaveBlockText(char* out, int size);    // "remaining: 5 minutes", "overdue by 3 minutes", "N/A"
+void AutosaveDescription(char* out, int size);  // "Phase: ..." by stage
+
+// One save of the simulator's flight: SimConnect first, then FSUIPC (0x3F04 name, 0x3F00 request).
+// 1 saved, 0 not.
+int AutosaveFlight(const char* name, const char* title, const char* description);
 
 // The simulator's documents folder of the running simulator kind ("Flight Simulator Files" for FS9,
 // "Prepar3D v5/v4/v3/v2 Files", "Flight Simulator X - Steam Edition Files", "Flight Simulator X
@@ -11,5 +32,7 @@ int SimDocumentsFolder(char* out, int size);
 // Deletes every file (never a folder) matching "Autosave_Valtorine_*.*" in that folder; returns the
 // number removed and logs it.
 int CleanSimAutosaves();
+
+void ResetSimAutosaveState();
 
 }  // namespace vt

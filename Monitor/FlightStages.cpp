@@ -220,6 +220,7 @@ void SOT(int code) {
               CabinServiceValues.SC, CabinServiceValues.SCO, PsaHeight, OptionSettings.AtpActive);
   // 12. the autosave
   if (OptionSettings.SIM_AUTOSAVE_FILES > 0) {
+    AutosaveRequest.Out = 1;
     if (SimAutosave() > 0) {
       LastSavePosition.Altitude = FlightSensors.indicatedAltitude;
       LastSavePosition.Latitude = FlightSensors.latitude;

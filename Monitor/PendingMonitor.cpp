@@ -73,11 +73,7 @@ int DispatchLevel = 2;                             // PENDING DispatchLevel
 int MusicMode = 0;     // PENDING MusicMode
 
 // ---- flight state --------------------------------------------------------------------------------
-// PENDING SimAutosave
-int SimAutosave() {
-  PendingMonitorProbe.AutosaveCalls++;
-  return 0;
-}
+// SimAutosave: Documents/SimAutosave.cpp.
 
 // ---- in-flight documents -------------------------------------------------------------------------
 char NotamLines[kNotamLines][kNotamLineSize] = {};  // PENDING NotamLines

@@ -75,7 +75,7 @@ extern int DispatchLevel;      // the dispatch's online level (2 or more: the fl
 extern int MusicMode;
 
 // ---- flight state --------------------------------------------------------------------------------
-int SimAutosave();             // step 18; 1 when a save was made
+int SimAutosave();             // step 18; 1 when a save was made (Documents/SimAutosave.cpp)
 
 // ---- in-flight documents -------------------------------------------------------------------------
 // Loads the NOTAMs of an airport into NotamLines; below 1 when there is no NOTAM data.
@@ -94,7 +94,6 @@ extern int CarrierBased;       // the aircraft is based on a mission's carrier
 // What the stand-ins saw, for tests until the owners' routines exist.
 struct PendingMonitorProbeRec {
   int32_t LateSteps = 0;       // calls of the steps after the device gate (24 .. 40)
-  int32_t AutosaveCalls = 0;
   int32_t FailureSounds = 0;
   int32_t RestartsArmed = 0;
   int32_t UnattendedReasons = 0;  // what UnattendedReasonsPending answers

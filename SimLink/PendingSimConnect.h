@@ -20,6 +20,12 @@ struct MonitorPositionRec {
 extern MonitorPositionRec MonitorPosition;
 extern int FlightStage;         // -2 .. 7
 extern int AutosaveCountdown;   // updates until the next simulator autosave (Documents/FlightSave.cpp)
+// The stage transitions ask the simulator autosave for a save at OUT and IN (Documents/SimAutosave.cpp).
+struct AutosaveRequestRec {
+  int32_t Out = 0;
+  int32_t In = 0;
+};
+extern AutosaveRequestRec AutosaveRequest;
 // De-icing vehicles by number (creation request 11000 + number).
 constexpr int kMaxDeicingVehicles = 32;
 struct DeicingVehicleTableRec {

@@ -16,6 +16,7 @@
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
+#include "Documents/SimAutosave.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/SlowCycle.h"
 #include "Monitor/FlightLimits.h"
@@ -62,6 +63,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::ResetSlowCycleState();
     vt::ResetTouchdownState();
     vt::ResetFlightLimitsState();
+    vt::ResetSimAutosaveState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::CurrentPage = -1;
     vt::UnitPowered = 0;

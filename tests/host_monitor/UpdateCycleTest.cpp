@@ -27,11 +27,11 @@ TEST_F(UpdateCycle, APauseEndsEveryUpdateAfterThePauseWatchFromThe54thStillUpdat
   simhost::SetPaused(1);
   int fullUpdates = 0, lateSteps = 0;
   for (int i = 1; i <= 90; ++i) {
-    const int autosaves = vt::PendingMonitorProbe.AutosaveCalls;
+    const int autosaves = vt::SimAutosaveState.Calls;
     const int late = vt::PendingMonitorProbe.LateSteps;
     simhost::SetVar('A', "GROUND VELOCITY", "knots", i);  // read only on updates that are not paused
     Update();
-    fullUpdates += vt::PendingMonitorProbe.AutosaveCalls - autosaves;
+    fullUpdates += vt::SimAutosaveState.Calls - autosaves;
     lateSteps += vt::PendingMonitorProbe.LateSteps - late;
     EXPECT_EQ(vt::PauseWatch.paused, i >= 54 ? 1 : 0) << i;
   }
@@ -42,11 +42,11 @@ TEST_F(UpdateCycle, APauseEndsEveryUpdateAfterThePauseWatchFromThe54thStillUpdat
 
   simhost::SetPaused(0);
   simhost::SetVar('A', "GROUND VELOCITY", "knots", 4);
-  const int autosaves = vt::PendingMonitorProbe.AutosaveCalls;
+  const int autosaves = vt::SimAutosaveState.Calls;
   const int late = vt::PendingMonitorProbe.LateSteps;
   Update();
   EXPECT_EQ(vt::PauseWatch.paused, 0);
-  EXPECT_EQ(vt::PendingMonitorProbe.AutosaveCalls, autosaves + 1);
+  EXPECT_EQ(vt::SimAutosaveState.Calls, autosaves + 1);
   EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, late + 1);
   EXPECT_DOUBLE_EQ(vt::FlightSensors.groundSpeed, 4);
   EXPECT_EQ(vt::PauseWatch.updatesPerSimSecond, 90);
@@ -244,7 +244,7 @@ TEST_F(UpdateCycle, WithTheDeviceOffNothingAfterTheRequestsRunsAndNoMessageIsHan
   EXPECT_EQ(simhost::DispatchCallCount(), dispatches);
   EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, 0);
   EXPECT_EQ(vt::SlowPass.Passes, 0);
-  EXPECT_EQ(vt::PendingMonitorProbe.AutosaveCalls, 40);  // the steps before the gate run
+  EXPECT_EQ(vt::SimAutosaveState.Calls, 40);  // the steps before the gate run
 
   vt::UnitPowered = 1;
   Update(2);
