@@ -95,7 +95,8 @@ int MenuEntry(int code) {
     case kMenuSave: {
       LastSavePosition.Latitude = MonitorPosition.Latitude;
       LastSavePosition.Longitude = MonitorPosition.Longitude;
-      LastSavePosition.Altitude = MonitorPosition.Altitude;
+      // The indicated altitude: the restore compares the saved altitude with the indicated one.
+      LastSavePosition.Altitude = MonitorPosition.IndicatedAltitude;
       const char* text = SaveResultText(SaveFlight());
       if (text) PushScratchpadMessage(text);
       DrawVcduPage();

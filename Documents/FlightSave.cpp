@@ -21,10 +21,13 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Monitor/MonitorState.h"
+#include "Monitor/PendingMonitor.h"
+#include "Monitor/Touchdown.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/PendingAircraft.h"
+#include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {
@@ -233,9 +236,17 @@ int RestoreFlight(int caller) {
     // The climb's top was passed when the saved air phase had reached cruise or descent.
     AirPhase = AirPhase >= 2 ? 3 : 1;
     ALP = 1;
+    // No landing has happened yet: the touchdown values start again.
+    Touchdown = TouchdownRec{};
+    StageTransition.bounceUpdates = 0;
+    StageTransition.gMin = kGMinSentinel;
+    FlightMarks.MinGMark = kGMinSentinel;
   }
   LogFormat("Restored %d bytes from %s @ Lat %f Long %f Alt %d", static_cast<int>(reads) - 1, path,
             position.Latitude, position.Longitude, static_cast<int>(position.Altitude));
+  // The AI traffic seen before the restore is another flight's; the runways are the airport's ahead.
+  ClearTrafficTables();
+  LoadRunways(FlightStage > 3 ? CurrentFlight.Dest : CurrentFlight.Dep);
   char text[64];
   std::snprintf(text, sizeof text, "Flight Restored (%d)", caller);
   PushScratchpadMessage(text);

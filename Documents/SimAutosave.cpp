@@ -6,9 +6,11 @@
 
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
+#include "Foundation/PositionLog.h"
 #include "Foundation/Profile.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
+#include "Monitor/Touchdown.h"
 #include "Platform/Api/Files.h"
 #include "Platform/Api/Fsuipc.h"
 #include "Platform/Api/SimConnect.h"
@@ -191,6 +193,25 @@ int SimAutosave() {
   }
   AutosaveRequest = AutosaveRequestRec{};
   return saved;
+}
+
+void SaveAtStage(int in) {
+  if (in) {
+    EndPositionLog();
+    AutosaveRequest.In = FlightSummary.AutosaveIn;  // SIT marks it (SIM_AUTOSAVE_WHEN_IN, no emergency)
+  } else {
+    AutosaveRequest.Out = 1;
+  }
+  if (OptionSettings.SIM_AUTOSAVE_FILES > 0) {
+    if (SimAutosave() > 0) {
+      LastSavePosition.Altitude = FlightSensors.indicatedAltitude;
+      LastSavePosition.Latitude = FlightSensors.latitude;
+      LastSavePosition.Longitude = FlightSensors.longitude;
+      SaveFlight();
+    }
+    AutosaveCountdown = kUpdatesPerSecond;
+  }
+  AutosaveRequest = AutosaveRequestRec{};
 }
 
 void ResetSimAutosaveState() {

@@ -219,16 +219,7 @@ void SOT(int code) {
     LogFormat("PAX:%d PA:%d SC:%d SCO:%d PSA:%d AS:%d", CurrentFlight.Passengers, CabinServiceValues.Passengers,
               CabinServiceValues.SC, CabinServiceValues.SCO, PsaHeight, OptionSettings.AtpActive);
   // 12. the autosave
-  if (OptionSettings.SIM_AUTOSAVE_FILES > 0) {
-    AutosaveRequest.Out = 1;
-    if (SimAutosave() > 0) {
-      LastSavePosition.Altitude = FlightSensors.indicatedAltitude;
-      LastSavePosition.Latitude = FlightSensors.latitude;
-      LastSavePosition.Longitude = FlightSensors.longitude;
-      SaveFlight();
-    }
-    AutosaveCountdown = kUpdatesPerSecond;
-  }
+  SaveAtStage(0);
   // 13. the flight event and the pushback sound
   LogFlightEvent("OUT", 3);
   SS("ss_pushback");

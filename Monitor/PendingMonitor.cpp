@@ -75,6 +75,9 @@ int MusicMode = 0;     // PENDING MusicMode
 // ---- flight state --------------------------------------------------------------------------------
 // SimAutosave: Documents/SimAutosave.cpp.
 
+// ---- flight watch: AI traffic --------------------------------------------------------------------
+void ClearTrafficTables() {}  // PENDING ClearTrafficTables
+
 // ---- in-flight documents -------------------------------------------------------------------------
 char NotamLines[kNotamLines][kNotamLineSize] = {};  // PENDING NotamLines
 // PENDING LoadNotams: no NOTAMs yet.

@@ -77,6 +77,10 @@ extern int MusicMode;
 // ---- flight state --------------------------------------------------------------------------------
 int SimAutosave();             // step 18; 1 when a save was made (Documents/SimAutosave.cpp)
 
+// ---- flight watch: AI traffic ---------------------------------------------------------------------
+// Empties the AI traffic tracker's three tables (a restored flight starts with no traffic seen).
+void ClearTrafficTables();
+
 // ---- in-flight documents -------------------------------------------------------------------------
 // Loads the NOTAMs of an airport into NotamLines; below 1 when there is no NOTAM data.
 int LoadNotams(const char* icao, const char* kind, const char* filter, int* count);

@@ -447,8 +447,8 @@ void SIT() {
   }
   ResetCallouts();
   if (OptionSettings.SIM_AUTOSAVE_WHEN_IN && !EmergencyDeclared) FlightSummary.AutosaveIn = 1;
-  if (OptionSettings.SIM_AUTOSAVE_FILES > 0 && SimAutosave() > 0) SaveFlight();
-  AutosaveCountdown = 18;
+  // The simulator autosave and, when it saved, the flight state; the position log ends.
+  SaveAtStage(1);
 }
 
 void CollectFlightRecordValues() {

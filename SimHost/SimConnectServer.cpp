@@ -137,6 +137,8 @@ struct ServerState {
   char Unwritable[kMaxRefused][96] = {};  // user-aircraft variables that data writes leave alone
   int UnwritableCount = 0;
   char AircraftPath[vplat::kScMaxPath] = "";
+  int FlightSaveFails = 0;
+  char SavesFolder[128] = "Flight Simulator X Files";  // below the user's documents folder
   ServerCall Calls[kMaxCalls];
   int CallCount = 0;
   int DispatchCalls = 0;
@@ -518,12 +520,20 @@ uint32_t CreateObject(const PendingWork& w) {
   return o.Id;
 }
 
+// A name without a folder is saved in the simulator's own folder under the user's documents, as
+// the simulator does.
 void WriteSaveFile(const PendingWork& w) {
-  char path[vplat::kScMaxPath + 8];
+  char path[vplat::kScMaxPath + 8], folder[vplat::kScMaxPath] = "";
   const char* dot = std::strrchr(w.Text, '.');
   const char* slash = std::strrchr(w.Text, '\\');
   bool hasExtension = dot != nullptr && (slash == nullptr || dot > slash);
-  std::snprintf(path, sizeof path, "%s%s", w.Text, hasExtension ? "" : ".FLT");
+  if (slash == nullptr && std::strchr(w.Text, ':') == nullptr) {
+    char documents[vplat::kScMaxPath];
+    if (vplat::GetDocumentsFolder(documents, sizeof documents) < 0 ||
+        !vplat::PathJoin(folder, sizeof folder, documents, S().SavesFolder) || vplat::FolderCreateAll(folder) != 0)
+      return;
+  }
+  std::snprintf(path, sizeof path, "%s%s%s%s", folder, folder[0] ? "\\" : "", w.Text, hasExtension ? "" : ".FLT");
   vplat::File* f = vplat::FileOpen(path, "w");
   if (f == nullptr) return;
   vplat::FilePrintf(f, "[Main]\nTitle=%s\n", w.Tail);
@@ -1041,6 +1051,11 @@ int32_t FlightPlanLoad(vplat::ScHandle handle, const char* fileName) {
 int32_t FlightSave(vplat::ScHandle handle, const char* fileName, const char* title, const char*, uint32_t flags) {
   Client* c = ClientOf(handle);
   if (c == nullptr) return vplat::kScFail;
+  if (S().FlightSaveFails) {
+    NextPacket(c);
+    Record("FlightSave", flags, 1, 0, fileName);  // B 1: refused
+    return vplat::kScFail;
+  }
   PendingWork w{};
   w.Kind = Work::Save;
   w.Packet = NextPacket(c);
@@ -1321,6 +1336,8 @@ void ResetSimConnectServer() {
   s.RefusedCount = 0;
   s.UnwritableCount = 0;
   s.AircraftPath[0] = '\0';
+  s.FlightSaveFails = 0;
+  std::snprintf(s.SavesFolder, sizeof s.SavesFolder, "Flight Simulator X Files");
   s.CallCount = 0;
   s.DispatchCalls = 0;
   s.Depth = 0;
@@ -1329,6 +1346,8 @@ void ResetSimConnectServer() {
 }
 
 void SetSimConnectAvailable(int available) { S().Available = available ? 1 : 0; }
+void SetFlightSaveFails(int fails) { S().FlightSaveFails = fails ? 1 : 0; }
+void SetSimSavesFolder(const char* name) { std::snprintf(S().SavesFolder, sizeof S().SavesFolder, "%s", name); }
 int SimConnectAvailable() { return S().Available; }
 
 int SimConnectClientCount() {

@@ -29,6 +29,11 @@ void ResetSimConnectServer();
 // 0: every open fails, as on a simulator without SimConnect (FS9).
 void SetSimConnectAvailable(int available);
 int SimConnectAvailable();
+// 1: SimConnect_FlightSave refuses every save (kScFail), as a simulator that cannot write its file.
+void SetFlightSaveFails(int fails);
+// The folder under the user's documents where a save named without a folder goes ("<name>.FLT";
+// "Flight Simulator X Files" by default, as the simulator kind names it).
+void SetSimSavesFolder(const char* name);
 int SimConnectClientCount();  // open connections
 
 // ---- what the world raises --------------------------------------------------------------------

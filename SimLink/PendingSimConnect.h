@@ -93,6 +93,11 @@ struct LastSavePositionRec {
   double Longitude = 0.0;
 };
 extern LastSavePositionRec LastSavePosition;
+// The stage transitions' save (Documents/SimAutosave.cpp): at OUT (in 0) or IN (in 1, which also
+// ends the position log and, with SIM_AUTOSAVE_WHEN_IN and no emergency, names the save for IN),
+// the simulator autosave and, when it saved, the flight state at the aircraft's position; the
+// autosave waits 18 updates after it.
+void SaveAtStage(int in);
 
 // ---- VCDU device (Device/PageRenderer.h, Device/PageModel.h, Device/MessageQueue.h) -------------
 int DrawVcduPage();

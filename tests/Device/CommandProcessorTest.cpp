@@ -267,10 +267,12 @@ TEST_F(DeviceTest, SaveShowsItsResultAndKeepsTheOverlayOpen) {
     vt::MonitorPosition.Latitude = c.latitude;
     vt::MonitorPosition.Longitude = -104.67;
     vt::MonitorPosition.Altitude = 31000;
+    vt::MonitorPosition.IndicatedAltitude = 30400;
     vt::MenuOverlay = 1;
     vt::ProcessAcarsKey(vt::kMenuSave);
     EXPECT_EQ(vt::MenuOverlay, 1) << c.what;
-    EXPECT_EQ(vt::LastSavePosition.Altitude, 31000);
+    // The indicated altitude, the one a restore compares with.
+    EXPECT_EQ(vt::LastSavePosition.Altitude, 30400);
     EXPECT_DOUBLE_EQ(vt::LastSavePosition.Latitude, c.latitude);
     ASSERT_EQ(vt::ScratchpadMessages.Count, 1) << c.what;
     EXPECT_STREQ(vt::ScratchpadMessages.Text[0], c.text) << c.what;
