@@ -28,8 +28,6 @@ AutosaveRequestRec AutosaveRequest;
 
 namespace {
 
-constexpr uint32_t kFsuipcSaveName = 0x3F04;
-constexpr uint32_t kFsuipcSaveRequest = 0x3F00;
 constexpr int kFsuipcNameField = 252;    // the name and its terminator
 constexpr int kRetryUpdates = 270;       // 15 seconds of updates, times the failures so far
 constexpr double kRolloutKnots = 40.0;   // faster than this after ON the aircraft is still rolling out
@@ -148,8 +146,8 @@ int AutosaveFlight(const char* name, const char* title, const char* description)
   std::snprintf(field, sizeof field, "%s", name);  // at most 251 characters and the terminator
   uint32_t result = 0;
   const uint16_t request = 1;
-  int ok = vplat::FSUIPC_Write(kFsuipcSaveName, sizeof field, field, &result) &&
-           vplat::FSUIPC_Write(kFsuipcSaveRequest, sizeof request, &request, &result) &&
+  int ok = vplat::FSUIPC_Write(vplat::kFsuipcSaveName, sizeof field, field, &result) &&
+           vplat::FSUIPC_Write(vplat::kFsuipcSaveRequest, sizeof request, &request, &result) &&
            vplat::FSUIPC_Process(&result) == 1;
   LogFormat(ok ? "Autosave via FSUIPC completed for %s." : "Autosave via FSUIPC failed for %s.", field);
   return ok ? 1 : 0;

@@ -54,7 +54,8 @@ struct PendingWork {
   uint32_t RequestId;
   uint32_t Packet;
   char Text[vplat::kScMaxPath];
-  char Tail[32];
+  char Tail[256];
+  char Description[256];  // a flight save's description
   vplat::ScInitPosition Position;
   int Simulated;
   float Latitude;
@@ -536,7 +537,7 @@ void WriteSaveFile(const PendingWork& w) {
   std::snprintf(path, sizeof path, "%s%s%s%s", folder, folder[0] ? "\\" : "", w.Text, hasExtension ? "" : ".FLT");
   vplat::File* f = vplat::FileOpen(path, "w");
   if (f == nullptr) return;
-  vplat::FilePrintf(f, "[Main]\nTitle=%s\n", w.Tail);
+  vplat::FilePrintf(f, "[Main]\nTitle=%s\nDescription=%s\n", w.Tail, w.Description);
   vplat::FileClose(f);
 }
 
@@ -1048,7 +1049,8 @@ int32_t FlightPlanLoad(vplat::ScHandle handle, const char* fileName) {
   return QueueTextWork(handle, Work::PlanLoad, 0, fileName, "FlightPlanLoad");
 }
 
-int32_t FlightSave(vplat::ScHandle handle, const char* fileName, const char* title, const char*, uint32_t flags) {
+int32_t FlightSave(vplat::ScHandle handle, const char* fileName, const char* title, const char* description,
+                   uint32_t flags) {
   Client* c = ClientOf(handle);
   if (c == nullptr) return vplat::kScFail;
   if (S().FlightSaveFails) {
@@ -1061,6 +1063,7 @@ int32_t FlightSave(vplat::ScHandle handle, const char* fileName, const char* tit
   w.Packet = NextPacket(c);
   Copy(w.Text, sizeof w.Text, fileName);
   Copy(w.Tail, sizeof w.Tail, title);
+  Copy(w.Description, sizeof w.Description, description);
   c->Work.push_back(w);
   Record("FlightSave", flags, 0, 0, fileName);
   return vplat::kScOk;
