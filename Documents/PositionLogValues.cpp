@@ -19,17 +19,7 @@ namespace vt {
 namespace {
 
 // The airline's home base in the airport database (loaded when not in the table); -1 unknown.
-int HomeBase() {
-  const char* home = AirlineConfig.HOMEBASE;
-  if (!home[0]) return -1;
-  int slot = FindAirport(home);
-  if (slot < 0) {
-    char icao[kIcaoSize];
-    std::snprintf(icao, sizeof icao, "%s", home);
-    if (LoadAirportByIcao(icao) >= 0) slot = FindAirport(home);
-  }
-  return slot;
-}
+int HomeBase() { return AirlineConfig.HOMEBASE[0] ? FindAirport(AirlineConfig.HOMEBASE) : -1; }
 
 int Whole(double v) { return static_cast<int>(std::lround(v)); }
 

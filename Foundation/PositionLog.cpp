@@ -20,11 +20,12 @@ int Confirmed = 0;  // a position was confirmed on this flight
 constexpr char kColumnHeader[] =
     "ZuluTime,Type,Lat,Long,IAlt,Alt,Bearing(M),IAS,GS,WDir,WSpd,Fuel,MagVar,HomeBearing(T),HomeDistance\n";
 
+// The message first: the diagnostic log's own successful write would clear the bit.
 void Fail(char* name, const char* message) {
-  if ((LogStatus.word & 2) == 0) LogStatus.word |= 2;
-  LogStatus.count += 1;
   name[0] = 0;
   LogMessage(message);
+  if ((LogStatus.word & 2) == 0) LogStatus.word |= 2;
+  LogStatus.count += 1;
 }
 
 // Both files take every line; false when a write failed.

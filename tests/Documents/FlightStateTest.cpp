@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "Cabin/LoadMaps.h"
+#include "Cabin/StationReaders.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
+#include "Device/ScreenTable.h"
 #include "Device/PendingDevice.h"
 #include "Documents/FlightSave.h"
 #include "Documents/FlightStateFile.h"
@@ -25,6 +28,11 @@
 #include "Platform/Api/Panel.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingSimConnect.h"
+#include "Missions/MissionTables.h"
+#include "Monitor/FlightScore.h"
+#include "Weather/FlightPlanFile.h"
+#include "Weather/MetarReport.h"
+#include "Weather/WeatherSources.h"
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
@@ -80,6 +88,42 @@ struct Snapshot {
     Add(s.bytes, &vt::CurrentRecord.Rec, sizeof vt::CurrentRecord.Rec);
     Add(s.bytes, vt::FlightTrailText, sizeof vt::FlightTrailText);
     Add(s.bytes, vt::SessionStamp, sizeof vt::SessionStamp);
+    Add(s.bytes, &vt::ScreenTable, sizeof vt::ScreenTable);  // 60-byte entries, no padding
+    for (int i = 0; i < 4; ++i) {
+      const vt::SimStationRecord& st = vt::SimStationTable.Station[i];
+      Add(s.bytes, &st.Weight, sizeof st.Weight);
+      Add(s.bytes, st.Name, sizeof st.Name);
+      const vt::LoadStation& m = vt::LoadMap.Station[i];
+      const int32_t map[] = {m.Defined, m.Priority, m.Capacity, m.Class, m.Units, m.UnitWeight};
+      Add(s.bytes, map, sizeof map);
+      Add(s.bytes, m.Description, sizeof m.Description);
+    }
+    const int32_t counts[] = {vt::SimStationTable.Count, vt::LoadMap.StationCount, vt::FlightPlan.WaypointCount,
+                              vt::FlightPlan.Loaded, vt::ScoreSheet.Count, vt::ScoreSheet.PenaltyPoints,
+                              vt::ContractStage.Pax, vt::ContractStage.Cargo, vt::ContractStage.Special};
+    Add(s.bytes, counts, sizeof counts);
+    for (int i = 0; i < 2; ++i) {
+      const vt::PlanWaypoint& w = vt::FlightPlan.Waypoint[i];
+      Add(s.bytes, w.Ident, sizeof w.Ident);
+      Add(s.bytes, w.Name, sizeof w.Name);
+      Add(s.bytes, &w.Latitude, sizeof w.Latitude);
+      Add(s.bytes, &w.Longitude, sizeof w.Longitude);
+      Add(s.bytes, &w.Altitude, sizeof w.Altitude);
+      const vt::ScoreLine& l = vt::ScoreSheet.Line[i];
+      Add(s.bytes, l.Text, sizeof l.Text);
+      const uint32_t score[] = {static_cast<uint32_t>(l.Points), static_cast<uint32_t>(l.Kind), l.WaiverLow,
+                                l.WaiverHigh};
+      Add(s.bytes, score, sizeof score);
+    }
+    Add(s.bytes, vt::FlightPlan.DepartureId, sizeof vt::FlightPlan.DepartureId);
+    Add(s.bytes, vt::DepartureMetarText, sizeof vt::DepartureMetarText);
+    const vt::MetarCacheEntry& e = vt::MetarCache.entry[0];
+    Add(s.bytes, e.station, sizeof e.station);
+    Add(s.bytes, e.metar, sizeof e.metar);
+    const int32_t cache[] = {vt::MetarCache.cursor, e.target, e.storedTime, vt::MetarCache.entry[1].target};
+    Add(s.bytes, cache, sizeof cache);
+    Add(s.bytes, vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep);
+    Add(s.bytes, vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest);
     return s;
   }
   bool operator==(const Snapshot& o) const { return bytes == o.bytes; }
@@ -115,6 +159,14 @@ class FlightStateTest : public ::testing::Test {
     vt::ResetConfigState();
   }
   static void ClearLive() {
+    vt::ScreenTable = vt::ScreenTableRec{};
+    vt::SimStationTable = vt::SimStationTableRec{};
+    vt::LoadMap = vt::LoadMapRec{};
+    vt::FlightPlan = vt::FlightPlanRec{};
+    vt::ScoreSheet = vt::ScoreSheetRec{};
+    vt::MetarCache = vt::MetarCacheRec{};
+    vt::ContractStage = vt::ContractStageRec{};
+    vt::DepartureMetarText[0] = 0;
     vt::ResetFlightSaveState();
     vt::ResetDeviceState();
     vt::ResetMonitorState();
@@ -169,6 +221,45 @@ class FlightStateTest : public ::testing::Test {
     std::snprintf(m.Line2, sizeof m.Line2, "%s", "");
     m.Unread = 1;
     std::snprintf(vt::FlightTrailText[0], sizeof vt::FlightTrailText[0], "ON TIME");
+    std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSEA");
+    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KPDX");
+    // The screen of the progress page.
+    vt::ScreenTable.Count = 2;
+    vt::ScreenTable.Capacity = vt::kScreenEntries;
+    vt::ScreenTable.Page = 23;
+    vt::ScreenTable.Entries[0] = {0, 0, vt::kAlignCentre, vt::kFontLarge, "PROGRESS", vt::kColourWhite};
+    vt::ScreenTable.Entries[1] = {2, 0, vt::kAlignLeft, vt::kFontSmall, "KPDX ETA 1032Z", vt::kColourGreen};
+    // Stations of the simulator and of the load map.
+    vt::SimStationTable.Count = 3;
+    const char* names[] = {"PILOT", "FWD CARGO", "AFT CARGO"};
+    for (int i = 0; i < 3; ++i) {
+      vt::SimStationTable.Station[i].Weight = 170.0 + 1000.0 * i;
+      std::snprintf(vt::SimStationTable.Station[i].Name, sizeof vt::SimStationTable.Station[i].Name, "%s", names[i]);
+    }
+    vt::LoadMap.StationCount = 2;
+    vt::LoadMap.Station[1] = {1, 2, 3500, "FWD", 'G', 12, 40, "BAGS", 1, 0};
+    // The plan: Seattle to Portland direct.
+    vt::FlightPlan.Loaded = 1;
+    vt::FlightPlan.WaypointCount = 2;
+    std::snprintf(vt::FlightPlan.DepartureId, sizeof vt::FlightPlan.DepartureId, "KSEA");
+    vt::FlightPlan.Waypoint[0] = {"K1", "SEATTLE TACOMA", "", "KSEA", "A", 47.449, -122.3093, 433, ""};
+    vt::FlightPlan.Waypoint[1] = {"K1", "PORTLAND", "", "KPDX", "A", 45.5887, -122.5975, 31, ""};
+    // METARs: the departure's text and one cached station.
+    std::snprintf(vt::DepartureMetarText, sizeof vt::DepartureMetarText, "KSEA 110853Z 18008KT 10SM FEW045 08/03 A3012");
+    vt::MetarCache.cursor = 1;
+    std::snprintf(vt::MetarCache.entry[0].station, sizeof vt::MetarCache.entry[0].station, "KPDX");
+    std::snprintf(vt::MetarCache.entry[0].metar, sizeof vt::MetarCache.entry[0].metar,
+                  "KPDX 110853Z 16012KT 10SM OVC025 09/05 A3008");
+    vt::MetarCache.entry[0].target = 2;
+    vt::MetarCache.entry[0].storedTime = 9 * 60 + 2;
+    // The score sheet so far.
+    vt::ScoreSheet.Count = 2;
+    vt::ScoreSheet.Line[0] = {"ON TIME DEPARTURE", 5, vt::kScoreItem, 0, 0};
+    vt::ScoreSheet.Line[1] = {"LIGHTS BELOW 10000", -3, vt::kScorePilotError, 0x40, 0x1};
+    vt::ScoreSheet.PenaltyPoints = -3;
+    vt::ContractStage.Pax = 88;
+    vt::ContractStage.Cargo = 4200;
+    vt::ContractStage.Special = 3;
   }
   std::string SavePath() const { return saves_ + "VTA_B738.sav"; }
   std::string root_, saves_;
@@ -203,6 +294,18 @@ TEST_F(FlightStateTest, ACruiseIsSavedAndRestoredFieldByField) {
   const size_t n = bytes.size();
   EXPECT_EQ(bytes.substr(n - 15, 11), std::string("\x07\0ON TIME\0\0", 11));
   const uint32_t count = Le32(bytes, n - 4);
+  // The screen as the format lays it down: its count, then per entry row, column, alignment, font,
+  // colour and the text (length, characters), then the page it was drawn for.
+  const std::string screen(
+      "\x02\0\0\0"
+      "\0\0\0\0" "\0\0\0\0" "\xFF\xFF\xFF\xFF" "\x02\0\0\0" "\x01\0\0\0" "\x08\0" "PROGRESS"
+      "\x02\0\0\0" "\0\0\0\0" "\x01\0\0\0" "\x01\0\0\0" "\0\0\0\0" "\x0E\0" "KPDX ETA 1032Z"
+      "\x17\0\0\0",
+      4 + 4 * 5 + 2 + 8 + 4 * 5 + 2 + 14 + 4);
+  EXPECT_NE(bytes.find(screen), std::string::npos);
+  // A waypoint's texts: region, name, airway, ident, type, frequency (then its position).
+  const std::string waypoint("\x02\0K1\x08\0PORTLAND\0\0\x04\0KPDX\x01\0A\0\0", 2 + 2 + 2 + 8 + 2 + 2 + 4 + 2 + 1 + 2);
+  EXPECT_NE(bytes.find(waypoint), std::string::npos);
 
   ClearLive();
   std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
@@ -277,8 +380,12 @@ TEST_F(FlightStateTest, ARefusedFileChangesNoLiveState) {
     std::string file;  // empty: no file
     int result;
   };
-  std::string build = good, device = good, logbook = good, negative = good;
+  std::string build = good, device = good, logbook = good, negative = good, layout = good, screen = good;
   Put32(build, 8, vt::kStateBuild + 1);
+  Put32(layout, 36, Le32(good, 36) + 1);
+  const size_t screenAt = good.find(std::string("\x02\0\0\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF", 16));
+  ASSERT_NE(screenAt, std::string::npos);
+  Put32(screen, screenAt, 65);
   Put32(device, 32, 1);
   Put32(logbook, logCountAt, 5000);
   negative[good.size() - 6] = '\xFF';  // the second trailing text's length: -1
@@ -295,6 +402,8 @@ TEST_F(FlightStateTest, ARefusedFileChangesNoLiveState) {
       {"truncated", kLat, kLon, kAlt, good.substr(0, good.size() / 2), -5},
       {"a byte too many", kLat, kLon, kAlt, good + "x", -5},
       {"logbook count 5000", kLat, kLon, kAlt, logbook, -5},
+      {"another record layout", kLat, kLon, kAlt, layout, -4},
+      {"screen count 65", kLat, kLon, kAlt, screen, -5},
       {"negative string length", kLat, kLon, kAlt, negative, -5},
   };
   for (const Case& c : cases) {
