@@ -57,9 +57,9 @@ bool Extended() { return OptionSettings.AtpActive != 0; }
 
 // A light that must be on: the first officer's reminder at 37 updates, the penalty at 397.
 void LightRule(const char* variable, int bit, const char* callout, const char* penalty, int32_t* count, int32_t* said,
-               bool needsCallout) {
+               bool needsCallout, int inoperative) {
   FlightLimitsRec& f = FlightLimits;
-  if (f.LightBits & bit) return;
+  if ((f.LightBits & bit) || inoperative == 1) return;  // penalised once; a failed light is no fault of the crew
   if (AvarReal(variable) != 0) {
     *count = 0;
     *said = 0;
@@ -82,7 +82,9 @@ void Altimeter() {
   FlightLimitsRec& f = FlightLimits;
   const int ta = TransitionAltitude(CurrentFlight.Dep);
   // Needs a known transition altitude: with none the rule would ask for standard at 2000 ft.
-  if (ta <= 0 || OptionSettings.DISABLE_STD || FlightSensors.indicatedAltitude <= ta + 2000) return;
+  if (ta <= 0 || OptionSettings.DISABLE_STD || AircraftConfig.Barometer_INOP == 1 ||
+      FlightSensors.indicatedAltitude <= ta + 2000)
+    return;
   const int mb = static_cast<int>(AvarReal("(A:KOHLSMAN SETTING MB,millibars)"));
   if ((mb >= 1012 && mb <= 1014) || FlightMarks.AltimeterPenalty) {
     f.AltimeterCount = 0;
@@ -528,9 +530,9 @@ void FlightLimitsBeforeOn() {
   const bool approachGate = (MonitorStage == 4 || MonitorStage == -2 || OfflineMode) && !EmergencyDeclared && airborne;
   if (Extended() && FlightStage < 6 && AnyEngineRunningAsRead()) {
     LightRule("(A:LIGHT NAV,bool)", kLightNav, "LGTNAV", "PENALTY - Nav lights off @ Lat %f Long %f Alt %d",
-              &FlightLimits.NavCount, &FlightLimits.NavSaid, false);
+              &FlightLimits.NavCount, &FlightLimits.NavSaid, false, AircraftConfig.NavLight_INOP);
     LightRule("(A:LIGHT BEACON,bool)", kLightBeacon, "LGTBEA", "PENALTY - Beacon lights off @ Lat %f Long %f Alt %d",
-              &FlightLimits.BeaconCount, &FlightLimits.BeaconSaid, true);
+              &FlightLimits.BeaconCount, &FlightLimits.BeaconSaid, true, AircraftConfig.BeaconLight_INOP);
     if (approachGate) LandingLights();
   }
   if (approachGate) Altimeter();
@@ -552,6 +554,11 @@ void FlightLimitsAfterOn() {
       FlightMarks.TasSum += static_cast<int>(AvarReal("(A:AIRSPEED TRUE,knots)"));
       FlightMarks.GsSum += static_cast<int>(FlightSensors.groundSpeed);
       FlightMarks.Samples++;
+      // The headwind of the minute: the wind's component along the true heading.
+      const double wind = AvarReal("(A:AMBIENT WIND VELOCITY,knots)");
+      const double from = AvarReal("(A:AMBIENT WIND DIRECTION,degrees)");
+      const int head = static_cast<int>(std::lround(wind * std::cos((from - FlightSensors.headingTrue) * 3.14159265358979323846 / 180.0)));
+      if (head > FlightMarks.MaxHead) FlightMarks.MaxHead = head;
     }
   }
   if (!airborne || MonitorStage < 2) return;

@@ -17,6 +17,8 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/BlockTimes.h"
+#include "WorldData/Runways.h"
+#include "SimLink/SimAiObjects.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
 namespace {
@@ -368,6 +370,9 @@ TEST_F(FlightWatch, FuelThatGrowsInTheAirIsARefuelling) {
 
 TEST_F(FlightWatch, AfterTheOnBlockSamplesTheSnapshotAndTheOverdueReply) {
   simhost::SetVar('A', "AIRSPEED TRUE", "knots", 420);
+  simhost::SetVar('A', "AMBIENT WIND VELOCITY", "knots", 40);
+  simhost::SetVar('A', "AMBIENT WIND DIRECTION", "degrees", 60);  // 60 degrees off the nose: 20 kt of headwind
+  vt::FlightSensors.headingTrue = 0;
   vt::FlightSensors.groundSpeed = 380;
   AfterOn(1080);
   EXPECT_EQ(vt::FlightMarks.Samples, 0);
@@ -375,6 +380,7 @@ TEST_F(FlightWatch, AfterTheOnBlockSamplesTheSnapshotAndTheOverdueReply) {
   EXPECT_EQ(vt::FlightMarks.Samples, 1);
   EXPECT_EQ(vt::FlightMarks.TasSum, 420);
   EXPECT_EQ(vt::FlightMarks.GsSum, 380);
+  EXPECT_EQ(vt::FlightMarks.MaxHead, 20);
 
   // Overdue: more than 10 minutes past the planned block time, far from the destination.
   vt::CurrentRecord.Rec.ETE = 60;
@@ -405,6 +411,52 @@ TEST_F(FlightWatch, AfterTheOnBlockSamplesTheSnapshotAndTheOverdueReply) {
   vt::PauseWatch.localSeconds = 2100;
   AfterOn(1);
   EXPECT_EQ(rec.SnapWind, 14);
+}
+
+TEST_F(FlightWatch, AStandTooSmallNearTheDestinationIsChangedForAnother) {
+  vt::AirlineConfig.ASSIGNGATES = 1;
+  vt::ProfileSettings.RequireGate = 1;
+  vt::ParkingSpotTable = vt::ParkingSpotTableRec{};
+  std::strcpy(vt::ParkingSpotTable.Icao, "KARR");
+  vt::ParkingSpotTable.Last = 1;
+  for (int i = 0; i < 2; ++i) {
+    vt::ParkingSpotRec& spot = vt::ParkingSpotTable.Entry[i];
+    spot.Number = static_cast<uint16_t>(5 + i);
+    spot.NameCode = 10;  // GATE
+    spot.Lat = 47.0 + 20.0 / 60.0 + i * 0.001;
+    spot.Lon = -122.0;
+    spot.Radius = i == 0 ? 5 : 60;  // gate 5 is too small for the aircraft
+  }
+  vt::CurrentFlight.Gate = 5;
+  vt::CurrentFlight.GateIndex = 0;
+  std::strcpy(vt::StageTransition.parkingText, "GATE 5");
+  vt::AiObjectTable.Complete = 1;  // the AI scan is done: no traffic anywhere
+  vt::ZapCountdown = 0;
+  // Farther than 30 NM: not looked at yet.
+  At(-15);
+  After(1);
+  EXPECT_EQ(vt::CurrentFlight.Gate, 5);
+  At(10);
+  After(1);
+  EXPECT_EQ(vt::CurrentFlight.Gate, 6);
+  EXPECT_EQ(vt::CurrentFlight.GateIndex, 1);
+  EXPECT_TRUE(Logged("Reassigned parking GATE 5 to GATE 6 because GATE 5 is too small"));
+  EXPECT_STREQ(vt::PendingMessage.Sender, "GATE CHANGE - PROCEED TO");
+  EXPECT_STREQ(vt::PendingMessage.Line1, "GATE 6");
+  EXPECT_STREQ(vt::StageTransition.parkingText, "GATE 6");
+  // With no other stand free the assignment is dropped.
+  vt::ParkingSpotTable.Entry[1].Radius = 5;
+  vt::CurrentFlight.Gate = 5;
+  vt::CurrentFlight.GateIndex = 0;
+  vt::ZapCountdown = 0;
+  After(1);
+  EXPECT_EQ(vt::CurrentFlight.Gate, -1);
+  EXPECT_STREQ(vt::PendingMessage.Sender, "NO GATE/RAMP AVAILABLE");
+  EXPECT_STREQ(vt::PendingMessage.Line1, "PARK AT PILOT DESCRETION");
+  vt::AirlineConfig.ASSIGNGATES = 0;
+  vt::ProfileSettings.RequireGate = 0;
+  vt::ParkingSpotTable = vt::ParkingSpotTableRec{};
+  vt::AiObjectTable.Complete = 0;
 }
 
 }  // namespace
