@@ -459,4 +459,35 @@ TEST_F(FlightWatch, AStandTooSmallNearTheDestinationIsChangedForAnother) {
   vt::AiObjectTable.Complete = 0;
 }
 
+TEST_F(FlightWatch, OutStartsTheFlightsMarksCleanAndKeepsTheStandsReminders) {
+  vt::FlightMarks.Speed250 = 1;
+  vt::FlightMarks.GearDamaged = 1;
+  vt::FlightLimits.LightBits = vt::kLightLandingOn;
+  vt::FlightLimits.MsdCount = 900;
+  vt::FlightLimits.NavSaid = 1;
+  vt::FlightLimits.NavCount = 40;
+  vt::FlightLimits.Speed250Authorised = 1;
+  vt::MsdState = 3;
+  vt::StageTimes.fuelOut = 21000;
+  vt::AircraftConfig.GRASSTAXI = 1;
+  vt::AirlineConfig.POLICYPOS = 20;
+  vt::CurrentFlight.Passengers = 80;
+  vt::StartFlightRecordMarks();
+  EXPECT_EQ(vt::FlightMarks.Speed250, 0);
+  EXPECT_EQ(vt::FlightMarks.GearDamaged, 0);
+  EXPECT_EQ(vt::FlightLimits.LightBits, 0);
+  EXPECT_EQ(vt::FlightLimits.MsdCount, 0);
+  EXPECT_EQ(vt::MsdState, 0);
+  EXPECT_EQ(vt::FlightLimits.NavSaid, 1);  // said at the stand: not said again after OUT
+  EXPECT_EQ(vt::FlightLimits.NavCount, 40);
+  EXPECT_EQ(vt::FlightLimits.Speed250Authorised, 1);
+  EXPECT_EQ(vt::FlightMarks.FuelAtDeparture, 21000);
+  EXPECT_EQ(vt::FlightMarks.UnpavedCapable, 1);
+  EXPECT_EQ(vt::FlightMarks.PositionReportsRequired, 1);
+  EXPECT_EQ(vt::FlightMarks.CabinCrewAboard, 1);  // passengers and an attendant aboard
+  EXPECT_EQ(vt::FlightMarks.MinGMark, 10000);
+  vt::AircraftConfig.GRASSTAXI = -1;
+  vt::AirlineConfig.POLICYPOS = 1;
+}
+
 }  // namespace
