@@ -7,6 +7,7 @@
 
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminTokens.h"
+#include "Administrator/Shell/AircraftPage.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/PendingAdmin.h"

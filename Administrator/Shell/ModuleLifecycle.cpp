@@ -9,6 +9,7 @@
 #include "Administrator/Shell/AddOnMenu.h"
 #include "Administrator/Shell/AdminFiles.h"
 #include "Administrator/Shell/AdminWindow.h"
+#include "Administrator/Shell/AircraftPage.h"
 #include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/ClientChannel.h"
 #include "Administrator/Shell/DialogUtilities.h"
@@ -353,6 +354,7 @@ void ResetAdminShellState() {
   ResetAircraftScanState();
   ResetWeatherDownloadState();
   ResetVaExportState();
+  ResetAircraftPageState();
 }
 
 }  // namespace vt
