@@ -639,6 +639,13 @@ int CM() {
   return result;
 }
 
+void ResetLoadMapCopy() {
+  ResetMapCopy();
+  LoadMap.Path[0] = 0;
+  LoadMap.ShortName[0] = 0;
+  LoadMap.ReloadRequest = 0;
+}
+
 void ResetLoadMapsState() {
   LoadMap = LoadMapRec{};
   for (int i = 0; i < kMaxLoadStations; ++i) LoadMap.Station[i].SimIndex = i;

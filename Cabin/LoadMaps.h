@@ -131,6 +131,10 @@ void LMD();
 // tank the simulator lacks; -3 a simulator tank the map lacks.
 int CM();
 
+// Empties the map copy as a load does before it reads a file (stations, names, tanks, flags, exits
+// with exit speed 4, the file's path).
+void ResetLoadMapCopy();
+
 // Empties both copies of the map, for tests.
 void ResetLoadMapsState();
 

@@ -8,6 +8,7 @@
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminTokens.h"
 #include "Administrator/Shell/AircraftPage.h"
+#include "Administrator/Shell/LoadMapPage.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/PendingAdmin.h"
@@ -155,7 +156,7 @@ intptr_t RunAdminPropertySheet(vplat::WindowHandle parent) {
   if (SimulatorKind.Msfs) add(kPageMyFleet, MyFleetPageProc);
   add(kPageAirlines, AirlinesPageProc);
   add(kPageAircraft, AircraftPageProc);
-  add(kPageLoadMaps, LoadMapsPageProc);
+  add(kPageLoadMaps, LoadMapPageProc);
   vplat::PropertySheetSpec spec{};
   spec.Parent = parent;
   spec.Instance = AdminShell.Instance;

@@ -11,6 +11,8 @@
 #include "Administrator/Shell/AdminWindow.h"
 #include "Administrator/Shell/AircraftPage.h"
 #include "Administrator/Shell/AircraftScan.h"
+#include "Administrator/Shell/LoadChartImport.h"
+#include "Administrator/Shell/LoadMapPage.h"
 #include "Administrator/Shell/ClientChannel.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/GaugeLink.h"
@@ -21,6 +23,7 @@
 #include "Administrator/Shell/SimulatorDetection.h"
 #include "Administrator/Shell/VaExport.h"
 #include "Administrator/Shell/WeatherDownload.h"
+#include "Cabin/LoadMaps.h"
 #include "Cabin/SoundOutput.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
@@ -141,6 +144,8 @@ void AdminStart(vplat::ImportTableRec* imports, vplat::PanelServices* panels) {
 
   // Work that must not run under the loader lock: the simulator calls DLLStart right after loading.
   ReplaceMainWindowProcedure();
+  // The administrator's load maps learn their simulator station count from the scanned aircraft.
+  MapStationCount = CountAircraftStations;
   InitializeInterface(1);
   InitLog();
   LoadCfg();
@@ -355,6 +360,8 @@ void ResetAdminShellState() {
   ResetWeatherDownloadState();
   ResetVaExportState();
   ResetAircraftPageState();
+  ResetLoadMapPageState();
+  ResetLoadChartImportState();
 }
 
 }  // namespace vt

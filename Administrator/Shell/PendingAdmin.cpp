@@ -49,9 +49,6 @@ intptr_t VT_WINDOW_CALL MyFleetPageProc(vplat::WindowHandle, uint32_t m, uintptr
 intptr_t VT_WINDOW_CALL AirlinesPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
   return PendingPage(m);  // PENDING page 130
 }
-intptr_t VT_WINDOW_CALL LoadMapsPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
-  return PendingPage(m);  // PENDING page 155
-}
 
 }  // namespace vt
 

@@ -36,7 +36,6 @@ intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t, uintptr_
 intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL MyFleetPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL AirlinesPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
-intptr_t VT_WINDOW_CALL LoadMapsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 
 // What the stand-ins saw, for tests.
 struct PendingAdminProbeRec {

@@ -175,6 +175,7 @@ TEST_F(AircraftPageTest, ApplyChecksInOrderKeepThePage) {
   const std::string before = ts::ReadFile(Overrides("TEST1.cfg"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Message);
+    EXPECT_TRUE(vdrive::Unexpected().empty()) << vdrive::Unexpected().front();
     vdrive::ResetDialogs();
     vt::AircraftEdit = vt::AircraftEditRec{};
     vt::ResetAircraftPageState();
