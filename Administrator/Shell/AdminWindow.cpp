@@ -9,6 +9,7 @@
 #include "Administrator/Shell/AdminTokens.h"
 #include "Administrator/Shell/AircraftPage.h"
 #include "Administrator/Shell/LoadMapPage.h"
+#include "Administrator/Shell/MyFleetPage.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/PendingAdmin.h"

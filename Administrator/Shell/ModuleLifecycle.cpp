@@ -17,6 +17,7 @@
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/GaugeLink.h"
 #include "Administrator/Shell/MediaDialog.h"
+#include "Administrator/Shell/MyFleetPage.h"
 #include "Administrator/Shell/PendingAdmin.h"
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/SettingsPage.h"
@@ -362,6 +363,7 @@ void ResetAdminShellState() {
   ResetAircraftPageState();
   ResetLoadMapPageState();
   ResetLoadChartImportState();
+  ResetMyFleetState();
 }
 
 }  // namespace vt

@@ -1,9 +1,10 @@
 // The administrator page viewer (a tool, win32): shows the administrator's sheet on its Profile and
-// Settings page, the Media Control dialog, the Virtual Airline Export dialog, its Configure
-// dialog, or the status dialog of a weather
-// download part-way, over a simulator folder, saves a PNG of the window as it shows on the screen,
-// and closes it.
-//   admin_viewer.exe settings|media|vaexport|vaconfig|status <simulator folder> <png file>
+// Settings page (or its Aircraft Characteristics, Load Maps or My Fleet page), the Media Control
+// dialog, the Virtual Airline Export dialog, its Configure dialog, the Import Load Chart dialog, or
+// the status dialog of a weather download part-way, over a simulator folder, saves a PNG of the
+// window as it shows on the screen, and closes it.
+//   admin_viewer.exe settings|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status
+//                    <simulator folder> <png file>
 // scripts/admin-png.sh runs it under wine on a virtual display.
 #include <windows.h>
 #include <commctrl.h>
@@ -17,19 +18,31 @@
 #include "Administrator/Shell/AdminWindow.h"
 #include "Administrator/Shell/MediaDialog.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
+#include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/DialogUtilities.h"
+#include "Administrator/Shell/LoadChartImport.h"
 #include "Administrator/Shell/SimulatorDetection.h"
 #include "Administrator/Shell/VaExport.h"
 #include "Foundation/Identity.h"
+#include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "SimLink/SimState.h"
 
 namespace {
 
-constexpr UINT kSettingsPage = 4;  // PSM_SETCURSEL index of Profile and Settings
 constexpr UINT kPsmSetCurSel = WM_USER + 101;
 
 int g_media = 0;  // a dialog of its own, not the sheet
 const char* g_mode = "";
+
+// The pages of the sheet it can show: their PSM_SETCURSEL index, and whether they need MSFS.
+struct SheetView {
+  const char* Mode;
+  int Page;
+  int Msfs;
+};
+constexpr SheetView kSheetViews[] = {{"settings", 4, 0}, {"aircraft", 6, 0}, {"loadmaps", 7, 0}, {"fleet", 5, 1}};
+const SheetView* g_sheet = nullptr;
 const char* g_png = nullptr;
 int g_step = 0;
 int g_result = 1;
@@ -130,7 +143,7 @@ BOOL CALLBACK FindShown(HWND window, LPARAM) {
   char title[256] = "";
   GetWindowTextA(window, title, sizeof title);
   if (std::strstr(title, "Valtorine") || std::strcmp(title, "Media Control") == 0 ||
-      std::strstr(title, "Virtual Airline")) {
+      std::strstr(title, "Virtual Airline") || std::strcmp(title, "Import Load Chart") == 0) {
     g_found = window;
     return FALSE;
   }
@@ -143,7 +156,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
   if (!g_found) return;
   ++g_step;
   if (g_step == 1 && !g_media) {
-    SendMessageA(g_found, kPsmSetCurSel, kSettingsPage, 0);
+    SendMessageA(g_found, kPsmSetCurSel, static_cast<WPARAM>(g_sheet ? g_sheet->Page : 4), 0);
     return;
   }
   if (g_step < 3) return;  // let it paint
@@ -175,12 +188,16 @@ intptr_t ShowStatus(HINSTANCE instance) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (__argc < 4) {
-    MessageBoxA(nullptr, "admin_viewer settings|media|vaexport|vaconfig|status <simulator folder> <png file>",
+    MessageBoxA(nullptr,
+                "admin_viewer settings|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status <simulator folder> "
+                "<png file>",
                 "Valtorine", MB_OK);
     return 1;
   }
   g_mode = __argv[1];
-  g_media = std::strcmp(g_mode, "settings") != 0;
+  for (const SheetView& v : kSheetViews)
+    if (std::strcmp(g_mode, v.Mode) == 0) g_sheet = &v;
+  g_media = g_sheet == nullptr;
   g_png = __argv[3];
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -193,6 +210,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::snprintf(vt::SimulatorFound.Caption, sizeof vt::SimulatorFound.Caption, "Valtorine 1.8.3 Administrator - %s",
                 "Demo");
   SetTimer(nullptr, 0, 700, Tick);
+  vt::SimulatorKind.Generation = 10;
+  vt::SimulatorKind.Msfs = g_sheet ? g_sheet->Msfs : 0;
+  if (std::strcmp(g_mode, "aircraft") == 0) std::snprintf(vt::AircraftEdit.Type, sizeof vt::AircraftEdit.Type, "B738");
+  if (std::strcmp(g_mode, "import") == 0) {
+    vt::OptionSettings.AUTOSCAN_AIRCRAFT_ON_START = 1;
+    vt::ScanAircraft();
+  }
+  vt::RegisterAdminDialogs();
   intptr_t shown = 0;
   if (std::strcmp(g_mode, "media") == 0) shown = vplat::DialogRun(instance, vt::kDialogMedia, nullptr, vt::MediaDlgProc, 0);
   else if (std::strcmp(g_mode, "vaexport") == 0)
@@ -200,6 +225,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   else if (std::strcmp(g_mode, "vaconfig") == 0) {
     vt::ReadVaDefaultCfg();
     shown = vplat::DialogRun(instance, vt::kDialogVaConfigure, nullptr, vt::WriteVaDefaultCfg, 0);
+  } else if (std::strcmp(g_mode, "import") == 0) {
+    shown = vplat::DialogRun(instance, vt::kDialogImportLoadChart, nullptr, vt::ImportLoadChartDlgProc, 0);
   } else if (std::strcmp(g_mode, "status") == 0) shown = ShowStatus(instance);
   else shown = vt::RunAdminPropertySheet(nullptr);
   if (g_result != 0) std::fprintf(stderr, "admin_viewer: shown %d, nothing captured (%lu)\n", static_cast<int>(shown),
