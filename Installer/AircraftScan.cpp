@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Foundation/NoScanRules.h"
 #include "Installer/InstallerText.h"
 #include "Platform/Api/Dialogs.h"
 #include "Platform/Api/Files.h"
@@ -183,29 +184,13 @@ void FindAliasTwins() {
   }
 }
 
-// A protected word in a rule would hide the simulator's own folders.
-constexpr const char* kProtectedWords[] = {
-    "\\PROGRAM", "\\PROG",   "\\ADDON",   "\\ADDO",  "\\SIMOBJECTS", "\\SIMO",     "\\AIRCRAFT", "\\AIRC",  "\\AIRPLANE",
-    "\\AIRP",    "\\ROTORCRAFT", "\\ROTO", "\\MICROSOFT", "\\MICR", "\\LOCKHEED", "\\LOCK",    "\\APPDATA", "\\APPD",
-    "\\PROGRAMDATA", "\\LOCAL", "\\LOCA", "\\ROAMING", "\\ROAM",   "\\USER",      "\\DOCUMENTS", "\\DOCU",   "\\FS9",
-    "\\FS2004",  "\\FS20",   "\\FSX",     "\\P3D",   "\\PREPAR3D",  "\\PREP"};
-
 // Steps 3 to 6 of the rules' reading for one piece of a line.
 void UseRulePiece(const char* piece, int pieceLength) {
   if (pieceLength <= 4 || piece[0] != '\\') return;
   Cursor c{piece, 0};
   char rule[32];
   NextRuleToken(c, rule, 32, 1);
-  if (std::strlen(rule) <= 4) return;
-  for (int i = 1; rule[i]; ++i) {
-    if (rule[i] == '\\' && i <= 4) {
-      rule[i + 1] = 0;
-      break;
-    }
-    if (rule[i] == '\\' || rule[i] == ':' || rule[i] == '.') return;  // invalid
-  }
-  for (const char* word : kProtectedWords)
-    if (std::strstr(rule, word)) return;
+  if (!vt::CheckNoScanRule(rule)) return;
   IgnoreRulesRec& r = IgnoreRules;
   for (int i = 0; i < r.Count; ++i)
     if (std::strcmp(r.Rules[i], rule) == 0) return;

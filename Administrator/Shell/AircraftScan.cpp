@@ -15,6 +15,7 @@
 #include "Administrator/Shell/SimulatorDetection.h"
 #include "Cabin/LoadMaps.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/NoScanRules.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Platform/Api/Files.h"
@@ -30,14 +31,6 @@ namespace {
 
 // Entries written since the last clear (counted or not): ClearAircraftTables empties these.
 int32_t EntriesTouched = 0;
-
-// A protected word in a rule would hide the simulator's own folders.
-constexpr const char* kProtectedWords[] = {
-    "\\PROGRAM", "\\PROG",      "\\ADDON",    "\\ADDO",  "\\SIMOBJECTS", "\\SIMO",   "\\AIRCRAFT",
-    "\\AIRC",    "\\AIRPLANE",  "\\AIRP",     "\\ROTORCRAFT", "\\ROTO",  "\\MICROSOFT", "\\MICR",
-    "\\LOCKHEED", "\\LOCK",     "\\APPDATA",  "\\APPD",  "\\PROGRAMDATA", "\\LOCAL", "\\LOCA",
-    "\\ROAMING", "\\ROAM",      "\\USER",     "\\DOCUMENTS", "\\DOCU",   "\\FS9",    "\\FS2004",
-    "\\FS20",    "\\FSX",       "\\P3D",      "\\PREPAR3D", "\\PREP"};
 
 constexpr int kRulePieceChars = 33;  // a line of the rules file is read in pieces of 33 characters
 constexpr int kValueChars = 64;
@@ -381,17 +374,7 @@ int NoScanRuleOf(const char* line, int length, char* rule) {
     if (n < kNoScanRuleSize - 1) rule[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   rule[n] = 0;
-  if (n < 5) return 0;
-  for (int i = 1; rule[i]; ++i) {
-    if (rule[i] == '\\' && i <= 4) {
-      rule[i + 1] = 0;
-      break;
-    }
-    if (rule[i] == '\\' || rule[i] == ':' || rule[i] == '.') return 0;
-  }
-  for (const char* word : kProtectedWords)
-    if (std::strstr(rule, word)) return 0;
-  return 1;
+  return CheckNoScanRule(rule);
 }
 
 void LoadNoScanFolders() {
