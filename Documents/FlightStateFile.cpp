@@ -35,6 +35,7 @@
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/PendingSimConnect.h"
+#include "SimLink/SimAiObjects.h"
 #include "SimLink/SimState.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
@@ -718,6 +719,11 @@ void WalkMissions(StateIo& io) {
   StateInt(io, ContractOk);
   StateRaw(io, MissionTimeLimit);
   StateInt(io, MissionElapsedSeconds);
+  // The request id counter of the objects a mission drops (the objects themselves are the
+  // simulator's and go with a restart).
+  int32_t nextRequest = static_cast<int32_t>(DropList.NextRequestId);
+  StateI32(io, nextRequest);
+  if (io.Mode == StateMode::Apply) DropList.NextRequestId = static_cast<uint32_t>(nextRequest);
 }
 
 // Values added late: the magnetic variation last read on the ground, kept as a float.

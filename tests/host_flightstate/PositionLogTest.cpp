@@ -129,6 +129,26 @@ TEST_F(PositionLog, AHomeBaseGivesTheHubHeaderAndTheWayHomeConfirmedRowsFollow) 
   EXPECT_TRUE(Logged("DR Hub: KSEA, Long: -122.309300, Lat: 47.449000, Country: , Next: 2, Ptr: 0."));
 }
 
+TEST_F(PositionLog, APlanOfAllItsWaypointsIsWrittenWhole) {
+  vt::FlightPlan.Loaded = 1;
+  vt::FlightPlan.WaypointCount = vt::kPlanWaypoints;
+  std::string expected = "PLN-ID/Lat/Long,";
+  for (int i = 0; i < vt::kPlanWaypoints; ++i) {
+    vt::PlanWaypoint& w = vt::FlightPlan.Waypoint[i];
+    std::snprintf(w.Ident, sizeof w.Ident, "W%06d", i);
+    w.Latitude = -45.12345 - i * 0.001;
+    w.Longitude = 170.5;
+    char point[64];
+    std::snprintf(point, sizeof point, "W%06d,%3.5f,170.50000,", i, w.Latitude);
+    expected += point;
+  }
+  ASSERT_GT(expected.size(), 7000u);  // far beyond any line buffer
+  ASSERT_EQ(vt::WriteDrLog(0), 0);
+  const std::vector<std::string> lines = Lines(Active());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], expected);
+}
+
 TEST_F(PositionLog, AfterInTheNextFlightStartsANewStampedFileAndAnEmptiedActiveFile) {
   ASSERT_EQ(vt::WriteDrLog(1), 0);
   ASSERT_EQ(vt::WriteDrLog(0), 0);
