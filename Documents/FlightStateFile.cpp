@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/LoadMaps.h"
@@ -28,7 +29,11 @@
 #include "Monitor/FlightScore.h"
 #include "Monitor/LoadingDriver.h"
 #include "Monitor/MonitorState.h"
+#include "Monitor/PendingFlightRecord.h"
+#include "Monitor/PendingHeaderValues.h"
+#include "Monitor/PendingMonitor.h"
 #include "Monitor/Readiness.h"
+#include "Monitor/SimActions.h"
 #include "Monitor/SlowCycle.h"
 #include "Monitor/Touchdown.h"
 #include "SimLink/CockpitSignals.h"
@@ -242,7 +247,7 @@ void StateRecord(StateIo& io, logrec& record) {
 
 // Simulator and flight-wide state, the monitor's stages and position.
 void WalkFlightWide(StateIo& io) {
-  StateString(io, SessionStamp, sizeof SessionStamp);
+  StateText(io, SessionStamp);
   StateInt(io, FlightStage);
   StateInt(io, MonitorStage);
   StateInt(io, MonitorTaxiing);
@@ -335,10 +340,10 @@ void WalkSimulatorAndMonitor(StateIo& io) {
   StateInt(io, UnitPowered);
   StateDouble(io, LastAirportLoadLat);
   StateDouble(io, LastAirportLoadLon);
-  StateString(io, FlightOutText, sizeof FlightOutText);
-  StateString(io, FlightOffText, sizeof FlightOffText);
-  StateString(io, FlightOnText, sizeof FlightOnText);
-  StateString(io, FlightInText, sizeof FlightInText);
+  StateText(io, FlightOutText);
+  StateText(io, FlightOffText);
+  StateText(io, FlightOnText);
+  StateText(io, FlightInText);
   StateRaw(io, FlightOutPoint);
   StateInt(io, MinutesSinceOut);
   StateInt(io, FrozenMinutes);
@@ -356,7 +361,7 @@ void WalkSimulatorAndMonitor(StateIo& io) {
   StateCut(io, CrewRepeat.lastRepeated);
   StateRaw(io, MonitorRequests);
   StateInt(io, DevicePhase);
-  StateString(io, SavedDestination, sizeof SavedDestination);
+  StateText(io, SavedDestination);
 }
 
 // The device's return pages (the rest of its page state is in WalkDevice).
@@ -394,8 +399,8 @@ void WalkAirports(StateIo& io) {
   int n = StateCount(io, NearbyAirports.Count, kMaxNearbyAirports);
   for (int i = 0; i < n; ++i) {
     NearbyAirportRec& e = NearbyAirports.Entry[i];
-    StateString(io, e.Icao, sizeof e.Icao);
-    StateString(io, e.Name, sizeof e.Name);
+    StateText(io, e.Icao);
+    StateText(io, e.Name);
     StateI32(io, e.Distance);
   }
 }
@@ -441,7 +446,7 @@ void WalkAircraft(StateIo& io) {
 
 // The parking spots and runways of the airport loaded, the gate and the fuel and de-icing spots.
 void WalkSpotsAndRunways(StateIo& io) {
-  StateString(io, ParkingSpotTable.Icao, sizeof ParkingSpotTable.Icao);
+  StateText(io, ParkingSpotTable.Icao);
   int32_t spots = ParkingSpotTable.Last + 1;
   int n = StateCount(io, spots, kMaxParkingSpots);
   for (int i = 0; i < n; ++i) {
@@ -450,7 +455,7 @@ void WalkSpotsAndRunways(StateIo& io) {
   }
   if (io.Mode == StateMode::Apply) ParkingSpotTable.Last = spots - 1;
   StateRaw(io, GateIndex);
-  StateString(io, RunwayTable.Icao, sizeof RunwayTable.Icao);
+  StateText(io, RunwayTable.Icao);
   int32_t runways = RunwayTable.Last + 1;
   n = StateCount(io, runways, kMaxRunways);
   for (int i = 0; i < n; ++i) {
@@ -478,6 +483,16 @@ void WalkMonitorRecords(StateIo& io) {
   StateRaw(io, FlightEventResult);
   StateRaw(io, FlightQuality);
   StateInt(io, PaxGoodwill);
+  StateRaw(io, ArrivalTimes);
+  // The flight watch's, ground services' and cabin's values the monitor keeps.
+  for (int* v : {&EmergencyDeclared, &EmergencySevere, &MedicalEmergency, &CabinEmergency, &DeiceState,
+                 &PushbackState, &FailureType, &FaultNumber, &BirdStrikeActive, &BrakesFailed, &BrakeTemperature,
+                 &CollisionCounter, &FirstOfficerAboard, &AttendantNumber, &FuelLoadingArmed, &CabinSignMarks,
+                 &OxygenMasksOut, &PressurisationFailureActive, &SkidDetected, &MsdState, &EnginePrecipCount,
+                 &ModelledCabinAltitude, &ModelledCabinRate, &GearCheckWarning})
+    StateInt(io, *v);
+  StateRaw(io, CabinServiceValues);
+  StateCut(io, CabinServiceValues.Link);
 }
 
 // The load map, the simulator's stations and tanks, the loader and the loading runs.
@@ -521,7 +536,7 @@ void WalkKeyboardAndMusic(StateIo& io) {
   int n = StateCount(io, MusicList.Count, kMaxMusicEntries);
   for (int i = 0; i < n; ++i) {
     MusicEntry& e = MusicList.Entry[i];
-    StateString(io, e.File, sizeof e.File);
+    StateText(io, e.File);
     StateI32(io, e.Phase);
     StateI32(io, e.Plays);
     StateI32(io, e.VolumeAdjust);
@@ -539,7 +554,7 @@ void WalkScreen(StateIo& io) {
     StateI32(io, e.Alignment);
     StateI32(io, e.Font);
     StateI32(io, e.Colour);
-    StateString(io, e.Text, sizeof e.Text);
+    StateText(io, e.Text);
   }
   StateI32(io, ScreenTable.Page);
   if (io.Mode == StateMode::Apply) ScreenTable.Capacity = kScreenEntries;
@@ -567,8 +582,8 @@ void WalkPayload(StateIo& io) {
     for (int i = 0; i < n; ++i) {
       ManifestLine& l = leg.Line[i];
       StateI32(io, l.Count);
-      StateString(io, l.Category, sizeof l.Category);
-      StateString(io, l.Description, sizeof l.Description);
+      StateText(io, l.Category);
+      StateText(io, l.Description);
       StateI32(io, l.Weight);
       StateI32(io, l.Special);
       StateI32(io, l.Kind);
@@ -579,9 +594,9 @@ void WalkPayload(StateIo& io) {
 
 // The weather of departure and destination and the flight plan with its waypoints.
 void WalkWeatherAndPlan(StateIo& io) {
-  StateString(io, DepartureMetarText, sizeof DepartureMetarText);
-  StateString(io, DestinationMetarText, sizeof DestinationMetarText);
-  StateString(io, AlternateMetarText, sizeof AlternateMetarText);
+  StateText(io, DepartureMetarText);
+  StateText(io, DestinationMetarText);
+  StateText(io, AlternateMetarText);
   StateRaw(io, DestinationWeather);
   StateCut(io, DestinationWeather.station);
   StateRaw(io, LocalWeather);
@@ -589,40 +604,40 @@ void WalkWeatherAndPlan(StateIo& io) {
   StateInt(io, DepartureHoldLevel);
   StateInt(io, ArrivalHoldLevel);
   FlightPlanRec& p = FlightPlan;
-  StateString(io, p.Path, sizeof p.Path);
-  StateString(io, p.Name, sizeof p.Name);
+  StateText(io, p.Path);
+  StateText(io, p.Name);
   StateI32(io, p.Loaded);
   StateI32(io, p.Type);
-  StateString(io, p.Title, sizeof p.Title);
-  StateString(io, p.Description, sizeof p.Description);
+  StateText(io, p.Title);
+  StateText(io, p.Description);
   StateI32(io, p.RouteType);
   StateI32(io, p.CruisingAltitude);
   StateI32(io, p.CruisingAltitude2);
-  StateString(io, p.DepartureId, sizeof p.DepartureId);
-  StateString(io, p.DestinationId, sizeof p.DestinationId);
-  StateString(io, p.DepartureName, sizeof p.DepartureName);
-  StateString(io, p.DestinationName, sizeof p.DestinationName);
+  StateText(io, p.DepartureId);
+  StateText(io, p.DestinationId);
+  StateText(io, p.DepartureName);
+  StateText(io, p.DestinationName);
   StateDouble(io, p.DepartureLatitude);
   StateDouble(io, p.DepartureLongitude);
   StateDouble(io, p.DestinationLatitude);
   StateDouble(io, p.DestinationLongitude);
-  StateString(io, p.DepartureParking, sizeof p.DepartureParking);
-  StateString(io, p.DepartureRunway, sizeof p.DepartureRunway);
-  StateString(io, p.ArrivalRunway, sizeof p.ArrivalRunway);
+  StateText(io, p.DepartureParking);
+  StateText(io, p.DepartureRunway);
+  StateText(io, p.ArrivalRunway);
   StateI32(io, p.PreviousWaypoint);
   StateDouble(io, p.PreviousLatitude);
   StateDouble(io, p.PreviousLongitude);
-  StateString(io, p.PendingPath, sizeof p.PendingPath);
+  StateText(io, p.PendingPath);
   int32_t waypoints = p.WaypointCount < 0 ? 0 : p.WaypointCount;
   int n = StateCount(io, waypoints, kPlanWaypoints);
   for (int i = 0; i < n; ++i) {
     PlanWaypoint& w = p.Waypoint[i];
-    StateString(io, w.Region, sizeof w.Region);
-    StateString(io, w.Name, sizeof w.Name);
-    StateString(io, w.Airway, sizeof w.Airway);
-    StateString(io, w.Ident, sizeof w.Ident);
-    StateString(io, w.Type, sizeof w.Type);
-    StateString(io, w.Frequency, sizeof w.Frequency);
+    StateText(io, w.Region);
+    StateText(io, w.Name);
+    StateText(io, w.Airway);
+    StateText(io, w.Ident);
+    StateText(io, w.Type);
+    StateText(io, w.Frequency);
     StateDouble(io, w.Latitude);
     StateDouble(io, w.Longitude);
     StateI32(io, w.Altitude);
@@ -646,9 +661,9 @@ void WalkMetars(StateIo& io) {
   int n = StateCount(io, used, kMetarCacheSize);
   for (int i = 0; i < n; ++i) {
     MetarCacheEntry& e = MetarCache.entry[i];
-    StateString(io, e.station, sizeof e.station);
-    StateString(io, e.metar, sizeof e.metar);
-    StateString(io, e.taf, sizeof e.taf);
+    StateText(io, e.station);
+    StateText(io, e.metar);
+    StateText(io, e.taf);
     StateI32(io, e.target);
     StateI32(io, e.storedTime);
     StateI32(io, e.fileStamp);
@@ -666,8 +681,8 @@ void WalkSpeech(StateIo& io) {
     SpeechEntry& e = SpeechQueue.Entry[i];
     StateI32(io, e.Played);
     StateI32(io, e.Role);
-    StateString(io, e.Code, sizeof e.Code);
-    StateString(io, e.Text2, sizeof e.Text2);
+    StateText(io, e.Code);
+    StateText(io, e.Text2);
     StateI32(io, e.Type);
     StateI32(io, e.Va);
   }
@@ -683,7 +698,7 @@ void WalkScoreSheet(StateIo& io) {
   int n = StateCount(io, ScoreSheet.Count, kScoreLines);
   for (int i = 0; i < n; ++i) {
     ScoreLine& l = ScoreSheet.Line[i];
-    StateString(io, l.Text, sizeof l.Text);
+    StateText(io, l.Text);
     StateI32(io, l.Points);
     int64_t waivers = static_cast<int64_t>((static_cast<uint64_t>(l.WaiverHigh) << 32) | l.WaiverLow);
     StateI64(io, waivers);
@@ -769,8 +784,8 @@ void WalkFlightState(StateIo& io) {
   WalkScoreSheet(io);
   WalkMissions(io);
   WalkLaterValues(io);
-  StateString(io, FlightTrailText[0], sizeof FlightTrailText[0]);
-  StateString(io, FlightTrailText[1], sizeof FlightTrailText[1]);
+  StateText(io, FlightTrailText[0]);
+  StateText(io, FlightTrailText[1]);
 }
 
 int32_t FlightStateLayout() {

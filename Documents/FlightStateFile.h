@@ -54,6 +54,11 @@ void StateI64(StateIo& io, int64_t& value);
 // A string of a field of `size` bytes: written as strnlen(text, size - 1) characters; read back cut to
 // size - 1 characters with the rest skipped, so the items after it stay in step.
 void StateString(StateIo& io, char* text, int size);
+// A string of a character-array field.
+template <size_t N>
+void StateText(StateIo& io, char (&text)[N]) {
+  StateString(io, text, static_cast<int>(N));
+}
 // An int field written as int32 (ints of the live state are at least 32 bits).
 void StateInt(StateIo& io, int& value);
 // A table count: written as int32; read, it is refused when negative or above max. Returns the count
