@@ -251,13 +251,18 @@ TEST_F(WeatherDownload, RefusedServicePagesWriteNoStationFile) {
   const ts::HttpReply replies[] = {ts::HttpOk(NoaaPage(kSfoMetar, false) + std::string(8200, ' ')),
                                    ts::HttpOk(NoaaPage(kSfoMetar, false), "503 Service Unavailable"),
                                    ts::HttpShort(NoaaPage(kSfoMetar, false), 400)};
+  const std::string oldReport = "KSFO 010000Z 00000KT 1SM FG 05/05 A2990\r\n";
   for (const ts::HttpReply& reply : replies) {
     ts::WriteFile(metars_ + "wx.txt", kOldWx);
-    server_.Queue(reply);
-    for (int i = 0; i < 3; ++i) server_.Queue(ts::HttpOk("<html>nothing</html>"));
+    ts::WriteFile(metars_ + "JEP_metar_KSFO.txt", oldReport);
+    HoursAfter(metars_ + "JEP_metar_KSFO.txt", 13);  // stale: both files are asked for again
+    vt::ProfileSettings.MetarStale = 12;
+    server_.Queue(ts::HttpOk(kOldWx));  // wx.txt, still without KSFO
+    server_.Queue(reply);               // the second service
+    for (int i = 0; i < 3; ++i) server_.Queue(ts::HttpOk("<html>nothing</html>"));  // the first service, three tries
     EXPECT_EQ(Fetch("metar", "KSFO"), 0);
     EXPECT_FALSE(vplat::FileExists((metars_ + "NOAA_metar_KSFO.txt").c_str()));
-    EXPECT_FALSE(vplat::FileExists((metars_ + "JEP_metar_KSFO.txt").c_str()));
+    EXPECT_EQ(ts::ReadFile(metars_ + "JEP_metar_KSFO.txt"), oldReport);
     EXPECT_EQ(Wx(), kOldWx);
   }
   EXPECT_TRUE(admintest::Logged("No data could be downloaded"));
@@ -382,6 +387,25 @@ TEST_F(WeatherDownload, BaseHourChoosesTheBlockAndMissingLevelsGiveNoHeader) {
   char line[256] = "";
   EXPECT_EQ(vt::ParseWindsAloftText("KSFO", cut.c_str(), static_cast<int>(cut.size()), line, sizeof line), 0);
   EXPECT_STREQ(line, "");
+}
+
+// No airport database at all: the prompt, the rebuild's questions, then "Pwa0".
+TEST_F(WeatherDownload, MissingAirportDatabaseOffersTheRebuild) {
+  const std::string text =
+      "FT   3000   06000   09000   12000   18000   24000   30000   34000   39000\n"
+      "KSFO 2712 2815+10 2920+05 3025+00 3130-10 3235-20 3340-30 3445-40 3550-50\n";
+  vdrive::AnswerBox(vplat::kIdOk);  // rebuild
+  vdrive::AnswerBox(vplat::kIdNo);  // without the outside builder
+  vdrive::AnswerBox(vplat::kIdOk);  // AirportIndexer is missing here
+  vdrive::AnswerBox(vplat::kIdOk);  // still unknown
+  EXPECT_EQ(vt::AdminPWA(text.c_str()), 0);
+  std::vector<std::string> captions;
+  for (const auto& b : vdrive::Boxes()) captions.push_back(b.Caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Flights", "Valtorine Airport Database Check", "Rebuild Airports Failed",
+                                                "Parse Winds"}));
+  EXPECT_EQ(vdrive::Boxes()[0].Text, "Unable to Load Airport Database.\nClick 'OK' to rebuild.");
+  EXPECT_EQ(vdrive::Boxes()[3].Text, "The Departure ICAO ( KSFO ) was not found in the Airline's database. Pwa0");
+  EXPECT_TRUE(admintest::Logged("APDB-PWA()"));
 }
 
 TEST_F(WeatherDownload, StationThatIsNoAirportEndsTheParse) {
