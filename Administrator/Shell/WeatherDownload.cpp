@@ -111,6 +111,14 @@ void OpenStatus(const char* text) {
 void StepStatus() {
   if (StatusDialog.Window) vplat::ProgressStep(StatusDialog.Window, 1216);
 }
+// The status dialog with a text of the form's kind (upper-cased) and station.
+void OpenKindStatus(const char* format, const char* kind, const char* station) {
+  char upperKind[8], text[128];
+  std::snprintf(upperKind, sizeof upperKind, "%s", kind);
+  Upper(upperKind);
+  std::snprintf(text, sizeof text, format, upperKind, station);
+  OpenStatus(text);
+}
 void CloseStatus() {
   if (!StatusDialog.Window) return;
   vplat::WindowDestroy(StatusDialog.Window);
@@ -211,14 +219,14 @@ void SplitAddress(const char* url, char* host, int hostSize, char* path, int pat
 
 // Downloads wx.txt (beside, then renamed over). 1 a new file stands, 0 nothing usable came
 // (logged "No data could be downloaded"; the old file is untouched).
-int DownloadWxFile(const char* statusText) {
+int DownloadWxFile(const char* statusText) {  // statusText null: the caller opened the dialog
   char wx[kPathSize], temp[kPathSize + 8];
   WxFilePath(wx, sizeof wx);
   std::snprintf(temp, sizeof temp, "%s.part", wx);
   char host[kOptionTextSize], path[kOptionTextSize];
   SplitAddress(OptionSettings.WXFILE_URL, host, sizeof host, path, sizeof path);
   static char request[1024];
-  OpenStatus(statusText);
+  if (statusText) OpenStatus(statusText);
   int ok = 0;
   if (NetConnect(host, 0) == 1 && BuildGet(request, sizeof request, path, host, 1) &&
       NetSend(request, static_cast<int>(std::strlen(request))) > 0) {
@@ -266,11 +274,8 @@ int FromWxFile(const char* kind, const char* station, char* out, int size, int* 
     }
     return 0;  // the file lacks the station: the services are asked
   }
-  char upperKind[8], text[128];
-  std::snprintf(upperKind, sizeof upperKind, "%s", kind);
-  Upper(upperKind);
-  std::snprintf(text, sizeof text, "Downloading Valtorine %s for %s", upperKind, station);
-  const int downloaded = DownloadWxFile(text);
+  OpenKindStatus("Downloading Valtorine %s for %s", kind, station);
+  const int downloaded = DownloadWxFile(nullptr);
   int found = 0;
   if (downloaded && ParseWeatherFile(6997, station, wx) == 1 && std::strlen(KindBuffer(kind)) > 5) {
     LogMessage(FoundText(kind));
@@ -379,18 +384,23 @@ int Exchange(const char* host, const char* path, int capacity) {
   return got;
 }
 
+// A service's station file: its path into file; the report's length when it is kept and usable,
+// 0 when it is kept but too short, -1 when there is none (the service is asked).
+int KeptReport(const char* prefix, const char* kind, const char* station, char* file, char* out, int size) {
+  StationFilePath(file, kPathSize, prefix, kind, station);
+  const int kept = ReadStationFile(file, kind, station);
+  if (kept < 0) return -1;
+  return kept ? Found(KindBuffer(kind), out, size) : 0;
+}
+
 // Step 5: the second service. >0 found, 0 not found, -1 it could not be reached.
 int SecondService(const char* kind, const char* station, char* out, int size) {
   char file[kPathSize];
-  StationFilePath(file, sizeof file, "NOAA", kind, station);
-  const int kept = ReadStationFile(file, kind, station);
-  if (kept >= 0) return kept ? Found(KindBuffer(kind), out, size) : 0;
-  char path[kOptionTextSize * 2], upperKind[8], text[128];
+  const int kept = KeptReport("NOAA", kind, station, file, out, size);
+  if (kept >= 0) return kept;
+  char path[kOptionTextSize * 2];
   if (!FillTemplate(path, sizeof path, OptionSettings.WXGET2, kind, station)) return 0;
-  std::snprintf(upperKind, sizeof upperKind, "%s", kind);
-  Upper(upperKind);
-  std::snprintf(text, sizeof text, "Downloading NOAA %s for %s", upperKind, station);
-  OpenStatus(text);
+  OpenKindStatus("Downloading NOAA %s for %s", kind, station);
   const int got = Exchange(OptionSettings.WXSITE2, path, kNoaaAnswerCap);
   if (got == -100) {
     CloseStatus();
@@ -415,16 +425,12 @@ int SecondService(const char* kind, const char* station, char* out, int size) {
 // Step 7: the first service. >0 found, 0 not found.
 int FirstService(const char* kind, const char* station, char* out, int size) {
   char file[kPathSize];
-  StationFilePath(file, sizeof file, "JEP", kind, station);
-  const int kept = ReadStationFile(file, kind, station);
-  if (kept >= 0) return kept ? Found(KindBuffer(kind), out, size) : 0;
-  char path[kOptionTextSize * 2], upperKind[8], text[128];
+  const int kept = KeptReport("JEP", kind, station, file, out, size);
+  if (kept >= 0) return kept;
+  char path[kOptionTextSize * 2];
   if (!FillTemplate(path, sizeof path, IsTaf(kind) ? kFirstServiceTafPath : OptionSettings.WXGET1, station, nullptr))
     return 0;
-  std::snprintf(upperKind, sizeof upperKind, "%s", kind);
-  Upper(upperKind);
-  std::snprintf(text, sizeof text, "Downloading %s for %s", upperKind, station);
-  OpenStatus(text);
+  OpenKindStatus("Downloading %s for %s", kind, station);
   int got = kNetNothing;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (attempt > 0) vplat::SleepMilliseconds(WeatherDownload.RetryMs);
