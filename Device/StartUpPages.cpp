@@ -52,7 +52,9 @@ constexpr int kCodeOffline = 2;
 constexpr int kCodeSelectAirport = 3;
 constexpr int kCodeReturn = 9;
 constexpr int kCodeReset = 10;              // INIT RST executes it on the start pages
-constexpr int kCodeNewLogbook = 1;          // page -3
+// page -3: a page code of its own, so that no function key of the captured keyboard starts a new
+// logbook; only the bezel key beside the label does.
+constexpr int kCodeNewLogbook = 12;
 constexpr int kCodeRetry = 1;               // page 0
 constexpr int kCodeBypass = 2;
 constexpr int kCodeContinue = 1;            // page 9

@@ -278,6 +278,10 @@ TEST_F(StartUpRun, ALogbookThatCannotBeTakenIsLeftAsItIsUntilThePilotChooses) {
       EXPECT_EQ(e2e::ReadHostFile(Logbook()), c.bytes);
       EXPECT_EQ(e2e::ReadHostFile(Backup()), backup);
       EXPECT_EQ(vt::LogStatus.word & 8, 0);  // no write was tried, so no write failure is shown
+      for (int f = 1; f <= 9; ++f)
+        if (f != KeyOf("<OFFLINE") && f != KeyOf("<RETRY")) vt::ProcessAcarsKey(f);  // the keyboard's F-keys
+      EXPECT_FALSE(Exists(Logbook() + "_damaged"));
+      EXPECT_EQ(vt::CurrentPage, vt::kPageLogbookNotice);
       vt::ProcessAcarsKey(KeyOf(choice));
       if (std::string(choice) == "<OFFLINE") {
         EXPECT_EQ(vt::CurrentPage, vt::kPageOfflineMenu);
