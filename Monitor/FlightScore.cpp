@@ -1,5 +1,8 @@
 #include "Monitor/FlightScore.h"
 
+#include "Monitor/FlightEvents.h"
+#include "Monitor/Touchdown.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -493,7 +496,7 @@ int ServiceConditionsOk(char* reason) {
     ok = 0;
     why = "BANK";
   }
-  if (FlightQuality.Turbulence > OptionSettings.SERVICE_MAX_TURBULENCE) {
+  if (FlightEventInputs.Turbulence > OptionSettings.SERVICE_MAX_TURBULENCE) {
     ok = 0;
     why = "TURB";
   }
@@ -506,19 +509,19 @@ int PassengersPleased() {
   if (rec.Code[0] == 'C') return 0;
   if (EmergencyDeclared && FlightQuality.EmergencyLandingLogged) return 1;
   const FlightQualityRec& q = FlightQuality;
+  const FlightMarksRec& m = FlightMarks;  // what the watchers marked on the flight
   const int landing = rec.LandSpeed;
-  const int flags = PaxComplaintFlags(rec.MinG, rec.MaxG, landing, rec.AltMins, rec.MaxTurb, q.MaxBank, rec.ETE,
+  const int flags = PaxComplaintFlags(rec.MinG, rec.MaxG, landing, rec.AltMins, rec.MaxTurb, m.MaxBank, rec.ETE,
                                       rec.Minutes, CurrentRecord.ComplainerValue != 0);
   int late = 0, early = 0;
   const int d = OnTimeTolerance(rec.ETE, rec.Minutes, &late, &early);
   const bool timing = !(d < 0 && -d > late) && !(d >= 0 && d > early);
   const int fpm = std::abs(landing);
   const bool nice = fpm >= OptionSettings.NiceLandingMinRate && fpm <= OptionSettings.NiceLandingMaxRate &&
-                    (!q.LeftHardSurface || q.UnpavedCapable);
+                    (!m.LeftHardSurface || m.UnpavedCapable);
   const bool service = !q.ServicePlanned || (q.DescentAnnounced && q.ServiceDone);
-  return flags == 0 && timing && nice && service && q.MaxBank < 31 && !q.EarPressure && !q.CabinTemperature &&
-                 rec.MinG >= 6000 && rec.MaxG <= 14000 && StageTransition.goArounds == 0 &&
-                 q.TaxiMaxGroundSpeed <= 37
+  return flags == 0 && timing && nice && service && m.MaxBank < 31 && !m.EarPain && !m.CabinTemperature &&
+                 rec.MinG >= 6000 && rec.MaxG <= 14000 && StageTransition.goArounds == 0 && m.MaxTaxiSpeed <= 37
              ? 1
              : 0;
 }

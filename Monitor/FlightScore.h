@@ -66,17 +66,10 @@ int ScoreFlight(int index);
 // The current flight's values that PassengersPleased reads besides the flight record; the stage
 // routines and the cabin model fill them.
 struct FlightQualityRec {
-  int32_t MaxBank = 0;             // degrees
   int32_t EmergencyLandingLogged = 0;  // "EL-SL" was logged after a declared emergency
-  int32_t LeftHardSurface = 0;
-  int32_t UnpavedCapable = 0;      // the aircraft may use unpaved ground
   int32_t ServicePlanned = 0;
   int32_t DescentAnnounced = 0;
   int32_t ServiceDone = 0;
-  int32_t EarPressure = 0;         // an ear-pressure complaint was raised
-  int32_t CabinTemperature = 0;    // a cabin-temperature complaint was raised
-  int32_t TaxiMaxGroundSpeed = 0;  // knots, throttle below 40 %
-  int32_t Turbulence = 0;          // the current turbulence level
 };
 extern FlightQualityRec FlightQuality;
 

@@ -41,7 +41,7 @@ struct FlightMarksRec {
   int32_t HypoxiaMinutes = 0, MaxHead = 0;
   int32_t TasSum = 0, GsSum = 0, Samples = 0;
   int32_t FuelAtDeparture = 0;  // pounds
-  int32_t MaxTaxiSpeed = 0;     // knots
+  int32_t MaxTaxiSpeed = 0;     // knots: the highest taxi speed with the throttle below 40 % (air-phase watch)
   int32_t MaxBank = 0;          // degrees
   int32_t AircraftInterface = 0;
   int32_t CheckBits = 0;        // check-ride bits at stage -2

@@ -4,6 +4,8 @@
 
 #include "tests/FlightRecord/ScoreFixture.h"
 
+#include "Monitor/Touchdown.h"
+
 namespace {
 
 using sct::CleanRecord;
@@ -247,6 +249,35 @@ TEST(ScoreRules, PaxComplaintFlags) {
                                     c.complainer),
               c.flags)
         << c.maxG << " " << c.fpm;
+}
+
+TEST_F(FlightScore, PassengersPleasedByTheFlightJustFlown) {
+  struct {
+    const char* name;
+    void (*change)();
+    int pleased;
+  } cases[] = {
+      {"clean", [] {}, 1},
+      {"banked 31 degrees", [] { vt::FlightMarks.MaxBank = 31; }, 0},
+      {"banked 30 degrees", [] { vt::FlightMarks.MaxBank = 30; }, 1},
+      {"taxied at 38 kt", [] { vt::FlightMarks.MaxTaxiSpeed = 38; }, 0},
+      {"ear pain", [] { vt::FlightMarks.EarPain = 1; }, 0},
+      {"cabin temperature", [] { vt::FlightMarks.CabinTemperature = 1; }, 0},
+      {"off the hard surface", [] { vt::FlightMarks.LeftHardSurface = 1; }, 0},
+      {"off the hard surface, allowed", [] { vt::FlightMarks.LeftHardSurface = vt::FlightMarks.UnpavedCapable = 1; }, 1},
+      {"firm landing", [] { vt::CurrentRecord.Rec.LandSpeed = -250; }, 0},
+      {"a go-around", [] { vt::StageTransition.goArounds = 1; }, 0},
+      {"service planned, not done", [] { vt::FlightQuality.ServicePlanned = 1; vt::FlightQuality.DescentAnnounced = 1; }, 0},
+      {"cancelled", [] { std::strcpy(vt::CurrentRecord.Rec.Code, "CP"); }, 0},
+  };
+  for (const auto& c : cases) {
+    vt::ResetTouchdownState();
+    vt::ResetFlightScoreState();
+    vt::StageTransition.goArounds = 0;
+    vt::CurrentRecord.Rec = CleanRecord();
+    c.change();
+    EXPECT_EQ(vt::PassengersPleased(), c.pleased) << c.name;
+  }
 }
 
 }  // namespace
