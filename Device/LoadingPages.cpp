@@ -28,6 +28,7 @@
 #include "Monitor/Readiness.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceDetection.h"
+#include "SimLink/InterfaceReaders.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanFile.h"
 #include "WorldData/AircraftConfig.h"
@@ -414,6 +415,7 @@ void DrawLoadProgress() {
         Centre(9, kFontSmall, "Exit(s) Closing", kColourWhite);
         if (!LoadingPages.ExitsClosing) {
           LoadingPages.ExitsClosing = 1;
+          InterfaceLogging = 1;  // the aircraft interface writes its exit account with the command
           CAE(1, 1, 1, ExitState[kSlotCloseValue], 21);
         }
       } else {

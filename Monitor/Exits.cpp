@@ -10,7 +10,9 @@
 #include "Foundation/Tokenizer.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceDetection.h"
+#include "SimLink/InterfaceReaders.h"
 #include "SimLink/PendingSimConnect.h"
+#include "SimLink/ReaderLinks.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
@@ -42,6 +44,25 @@ const ExitMap& MapOf(int exitClass) {
 
 // A slot number from a map, cut to the table (anything outside 0..8 is the no-exit slot).
 int SafeSlot(int slot) { return slot < 0 || slot > 8 ? kNoExitSlot : slot; }
+
+// 1 while the aircraft interface supplies the exit bits (the last ReadExitStates found them).
+int g_interfaceBits = 0;
+
+// The slot of entry i of a class's map: with the interface's exit bits the exit-number form
+// (0..5, 6 none) names the slot, else the slot form.
+int ListSlot(int exitClass, int i) {
+  const ExitMap& m = MapOf(exitClass);
+  if (!g_interfaceBits) return SafeSlot(m.Chart[i]);
+  return m.Index[i] < 0 || m.Index[i] >= kExitNone ? kNoExitSlot : m.Index[i];
+}
+
+// 1 when a slot already shows the command's target. The interface's exit bits say open or closed
+// only, so there any target other than the close value counts as open.
+bool AtTarget(int slot, int target) {
+  const int state = ExitState[SafeSlot(slot)];
+  if (!g_interfaceBits) return state == target;
+  return (state != 0) == (target != ExitState[kSlotCloseValue]);
+}
 
 int SumOpen(const int32_t (&slots)[kExitsPerKind]) {
   int sum = 0;
@@ -139,11 +160,62 @@ int ExitsInop() { return AircraftConfig.Exits_INOP == 1 ? 1 : 0; }
 
 int ExitMapsValid() { return LoadMap.ExitsValid; }
 
-void RequestExitLog() { ExitCommand.LogRequested = 1; }
+void RequestExitLog() {
+  ExitCommand.LogRequested = 1;
+  InterfaceLogging = 1;  // the aircraft interface writes its account of the exits with the block
+}
+
+// ---- the aircraft interface's side ---------------------------------------------------------------
+int ExitMapEntry(int exitClass, int entry, int slotForm) {
+  if (exitClass < 0 || exitClass > 2 || entry < 0 || entry >= kExitsPerKind) return kExitNone;
+  const ExitMap& m = MapOf(exitClass);
+  if (!slotForm) return m.Index[entry];
+  return m.Chart[entry] >= kNoExitSlot ? kExitNone : m.Chart[entry];
+}
+
+void ApplyInterfaceExitProfile(const InterfaceExitProfileRec& p) {
+  ExitMap* maps[3] = {&LoadMap.PaxExits, &LoadMap.CargoExits, &LoadMap.OtherExits};
+  for (int c = 0; c < 3; ++c) {
+    ExitMap& m = *maps[c];
+    for (int i = 0; i < kExitsPerKind; ++i) {
+      const int v = p.Map[c][i];
+      const bool none = v < 0 || v >= kExitNone;
+      if (p.SlotForm) {
+        m.Chart[i] = none ? kNoExitSlot : v;
+        m.Index[i] = none || v == 0 ? kExitNone : v - 1;
+      } else {
+        m.Index[i] = none ? kExitNone : v;
+        m.Chart[i] = none ? kNoExitSlot : v + 1;
+      }
+    }
+    m.ValidCount = p.Valid[c];
+    m.Sign = 1;
+    ExitCommand.Controllable[c] = p.Controllable[c];
+  }
+  LoadMap.ExitsValid = 1;
+  if (p.OpenValue != kNotSet) ExitCommand.OpenValue = p.OpenValue;
+  if (p.CloseValue != kNotSet) ExitState[kSlotCloseValue] = p.CloseValue;
+  if (p.CommandMode != kNotSet) ExitState[kSlotUseInterface] = p.CommandMode;
+  ExitCommand.InterfacePending = p.PendingMode;
+  if (p.ResponseSeconds != kNotSet) LoadMap.EXIT_SPEED_SECONDS = ExitCommand.SpeedSeconds = p.ResponseSeconds;
+  for (int32_t& place : ExitCommand.List) place = kEmptyPlace;
+  SyncMapCounts();
+}
+
+int ExitCommandMode() { return ExitState[kSlotUseInterface]; }
+void SetExitCommandMode(int mode) { ExitState[kSlotUseInterface] = mode; }
+int ExitQueueEntry(int place) {
+  if (place < 0 || place >= kExitListPlaces) return kExitNone;
+  const int v = ExitCommand.List[place];
+  return v == kEmptyPlace ? kEmptyPlaceShown : v;
+}
+int ExitCommandValue() { return ExitCommand.Target; }
+int ExitOpenState(int slot) { return slot >= 0 && slot < kExitOpenSlots ? ExitState[slot] : 0; }
 
 void ResetExitMapping() {
   for (int s = kSlotExitMapsValid; s <= kSlotOtherValid; ++s) ExitState[s] = 0;
   for (int c = 0; c < 3; ++c) ExitCommand.Controllable[c] = 3;
+  ExitCommand.InterfacePending = 0;
   ExitCommand.Target = -1;
   ExitCommand.BeingProcessed = -1;
   ExitState[kSlotTicks] = 0;
@@ -161,6 +233,7 @@ int ReadExitStates() {
   }
   int result = 0;
   const int bits = AircraftSignals.EXITS;
+  g_interfaceBits = bits != 0 ? 1 : 0;
   if (bits != 0) {
     for (int s = 0; s < 4; ++s) ExitState[s] = (bits >> s) & 1;
     ExitState[kSlotPaxOpen] = SumOpen(LoadMap.PaxExits.Index);
@@ -207,8 +280,8 @@ int CAE(int passenger, int cargo, int other, int value, int caller) {
   for (int i = 0; i < 3 && listed < kExitListPlaces; ++i) {
     for (int c = 0; c < 3 && listed < kExitListPlaces; ++c) {
       if (!asked[c]) continue;
-      const int slot = SafeSlot(MapOf(c).Chart[i]);
-      if (slot >= kNoExitSlot || ExitState[slot] == value) continue;
+      const int slot = ListSlot(c, i);
+      if (slot >= kNoExitSlot || AtTarget(slot, value)) continue;
       const int bit = value == 0 ? kMayClose : kMayOpen;
       if ((ExitControllable(c) & bit) == 0) {
         LogMessage(kNonControllable[c]);
@@ -242,15 +315,20 @@ int EC() {
   for (int place = 0; place < 4; ++place) {
     const int slot = ExitCommand.List[place];
     if (slot != kEmptyPlace) {
-      const int state = ExitState[SafeSlot(slot)];
-      if (state != target) {
+      if (!AtTarget(slot, target)) {
         if (slot == ExitCommand.BeingProcessed) return 0;  // its event was sent: wait
         ExitCommand.BeingProcessed = slot;
         ExitState[kSlotTicks] = 0;
         LogFormat("EC() %s exit index %d (%d).", target != 0 ? "Opening" : "Closing", slot,
                   ExitState[kSlotUseInterface]);
         if (ExitState[kSlotUseInterface] != 0) {
-          ExitState[SafeSlot(slot)] = target;
+          // An interface with a door command of its own gets the whole command (the list and the
+          // target) and writes the doors at its next update; the next readings show them moving.
+          if (ExitCommand.InterfacePending != 0) {
+            ExitState[kSlotUseInterface] = ExitCommand.InterfacePending;
+          } else {
+            ExitState[SafeSlot(slot)] = target;
+          }
           return 1;
         }
         if (slot >= 2 && slot <= 4) {
@@ -420,6 +498,7 @@ void ResetGsxState() {
 void ResetExitsState() {
   std::memset(ExitState, 0, sizeof ExitState);
   ExitCommand = ExitCommandRec{};
+  g_interfaceBits = 0;
   CabinSignSwitches = CabinSignSwitchesRec{};
   GsxStartupMark = 1;
 }

@@ -46,6 +46,9 @@ struct ExitCommandRec {
   int32_t OpenValue = 1;          // the aircraft's open value
   int32_t Controllable[3] = {3, 3, 3};  // by class; a negative map value clears the class
   int32_t LogRequested = 0;       // the diagnostic block is written at the next LogExits
+  // The UseInterfaceForExitCommands value that hands a command to an aircraft interface that opens
+  // and closes the doors itself (set by its exit profile); 0 when the interface has no such command.
+  int32_t InterfacePending = 0;
 };
 extern ExitCommandRec ExitCommand;
 

@@ -49,6 +49,10 @@ void Pushback() {}              // PENDING Pushback
 int PushbackState = 0;          // PENDING PushbackState
 void DeIce() {}                 // PENDING DeIce
 int DeiceState = 0;             // PENDING DeiceState
+int DeiceStatePrevious = 0;     // PENDING DeiceStatePrevious
+int BeaconOffCount = 0;         // PENDING BeaconOffCount
+int CabinTempAsRead = 0;        // PENDING CabinTempAsRead
+int StructuralDeiceOn = 0;      // PENDING StructuralDeiceOn
 void GsxDeiceTrigger() {}       // PENDING GsxDeiceTrigger
 void GroundServiceNotices() {}  // PENDING GroundServiceNotices
 void MovementWatch() {}         // PENDING MovementWatch
@@ -64,7 +68,7 @@ int AttendantNumber = 1;                    // PENDING AttendantNumber
 int LocalDayOfWeek() { return 0; }             // PENDING LocalDayOfWeek
 
 // ---- loading -------------------------------------------------------------------------------------
-int ReadAntiIceSwitches() { return 0; }                                // PENDING ReadAntiIceSwitches
+int ReadAntiIceSwitches() { return PendingMonitorProbe.AntiIceSwitches; }  // PENDING ReadAntiIceSwitches
 
 // ---- VCDU device core ----------------------------------------------------------------------------
 int DispatchLevel = 2;                             // PENDING DispatchLevel
@@ -103,7 +107,8 @@ void ResetPendingMonitorState() {
   CollisionShowing = BirdStrikeActive = 0;
   FCA = GCA = 1000;
   EmergencyDeclared = IsHelicopter = 0;
-  PushbackState = DeiceState = 0;
+  PushbackState = DeiceState = DeiceStatePrevious = 0;
+  BeaconOffCount = CabinTempAsRead = StructuralDeiceOn = 0;
   CabinServiceValues = CabinServiceValuesRec{};
   FirstOfficerAboard = 1;
   AttendantNumber = 1;

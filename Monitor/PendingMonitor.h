@@ -9,6 +9,7 @@ namespace vt {
 
 // ---- flight record -------------------------------------------------------------------------------
 void ApplyDestinationChange(); // copies a revised destination and alternate into the current flight
+extern int BeaconOffCount;     // updates on which an add-on's beacon switch was seen off
 
 // ---- flight watch --------------------------------------------------------------------------------
 void UnattendedPause();        // update step 15
@@ -42,6 +43,7 @@ void Pushback();               // step 29
 extern int PushbackState;      // 0 none
 void DeIce();                  // step 30
 extern int DeiceState;
+extern int DeiceStatePrevious;  // DeiceState at its last change
 void GsxDeiceTrigger();
 void GroundServiceNotices();
 void MovementWatch();          // step 38
@@ -61,12 +63,16 @@ struct CabinServiceValuesRec {
 extern CabinServiceValuesRec CabinServiceValues;
 extern int FirstOfficerAboard;
 extern int AttendantNumber;    // the flight attendant's voice number, 0 none
+// Set by an aircraft interface whose cabin temperatures are reported as read (also 17 C and below).
+extern int CabinTempAsRead;
 
 // ---- world data: flight selection -------------------------------------------------------------
 int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"
 
 // ---- loading -------------------------------------------------------------------------------------
+// Takes the anti-ice switch states; 1 when it took the engine states from the interface's ENGICE.
 int ReadAntiIceSwitches();
+extern int StructuralDeiceOn;  // the structural de-ice state ReadAntiIceSwitches determined
 
 // ---- VCDU device core ----------------------------------------------------------------------------
 extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
@@ -102,6 +108,7 @@ struct PendingMonitorProbeRec {
   int32_t RestartsArmed = 0;
   int32_t UnattendedReasons = 0;  // what UnattendedReasonsPending answers
   int32_t NotamCount = -1;       // the NOTAMs LoadNotams finds in NotamLines, -1 no data
+  int32_t AntiIceSwitches = 0;   // what ReadAntiIceSwitches answers
 };
 extern PendingMonitorProbeRec PendingMonitorProbe;
 // Returns the stand-ins' values and the probe to their start, for tests.

@@ -33,6 +33,7 @@
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/SlowCycle.h"
 #include "Platform/Api/Fsuipc.h"
+#include "SimLink/InterfaceReaders.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
@@ -204,7 +205,10 @@ void DetectAircraft() {
 }
 
 void ReadCockpitSignals() {
-  if (AircraftInterface.Number > 0 || GroundService.State > 0) RunAircraftInterface();
+  if (AircraftInterface.Number > 0 || GroundService.State > 0) {
+    RunAircraftInterface();
+    InterfaceLogging = 0;  // an exit account is written on one update per request
+  }
   if (AircraftInterface.Number == 0) ReadXmlInterface();
 }
 

@@ -9,6 +9,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Fsuipc.h"
 #include "SimLink/CockpitSignals.h"
+#include "SimLink/InterfaceReaders.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"

@@ -10,6 +10,7 @@
 #include "Platform/Api/Files.h"
 #include "Platform/Api/Fsuipc.h"
 #include "Platform/Api/SimConnect.h"
+#include "SimLink/InterfaceReaders.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimDefinitions.h"
@@ -73,6 +74,7 @@ void OpenFsuipc() {
 void CheckSimInterface(int simConnectOnly) {
   SimulatorKind.Generation = 10;
   SimulatorKind.DetectedGeneration = 10;
+  ReaderFirstRunDone = 0;
   LogMessage("Checking Interface to simulator");
 
   char folder[kPathSize];

@@ -4,11 +4,6 @@
 
 namespace vt {
 
-// ---- aircraft add-on interface readers ----------------------------------------------------------
-void RunInterfaceReader(int) {}  // PENDING RunInterfaceReader: the readers of interfaces 2..70
-void RunGroundServiceReader() {}  // PENDING RunGroundServiceReader
-void ClearReaderScratch() {}      // PENDING ClearReaderScratch
-
 // ---- VCDU device ----------------------------------------------------------------------------------
 int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 

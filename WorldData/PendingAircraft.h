@@ -12,14 +12,6 @@ namespace vt {
 // the monitor's loading driver (Monitor/LoadingDriver.cpp).
 int LoadingInProgress();
 
-// ---- aircraft add-on interface readers ----------------------------------------------------------
-// Runs the reader of one interface number (2..70); fills AircraftSignals.
-void RunInterfaceReader(int number);
-// The ground-service (GSX) reader.
-void RunGroundServiceReader();
-// Sets the readers' shared integer scratch values to 0.
-void ClearReaderScratch();
-
 // ---- VCDU device ----------------------------------------------------------------------------------
 extern int VlrNoSmokingSwitch;  // the product's own no-smoking sign switch (FS9)
 
