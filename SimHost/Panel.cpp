@@ -165,6 +165,15 @@ struct StackValue {
   char text[kVarStringSize];
 };
 
+// The whole-number result of a value, as the simulator gives it: not a number is 0, the rest is cut
+// to the 32-bit range (a third-party gauge may publish anything).
+int32_t WholeResult(double v) {
+  if (v != v) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
 void LogCode(const char* code) {
   std::snprintf(g_calcLog[g_calcLogCount % kCalculatorLogSize], sizeof g_calcLog[0], "%s", code);
   ++g_calcLogCount;
@@ -216,7 +225,7 @@ int EvaluateCalculatorCode(const char* code, double* floatResult, int32_t* intRe
           char n[kVarNameSize];
           std::snprintf(n, sizeof n, "%s", name);
           NormaliseName(n);
-          SendEventByName(n, static_cast<uint32_t>(static_cast<int64_t>(v)));
+          SendEventByName(n, static_cast<uint32_t>(WholeResult(v)));
         } else {
           SetVar(kind, name, unit[0] ? unit : "number", v);
         }
@@ -274,7 +283,7 @@ int EvaluateCalculatorCode(const char* code, double* floatResult, int32_t* intRe
       if (stringResult) *stringResult = g_stringResult;
     } else {
       if (floatResult) *floatResult = top.number;
-      if (intResult) *intResult = static_cast<int32_t>(top.number);
+      if (intResult) *intResult = WholeResult(top.number);
     }
   }
   return 1;
