@@ -2,6 +2,7 @@
 #include "Documents/FlightStateFile.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <cstring>
 #include <initializer_list>
 
@@ -39,6 +40,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
+#include "SimLink/InterfaceReaders.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimState.h"
@@ -744,6 +746,20 @@ void WalkMissions(StateIo& io) {
 // Values added late: the magnetic variation last read on the ground, kept as a float.
 void WalkLaterValues(StateIo& io) { StateDoubleAsFloat(io, GroundMagvar); }
 
+// The aircraft interface values the stateful readers carry from one update to the next: the
+// first-run flag, the belt bookkeeping (26), the periodic values (36), the momentary latches and the
+// fields they flip (44), the variant (54) and the chime (46).
+void WalkInterfaceReaders(StateIo& io) {
+  StateInt(io, ReaderFirstRunDone);
+  InterfaceReaderStateRec& r = InterfaceReaderState;
+  for (int32_t* v : {&r.Q400Updates, &r.Q400PreviousAltitude, &r.Md11GalleyLatch, &r.Md11IgnitionLatch,
+                     &r.SaabVariant, &r.ChimeRunning, &r.ChimeCount})
+    StateI32(io, *v);
+  AircraftSignalsRec& s = AircraftSignals;
+  for (int32_t* v : {&s.BELTS, &s.BeltsLastRaw, &s.BeltsLastState, &s.VSPEED, &s.BRAKETEMP, &s.GALLEY, &s.IGNITION})
+    StateI32(io, *v);
+}
+
 // Copies a name part through SafeNamePart; false when it is empty or refused.
 bool NamePart(const char* text, char* out, int size, const char* what) {
   if (!text || !text[0]) return false;
@@ -782,6 +798,7 @@ void WalkFlightState(StateIo& io) {
   WalkMetars(io);
   WalkSpeech(io);
   WalkScoreSheet(io);
+  WalkInterfaceReaders(io);
   WalkMissions(io);
   WalkLaterValues(io);
   StateText(io, FlightTrailText[0]);

@@ -400,6 +400,8 @@ void SeedDefaultAircraft() {
       {"PITOT HEAT", "bool", 0},
       {"ENG ANTI ICE:1", "bool", 0},
       {"ENG ANTI ICE:2", "bool", 0},
+      {"ENG ANTI ICE:3", "bool", 0},
+      {"ENG ANTI ICE:4", "bool", 0},
       {"LIGHT NAV", "bool", 0},
       {"LIGHT LANDING", "bool", 0},
       {"LIGHT TAXI", "bool", 0},
