@@ -236,8 +236,12 @@ int RestoreFlight(int caller) {
     // The climb's top was passed when the saved air phase had reached cruise or descent.
     AirPhase = AirPhase >= 2 ? 3 : 1;
     ALP = 1;
-    // No landing has happened yet: the touchdown values start again.
+    // No landing has happened yet: the touchdown values and the ON text start again.
     Touchdown = TouchdownRec{};
+    FlightOnText[0] = 0;
+    StageTimes.on = TimePoint{};
+    StageTimes.minutesAtOn = 0;
+    StageTimes.fuelOn = 0;
     StageTransition.bounceUpdates = 0;
     StageTransition.gMin = kGMinSentinel;
     FlightMarks.MinGMark = kGMinSentinel;

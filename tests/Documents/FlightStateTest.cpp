@@ -23,6 +23,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Monitor/MonitorState.h"
+#include "Monitor/Touchdown.h"
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
 #include "Platform/Api/Panel.h"
@@ -159,6 +160,8 @@ class FlightStateTest : public ::testing::Test {
     vt::ResetConfigState();
   }
   static void ClearLive() {
+    vt::Touchdown = vt::TouchdownRec{};
+    vt::FlightOnText[0] = 0;
     vt::ScreenTable = vt::ScreenTableRec{};
     vt::SimStationTable = vt::SimStationTableRec{};
     vt::LoadMap = vt::LoadMapRec{};
@@ -499,15 +502,21 @@ TEST_F(FlightStateTest, TheFileNameKeepsInsideSaves) {
 
 TEST_F(FlightStateTest, SavedOnTheGroundRestoredInTheAir) {
   struct {
-    int airPhase;
+    int stage, airPhase;
     int expected;
-  } cases[] = {{0, 1}, {2, 3}};
+  } cases[] = {{3, 0, 1}, {3, 2, 3}, {5, 0, 1}};
   for (const auto& c : cases) {
     Cruise();
-    vt::FlightStage = 3;
-    vt::MonitorStage = 3;
+    vt::FlightStage = c.stage;
+    vt::MonitorStage = c.stage;
     vt::OnGround = 1;
     vt::AirPhase = c.airPhase;
+    if (c.stage == 5) {  // saved after a landing: its ON values
+      std::snprintf(vt::FlightOnText, vt::kStageTextSize, "11-MAR-24 10:31Z");
+      vt::Touchdown.Count = 1;
+      vt::Touchdown.VerticalSpeed = -240;
+      vt::StageTimes.minutesAtOn = 58;
+    }
     ASSERT_EQ(vt::SaveFlight(), 1);
     At(kLat, kLon, kAlt, 0);
     ASSERT_EQ(vt::RestoreFlight(3), 1);
@@ -515,6 +524,11 @@ TEST_F(FlightStateTest, SavedOnTheGroundRestoredInTheAir) {
     EXPECT_EQ(vt::MonitorStage, 4);
     EXPECT_EQ(vt::OnGround, 0);
     EXPECT_EQ(vt::AirPhase, c.expected);
+    // Not landed yet: the next touchdown is measured afresh.
+    EXPECT_STREQ(vt::FlightOnText, "");
+    EXPECT_EQ(vt::Touchdown.Count, 0);
+    EXPECT_EQ(vt::Touchdown.VerticalSpeed, 0);
+    EXPECT_EQ(vt::StageTimes.minutesAtOn, 0);
   }
   EXPECT_TRUE(ts::LogHas("Flight was saved on ground, yet the aircraft is now in the air - adjusting ON values to "
                          "promote that we haven't landed... yet."));
