@@ -356,7 +356,24 @@ void ScanOneAircraft(const char* subFolder, const char* name) {
   }
 }
 
+// The folders one scan has read (full, upper-cased, without a trailing backslash): the simulator's
+// configuration names its own aircraft folders again, and a folder read twice would give each of
+// its aircraft twice.
+std::vector<std::string> FoldersScanned;
+
 void ScanLogged(const char* folder) {
+  char full[kPathSize + kSimObjectPathSize];
+  const bool absolute = folder[0] == '\\' || (folder[0] && folder[1] == ':');
+  std::snprintf(full, sizeof full, "%s%s", absolute ? "" : SimRoot, folder);
+  UpperText(full);
+  size_t n = std::strlen(full);
+  while (n > 0 && full[n - 1] == '\\') full[--n] = 0;
+  for (const std::string& seen : FoldersScanned) {
+    if (seen != full) continue;
+    LogFormat("Aircraft folder already scanned: %s", folder);
+    return;
+  }
+  FoldersScanned.push_back(full);
   LogFormat("Scanning for all aircraft in: %s", folder);
   ScanAircraftDbFolder(folder);
 }
@@ -504,6 +521,7 @@ int ReadOverrideCfg(int index, const char* fileName) {
 
 int ScanAircraft() {
   ClearAircraftTables();
+  FoldersScanned.clear();
   if (SimulatorKind.Msfs) {
     char overrides[kPathSize + 40];
     std::snprintf(overrides, sizeof overrides, "%sValtorine\\Aircraft\\Overrides", SimRoot);

@@ -130,7 +130,9 @@ TEST_F(AircraftScan, MissingRulesFileIsLoggedAndReadAgainLater) {
 
 TEST_F(AircraftScan, SimObjectsTreeGivesTheTable) {
   vt::AddSimObjectFolder((root_ + "Addons\\Extra\\SimObjects\\Airplanes").c_str());
+  vt::AddSimObjectFolder("SimObjects\\Airplanes");  // the simulator's own folder, named again
   ASSERT_EQ(vt::ScanAircraft(), 6);
+  EXPECT_TRUE(Logged("Aircraft folder already scanned: SimObjects\\Airplanes\\"));
   const vt::ScannedAircraftRec& t = vt::ScannedAircraft;
   ASSERT_EQ(t.Count, 6);
   EXPECT_TRUE(Logged("Scanning for all aircraft in: " + root_ + "SimObjects\\Airplanes"));
