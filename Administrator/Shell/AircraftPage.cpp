@@ -19,16 +19,9 @@ AircraftPageRec AircraftPage;
 
 namespace {
 
-// Set while the page writes its own controls: the change notifications that causes are not edits.
+// Above 0 while the page writes its own controls.
 int Filling = 0;
-struct FillingScope {
-  FillingScope() { ++Filling; }
-  ~FillingScope() { --Filling; }
-  FillingScope(const FillingScope&) = delete;
-  FillingScope& operator=(const FillingScope&) = delete;
-};
 
-constexpr uint32_t kWmHelp = 0x0053;
 constexpr const char* kError = "Aircraft Definition Error";
 constexpr const char* kNewName = "(newname)";
 
@@ -221,7 +214,7 @@ int ChooseDefinition(char* path, size_t size) {
 }
 
 void Initialise(vplat::WindowHandle page) {
-  FillingScope filling;
+  FillGuard filling(&Filling);
   ReportWriteFailure();
   AircraftPage.Page = page;
   for (const Tip& t : kTips) AddToolTip(t.Id, page, t.Text);
@@ -579,7 +572,7 @@ void SetSizeClassRadios(vplat::WindowHandle page) {
 }
 
 void FillAircraftPage(vplat::WindowHandle page) {
-  FillingScope filling;
+  FillGuard filling(&Filling);
   const AircraftConfigRec& a = AircraftConfig;
   vplat::ItemSetText(page, kType, AircraftEdit.Type[0] ? AircraftEdit.Type : a.TYPE);
   vplat::ItemSetText(page, kName, a.NAME);
@@ -599,7 +592,7 @@ void FillAircraftPage(vplat::WindowHandle page) {
 }
 
 void ClearAircraftPage(vplat::WindowHandle page) {
-  FillingScope filling;
+  FillGuard filling(&Filling);
   ResetAircraftConfig();
   AircraftConfig.MAX_INSPECTIVE_LANDING_VSPEED = 0;
   AircraftConfig.PRELOAD_FUEL_PCT = 0;
@@ -612,33 +605,12 @@ void ClearAircraftPage(vplat::WindowHandle page) {
 }
 
 intptr_t VT_WINDOW_CALL AircraftPageProc(vplat::WindowHandle page, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  switch (message) {
-    case vplat::kWmInitDialog:
-      Initialise(page);
-      return 1;
-    case vplat::kWmCommand:
-      Command(page, vplat::CommandId(wParam), vplat::CommandCode(wParam));
-      return 1;
-    case vplat::kWmNotify: {
-      if (!lParam) return 0;
-      uint32_t code = vplat::NotifyOf(lParam)->Code;
-      if (code == vplat::kPsnApply) {
-        Apply(page);
-        return 1;
-      }
-      if (code == vplat::kPsnReset) {
-        Reset(page);
-        ConfirmSaveChanges(1, 3, vplat::ItemChecked(page, kOverride));
-        vplat::ItemEnable(page, kReg, 0);
-        return 1;
-      }
-      return 0;
-    }
-    case kWmHelp:
-      return 1;
-    default:
-      return 0;
-  }
+  static constexpr PageHandlers kHandlers = {Initialise, Command, Apply, [](vplat::WindowHandle p) {
+                                               Reset(p);
+                                               ConfirmSaveChanges(1, 3, vplat::ItemChecked(p, kOverride));
+                                               vplat::ItemEnable(p, kReg, 0);
+                                             }};
+  return DispatchPageMessage(kHandlers, page, message, wParam, lParam);
 }
 
 void ResetAircraftPageState() { AircraftPage = AircraftPageRec{}; }

@@ -65,36 +65,6 @@ ScannedAircraftEntry* NextEntry() {
   return e;
 }
 
-// The names of a folder's entries (folders or files), in the order the simulators' file system
-// lists them (case-insensitive).
-std::vector<std::string> ListNames(const char* folder, const char* pattern, int folders) {
-  struct Context {
-    std::vector<std::string>* Names;
-    int Folders;
-  };
-  std::vector<std::string> names;
-  Context context{&names, folders};
-  vplat::FolderList(
-      folder, pattern,
-      [](const vplat::FolderEntry& e, void* p) {
-        Context* c = static_cast<Context*>(p);
-        if ((e.isFolder != 0) != (c->Folders != 0)) return 1;
-        if (std::strcmp(e.name, ".") == 0 || std::strcmp(e.name, "..") == 0) return 1;
-        c->Names->push_back(e.name);
-        return 1;
-      },
-      &context);
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-      int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
-      if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-  });
-  return names;
-}
-
 // One piece of a line of the rules file, as a line reader of 33 characters gives it (the line
 // feed counted when it fits). 0 at the end of the file.
 int ReadRulePiece(vplat::File* file, char* piece) {
@@ -380,6 +350,34 @@ void ScanLogged(const char* folder) {
 
 }  // namespace
 
+std::vector<std::string> ListFolderNames(const char* folder, const char* pattern, int folders) {
+  struct Context {
+    std::vector<std::string>* Names;
+    int Folders;
+  };
+  std::vector<std::string> names;
+  Context context{&names, folders};
+  vplat::FolderList(
+      folder, pattern,
+      [](const vplat::FolderEntry& e, void* p) {
+        Context* c = static_cast<Context*>(p);
+        if ((e.isFolder != 0) != (c->Folders != 0)) return 1;
+        if (std::strcmp(e.name, ".") == 0 || std::strcmp(e.name, "..") == 0) return 1;
+        c->Names->push_back(e.name);
+        return 1;
+      },
+      &context);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+      int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
+      if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+  });
+  return names;
+}
+
 int NoScanRuleOf(const char* line, int length, char* rule) {
   rule[0] = 0;
   if (length <= 4 || line[0] != '\\') return 0;
@@ -455,7 +453,7 @@ void ScanAircraftDbFolder(const char* folder) {
   CopyBounded(base, sizeof base, folder);
   size_t n = std::strlen(base);
   while (n > 0 && base[n - 1] == '\\') base[--n] = 0;
-  for (const std::string& name : ListNames(base, "*", 1)) {
+  for (const std::string& name : ListFolderNames(base, "*", 1)) {
     char sub[kPathSize + kScanPathSize];
     std::snprintf(sub, sizeof sub, "%s\\%s", base, name.c_str());
     if (IsNoScanFolder(sub)) continue;
@@ -525,7 +523,7 @@ int ScanAircraft() {
   if (SimulatorKind.Msfs) {
     char overrides[kPathSize + 40];
     std::snprintf(overrides, sizeof overrides, "%sValtorine\\Aircraft\\Overrides", SimRoot);
-    for (const std::string& name : ListNames(overrides, "*.cfg", 0)) {
+    for (const std::string& name : ListFolderNames(overrides, "*.cfg", 0)) {
       if (ScannedAircraft.Count >= kMaxOverrideEntries) break;
       if (ReadOverrideCfg(ScannedAircraft.Count, name.c_str())) ScannedAircraft.Count++;
     }

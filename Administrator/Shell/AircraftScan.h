@@ -4,6 +4,8 @@
 // the aircraft database (Administrator/Shell/AircraftDatabase.h).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vt {
 
@@ -63,6 +65,10 @@ void ScanAircraftDbFolder(const char* folder);
 int ReadOverrideCfg(int index, const char* fileName);
 // Empties the text columns, zeroes the integers and clears the count.
 void ClearAircraftTables();
+
+// The names of a folder's entries matching the pattern, folders (1) or files (0), "." and ".."
+// left out, in the order the simulators' file system lists them (case-insensitive).
+std::vector<std::string> ListFolderNames(const char* folder, const char* pattern, int folders);
 
 // Everything above back to its start (the rules unread), for tests.
 void ResetAircraftScanState();

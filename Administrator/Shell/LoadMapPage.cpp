@@ -26,7 +26,6 @@ LoadMapPageRec LoadMapPage;
 
 namespace {
 
-constexpr uint32_t kWmHelp = 0x0053;
 constexpr int kRows = 10;
 constexpr int kLastFirst = 310;
 constexpr const char* kHeaderError = "Aircraft Definition Error";
@@ -101,13 +100,8 @@ constexpr Tip kTips[] = {
     {1385, "Enter 1-4 for a SHIFT-E 'Other' exit, Enter 5 for a FOLDING WING 'Other' exit, Enter 6 for a TAILHOOK 'Other' exit."},
 };
 
+// Above 0 while the page writes its own controls.
 int Filling = 0;
-struct FillingScope {
-  FillingScope() { ++Filling; }
-  ~FillingScope() { --Filling; }
-  FillingScope(const FillingScope&) = delete;
-  FillingScope& operator=(const FillingScope&) = delete;
-};
 
 bool IsPassengerLetter(char c) { return c == 'F' || c == 'J' || c == 'W' || c == 'Y'; }
 bool IsKnownLetter(char c) { return IsPassengerLetter(c) || c == 'C' || c == 'G'; }
@@ -145,7 +139,7 @@ void ShowExits(vplat::WindowHandle page) {
 }
 
 void ShowHeader(vplat::WindowHandle page) {
-  FillingScope filling;
+  FillGuard filling(&Filling);
   const LoadMapRec& m = LoadMap;
   vplat::ItemSetText(page, kFileName, LoadMapPage.FileName);
   vplat::ItemSetText(page, kType, m.TYPE);
@@ -167,7 +161,7 @@ void ShowHeader(vplat::WindowHandle page) {
 }
 
 void ShowRows(vplat::WindowHandle page) {
-  FillingScope filling;
+  FillGuard filling(&Filling);
   for (int r = 0; r < kRows; ++r) {
     const int n = LoadMapPage.First + r;
     const LoadStation& s = LoadMap.Station[n];
@@ -423,7 +417,7 @@ int CheckWholeMap(vplat::WindowHandle page) {
                   seatsOnStations, m.PAXSEATS);
     if (vplat::MessageBoxShow(page, text, kMapError, vplat::kMbYesNo | vplat::kMbIconQuestion) == vplat::kIdYes) {
       m.PAXSEATS = seatsOnStations;
-      FillingScope filling;
+      FillGuard filling(&Filling);
       SetItemInt(page, kSeats, m.PAXSEATS);
     }
   }
@@ -450,7 +444,7 @@ int CheckWholeMap(vplat::WindowHandle page) {
     if (vplat::MessageBoxShow(page, text, kMapError, vplat::kMbYesNo | vplat::kMbIconQuestion) != vplat::kIdYes) return 0;
     m.MAX_PAYLOAD = minimum;
   }
-  FillingScope filling;
+  FillGuard filling(&Filling);
   SetItemInt(page, kMaxPayload, m.MAX_PAYLOAD);
   return 1;
 }
@@ -496,7 +490,7 @@ void ComputeTotals(vplat::WindowHandle page, int computeStatic) {
     m.MAX_PAYLOAD = payload;
   }
   {
-    FillingScope filling;
+    FillGuard filling(&Filling);
     SetItemInt(page, kStatic, m.EMPTYPAYLOAD);
     SetItemInt(page, kMaxPayload, m.MAX_PAYLOAD);
   }
@@ -606,7 +600,7 @@ int SaveMap(vplat::WindowHandle page, const char* path) {
   if (m.REG[0] && !std::strstr(LoadMapPage.FileName, m.REG)) {
     size_t n = std::strlen(LoadMapPage.FileName);
     std::snprintf(LoadMapPage.FileName + n, sizeof LoadMapPage.FileName - n, "_%s", m.REG);
-    FillingScope filling;
+    FillGuard filling(&Filling);
     vplat::ItemSetText(page, kFileName, LoadMapPage.FileName);
   }
   char target[300];
@@ -718,14 +712,14 @@ void ResetExits(vplat::WindowHandle page) {
   m.ExitsValid = 0;
   LoadMapPage.ExitMapping = 0;
   {
-    FillingScope filling;
+    FillGuard filling(&Filling);
     ShowExits(page);
   }
   MarkChanged(page);
 }
 
 void Initialise(vplat::WindowHandle page) {
-  FillingScope filling;
+  FillGuard filling(&Filling);
   ReportWriteFailure();
   LoadMapPage.Page = page;
   for (const Tip& t : kTips) AddToolTip(t.Id, page, t.Text);
@@ -807,27 +801,17 @@ void Reset(vplat::WindowHandle page) {
 }  // namespace
 
 intptr_t VT_WINDOW_CALL LoadMapPageProc(vplat::WindowHandle page, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  switch (message) {
-    case vplat::kWmInitDialog:
-      Initialise(page);
-      return 1;
-    case vplat::kWmCommand:
-      Command(page, vplat::CommandId(wParam), vplat::CommandCode(wParam));
-      return 1;
-    case vplat::kWmNotify: {
-      if (!lParam) return 0;
-      uint32_t code = vplat::NotifyOf(lParam)->Code;
-      if (code == vplat::kPsnApply) Apply(page);
-      else if (code == vplat::kPsnReset) Reset(page);
-      else return 0;
-      ConfirmSaveChanges(1, 3, 0);
-      return 1;
-    }
-    case kWmHelp:
-      return 1;
-    default:
-      return 0;
-  }
+  // After Apply or Reset the page asks to save a changed aircraft definition too.
+  static constexpr PageHandlers kHandlers = {Initialise, Command,
+                                             [](vplat::WindowHandle p) {
+                                               Apply(p);
+                                               ConfirmSaveChanges(1, 3, 0);
+                                             },
+                                             [](vplat::WindowHandle p) {
+                                               Reset(p);
+                                               ConfirmSaveChanges(1, 3, 0);
+                                             }};
+  return DispatchPageMessage(kHandlers, page, message, wParam, lParam);
 }
 
 void ResetLoadMapPageState() { LoadMapPage = LoadMapPageRec{}; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/PageFields.h"
 #include "Foundation/DiagnosticLog.h"
@@ -21,7 +22,6 @@ FleetListRec FleetList;
 
 namespace {
 
-constexpr uint32_t kWmHelp = 0x0053;
 constexpr int kActiveList = 1393, kInactiveList = 1394, kToInactive = 1395, kToActive = 1396, kCommit = 1397,
               kCancel = 1398;
 constexpr int kFleetLineChars = 255;
@@ -29,27 +29,6 @@ constexpr const char* kWarnings[4] = {"", " [!]", " [!!]", " [!!!]"};
 
 void OverridesFolder(char* out, size_t size) {
   std::snprintf(out, size, "%sValtorine\\Aircraft\\Overrides", SimRoot);
-}
-
-// The file names of the folder matching the pattern, in the file system's order (case-insensitive).
-std::vector<std::string> FilesOf(const char* folder, const char* pattern) {
-  std::vector<std::string> names;
-  vplat::FolderList(
-      folder, pattern,
-      [](const vplat::FolderEntry& e, void* p) {
-        if (!e.isFolder) static_cast<std::vector<std::string>*>(p)->push_back(e.name);
-        return 1;
-      },
-      &names);
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-      int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
-      if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-  });
-  return names;
 }
 
 // One line of an override file, at most 255 characters; 0 at the end of the file.
@@ -223,7 +202,7 @@ void BuildFleetList() {
     int Active;
   } kinds[] = {{"*.cfg", 1}, {"*.off", 0}};
   for (const auto& k : kinds) {
-    for (const std::string& name : FilesOf(folder, k.Pattern)) {
+    for (const std::string& name : ListFolderNames(folder, k.Pattern, 0)) {
       if (FleetList.Count >= kMaxFleetEntries) return;
       char path[kPathSize + 300];
       std::snprintf(path, sizeof path, "%s\\%s", folder, name.c_str());
@@ -252,19 +231,9 @@ void FillFleetLists(vplat::WindowHandle page) {
   }
 }
 
-intptr_t VT_WINDOW_CALL MyFleetPageProc(vplat::WindowHandle page, uint32_t message, uintptr_t wParam, intptr_t) {
-  switch (message) {
-    case vplat::kWmInitDialog:
-      Initialise(page);
-      return 1;
-    case vplat::kWmCommand:
-      Command(page, vplat::CommandId(wParam), vplat::CommandCode(wParam));
-      return 1;
-    case kWmHelp:
-      return 1;
-    default:
-      return 0;
-  }
+intptr_t VT_WINDOW_CALL MyFleetPageProc(vplat::WindowHandle page, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  static constexpr PageHandlers kHandlers = {Initialise, Command, nullptr, nullptr};
+  return DispatchPageMessage(kHandlers, page, message, wParam, lParam);
 }
 
 void ResetMyFleetState() { std::memset(&FleetList, 0, sizeof FleetList); }

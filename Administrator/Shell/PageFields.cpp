@@ -46,6 +46,33 @@ void GetItemTrimmed(vplat::WindowHandle page, int id, char* out, int chars) {
   out[n] = 0;
 }
 
+intptr_t DispatchPageMessage(const PageHandlers& handlers, vplat::WindowHandle page, uint32_t message, uintptr_t wParam,
+                             intptr_t lParam) {
+  constexpr uint32_t kWmHelp = 0x0053;
+  switch (message) {
+    case vplat::kWmInitDialog:
+      handlers.Initialise(page);
+      return 1;
+    case vplat::kWmCommand:
+      handlers.Command(page, vplat::CommandId(wParam), vplat::CommandCode(wParam));
+      return 1;
+    case vplat::kWmNotify: {
+      if (!lParam) return 0;
+      const uint32_t code = vplat::NotifyOf(lParam)->Code;
+      void (*handler)(vplat::WindowHandle) = code == vplat::kPsnApply   ? handlers.Apply
+                                             : code == vplat::kPsnReset ? handlers.Reset
+                                                                        : nullptr;
+      if (!handler) return 0;
+      handler(page);
+      return 1;
+    }
+    case kWmHelp:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 int EqualNoCase(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b)
     if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return 0;

@@ -17,6 +17,27 @@ void GetItemTrimmed(vplat::WindowHandle page, int id, char* out, int chars);
 // 1 when the texts are equal but for case; when text ends with tail but for case.
 int EqualNoCase(const char* a, const char* b);
 int EndsWithNoCase(const char* text, const char* tail);
+// What a page does with the sheet's messages: its initialisation, its commands (control id and
+// notification code), the sheet's Apply and Reset (Cancel) notifications; Apply and Reset may be
+// nullptr. Help is swallowed.
+struct PageHandlers {
+  void (*Initialise)(vplat::WindowHandle page);
+  void (*Command)(vplat::WindowHandle page, uint32_t id, uint32_t code);
+  void (*Apply)(vplat::WindowHandle page);
+  void (*Reset)(vplat::WindowHandle page);
+};
+intptr_t DispatchPageMessage(const PageHandlers& handlers, vplat::WindowHandle page, uint32_t message, uintptr_t wParam,
+                             intptr_t lParam);
+
+// Held while a page writes its own controls: the change notifications that causes are no edits.
+struct FillGuard {
+  explicit FillGuard(int* depth) : Depth(depth) { ++*Depth; }
+  ~FillGuard() { --*Depth; }
+  FillGuard(const FillGuard&) = delete;
+  FillGuard& operator=(const FillGuard&) = delete;
+  int* Depth;
+};
+
 // A formatted message box; the button pressed.
 int ShowBox(vplat::WindowHandle page, const char* caption, uint32_t flags, const char* format, ...)
     __attribute__((format(printf, 4, 5)));

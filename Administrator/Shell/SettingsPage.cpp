@@ -12,6 +12,7 @@
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/MediaDialog.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
+#include "Administrator/Shell/PageFields.h"
 #include "Administrator/Shell/PendingAdmin.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
@@ -224,17 +225,6 @@ int32_t* UnitOf(int group) {
   return units[group];
 }
 
-void SetInt(vplat::WindowHandle page, int id, int32_t value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d", value);
-  vplat::ItemSetText(page, id, text);
-}
-
-int32_t GetInt(vplat::WindowHandle page, int id) {
-  char text[64] = "";
-  vplat::ItemGetText(page, id, text, sizeof text);
-  return static_cast<int32_t>(std::atoi(text));
-}
 
 void Changed(vplat::WindowHandle page, int32_t* mark) {
   vplat::PageChanged(page);
@@ -289,12 +279,12 @@ void Initialise(vplat::WindowHandle page) {
   for (int i = 0; i < n; ++i) vplat::ItemCheck(page, checks[i].Id, IsShownChecked(checks[i]));
   vplat::ItemCheck(page, kAutosaveWhenIn, OptionSettings.SIM_AUTOSAVE_WHEN_IN == 1);
   for (int i = 0; i < 5; ++i) {
-    SetInt(page, kPaxIds[i], ProfileSettings.PaxTiming[i][0]);
-    SetInt(page, kTickIds[i], ProfileSettings.PaxTiming[i][1]);
-    SetInt(page, kPreloadIds[i], ProfileSettings.PreloadPct[i]);
+    SetItemInt(page, kPaxIds[i], ProfileSettings.PaxTiming[i][0]);
+    SetItemInt(page, kTickIds[i], ProfileSettings.PaxTiming[i][1]);
+    SetItemInt(page, kPreloadIds[i], ProfileSettings.PreloadPct[i]);
   }
   vplat::ItemSetText(page, kFontEdit, ProfileSettings.Font);
-  for (int i = 0; i < count; ++i) SetInt(page, numbers[i].Id, *numbers[i].Value);
+  for (int i = 0; i < count; ++i) SetItemInt(page, numbers[i].Id, *numbers[i].Value);
   SetUnitRadios(page);
   vplat::ItemCheck(page, kRunMakeRunways, 1);
 
@@ -423,10 +413,10 @@ int StoreFields(vplat::WindowHandle page) {
   }
 
   for (int i = 0; i < 5; ++i) {
-    p.PaxTiming[i][0] = GetInt(page, kPaxIds[i]);
-    p.PaxTiming[i][1] = GetInt(page, kTickIds[i]);
+    p.PaxTiming[i][0] = GetItemInt(page, kPaxIds[i]);
+    p.PaxTiming[i][1] = GetItemInt(page, kTickIds[i]);
   }
-  for (int i = 0; i < 5; ++i) p.PreloadPct[i] = GetInt(page, kPreloadIds[i]);
+  for (int i = 0; i < 5; ++i) p.PreloadPct[i] = GetItemInt(page, kPreloadIds[i]);
 
   char font[256] = "";
   vplat::ItemGetText(page, kFontEdit, font, sizeof font);
@@ -441,7 +431,7 @@ int StoreFields(vplat::WindowHandle page) {
   Number* numbers = Numbers(&count);
   for (int i = 0; i < count; ++i) {
     const Number& c = numbers[i];
-    int32_t value = GetInt(page, c.Id);
+    int32_t value = GetItemInt(page, c.Id);
     if (value < c.Low || value > c.High) {
       char text[160];
       std::snprintf(text, sizeof text, c.Message, c.Low, c.High);
