@@ -302,6 +302,13 @@ TEST_F(VaExport, RepliesSetTheMarksAndTheLogIsWrittenOnce) {
   ASSERT_EQ(vt::LogCount, 5);
   EXPECT_EQ(vt::Logbook[0].Reserved41, 1);
   EXPECT_EQ(vt::Logbook[1].Reserved41, 2);
+  // A rewrite of the loaded logbook (as a gauge makes one after a change) keeps them too.
+  ASSERT_EQ(vt::WriteLogBin(0), 0);
+  vt::LogCount = -1;
+  ASSERT_GE(vt::LoadLog(), 0);
+  EXPECT_EQ(vt::Logbook[0].Reserved41, 1);
+  EXPECT_EQ(vt::Logbook[1].Reserved41, 2);
+  EXPECT_EQ(vt::Logbook[2].Reserved41, 0);
   for (const std::string& l : listed) EXPECT_EQ(l.find("s3cret"), std::string::npos) << l;
   EXPECT_EQ(LogText().find("s3cret"), std::string::npos);
 }
