@@ -41,7 +41,7 @@ namespace {
 
 // Pages reached from here whose own issues draw them (the code changes the page only).
 constexpr int kPageSignOnCodeLogin = 1;
-constexpr int kPageCharacteristics = 39;
+constexpr int kPageAircraft = 39;
 constexpr int kPageWeather = 38;
 constexpr int kPageWeatherAhead = 71;
 constexpr int kPageInformation = 59;
@@ -147,24 +147,24 @@ void SignOnCode(int code) {
 // ---- page -3 ------------------------------------------------------------------------------------
 void DrawLogbookNotice() {
   WritePageHeader(1, 1, "Logbook Notice", kPageLogbookNotice);
-  Centre(3, LogLoadMessage(LastLogLoadResult), kColourRed);
+  Centre(2, LogLoadMessage(LastLogLoadResult), kColourRed);
   char file[kScreenTextSize];
   char code[sizeof ProfileSettings.CurrentAirline];
   scpy_s(code, sizeof code, ProfileSettings.CurrentAirline, 0);
   UpperCase(code);
   std::snprintf(file, sizeof file, "%s.log", code);
-  Centre(4, file, kColourWhite);
+  Centre(3, file, kColourWhite);
   if (LastLogLoadResult == kLogVersionMismatch) {
     static const char* const kOld[] = {"Your flight log is of", "another version. Convert", "it with the log utility",
                                        "then press <RETRY."};
-    SmallLines(5, kOld, 4);
+    SmallLines(4, kOld, 4);
   } else {
     static const char* const kDamaged[] = {"The logbook could not be", "read whole. It and its",
                                            "backup are left as they", "are: nothing is written."};
-    SmallLines(5, kDamaged, 4);
+    SmallLines(4, kDamaged, 4);
   }
-  Small(9, "A new logbook keeps the", kColourWhite);
-  Small(10, "old file as .log_damaged", kColourWhite);
+  Small(8, "A new logbook keeps the", kColourWhite);
+  Small(9, "old file as .log_damaged", kColourWhite);
   AddLskLabel(5, "<RETRY");
   AddLskLabel(6, "<OFFLINE");
   AddLskLabel(12, "NEW LOGBOOK>");
@@ -232,8 +232,8 @@ void DrawConfigError() {
   if (!ProfileLoaded) Small(row++, "* No profile or base.cfg", kColourWhite);
   const char* access = PermissionText(WriteAccessResult);
   if (access[0]) Small(row++, access, kColourWhite);
-  Small(8, "Consult the documentation");
-  Small(9, "and correct, then RETRY.");
+  Small(8, "See the documentation to");
+  Small(9, "correct it, then RETRY.");
   AddLskLabel(6, "<RETRY");
   int r6 = 0;
   if (BypassOffered()) {
@@ -321,7 +321,7 @@ void DrawAircraftNotice() {
     Small(5, "default configuration");
     std::snprintf(text, sizeof text, "'%s.cfg'", AircraftConfig.TYPE);
     Small(6, text, kColourWhite);
-    Small(7, "was written to the folder");
+    Small(7, "has been written to");
     Small(8, "Valtorine\\Aircraft", kColourWhite);
     Small(9, "Review and edit it with");
     Small(10, "the Administrator.");
@@ -352,11 +352,11 @@ void DrawNotLinked() {
   if (FdrLinkToken != kAdminLinkLevel) {
     static const char* const kFdr[] = {"This ACARS cannot link", "with the Flight Data",  "Recorder gauge, which",
                                        "must be installed in the", "aircraft's panel.cfg.", "Consult the installation",
-                                       "instructions, then reload", "the aircraft."};
+                                       "instructions and reload", "the aircraft."};
     SmallLines(2, kFdr, 8);
   } else {
     static const char* const kAdmin[] = {"This ACARS cannot link", "with the Valtorine",      "module, which the",
-                                         "simulator must load.", "Consult the installation", "instructions, then reload",
+                                         "simulator must load.", "Consult the installation", "instructions and reload",
                                          "the aircraft."};
     SmallLines(2, kAdmin, 7);
   }
@@ -369,7 +369,7 @@ void DrawNotLinked() {
 // ---- page 58 ------------------------------------------------------------------------------------
 void DrawOfflineMenu() {
   WritePageHeader(1, 1, "Offline Mode", kPageOfflineMenu);
-  AddLskLabel(1, "<CHARACTERISTICS");
+  AddLskLabel(1, "<AIRCRAFT");
   AddLskLabel(2, "<WX DISPLAY");
   AddLskLabel(3, "<WX AHEAD");
   AddLskLabel(4, "<INFORMATION");
@@ -416,7 +416,7 @@ void OfflineMenuCode(int code) {
   }
   switch (code) {
     case 1:
-      Redraw(kPageCharacteristics);
+      Redraw(kPageAircraft);
       break;
     case 2:
       Redraw(kPageWeather);
@@ -469,8 +469,9 @@ void DrawSelectAirport() {
     else
       std::snprintf(text, sizeof text, "%s %dNM>", a.Icao, a.Distance);
     AddLskLabel(key, text);
-    char name[13];
-    scpy_s(name, sizeof name, a.Name, 1);
+    // The name under the key's label, set in from the edge as the label's text is.
+    char name[14];
+    std::snprintf(name, sizeof name, left ? " %.12s" : "%.12s ", a.Name);
     AddScreenText(row + 1, left ? kAlignLeft : kAlignRight, kFontSmall, name, kColourWhite);
     codes[key - 1] = kCodeFirstAirport + k;
   }

@@ -208,7 +208,7 @@ TEST_F(SignOnPage, TheOfflineMenuOpensItsPagesAndCountsTheAnnouncements) {
     const char* label;
     int page;
   };
-  const Case cases[] = {{0, "<CHARACTERISTICS", 39}, {1, "<WX DISPLAY", 38}, {2, "<WX AHEAD", 71}, {3, "<INFORMATION", 59}};
+  const Case cases[] = {{0, "<AIRCRAFT", 39}, {1, "<WX DISPLAY", 38}, {2, "<WX AHEAD", 71}, {3, "<INFORMATION", 59}};
   vt::CurrentRecord = vt::FlightRecordValues{};
   for (const Case& c : cases) {
     vt::OfflineMode = 1;

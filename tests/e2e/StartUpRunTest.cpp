@@ -414,4 +414,34 @@ TEST_F(StartUpRun, TheLaterStepsFollowTheAircraftAndTheAirline) {
   }
 }
 
+// Every page before a flight paints whole on the device's screen: each text of the table shows on
+// its row as written (none runs off the 24 columns). A picture of each is kept in the build's
+// pictures folder.
+TEST_F(StartUpRun, ThePagesBeforeAFlightPaintWhole) {
+  Begin();
+  const std::string pictures = std::string(VALTORINE_BINARY_DIR) + "/pictures";
+  ::mkdir(pictures.c_str(), 0755);
+  vt::LastLogLoadResult = vt::kLogUnknownFirstChar;
+  for (int page : {vt::kPageSignOn, vt::kPageLogbookNotice, vt::kPageConfigError, vt::kPageAirportUnknown,
+                   vt::kPageAircraftNotice, vt::kPageNotLinked, vt::kPageOfflineMenu, vt::kPageSelectAirport}) {
+    SCOPED_TRACE(page);
+    vt::SetPage(page);
+    vt::DrawVcduPage();
+    simhost::RunUpdate();
+    ASSERT_EQ(vt::CurrentPage, page);
+    const std::vector<std::string> rows = e2e::SplitLines(simhost::ScreenAsText(simhost::ScreenContext("ACARS"), 24, 14));
+    ASSERT_GE(rows.size(), 13u);
+    for (int k = 0; k < vt::ScreenTable.Count; ++k) {
+      const vt::ScreenText& e = vt::ScreenTable.Entries[k];
+      if (e.Colour < 0 || e.Row < 2) continue;  // the header's own rows carry the clock
+      EXPECT_NE(rows[static_cast<size_t>(e.Row)].find(e.Text), std::string::npos)
+          << "row " << e.Row << " '" << e.Text << "' painted as '" << rows[static_cast<size_t>(e.Row)] << "'";
+    }
+    vplat::DrawContext* picture = simhost::ComposeGauge("ACARS");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(simhost::SaveRasterPng(picture, (pictures + "/startup-page" + std::to_string(page) + ".png").c_str()), 1);
+    vplat::RasterDestroy(picture);
+  }
+}
+
 }  // namespace
