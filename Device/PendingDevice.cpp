@@ -29,7 +29,6 @@ void DrawOtherPageCase(int page) {
 // SaveFileExists: Documents/FlightSave.cpp.
 
 // ---- flight monitor ---------------------------------------------------------------------------
-void RAAF() { PendingDeviceProbe.RaafCalls++; }               // PENDING RAAF
 // PENDING ReleaseGroundHolds
 int ReleaseGroundHolds() {
   PendingDeviceProbe.ReleaseHoldCalls++;
@@ -73,7 +72,6 @@ void MissionSelectionCode(int code) {
 void BuildMissionList() { PendingDeviceProbe.MissionListsBuilt++; }          // PENDING BuildMissionList
 
 // ---- flight watch -----------------------------------------------------------------------------
-int InspectionRequired() { return PendingDeviceProbe.InspectionRequired; }  // PENDING InspectionRequired
 
 void ResetPendingDeviceState() {
   PendingDeviceProbe = PendingDeviceProbeRec{};

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/Failures.h"      // RAAF, InspectionRequired
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
 
 namespace vt {
@@ -16,7 +17,6 @@ void DrawOtherPageCase(int page);
 int SaveFileExists();  // Documents/FlightSave.cpp: 1 when the .sav file of the airline and aircraft exists, -1 otherwise
 
 // ---- flight monitor ---------------------------------------------------------------------------
-void RAAF();           // clears all active failures
 constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h): the diversion
 // Writes the closed flight record once a flight (log text, release flag).
 // Lifts the ground holds; 1 when any hold was set.
@@ -41,7 +41,6 @@ void MissionSelectionCode(int code);
 void BuildMissionList();           // for the current airport and aircraft size
 
 // ---- flight watch -----------------------------------------------------------------------------
-int InspectionRequired();          // 1 when an inspection is due at arrival (page 74)
 void CloseMissionSelection();
 void SpawnSelectedObject(int code);  // page 73: the object choice
 void EndTargetMarkingRequest();      // reply kind 11
@@ -55,7 +54,6 @@ struct PendingDeviceProbeRec {
   int32_t PageCodePages[64] = {};
   int32_t DrawCaseCount = 0;
   int32_t LastDrawCase = -99;
-  int32_t RaafCalls = 0;
   int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
   int32_t ReleaseHoldCalls = 0;
   int32_t KneeboardCopies = 0;
@@ -67,7 +65,6 @@ struct PendingDeviceProbeRec {
   int32_t ObjectCodes = 0;
   int32_t TargetMarkingEnds = 0;
   int32_t LastMarkingEffect = 0;
-  int32_t InspectionRequired = 0;  // what InspectionRequired answers
   int32_t MissionCodes = 0;
   int32_t MissionListsBuilt = 0;
 };

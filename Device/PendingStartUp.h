@@ -2,6 +2,8 @@
 // Where the owner's routine exists on a higher floor, its declaration is here; the stand-ins in
 // Device/PendingStartUp.cpp go when the owners define them.
 #pragma once
+#include "Monitor/AirPhases.h"  // DecideATC250
+#include "Monitor/Failures.h"   // ResetFailureState, MakeFailure, BirdStrike, TireBlow, CabinEmer
 
 namespace vt {
 
@@ -9,12 +11,5 @@ namespace vt {
 void ResetMission();
 void BuildMissionArray();
 void FindMission();
-// ---- flight watch: not built yet ---------------------------------------------------------------
-void ResetFailureState();
-void MakeFailure();
-void BirdStrike();
-void TireBlow();
-void CabinEmer();
-int DecideATC250();
 
 }  // namespace vt

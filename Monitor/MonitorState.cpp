@@ -1,6 +1,7 @@
 // The flight monitor's module-wide state (MonitorState.h) and the monitor's values that the lower
 // layers read through their own declarations (the stage words, the position and ground values).
 #include "Monitor/MonitorState.h"
+#include "Monitor/FlightWatch.h"
 
 #include <cstring>
 
@@ -95,6 +96,7 @@ void ResetMonitorState() {
   AcarsState = 0;
   BeltSignInUse = 0;
   ResetSimActionsState();
+  ResetFlightWatchState();
   ResetExitsState();
   ResetLoadingDriverState();
   ResetReadinessState();

@@ -7,8 +7,6 @@ namespace vt {
 void UpdateDestinationEstimate() {}             // PENDING UpdateDestinationEstimate
 void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerProgress
 int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
-void RefreshInspectionPhase() {}                // PENDING RefreshInspectionPhase
-void RequestInspection(int, int) {}             // PENDING RequestInspection
 void WeatherHolds() {}                          // PENDING WeatherHolds
 void ImpactSounds() {}                          // PENDING ImpactSounds
 void AltitudeTriggers() {}                      // PENDING AltitudeTriggers
@@ -18,12 +16,7 @@ void BarberPoleAndDistress() {}                 // PENDING BarberPoleAndDistress
 void FirstOfficerCabinDuties() {}               // PENDING FirstOfficerCabinDuties
 void CabinCrew() {}                             // PENDING CabinCrew
 void ExtendedAnnouncements() {}                 // PENDING ExtendedAnnouncements
-void FailureStrikes() {}                        // PENDING FailureStrikes
 void ComfortCounters() {}                       // PENDING ComfortCounters
 void ClearArrivalServices() {}                  // PENDING ClearArrivalServices
-int FlightFailureCode() { return 0; }           // PENDING AFF
-int FailureStrikeKind() { return 0; }           // PENDING FailureStrikeKind
-int InFlightFailureCode() { return 0; }         // PENDING InFlightFailureCode
-int AircraftDamageCode() { return 0; }          // PENDING AircraftDamageCode
 
 }  // namespace vt

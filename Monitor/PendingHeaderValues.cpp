@@ -4,9 +4,6 @@
 
 namespace vt {
 
-int FailureType = 0;                  // PENDING FailureType
-int FaultNumber = 0;                  // PENDING FaultNumber
-int CollisionCounter = 0;             // PENDING CollisionCounter
 int EnginePrecipCount = 0;            // PENDING EnginePrecipCount
 int EnginePrecipLimits[2] = {0, 0};   // PENDING EnginePrecipLimits
 int CabinEmergency = 0;               // PENDING CabinEmergency
@@ -24,7 +21,7 @@ int ClockChangeMarker = 0;            // PENDING ClockChangeMarker
 int GsxTrafficFrozen = 0;             // PENDING GsxTrafficFrozen
 
 void ResetHeaderValuesState() {
-  FailureType = FaultNumber = CollisionCounter = EnginePrecipCount = 0;
+  EnginePrecipCount = 0;
   EnginePrecipLimits[0] = EnginePrecipLimits[1] = 0;
   CabinEmergency = MedicalEmergency = EmergencySevere = GearCheckWarning = 0;
   MsdState = MsdBelowFeet = 0;

@@ -5,10 +5,13 @@
 
 namespace vt {
 
-// ---- failures, collisions, the emergency, the gear check (the en-route watch) --------------------
-extern int FailureType;        // the active failure's type
-extern int FaultNumber;        // the active failure's fault number
-extern int CollisionCounter;   // runs down once per page header while a collision is shown
+// ---- failures and collisions (the flight watch: Monitor/Failures.cpp, Monitor/AiTraffic.cpp) -----
+extern int FailureType;        // the active failure's strike kind
+extern int FaultNumber;        // the active failure's code
+// The collision countdown (the simulator link's CollisionPauseCount): 60 when a collision was just
+// detected, run down to 0 by one per page header that shows "COLLISION".
+extern int& CollisionCounter;
+// ---- the emergency, the gear check (the en-route watch) -------------------------------------------
 extern int EnginePrecipCount;  // the largest engine precipitation count
 extern int EnginePrecipLimits[2];  // the first and the second limit (count / 2160)
 extern int CabinEmergency;     // 1 while a cabin emergency is declared

@@ -16,31 +16,6 @@ PendingMonitorProbeRec PendingMonitorProbe;
 void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 
 // ---- flight watch --------------------------------------------------------------------------------
-void UnattendedPause() {}                                          // PENDING UnattendedPause
-int UnattendedReasonsPending() { return PendingMonitorProbe.UnattendedReasons; }  // PENDING UnattendedReasonsPending
-void UpdateAirPhase() {}                                           // PENDING UpdateAirPhase
-void WaypointTracking() { PendingMonitorProbe.LateSteps++; }       // PENDING WaypointTracking
-void AiTrafficWatch() {}                                           // PENDING AiTrafficWatch
-void GpwsCallouts() {}                                             // PENDING GpwsCallouts
-void DelayEvidence() {}                                            // PENDING DelayEvidence
-void ApproachWatch() {}                                            // PENDING ApproachWatch
-void InFlightEffects() {}                                          // PENDING InFlightEffects
-void CabinChimesAndHazards() {}                                    // PENDING CabinChimesAndHazards
-void TakeoffCallouts() {}                                          // PENDING TakeoffCallouts
-void CheckRide() {}                                                // PENDING CheckRide
-void PlayFailureSound(int) { PendingMonitorProbe.FailureSounds++; }  // PENDING PlayFailureSound
-// PENDING ArmEngineRestart: counts the arming; the countdown itself comes with the failure model.
-int ArmEngineRestart(int, int) {
-  PendingMonitorProbe.RestartsArmed++;
-  return 0;
-}
-int CollisionShowing = 0;   // PENDING CollisionShowing
-int BirdStrikeActive = 0;   // PENDING BirdStrikeActive
-void SetFCA() {}            // PENDING SetFCA
-int FCA = 1000;             // PENDING FCA
-int GCA = 1000;             // PENDING GCA
-void ArmLandingCallouts() {}           // PENDING ArmLandingCallouts
-void DrawFailureMinute(int) {}         // PENDING DrawFailureMinute
 int EmergencyDeclared = 0;  // PENDING EmergencyDeclared
 int IsHelicopter = 0;       // PENDING IsHelicopter
 
@@ -59,7 +34,6 @@ void MovementWatch() {}         // PENDING MovementWatch
 
 // ---- cabin and crew ------------------------------------------------------------------------------
 void CabinModel() {}                        // PENDING CabinModel
-void BackgroundSound() {}                   // PENDING BackgroundSound
 CabinServiceValuesRec CabinServiceValues;   // PENDING CabinServiceValues
 int FirstOfficerAboard = 1;                 // PENDING FirstOfficerAboard
 int AttendantNumber = 1;                    // PENDING AttendantNumber
@@ -104,8 +78,6 @@ int CarrierBased = 0;     // PENDING CarrierBased
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
   std::memset(NotamLines, 0, sizeof NotamLines);
-  CollisionShowing = BirdStrikeActive = 0;
-  FCA = GCA = 1000;
   EmergencyDeclared = IsHelicopter = 0;
   PushbackState = DeiceState = DeiceStatePrevious = 0;
   BeaconOffCount = CabinTempAsRead = StructuralDeiceOn = 0;

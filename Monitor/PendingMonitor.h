@@ -5,6 +5,14 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/AirPhases.h"
+#include "Monitor/Callouts.h"
+#include "Monitor/CheckRide.h"
+#include "Monitor/Failures.h"
+#include "Monitor/AiTraffic.h"
+#include "Monitor/InFlightEffects.h"
+#include "Monitor/UnattendedPause.h"
+
 namespace vt {
 
 // ---- flight record -------------------------------------------------------------------------------
@@ -12,29 +20,8 @@ void ApplyDestinationChange(); // copies a revised destination and alternate int
 extern int BeaconOffCount;     // updates on which an add-on's beacon switch was seen off
 
 // ---- flight watch --------------------------------------------------------------------------------
-void UnattendedPause();        // update step 15
-int UnattendedReasonsPending();
-void UpdateAirPhase();         // step 16
-void WaypointTracking();       // step 24
-void AiTrafficWatch();         // step 25
-void GpwsCallouts();           // step 27
-void DelayEvidence();          // step 31
-void ApproachWatch();          // step 35 (ALP)
-void InFlightEffects();        // step 37
-void CabinChimesAndHazards();  // step 39
-void TakeoffCallouts();        // step 40
-void CheckRide();              // step 42
-void PlayFailureSound(int kind);
-// Arms the restart of a failed engine in `passes` slow passes; the seconds until then, 0 when not armed.
-int ArmEngineRestart(int engine, int passes);
-extern int CollisionShowing;   // a collision is being shown
-extern int BirdStrikeActive;   // a bird strike is in progress
-void SetFCA();                 // sets the flap and gear call heights FCA and GCA
-extern int FCA;                // feet
-extern int GCA;                // feet
-void ArmLandingCallouts();     // re-arms the landing call-outs after a bounce
-// Draws the failure minute of an armed failure whose minute is still open.
-void DrawFailureMinute(int plannedMinutes);
+extern int CollisionShowing;   // a collision is being shown (Monitor/AiTraffic.cpp)
+extern int BirdStrikeActive;   // a bird strike is in progress (the failure model)
 extern int EmergencyDeclared;
 extern int IsHelicopter;
 
@@ -50,7 +37,6 @@ void MovementWatch();          // step 38
 
 // ---- cabin and crew ------------------------------------------------------------------------------
 void CabinModel();             // step 26
-void BackgroundSound();        // step 19
 struct CabinServiceValuesRec {
   int32_t SC = 0;
   int32_t SCO = 0;
@@ -103,10 +89,6 @@ extern int CarrierBased;       // the aircraft is based on a mission's carrier
 
 // What the stand-ins saw, for tests until the owners' routines exist.
 struct PendingMonitorProbeRec {
-  int32_t LateSteps = 0;       // calls of the steps after the device gate (24 .. 40)
-  int32_t FailureSounds = 0;
-  int32_t RestartsArmed = 0;
-  int32_t UnattendedReasons = 0;  // what UnattendedReasonsPending answers
   int32_t NotamCount = -1;       // the NOTAMs LoadNotams finds in NotamLines, -1 no data
   int32_t AntiIceSwitches = 0;   // what ReadAntiIceSwitches answers
 };

@@ -29,6 +29,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/FlightStart.h"
+#include "Monitor/FlightWatch.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/SlowCycle.h"
@@ -414,7 +415,7 @@ void FDR() {
   if (!FlightSensors.onGround && ALP == 1)                  // 16
     UpdateAirPhase();
   else
-    AirPhase = 0;
+    GroundAirPhase();
   if (MissionRunning) MissionControl();                    // 17
   SimAutosave();                                           // 18
   if (OptionSettings.AtpActive) BackgroundSound();         // 19
@@ -464,6 +465,7 @@ void FDR_Init() {
   MonitorPeriods.slowCycle = 0;
   MonitorVerticalSpeed = 9999;
   for (int i = 0; i < kCalloutFlags; ++i) CalloutSaid[i] = 0;
+  ResetFlightWatchForFlight();
   if (!(MonitorStage == 3 && OptionSettings.PUSHBACK_PREVENTS_OUT == 0)) {
     PushbackState = 0;
     LogMessage("PR - Triggered #VeryLateBetaTesting");

@@ -278,6 +278,8 @@ int EngineCount() {
 void Engines(int on) {
   for (int i = 1; i <= EngineCount(); ++i) {
     char name[48];
+    std::snprintf(name, sizeof name, "GENERAL ENG FAILED:%d", i);
+    if (on && A(name, "bool") != 0) continue;  // a failed engine does not start
     std::snprintf(name, sizeof name, "GENERAL ENG COMBUSTION:%d", i);
     SetA(name, "bool", on);
     std::snprintf(name, sizeof name, "ENG FUEL FLOW PPH:%d", i);

@@ -1,6 +1,7 @@
 // The stand-in FSUIPC server (see FsuipcServer.h) and the table the host client finds.
 #include "SimHost/FsuipcServer.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -102,6 +103,77 @@ void ReadWeatherArea(uint32_t base, uint8_t* area) {
   }
 }
 
+// ---- the AI table ---------------------------------------------------------------------------------
+// 0xE000, 4096 bytes: slots, used and changes as 16-bit values, entries of 40 bytes from byte 128
+// (room for 99): id (4), latitude, longitude, altitude in feet (4-byte floats), heading as a 16-bit
+// angle (x 360 / 65536), ground speed in knots (16-bit), vertical speed (16-bit), ATC id (15 bytes
+// with its zero), state (1), spare (2). 0xD040, 1920 bytes: 96 records of 20 bytes, one per entry:
+// id (4), on ground (1), kind (1), spare (2), radius in metres (4-byte float), model (8).
+// Both serve the world's AI objects in their order; the header counts every object, also those the
+// table has no room for.
+constexpr uint32_t kAiTable = 0xE000;
+constexpr uint32_t kAiTableSize = 4096;
+constexpr uint32_t kAiEntries = 128;
+constexpr uint32_t kAiEntrySize = 40;
+constexpr uint32_t kAiRecords = 0xD040;
+constexpr uint32_t kAiRecordsSize = 1920;
+constexpr uint32_t kAiRecordSize = 20;
+// 0x2900, 12 bytes: {id, 66048, stop flag} freezes or releases an object (the flag that freezes is 0
+// on FS9 and 1 on the other simulators); {id, 65535, 0} takes it out of the world (the zap).
+constexpr uint32_t kAiControl = 0x2900;
+constexpr int32_t kAiFreeze = 66048;
+constexpr int32_t kAiZap = 65535;
+
+void Put16(uint8_t* p, uint16_t v) { std::memcpy(p, &v, 2); }
+void Put32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+void PutFloat(uint8_t* p, float v) { std::memcpy(p, &v, 4); }
+
+void BuildAiTable(uint8_t* table, uint8_t* records) {
+  std::memset(table, 0, kAiTableSize);
+  std::memset(records, 0, kAiRecordsSize);
+  const int count = AiObjectCount();
+  Put16(table, static_cast<uint16_t>(count));
+  Put16(table + 2, static_cast<uint16_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const AiObjectState* o = AiObjectAt(i);
+    if (kAiEntries + (i + 1) * kAiEntrySize <= kAiTableSize) {
+      uint8_t* e = table + kAiEntries + i * kAiEntrySize;
+      Put32(e, o->Id);
+      PutFloat(e + 4, static_cast<float>(o->Spec.Latitude));
+      PutFloat(e + 8, static_cast<float>(o->Spec.Longitude));
+      PutFloat(e + 12, static_cast<float>(o->Spec.Altitude));
+      Put16(e + 16, static_cast<uint16_t>(std::lround(o->Spec.Heading * 65536.0 / 360.0) & 0xFFFF));
+      Put16(e + 18, static_cast<uint16_t>(static_cast<int16_t>(o->Spec.GroundSpeed)));
+      std::snprintf(reinterpret_cast<char*>(e + 22), 15, "%s", o->Spec.AtcId);
+    }
+    if ((i + 1) * kAiRecordSize <= kAiRecordsSize) {
+      uint8_t* r = records + i * kAiRecordSize;
+      Put32(r, o->Id);
+      r[4] = o->Spec.OnGround != 0 ? 1 : 0;
+      r[5] = static_cast<uint8_t>(o->Spec.Kind);
+      PutFloat(r + 8, static_cast<float>(o->Spec.Radius));
+      std::snprintf(reinterpret_cast<char*>(r + 12), 8, "%s", o->Spec.AtcModel);
+    }
+  }
+}
+
+void AiControl(const uint8_t* data) {
+  int32_t words[3];
+  std::memcpy(words, data, sizeof words);
+  const uint32_t id = static_cast<uint32_t>(words[0]);
+  if (words[1] == kAiZap) {
+    RemoveAiObject(id);
+    return;
+  }
+  if (words[1] != kAiFreeze) return;
+  for (int i = 0; i < AiObjectCount(); ++i) {
+    AiObjectState* o = AiObjectAt(i);
+    if (o->Id != id) continue;
+    const int stop = g.Simulator == vplat::kFsuipcSimFs9 ? words[2] == 0 : words[2] == 1;
+    o->Frozen[0] = o->Frozen[1] = o->Frozen[2] = stop;
+  }
+}
+
 bool InWeatherArea(uint32_t offset) {
   return (offset >= kUserWeather && offset < kGlobalWeather + kWeatherAreaSize) ||
          (offset >= kStationWeather && offset < kStationWeather + kWeatherAreaSize);
@@ -116,6 +188,15 @@ void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
     ReadWeatherArea(base, area);
     const uint32_t room = base + kWeatherAreaSize - offset;
     std::memcpy(out, area + (offset - base), size < room ? size : room);
+  } else if ((offset >= kAiTable && offset < kAiTable + kAiTableSize) ||
+             (offset >= kAiRecords && offset < kAiRecords + kAiRecordsSize)) {
+    static uint8_t table[kAiTableSize];
+    static uint8_t records[kAiRecordsSize];
+    BuildAiTable(table, records);
+    const bool inTable = offset >= kAiTable;
+    const uint32_t base = inTable ? kAiTable : kAiRecords;
+    const uint32_t room = (inTable ? kAiTableSize : kAiRecordsSize) - (offset - base);
+    std::memcpy(out, (inTable ? table : records) + (offset - base), size < room ? size : room);
   } else if (offset == vplat::kFsuipcClock) {
     vplat::CivilTime t;
     LocalCivil(&t);
@@ -160,6 +241,8 @@ void WriteOffset(uint32_t offset, uint32_t size, const uint8_t* data) {
     const uint32_t room = kRequestSize - at;
     std::memcpy(g.WeatherRequest + at, data, size < room ? size : room);
     if (at <= kRequestWord && at + size > kRequestWord) AnswerStationRequest();
+  } else if (offset == kAiControl && size >= 12) {
+    AiControl(data);
   } else if (offset == vplat::kFsuipcSaveName) {
     std::memset(g.SaveName, 0, sizeof g.SaveName);
     std::memcpy(g.SaveName, data, size < sizeof g.SaveName ? size : sizeof g.SaveName);

@@ -4,6 +4,11 @@
 // Every write is kept (offset and bytes) for tests; an offset below 0x10000 that nothing else
 // answers reads back what was last written there, else zeros.
 //
+// The AI table at 0xE000 (4096 bytes, 40-byte entries from byte 128) and its records at 0xD040
+// (1920 bytes, 20 bytes each) are served from the world's AI objects (SimHost/SimConnectServer.h);
+// a 12-byte write at 0x2900 freezes or releases an object ({id, 66048, flag}: the freezing flag is 0
+// on FS9, 1 elsewhere) or takes it out of the world ({id, 65535, 0}). Layout in FsuipcServer.cpp.
+//
 // Weather areas, 1024 bytes each: the station ident in bytes 8..11 and the METAR in the
 // simulator's dialect (SimHost/WeatherServer.h), zero-terminated, from byte 16.
 //   0xC000  the weather at the aircraft, ident "****", from the world's ambient weather

@@ -75,6 +75,9 @@ uint32_t AddAiObject(const AiObjectSpec& spec);
 // Takes an object out of the world (raises ObjectRemoved). 1 removed, 0 not there.
 int RemoveAiObject(uint32_t objectId);
 int AiObjectCount();
+// Moves every AI object that is not frozen along its heading at its ground speed for `seconds`
+// (AdvanceUpdate calls it with the update's simulated time).
+void StepAiObjects(double seconds);
 struct AiObjectState {
   uint32_t Id;
   AiObjectSpec Spec;

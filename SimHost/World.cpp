@@ -3,6 +3,7 @@
 
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/FlightScript.h"
+#include "SimHost/SimConnectServer.h"
 
 #include <cctype>
 #include <cmath>
@@ -44,6 +45,11 @@ double g_rate = 1.0;
 int g_paused = 0;
 uint32_t g_updates = 0;
 
+// The G series a test plays: one value a update, round and round (0 values: none).
+constexpr int kMaxGSeries = 64;
+double g_gSeries[kMaxGSeries];
+int g_gSeriesCount = 0;
+
 // The key events the Parts name by number, with their simulator names.
 struct KnownEvent {
   uint32_t id;
@@ -55,6 +61,9 @@ constexpr KnownEvent kKnownEvents[] = {
     {65541, "SELECT_4"},
     {65561, "PAUSE_TOGGLE"},
     {65752, "PARKING_BRAKES"},
+    {65686, "CENTER_AILER_RUDDER"},
+    {65694, "ELEVATOR_SET"},
+    {65695, "AILERON_SET"},
     {65883, "KOHLSMAN_SET"},
     {66305, "TOGGLE_VACUUM_FAILURE"},
     {66306, "TOGGLE_ELECTRICAL_FAILURE"},
@@ -355,6 +364,7 @@ void ResetWorld() {
   g_paused = 0;
   g_updates = 0;
   SetLocalClock(2024, 6, 3, 12, 0, 0, 0);
+  g_gSeriesCount = 0;
   ResetAircraftSystems();
   ResetFlightScript();
   SeedDefaultAircraft();
@@ -707,14 +717,54 @@ constexpr FailureEvent kFailureEvents[] = {
     {"PRESSURIZATION_PRESSURE_DUMP_SWITCH", "PRESSURIZATION DUMP SWITCH"},
 };
 
+// A failed engine stops burning (and its fuel flow stops); freed again, it burns as before.
+void EngineFailureEffect(const char* variable) {
+  const int engine = std::atoi(std::strchr(variable, ':') + 1);
+  char combustion[48], flow[48], kept[48], keptFlow[48];
+  std::snprintf(combustion, sizeof combustion, "GENERAL ENG COMBUSTION:%d", engine);
+  std::snprintf(flow, sizeof flow, "ENG FUEL FLOW PPH:%d", engine);
+  std::snprintf(kept, sizeof kept, "STANDIN ENG BURNED BEFORE FAILURE:%d", engine);
+  std::snprintf(keptFlow, sizeof keptFlow, "STANDIN ENG FLOW BEFORE FAILURE:%d", engine);
+  if (Var('A', variable, "bool", 0) != 0) {
+    SetVar('A', kept, "bool", Var('A', combustion, "bool", 0));
+    SetVar('A', keptFlow, "pounds per hour", Var('A', flow, "pounds per hour", 0));
+    SetVar('A', combustion, "bool", 0);
+    SetVar('A', flow, "pounds per hour", 0);
+  } else if (Var('A', kept, "bool", 0) != 0) {
+    SetVar('A', combustion, "bool", 1);
+    SetVar('A', flow, "pounds per hour", Var('A', keptFlow, "pounds per hour", 0));
+    SetVar('A', kept, "bool", 0);
+  }
+}
+
+// The control events: a position value of -16383 .. 16383 (a signed number in the event's value).
+double ControlPosition(uint32_t value) {
+  double p = static_cast<int32_t>(value) / 16383.0;
+  return p < -1 ? -1 : p > 1 ? 1 : p;
+}
+
 void ApplyEvent(const KeyEventRecord& e) {
   const char* n = e.name;
   if (DoorEvent(e)) return;
   for (const FailureEvent& f : kFailureEvents) {
     if (std::strcmp(n, f.event) == 0) {
       Toggle(f.variable);
+      if (std::strncmp(f.variable, "GENERAL ENG FAILED:", 19) == 0) EngineFailureEffect(f.variable);
       return;
     }
+  }
+  if (std::strcmp(n, "CENTER_AILER_RUDDER") == 0) {
+    SetVar('A', "AILERON POSITION", "position", 0);
+    SetVar('A', "RUDDER POSITION", "position", 0);
+    return;
+  }
+  if (std::strcmp(n, "ELEVATOR_SET") == 0) {
+    SetVar('A', "ELEVATOR POSITION", "position", ControlPosition(e.value));
+    return;
+  }
+  if (std::strcmp(n, "AILERON_SET") == 0) {
+    SetVar('A', "AILERON POSITION", "position", ControlPosition(e.value));
+    return;
   }
   if (std::strcmp(n, "PAUSE_TOGGLE") == 0) {
     SetPaused(!g_paused);
@@ -822,6 +872,8 @@ int Paused() { return g_paused; }
 void AdvanceUpdate() {
   ++g_updates;
   if (!g_paused) g_zulu += g_rate / kUpdatesPerSecond;
+  if (g_gSeriesCount > 0) SetVar('A', "G FORCE", "gforce", g_gSeries[g_updates % g_gSeriesCount]);
+  if (!g_paused) StepAiObjects(g_rate / kUpdatesPerSecond);
   StepAircraftSystems();
   StepFlightScript();
 }
@@ -841,6 +893,22 @@ void LocalCivil(vplat::CivilTime* out) {
   double whole = std::floor(local);
   vplat::UnixToCivil(static_cast<int64_t>(whole), out);
   out->millisecond = static_cast<int>((local - whole) * 1000.0);
+}
+
+}  // namespace simhost
+
+namespace simhost {
+
+void SetGSeries(const double* values, int count) {
+  g_gSeriesCount = 0;
+  for (int i = 0; i < count && i < kMaxGSeries && values; ++i) g_gSeries[g_gSeriesCount++] = values[i];
+}
+
+void SetStormAtAircraft(int storm, double verticalWindKnots) {
+  SetVar('A', "AMBIENT PRECIP STATE", "enum", storm ? 4 : 2);
+  SetVar('A', "AMBIENT IN CLOUD", "bool", storm ? 1 : 0);
+  SetVar('A', "SEA LEVEL PRESSURE", "millibars", storm ? 985 : 1013.25);
+  SetVar('A', "AIRCRAFT WIND Y", "knots", verticalWindKnots);
 }
 
 }  // namespace simhost

@@ -110,6 +110,16 @@ int CountEvents(uint32_t id, const char* name);
 using EventObserver = void (*)(const KeyEventRecord& event, void* context);
 void SetEventObserver(EventObserver observer, void* context);
 
+// ---- injected conditions ------------------------------------------------------------------------
+// A G series: the user aircraft's G FORCE takes values[update % count] on every update (count 0
+// ends it). At most 64 values.
+void SetGSeries(const double* values, int count);
+// Storm weather at the aircraft: precipitation state 4 (else 2), in cloud, sea-level pressure 985
+// millibars (else 1013.25) and the vertical wind in knots.
+void SetStormAtAircraft(int storm, double verticalWindKnots);
+// The control key events 65686 (ailerons and rudder centred), 65694 and 65695 (elevator and aileron
+// position, -16383 .. 16383) hold the control where they put it until the next event or setting.
+
 // ---- the simulation clock ---------------------------------------------------------------------
 // Sets the local time and the offset of UTC from it in minutes (UTC = local + offset).
 void SetLocalClock(int year, int month, int day, int hour, int minute, int second, int utcOffsetMinutes);

@@ -312,7 +312,7 @@ int GetGForce() {
       touchdown = true;
       if (g <= 1.0) g = 1.02;
     } else if (OnGround != 1 && OptionSettings.TURBULENCE > 0) {
-      g = TurbulenceDamping(g);
+      g = DampGForce(g);
     }
     sample = static_cast<int>(g * 10000.0);
   }

@@ -10,7 +10,6 @@ PendingGaugeProbeRec PendingGaugeProbe;
 
 // ---- flight monitor ---------------------------------------------------------------------------
 // FDR, FS_AC, DisconnectCrashClose, ClearMonitorFlags and BeltSignInUse are the monitor's (Monitor/).
-int FailureActive = 0;          // PENDING FailureActive
 
 // ---- cockpit signal record --------------------------------------------------------------------
 int VlrSeatBeltSwitch = 0;  // PENDING VlrSeatBeltSwitch

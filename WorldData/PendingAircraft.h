@@ -40,8 +40,9 @@ struct GpsPlanFlagsRec {
 };
 extern GpsPlanFlagsRec GpsPlanFlags;
 extern int EngineRunningTable[5];  // engines 1..4 (index 0 unused): 1 running
-// The monitor's turbulence damping of a G reading (in the air, option TURBULENCE above 0).
-double TurbulenceDamping(double g);
+// The monitor's turbulence damping of a G reading (in the air, option TURBULENCE above 0;
+// Monitor/InFlightEffects.cpp).
+double DampGForce(double g);
 
 // Resets the stand-in values above, for tests (the monitor resets its own in ResetMonitorState).
 void ResetPendingAircraftState();

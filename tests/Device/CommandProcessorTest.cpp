@@ -285,11 +285,13 @@ TEST_F(DeviceTest, ResetEntryClearsTheScratchpadAndResetsWhatIsActive) {
   OnPage(26, 4);
   vt::MenuOverlay = 1;
   vt::FailureActive = 1;
+  vt::FailurePlan.AFF = 303;
   vt::AircraftSignals.GsxBoarding = 5;
   Type("AB");
   vt::ProcessAcarsKey(vt::kMenuReset);
   EXPECT_STREQ(vt::Scratchpad.Text, "A");
-  EXPECT_EQ(vt::PendingDeviceProbe.RaafCalls, 1);
+  EXPECT_EQ(vt::FailureActive, 0);  // every active failure reset
+  EXPECT_EQ(vt::FailurePlan.AFF, 0);
   EXPECT_EQ(vt::AircraftSignals.GsxBoarding, 5);  // no ground service: its states are not reset
   EXPECT_EQ(vt::MenuOverlay, 1);
 }

@@ -71,7 +71,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
     vt::ResetCrewSpeechState();
     vt::ResetMusicState();
-    ASSERT_TRUE(ts::RecordSoundPlays(root_, {"click.wav", "alert.wav", "Beep4.wav"}));
+    ASSERT_TRUE(ts::RecordSoundPlays(root_, {"click.wav", "alert.wav", "Beep4.wav", "engfail.wav", "elecshort.wav", "pressloss.wav"}));
   }
   void TearDown() override {
     vt::ResetSoundState();

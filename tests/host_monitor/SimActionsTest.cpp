@@ -3,7 +3,10 @@
 // and the actions that name no engine or tank or have no link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "SimHost/Session.h"
 #include "WorldData/AircraftConfig.h"
@@ -40,11 +43,13 @@ TEST_F(SimActions, FailuresGoAsKeyEventsOnEitherSimulator) {
     uint32_t event;
   } cases[] = {{301, 66309}, {302, 66305}, {303, 66306}, {304, 66307},
                {305, 66310}, {306, 66311}, {307, 66312}, {308, 66841}};
+  const std::string root = vt::SimRoot;  // the failure sounds are found below it
   for (int fs9 : {0, 1}) {
     if (fs9)
       Fs9World();
     else
       Connect();
+    std::snprintf(vt::SimRoot, sizeof vt::SimRoot, "%s", root.c_str());
     vt::ResetSimActionsState();
     for (const auto& c : cases) {
       simhost::ClearEvents();
@@ -58,7 +63,9 @@ TEST_F(SimActions, FailuresGoAsKeyEventsOnEitherSimulator) {
   EXPECT_EQ(simhost::Var('A', "HYDRAULIC SYSTEM FAILED", "bool"), 0);  // failed, then freed by the second world
   EXPECT_EQ(simhost::Var('L', "ORVOPRESSFAIL", "bool"), 1);
   EXPECT_EQ(vt::PressurisationFailureActive, 1);
-  EXPECT_EQ(vt::PendingMonitorProbe.FailureSounds, 4);  // electrics and pressurisation, twice
+  const std::vector<std::string> plays = ts::SoundPlays();
+  EXPECT_EQ(std::count(plays.begin(), plays.end(), "elecshort.wav"), 2);  // electrics, on both simulators
+  EXPECT_EQ(std::count(plays.begin(), plays.end(), "pressloss.wav"), 2);  // pressurisation
 }
 
 TEST_F(SimActions, BrakesAreFailedOnce) {
@@ -77,11 +84,11 @@ TEST_F(SimActions, AnEngineFailsOnlyWhenItRunsAndExists) {
   } cases[] = {{2, 0, 1, 1}, {2, 1, 0, 0}, {5, 0, 0, 0}, {0, 0, 0, 0}};
   for (const auto& c : cases) {
     simhost::ClearEvents();
-    vt::PendingMonitorProbe = vt::PendingMonitorProbeRec{};
+    vt::ResetFailureState();
     simhost::SetVar('A', "GENERAL ENG FAILED:2", "bool", c.alreadyFailed);
     vt::ApplySimAction(700, c.engine, 0);
     EXPECT_EQ(simhost::EventCount(), c.events) << c.engine << " " << c.alreadyFailed;
-    EXPECT_EQ(vt::PendingMonitorProbe.RestartsArmed, c.restarts);
+    EXPECT_EQ(vt::FailurePlan.RestartEngine == c.engine && vt::FailurePlan.RestartCountdown >= 10 ? 1 : 0, c.restarts);
     if (c.events) {
       EXPECT_EQ(simhost::EventAt(0)->id, 66314u);
       EXPECT_EQ(simhost::Var('A', "GENERAL ENG FAILED:2", "bool"), 1);  // the world failed it

@@ -28,11 +28,11 @@ TEST_F(UpdateCycle, APauseEndsEveryUpdateAfterThePauseWatchFromThe54thStillUpdat
   int fullUpdates = 0, lateSteps = 0;
   for (int i = 1; i <= 90; ++i) {
     const int autosaves = vt::SimAutosaveState.Calls;
-    const int late = vt::PendingMonitorProbe.LateSteps;
+    const int late = vt::EffectsState.Updates;
     simhost::SetVar('A', "GROUND VELOCITY", "knots", i);  // read only on updates that are not paused
     Update();
     fullUpdates += vt::SimAutosaveState.Calls - autosaves;
-    lateSteps += vt::PendingMonitorProbe.LateSteps - late;
+    lateSteps += vt::EffectsState.Updates - late;
     EXPECT_EQ(vt::PauseWatch.paused, i >= 54 ? 1 : 0) << i;
   }
   EXPECT_EQ(fullUpdates, 53);
@@ -43,11 +43,11 @@ TEST_F(UpdateCycle, APauseEndsEveryUpdateAfterThePauseWatchFromThe54thStillUpdat
   simhost::SetPaused(0);
   simhost::SetVar('A', "GROUND VELOCITY", "knots", 4);
   const int autosaves = vt::SimAutosaveState.Calls;
-  const int late = vt::PendingMonitorProbe.LateSteps;
+  const int late = vt::EffectsState.Updates;
   Update();
   EXPECT_EQ(vt::PauseWatch.paused, 0);
   EXPECT_EQ(vt::SimAutosaveState.Calls, autosaves + 1);
-  EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, late + 1);
+  EXPECT_EQ(vt::EffectsState.Updates, late + 1);
   EXPECT_DOUBLE_EQ(vt::FlightSensors.groundSpeed, 4);
   EXPECT_EQ(vt::PauseWatch.updatesPerSimSecond, 90);
 }
@@ -62,7 +62,8 @@ TEST_F(UpdateCycle, WhilePausedWithReasonsPendingTheBeepPlaysEvery270StillUpdate
   };
   Update(600);
   EXPECT_EQ(beeps(), 0);  // no reasons pending
-  vt::PendingMonitorProbe.UnattendedReasons = 1;
+  vt::UnattendedState.IbbArmed = 1;  // armed with a reason found before the pause
+  vt::UnattendedState.IbbReasons = vt::kIbbAltitude;
   vt::PauseWatch.sameSecondUpdates = 0;
   Update(269);
   EXPECT_EQ(beeps(), 0);
@@ -242,25 +243,25 @@ TEST_F(UpdateCycle, WithTheDeviceOffNothingAfterTheRequestsRunsAndNoMessageIsHan
   const int dispatches = simhost::DispatchCallCount();
   Update(40);
   EXPECT_EQ(simhost::DispatchCallCount(), dispatches);
-  EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, 0);
+  EXPECT_EQ(vt::EffectsState.Updates, 0);
   EXPECT_EQ(vt::SlowPass.Passes, 0);
   EXPECT_EQ(vt::SimAutosaveState.Calls, 40);  // the steps before the gate run
 
   vt::UnitPowered = 1;
   Update(2);
   EXPECT_GE(simhost::DispatchCallCount(), dispatches + 2);
-  EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, 2);
+  EXPECT_EQ(vt::EffectsState.Updates, 2);
 
   // A restored slew block closes the gate as well, until the simulator is seen not slewing.
   vt::SlewWatch.slewBlock = 1;
   vt::OptionSettings.ENABLE_SLEW_DETECTION = 1;
   simhost::SetVar('A', "IS SLEW ACTIVE", "bool", 1);
   Update();
-  EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, 2);
+  EXPECT_EQ(vt::EffectsState.Updates, 2);
   simhost::SetVar('A', "IS SLEW ACTIVE", "bool", 0);
   Update();
   EXPECT_EQ(vt::SlewWatch.slewBlock, 0);
-  EXPECT_EQ(vt::PendingMonitorProbe.LateSteps, 3);
+  EXPECT_EQ(vt::EffectsState.Updates, 3);
 }
 
 TEST_F(UpdateCycle, TheFsuipcWeatherRequestGoesOutEvery3001Updates) {
