@@ -722,7 +722,8 @@ void RAAF() {
     FaultList.Entry[n - 1] = 0;
     char name[48];
     std::snprintf(name, sizeof name, "(L:ORVO_FAULTS_%d,number)", n);
-    const double value = AvarReal(name);
+    double value = 0;
+    GetLvar(name, &value, nullptr, nullptr);
     if (value == 0) break;
     SetLvarInt(0, name);
   }
