@@ -58,6 +58,14 @@ bool PastHalfBlock() {
   return MinutesSinceOut > PlannedFlight.BlockMinutes / 2 || AirPhaseWatch.Diverting != 0;
 }
 
+// A "GROUP" or "VIP" line among the flight's passengers.
+bool GroupOrVipAboard() {
+  const ManifestLeg& leg = ManifestTable.Leg[0];
+  for (int i = 0; i < leg.LineCount && i < kManifestLines; ++i)
+    if (std::strcmp(leg.Line[i].Category, "VIP") == 0 || std::strcmp(leg.Line[i].Category, "GROUP") == 0) return true;
+  return false;
+}
+
 int PeakDrop() { return AirPhaseWatch.PeakIndicatedAltitude - FlightSensors.indicatedAltitude; }
 
 void MissedTodReport() {
@@ -153,7 +161,7 @@ int DecideATC250() {
   if (ATC250 == AirPhase + 1) return ATC250;
   ATC250 = 0;
   int odds = OptionSettings.ODDS_TO_DECLINE_250;
-  if (odds < 100 && (ManifestFlags(0) & 4)) odds /= 2;
+  if (odds < 100 && GroupOrVipAboard()) odds /= 2;
   if (RandomBelow(100) < odds) ATC250 = AirPhase + 1;
   return ATC250;
 }

@@ -1390,17 +1390,15 @@ int AiObjectCount() { return S().ObjectCount; }
 void StepAiObjects(double seconds) {
   ServerState& s = S();
   constexpr double kPi = 3.14159265358979323846;
-  constexpr double kFeetPerNm = 6076.12;
   for (int i = 0; i < s.ObjectCount; i++) {
     AiObjectState& o = s.Objects[i];
-    if (o.Frozen[0] || o.Spec.GroundSpeed <= 0) continue;
+    if (!o.Spec.Moves || o.Frozen[0] || o.Spec.GroundSpeed <= 0) continue;
     const double nm = o.Spec.GroundSpeed * seconds / 3600.0;
     const double course = o.Spec.Heading * kPi / 180.0;
     const double lat = o.Spec.Latitude * kPi / 180.0;
     o.Spec.Latitude += nm / 60.0 * std::cos(course);
     const double c = std::cos(lat);
     if (c > 1e-9) o.Spec.Longitude += nm / 60.0 * std::sin(course) / c;
-    (void)kFeetPerNm;
   }
 }
 const AiObjectState* FindAiObject(uint32_t objectId) { return ObjectById(objectId); }

@@ -69,13 +69,16 @@ struct AiObjectSpec {
   double DesignSpeedVc = 250.0;  // knots
   double Radius = 20.0;          // visual model radius, metres
   uint32_t Kind = vplat::kScObjectAircraft;  // aircraft, helicopter, boat or ground
+  // 1: the object moves along its heading at its ground speed on every update unless frozen (0: it
+  // stays where it is put, whatever speed it reports).
+  int32_t Moves = 0;
 };
 // Puts an object into the world; its id (raises ObjectAdded). 0 when the table is full.
 uint32_t AddAiObject(const AiObjectSpec& spec);
 // Takes an object out of the world (raises ObjectRemoved). 1 removed, 0 not there.
 int RemoveAiObject(uint32_t objectId);
 int AiObjectCount();
-// Moves every AI object that is not frozen along its heading at its ground speed for `seconds`
+// Moves every moving AI object that is not frozen along its heading at its ground speed for `seconds`
 // (AdvanceUpdate calls it with the update's simulated time).
 void StepAiObjects(double seconds);
 struct AiObjectState {
