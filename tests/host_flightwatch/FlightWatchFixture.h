@@ -16,6 +16,7 @@
 #include "Monitor/Failures.h"
 #include "Monitor/FlightWatch.h"
 #include "Monitor/InFlightEffects.h"
+#include "Monitor/PendingHeaderValues.h"
 #include "Monitor/UnattendedPause.h"
 #include "Platform/Api/Random.h"
 #include "SimHost/SimConnectServer.h"
