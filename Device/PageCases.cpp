@@ -1,6 +1,7 @@
 // The page cases (PageCases.h).
 #include "Device/PageCases.h"
 
+#include "Device/FlightWatchPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
@@ -16,6 +17,7 @@ void ProcessPageCode(int page, int code) {
   if (LoadingPageCode(page, code)) return;
   if (SelectionPageCode(page, code)) return;
   if (StatisticsPageCode(page, code)) return;
+  if (FlightWatchPageCode(page, code)) return;
   ProcessOtherPageCode(page, code);
 }
 
@@ -25,6 +27,7 @@ void DrawPageCase(int page) {
   if (DrawLoadingPage(page)) return;
   if (DrawSelectionPage(page)) return;
   if (DrawStatisticsPage(page)) return;
+  if (DrawFlightWatchPage(page)) return;
   DrawOtherPageCase(page);
 }
 

@@ -49,6 +49,7 @@ constexpr int kAiEntrySize = 40;
 constexpr int kAiRecordSize = 20;
 constexpr int32_t kFreezeCommand = 66048;
 
+// Metres between two points; *course: the true course from the second point towards the first.
 double MetresBetween(double lat1, double lon1, double lat2, double lon2, double* course) {
   return GreatCircle(course, lat1, lon1, lat2, lon2) * kMetresPerNm;
 }
@@ -172,8 +173,8 @@ void DetectCollisions(const char* userAtc) {
   }
   if (nearest >= 0) {
     const AiObjectRow& o = AiObjectTable.Rows[nearest];
-    double course = 0;
-    MetresBetween(s.latitude, s.longitude, o.Latitude, o.Longitude, &course);
+    double course = 0;  // from the user aircraft towards the object
+    MetresBetween(o.Latitude, o.Longitude, s.latitude, s.longitude, &course);
     NearestAi.Id = o.ObjectId;
     NearestAi.Latitude = o.Latitude;
     NearestAi.Longitude = o.Longitude;
@@ -298,8 +299,8 @@ int RemoveAiObject(int32_t id) {
 }
 
 int FreezeDecision(double aiLat, double aiLon, double aiHeading, double userLat, double userLon, double userSpeed) {
-  double course = 0;
-  const double distance = MetresBetween(aiLat, aiLon, userLat, userLon, &course);
+  double course = 0;  // from the AI aircraft towards the user aircraft
+  const double distance = MetresBetween(userLat, userLon, aiLat, aiLon, &course);
   if (distance >= OptionSettings.PROTECTION_ZONE) return 0;
   const int difference = HeadingDifference(static_cast<int>(std::lround(aiHeading)), static_cast<int>(std::lround(course)));
   if (difference < OptionSettings.PROTECTION_ANGLE) return 1;

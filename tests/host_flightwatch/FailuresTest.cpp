@@ -5,6 +5,9 @@
 
 #include <cstdio>
 
+#include "Device/FlightWatchPages.h"
+#include "Device/PageCases.h"
+#include "Device/PageModel.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Profile.h"
 #include "Monitor/FailureTable.h"
@@ -283,7 +286,14 @@ TEST_F(Failures, AForcedEngineFailureStrikesStopsTheEngineIsPublishedAndRestarts
   vt::SCT = 59;
   simhost::SetVar('A', "GENERAL ENG COMBUSTION:1", "bool", 1);
   simhost::SetVar('A', "GENERAL ENG COMBUSTION:2", "bool", 1);
-  Forced(700);
+  // Forced on the page of failure tests.
+  vt::ResetFailureState();
+  vt::ProfileSettings.FailurePct = 0;
+  vt::UnitPowered = 1;
+  vt::SetPage(vt::kPageFailureTests);
+  std::snprintf(vt::Scratchpad.Text, sizeof vt::Scratchpad.Text, "700");
+  vt::ProcessPageCode(vt::kPageFailureTests, 1);
+  ASSERT_EQ(vt::FailurePlan.ForcedCode, 700);
   const int code = vt::FailurePlan.AFF;
   const int engine = code - 700;
   char combustion[48], failed[48];
