@@ -162,7 +162,7 @@ int DecideATC250() {
   ATC250 = 0;
   int odds = OptionSettings.ODDS_TO_DECLINE_250;
   if (odds < 100 && GroupOrVipAboard()) odds /= 2;
-  if (RandomBelow(100) < odds) ATC250 = AirPhase + 1;
+  if (odds > 0 && RandomBelow(100) < odds) ATC250 = AirPhase + 1;  // no draw when nothing can be refused
   return ATC250;
 }
 
