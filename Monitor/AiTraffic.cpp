@@ -253,15 +253,7 @@ void CleanUp() {
 }
 
 void SimConnectPath() {
-  char userAtc[64] = "";
-  GetAvar("(A:ATC ID,string)", nullptr, nullptr, userAtc, sizeof userAtc);
-  if (AiObjectTable.Count <= 0) {
-    NearestAi = NearestAiRec{};
-  } else {
-    DetectCollisions(userAtc);
-    if (!OptionSettings.DISABLE_PROTECT && Eligible()) GroundProtection(userAtc);
-    CleanUp();
-  }
+  ScanAiObjects();
   int radius = kDefaultRadius;
   if (!FlightSensors.onGround) radius *= 2;
   if (OptionSettings.PROTECTION_ZONE >= 101) radius = OptionSettings.PROTECTION_ZONE * 2;
@@ -278,6 +270,18 @@ bool UserAmongObjects() {
 }
 
 }  // namespace
+
+void ScanAiObjects() {
+  char userAtc[64] = "";
+  GetAvar("(A:ATC ID,string)", nullptr, nullptr, userAtc, sizeof userAtc);
+  if (AiObjectTable.Count <= 0) {
+    NearestAi = NearestAiRec{};
+    return;
+  }
+  DetectCollisions(userAtc);
+  if (!OptionSettings.DISABLE_PROTECT && Eligible()) GroundProtection(userAtc);
+  CleanUp();
+}
 
 int FindFrozenTraffic(uint32_t id) {
   for (int k = 0; k < FrozenTraffic.Count; ++k)

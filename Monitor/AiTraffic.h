@@ -52,6 +52,9 @@ extern int CollisionState;
 
 // The protection's freeze decision for one AI aircraft on the ground: 1 freeze.
 int FreezeDecision(double aiLat, double aiLon, double aiHeading, double userLat, double userLon, double userSpeed);
+// The SimConnect path's pass over the object list as last answered: collisions, ground protection
+// and the clean-up (the next object request is AiTrafficWatch's).
+void ScanAiObjects();
 // Update step 25: the scan (every 18 updates) and the collision response.
 void AiTrafficWatch();
 void CollisionResponse();
