@@ -116,6 +116,8 @@ void UpdateAirPhase() {
   const FlightSensorsRec& s = FlightSensors;
   g_stageText[0] = 0;
   char text[160];
+  // 1.
+  if (OptionSettings.LASERS_ARE_HOT && s.timeOfDay != 1) LaserFlash();
   if (s.indicatedAltitude > w.PeakIndicatedAltitude) w.PeakIndicatedAltitude = s.indicatedAltitude;
   // 2. the average
   w.VsSum += s.verticalSpeed;
@@ -146,6 +148,7 @@ void UpdateAirPhase() {
       std::snprintf(text, sizeof text, "Stage: AirPhase=%d(2.1) CC=%d Alt=%d", AirPhase, CurrentFlight.Service,
                     s.altitude);
       StageText(text);
+      TransitionLevelText(CurrentFlight.Dest, w.TransitionLevel, sizeof w.TransitionLevel);
       w.CruiseReached = 1;
     }
   }

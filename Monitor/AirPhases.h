@@ -22,6 +22,7 @@ struct AirPhaseWatchRec {
   int32_t ParkingRequest = 0;         // the arrival parking request flag, cleared at cruise
   int32_t Diverting = 0;              // a diversion is under way
   int32_t TakeoffCalloutsDone = 0;
+  char TransitionLevel[16] = "";      // the destination's transition-level text, taken at cruise
 };
 extern AirPhaseWatchRec AirPhaseWatch;
 extern int ATC250;

@@ -69,9 +69,14 @@ int TransitionAltitude(const char* icao) {
   return slot >= 0 && AirportTable.Ta[slot] > 0 ? AirportTable.Ta[slot] : -1;
 }
 int IcingConditions() { return 0; }                // PENDING IcingConditions
+// PENDING TransitionLevelText: no transition-level text yet.
+void TransitionLevelText(const char*, char* out, int size) {
+  if (out && size > 0) out[0] = 0;
+}
 
 // ---- missions ------------------------------------------------------------------------------------
 void MissionControl() {}  // PENDING MissionControl
+void LaserFlash() {}      // PENDING LaserFlash
 int MissionRunning = 0;   // PENDING MissionRunning
 int CarrierBased = 0;     // PENDING CarrierBased
 

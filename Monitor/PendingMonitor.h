@@ -81,9 +81,12 @@ constexpr int kNotamLineSize = 512;
 extern char NotamLines[kNotamLines][kNotamLineSize];
 int TransitionAltitude(const char* icao);
 int IcingConditions();
+// The destination's transition-level text into out (empty when not known).
+void TransitionLevelText(const char* icao, char* out, int size);
 
 // ---- missions ------------------------------------------------------------------------------------
 void MissionControl();         // step 17
+void LaserFlash();             // the night side of the lasers option in the air-phase step
 extern int MissionRunning;
 extern int CarrierBased;       // the aircraft is based on a mission's carrier
 
