@@ -1,6 +1,7 @@
 // The fixture of the interface reader tests: the stand-in simulator's world answers the readers'
 // calculator code, so a test sets any L: or A: variable, runs a reader, and reads back the record,
-// the variables the reader wrote and the key events its code sent.
+// the variables the reader wrote and the key events its code sent. It includes the owners' headers
+// beside SimLink/ReaderLinks.h, so a declaration there that differs from its owner's does not compile.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,11 +9,14 @@
 #include <string>
 
 #include "Cabin/LoadMaps.h"
+#include "Device/PageModel.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Monitor/Exits.h"
+#include "Monitor/PendingHeaderValues.h"
 #include "Monitor/PendingMonitor.h"
+#include "Monitor/SimActions.h"
 #include "SimHost/Panel.h"
 #include "SimHost/World.h"
 #include "SimLink/CockpitSignals.h"
@@ -22,6 +26,8 @@
 #include "SimLink/ReaderLinks.h"
 #include "SimLink/SimState.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/AircraftIdentification.h"
+#include "WorldData/PendingAircraft.h"
 #include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -450,3 +450,88 @@ TEST_F(GsxTest, NothingOnMsfsAndNoReaderWithoutTheAddOn) {
 }
 
 }  // namespace
+
+namespace {
+
+using rt::ReaderTest;
+
+TEST_F(ReaderTest, Caravan208HoldsThePushbackOnlyWithTheEngineRunning) {
+  struct Row {
+    int engine, onGround, stage, hold;
+    double speed;
+    double expected;  // COSASBOOL afterwards
+  };
+  const Row rows[] = {
+      {1, 1, 1, 1, 0.5, 0},  // on the ground and slow: the hold is released
+      {1, 1, 1, 0, 0.2, 1},  // stopped outside stages 3..5: the hold is set
+      {1, 1, 4, 0, 0.2, 0},  // stage 4: left alone
+      {1, 0, 1, 1, 0.2, 1},  // in the air: nothing to release, and the value is not 0
+      {0, 1, 1, 0, 0.2, 0},  // engine 1 stopped: nothing is written
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    rt::Set("(A:GENERAL ENG COMBUSTION:1,bool)", r.engine);
+    rt::Set("(L:COSASBOOL,number)", r.hold);
+    vt::OnGround = r.onGround;
+    vt::GroundSpeed = r.speed;
+    vt::MonitorStage = r.stage;
+    rt::SetAll("(A:ENG ANTI ICE:1,bool)=1;(L:ASD_SWITCH_DEFROST,number)=1");
+    Run(13);
+    EXPECT_EQ(rt::Get("(L:COSASBOOL,number)"), r.expected) << r.engine << r.onGround << r.stage << r.hold;
+    // The engine and heat rows count as 0 without the engine.
+    EXPECT_EQ(rt::Differences(r.engine ? "ENGICE=17 HEAT=2" : "ENGICE=16 HEAT=1"), "");
+  }
+  vt::MonitorStage = 0;
+}
+
+TEST_F(ReaderTest, VcolEmbraerCabinFollowsTheOpenMainExit) {
+  rt::SetAll("(A:INDICATED ALTITUDE,FEET)=433;(L:PRESSURIZATION_CABIN,number)=1;(L:RECIRC,number)=1;"
+             "(L:CabinAlt,number)=3000;(L:CabinRate,number)=-200");
+  vt::ExitState[0] = 1;
+  Run(53);
+  EXPECT_EQ(rt::Differences("CABINROC=10000 CABINALT=1433"), "");
+  vt::ExitState[0] = 0;
+  Run(53);
+  EXPECT_EQ(rt::Differences("CABINROC=9800 CABINALT=4000"), "");
+}
+
+TEST_F(ReaderTest, Erj145GalleyByTheShedBus) {
+  struct Row {
+    const char* settings;
+    int galley;
+  };
+  const Row rows[] = {
+      {"(L:ErjShedBus,number)=2;(L:ErjBatt1,number)=1;(L:ErjBatt2,number)=1", 2},
+      {"(L:ErjShedBus,number)=2;(L:ErjBatt1,number)=1", 1},
+      {"(L:ErjShedBus,number)=1;(L:EmbApu,number)=1", 2},
+      {"(L:ErjShedBus,number)=1;(A:GENERAL ENG RPM:1,Rpm)=0.5", 1},
+      {"(L:ErjShedBus,number)=3;(L:ErjBatt1,number)=1;(L:ErjBatt2,number)=1;(L:EmbApu,number)=1", 1},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    rt::SetAll(r.settings);
+    Run(25);
+    EXPECT_EQ(vt::AircraftSignals.GALLEY, r.galley) << r.settings;
+  }
+}
+
+TEST_F(ReaderTest, F50TakesItsSignOnTheUpdatesAfterItsCabinIsInitialised) {
+  Run(55);
+  EXPECT_EQ(vt::AircraftConfig.Ignition_INOP, 1);
+  EXPECT_EQ(vt::SignsInitialised, 1);
+  rt::SetAll("(L:ASD_F50_KNOB_NOSMOKE,number)=2;(L:STRUCTURAL_DEICE_SWITCH,number)=1;"
+             "(L:ASD_F50_KNOB_PROBEHEAT_VANE,number)=1");
+  Run(55);
+  EXPECT_EQ(rt::Differences("SMOKE=2 STRUC=2 HEAT=2"), "");
+}
+
+TEST_F(ReaderTest, Pmdg777PublishesItsEngineAntiIceEveryUpdate) {
+  rt::Set("(L:switch_112_a,number)", 100);
+  Run(41);
+  EXPECT_EQ(rt::Get("(L:ORVOENGICE,enum)"), 17);
+  rt::Set("(L:switch_112_a,number)", 0);
+  Run(41);
+  EXPECT_EQ(rt::Get("(L:ORVOENGICE,enum)"), 16);
+}
+
+}  // namespace

@@ -97,6 +97,21 @@ constexpr Case kZero[] = {
      "SMOKE=1 HEAT=1 ENGINES=48 ENGICE=16 STRUC=1 IGNITION=1 LGTLL=1"},
     {70, "", "SMOKE=1 BELTS=1 BATTERY=1 LGTLL=1 LGTNAV=1 LGTBEAC=1 HEAT=1 IGNITION=1 CABINTEMP=100 CABINROC=10000 "
              "CABINALT=1000 AUTOPILOT=32768 ENGICE=16 STRUC=1"},
+    {31, "", "BELTS=1 SMOKE=1 PBRAKE=1 HEAT=1 LGTBEAC=1 LGTNAV=1 LGTLL=1 BATTERY=1 GALLEY=1 ENGICE=16 STRUC=1 "
+             "AUTOPILOT=32768 EXITS=4096"},
+    {36, "(A:AMBIENT TEMPERATURE,celsius)=15",
+     "SMOKE=1 BELTS=1 LGTLL=1 LGTNAV=1 LGTBEAC=1 GALLEY=1 CABINALT=-1000 CABINROC=7000 HEAT=1 IGNITION=1 ENGINES=48 "
+     "STRUC=1 ENGICE=16 GFORCE=10000 VSPEED=10000 CABINTEMP=0 GEAR=2 FLAP_L=100 FLAP_R=100"},
+    {38, "", "SMOKE=1 BELTS=1 CABINTEMP=121 CABINROC=7500 CABINALT=1000 GALLEY=1 HEAT=1 IGNITION=1 AUTOPILOT=32768 "
+             "EXITS=4096"},
+    {40, "", "SMOKE=1 IGNITION=1 HEAT=1 STRUC=1 LGTLL=1 ENGICE=16 GALLEY=1 AUTOPILOT=32768 EXITS=4096"},
+    {41, "", "SMOKE=1 BELTS=1 GALLEY=1 HEAT=1 CABINTEMP=93 ENGICE=16 STRUC=1 BATTERY=1 IGNITION=1 EXITS=4096"},
+    {42, "", "SMOKE=1 BELTS=1 LGTNAV=1 LGTBEAC=1 CABINTEMP=118 CABINALT=1000 CABINROC=8000 ENGICE=16 AUTOPILOT=32768 "
+             "EXITS=4096"},
+    {44, "", "SMOKE=1 BELTS=1 GALLEY=2 HEAT=1 IGNITION=1 LGTNAV=1 LGTLL=1"},  // the first update's start values
+    {46, "", "SMOKE=1 BELTS=1 GALLEY=1 CABINALT=1000 CABINROC=10000 HEAT=1 ENGICE=16 STRUC=1 AUTOPILOT=32768 LGTLL=1 "
+             "BRAKETEMP=1000 EXITS=4096"},
+    {64, "", "SMOKE=1 BELTS=1 AUTOPILOT=32768 BATTERY=1 GALLEY=1 HEAT=1 IGNITION=1 EXITS=4096 FLAP_L=0 FLAP_R=0"},
 };
 
 // A fixture that turns the reader's fields on.
@@ -375,6 +390,80 @@ constexpr Case kOn[] = {
      "(L:B350i_EngineAntiIceLeft,bool)=1;(L:B350i_TailDeice,bool)=1",
      "SMOKE=2 BELTS=2 BATTERY=2 LGTLL=2 LGTNAV=2 LGTBEAC=2 HEAT=2 IGNITION=2 CABINTEMP=122 CABINROC=9650 CABINALT=5500 "
      "AUTOPILOT=32769 ENGICE=17 STRUC=2"},
+    {23,
+     "(L:DM NO SMOKING,number)=1;(L:DM SEATBELTS,number)=1;(L:DM EGT1,number)=151;(L:DM EGT2,number)=151;"
+     "(L:DM REF V1,enum)=130;(L:DM REF V2,enum)=140;(L:DM REF VR,enum)=135;(L:DM CABIN ALT CURRENT,feet)=4000",
+     "SMOKE=2 BELTS=2 ENGINES=51 V1=130 V2=140 VR=135 CABINALT=5000"},
+    {30,
+     "(A:TRAILING EDGE FLAPS LEFT ANGLE,percent)=0;(L:NO_SMOKING,number)=1;(L:FASTEN_BELTS,number)=0;"
+     "(L:PORT_WS_HEAT,number)=1;(L:STBD_WS_HEAT,number)=1;(L:NO1_PUD,number)=1;(L:NO2_PUD,number)=1;"
+     "(L:Pneumatic_Deicer,number)=1;(L:No1_TGT,number)=151;(L:No2_TGT,number)=151;(L:V2,enum)=110;(L:VR,enum)=105;"
+     "(L:Cabin_ROC,number)=-300;(L:Cabin_Altimeter,feet)=2000;(L:No1_Relight,number)=1;(L:No2_Relight,number)=1",
+     "SMOKE=1 BELTS=2 HEAT=2 ENGICE=19 STRUC=2 ENGINES=51 V2=110 VR=105 CABINROC=9700 CABINALT=3000 IGNITION=2"},
+    {31,
+     "(L:VC_OVHD_SIGNS_SeatBelts_Switch,number)=20;(L:VC_OVHD_SIGNS_NoSmoking_Switch,number)=10;"
+     "(L:VC_PED_PARK_BRAKE_Switch,number)=1;(L:VC_OVHD_Probe_Window_Heat_Button,number)=1;"
+     "(L:VC_OVHD_EXTLT_Beacon_Switch,number)=1;(L:VC_OVHD_EXTLT_NavLogo_Switch,number)=1;"
+     "(L:VC_OVHD_EXTLT_Land_L_Switch,number)=20;(L:VC_OVHD_EXTLT_Land_R_Switch,number)=20;"
+     "(L:AB_OVH_ELECBAT1,number)=1;(L:AB_OVH_ELECBAT2,number)=1;(L:VC_OVHD_AI_Eng_1_Anti_Ice_Button,number)=1;"
+     "(L:VC_OVHD_AI_Eng_2_Anti_Ice_Button,number)=1;(L:VC_OVHD_AI_Wing_Anti_Ice_Button,number)=1;"
+     "(L:VC_GSLD_FCU_AP2_Brt_Lt,bool)=1",
+     "BELTS=2 SMOKE=2 PBRAKE=2 HEAT=2 LGTBEAC=2 LGTNAV=2 LGTLL=2 BATTERY=2 GALLEY=2 ENGICE=19 STRUC=2 AUTOPILOT=32769 "
+     "EXITS=4096"},
+    {34,  // variant A by the switch; no aircraft type: no cabin rate
+     "(L:Ovhd_No_Smoke_Switch1,enum)=2;(L:Ovhd_Seat_Belt_Switch1,enum)=2;(L:CM2_strobe_switch1,enum)=1;"
+     "(L:CM2_anticollision_switch1,enum)=1;(L:Ovhd_Tempsel_Knob1,enum)=100;(L:Ovhd_temp_needle1,enum)=132;"
+     "(L:Ovhd_Cabin_Climb_Needle1,enum)=5;(L:Ovhd_Cab_Alt_Needle1,enum)=3;(L:Ovhd_Galley_Switch1,enum)=1;"
+     "(L:CM2_braketemp_needle1,enum)=70;(L:CM1_Winglightr_switch1,enum)=2;(L:OVHD_WIND_ANTI_ICE_SWITCH1,enum)=1;"
+     "(L:OVHD_IGN_SWITCH1,enum)=25;(L:OVHD_L_AIRFOIL_SWITCH1,enum)=1;(L:FGCP_AUTOPILOT_SWITCH1,BOOL)=1",
+     "SMOKE=2 BELTS=2 LGTNAV=2 LGTBEAC=2 CABINTEMP=122 CABINROC=10000 CABINALT=4000 GALLEY=2 BRAKETEMP=1100 LGTLL=2 "
+     "HEAT=2 IGNITION=1 STRUC=2 AUTOPILOT=32769"},
+    {37,
+     "(L:B737_SmokingSign,enum)=1;(L:B737_SeatBeltsSign,enum)=1;(L:B737_PressCabinTemperature,number)=71.7;"
+     "(L:B737_GalleyPower,enum)=1;(L:Cabin_Vertical_Speed,number)=3;(L:Cabin_Alt_Ind,number)=12000;"
+     "(L:B737_LL_Left_InboardSwitch,enum)=1;(L:B737_L_EngineSwitch,enum)=1;(L:B737_R_EngineSwitch,enum)=1;"
+     "(L:B737_WinHeat_LFWD_Switch,enum)=1;(L:B737_WinHeat_RFWD_Switch,enum)=1;(L:B737_WinHeat_LSide_Switch,enum)=1;"
+     "(L:B737_WinHeat_RSide_Switch,enum)=1;(L:B737_Eng1AntiIce_Switch,enum)=1;(L:B737_Eng2AntiIce_Switch,enum)=1;"
+     "(L:B737_WingAntiIce_Switch,enum)=1;(L:B737_Vref4,enum)=140;(L:B737_Vref3,enum)=145;(L:B737_Vref2,enum)=150",
+     "SMOKE=2 BELTS=2 CABINTEMP=122 GALLEY=2 CABINROC=10975 CABINALT=10500 LGTLL=2 IGNITION=2 HEAT=2 ENGICE=19 STRUC=2 "
+     "V1=140 VR=145 V2=150"},
+    {38,
+     "(L:Ngx_Switch_103_a,enum)=100;(L:Ngx_Switch_104_a,enum)=100;(L:NGX_Switch_313_a,enum)=30;"
+     "(L:NGX_Switch_312_a,enum)=225;(L:NGX_Switch_184_a,enum)=600;(L:NGX_Switch_181_a,enum)=10;"
+     "(L:NGX_Switch_05_a,enum)=100;(L:NGX_Switch_135_a,enum)=1;(L:NGX_Switch_136_a,enum)=1;(L:NGX_Switch_138_a,enum)=1;"
+     "(L:NGX_Switch_139_a,enum)=1;(L:NGX_Switch_119_a,enum)=20;(L:NGX_Switch_121_a,enum)=20;(L:NGX_MCP_CMDB,bool)=1",
+     "SMOKE=2 BELTS=2 CABINTEMP=122 CABINROC=10500 CABINALT=1500 GALLEY=2 HEAT=2 IGNITION=2 AUTOPILOT=32769 EXITS=4096"},
+    {38, "(L:NGX_Switch_184_a,enum)=-2500;(A:INDICATED ALTITUDE,FEET)=433", "CABINROC=10000 CABINALT=1433"},
+    {40,
+     "(L:switch_1100_74X,number)=100;(L:switch_096_74X,number)=100;(L:switch_141_74X,number)=1;"
+     "(L:switch_142_74X,number)=1;(L:switch_135_74X,number)=1;(L:switch_223_74X,number)=1;(L:switch_131_74X,number)=1;"
+     "(L:switch_132_74X,number)=1;(L:switch_133_74X,number)=1;(L:switch_134_74X,number)=1;(L:switch_715_74X,number)=1;"
+     "(L:switch_010_74X,number)=1;(L:PMDG_747_MCP_CMD_C,number)=1",
+     "SMOKE=2 IGNITION=2 HEAT=2 STRUC=2 LGTLL=2 ENGICE=31 GALLEY=2 AUTOPILOT=32769 EXITS=4096"},
+    {41,
+     "(L:switch_29_a,number)=100;(L:switch_30_a,number)=100;(L:switch_17_a,number)=1;(L:switch_18_a,number)=1;"
+     "(L:switch_45_a,number)=100;(L:switch_46_a,number)=100;(L:switch_47_a,number)=100;(L:switch_48_a,number)=100;"
+     "(L:switch_140_a,number)=28;(L:switch_112_a,number)=100;(L:switch_113_a,number)=100;(L:switch_111_a,number)=1;"
+     "(L:switch_01_a,number)=1;(A:GENERAL ENG COMBUSTION:1,bool)=1",
+     "SMOKE=2 BELTS=2 GALLEY=2 HEAT=2 CABINTEMP=121 ENGICE=19 STRUC=2 BATTERY=2 IGNITION=2 EXITS=4096"},
+    {42,
+     "(L:dc6_038_obj,number)=1;(L:dc6_039_obj,number)=1;(L:lights_nav,number)=1;(L:lights_beacon,number)=1;"
+     "(L:DC6_223_OBJ,number)=70;(L:DC6_241_OBJ,number)=80;(L:DC6_252_OBJ, number)=110;(L:dc6_218_obj,number)=1;"
+     "(L:dc6_219_obj,number)=1;(L:dc6_220_obj,number)=1;(L:dc6_221_obj,number)=1;(L:DC6_434_OBJ,bool)=1",
+     "SMOKE=2 BELTS=2 LGTNAV=2 LGTBEAC=2 CABINTEMP=133 CABINALT=5000 CABINROC=10200 ENGICE=31 AUTOPILOT=1 EXITS=4096"},
+    {46,
+     "(L:QW_VLR_CHIME,number)=2;(L:QW_OH_SEATB_Sign_Switch,number)=2;(L:QW_OH_CAB_UTIL_Button,number)=1;"
+     "(L:QW_Cabin_Alt,number)=6000;(L:QW_Cabin_Rate,number)=300;(L:QW_OH_PRMY_R_FWD_Button,number)=1;"
+     "(L:QW_OH_PRMY_R_SIDE_Button,number)=1;(L:QW_OH_PRMY_L_FWD_Button,number)=1;(L:QW_OH_PRMY_L_SIDE_Button,number)=1;"
+     "(L:QW_OH_AI_L_ENG_Switch,number)=2;(L:QW_OH_AI_R_ENG_Switch,number)=2;(L:QW_OH_WING_ANTICE_Switch,number)=2;"
+     "(L:QW_ap_master_r,number)=1;(L:QW_OH_LDG_NSE_Switch,number)=1;(L:QW_Brake_Temp1,number)=3",
+     "SMOKE=2 BELTS=2 GALLEY=2 CABINALT=7000 CABINROC=10300 HEAT=2 ENGICE=19 STRUC=2 AUTOPILOT=32769 LGTLL=2 "
+     "BRAKETEMP=1300 EXITS=4096"},
+    {64,
+     "(L:switch_103_73X,number)=100;(L:switch_104_73X,number)=100;(L:ngx_MCP_FDLeft,number)=1;"
+     "(L:switch_01_73X,number)=1;(L:switch_05_73X,number)=100;(L:switch_135_73X,number)=1;(L:switch_136_73X,number)=1;"
+     "(L:ngx_switch_138_a,number)=1;(L:ngx_switch_139_a,number)=1;(L:switch_119_73X,enum)=20",
+     "SMOKE=2 BELTS=2 AUTOPILOT=32769 BATTERY=2 GALLEY=2 HEAT=2 IGNITION=2 EXITS=4096"},
 };
 
 TEST_F(ReaderTest, EveryVariableZeroGivesOffAndTheBiasesAlone) {
