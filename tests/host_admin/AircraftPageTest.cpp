@@ -197,8 +197,9 @@ TEST_F(AircraftPageTest, ApplyChecksInOrderKeepThePage) {
 TEST_F(AircraftPageTest, SuggestionAndResetsLetTheSaveGoOn) {
   WithTest1([&](WindowHandle sheet, WindowHandle page) {
     vdrive::Type(page, 1036, "950");
-    vdrive::Click(page, 1102);  // cargo only, with the 70 seats still typed
+    vdrive::Click(page, 1102);  // cargo only, with 10 seats typed
     vdrive::Click(page, 1103);
+    vdrive::Type(page, 1013, "10");
     vdrive::Type(page, 1014, "0");  // no cabin crew, "No Preflight PA" checked
     vdrive::Click(page, 1133);      // no first officer, "Disable FO Takeoff Call" checked
     for (int i = 0; i < 4; ++i) vdrive::AnswerBox(vplat::kIdOk);

@@ -1,7 +1,7 @@
 // The aircraft scan of the built administrator module in the stand-in simulator: opening the
 // administrator from its menu with automatic scanning on scans the SimObjects tree
 // (tests/fixtures/admin/scan) and writes the aircraft database; with it off, the next opening reads
-// the database instead of scanning.
+// the database instead of scanning, and a damaged database is refused and scanned anew.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -74,6 +74,16 @@ TEST_F(AircraftScanEndToEnd, OpeningScansThenReadsTheDatabase) {
   EXPECT_EQ(Count(log, "Aircraft Loaded: 4"), 2);
   EXPECT_EQ(CountStarting(log, "Searching for a match to "), 4);  // no scan this time
   EXPECT_EQ(Count(log, "Bad data in aircraft db."), 0);
+
+  // A database cut short is refused and the aircraft folders are scanned anew.
+  simhost::StopAdministrator();
+  ts::WriteFile(sim_ + "Valtorine\\Aircraft\\MyAircraft.bin", db.substr(0, db.size() - 9));
+  ASSERT_EQ(simhost::StartAdministrator(simhost::DefaultAdministrator().c_str()), 1) << simhost::AdministratorError();
+  log = OpenAdministrator();
+  EXPECT_EQ(Count(log, "Bad data in aircraft db."), 1);
+  EXPECT_EQ(CountStarting(log, "Searching for a match to "), 8);
+  EXPECT_EQ(Count(log, "Aircraft Loaded: 4"), 3);
+  EXPECT_EQ(ts::ReadFile(sim_ + "Valtorine\\Aircraft\\MyAircraft.bin"), db);  // written whole again
 }
 
 }  // namespace
