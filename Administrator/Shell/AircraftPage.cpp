@@ -218,7 +218,7 @@ void Initialise(vplat::WindowHandle page) {
   ReportWriteFailure();
   AircraftPage.Page = page;
   for (const Tip& t : kTips) AddToolTip(t.Id, page, t.Text);
-  if (SimulatorKind.Msfs || SimulatorKind.Generation == 9) vplat::ItemEnable(page, kCombat, 0);
+  vplat::ItemShow(page, kCombat, !(SimulatorKind.Msfs || SimulatorKind.Generation == 9));
   Fill(page, kEngineNames, 4, kEngineType, nullptr);
   Fill(page, kUndercarriageNames, 4, kUndercarriage, nullptr);
   Fill(page, kEntertainmentNames, 4, kEntertainment, nullptr);

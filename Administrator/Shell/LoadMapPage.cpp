@@ -728,11 +728,10 @@ void Initialise(vplat::WindowHandle page) {
   vplat::ItemEnable(page, kStatic, 0);
   for (int id : kValue) vplat::ItemEnable(page, id, 0);
   if (SimulatorKind.Msfs) vplat::ItemEnable(page, kImport, 0);
-  if (!OptionSettings.ENABLE_LS_MAPPING_EDITS) {
-    vplat::ItemEnable(page, kSimHead, 0);
-    vplat::ItemEnable(page, kAcHead, 0);
-    for (int id : kSimStation) vplat::ItemEnable(page, id, 0);
-  }
+  const int mapping = OptionSettings.ENABLE_LS_MAPPING_EDITS != 0;
+  vplat::ItemShow(page, kSimHead, mapping);
+  vplat::ItemShow(page, kAcHead, mapping);
+  for (int id : kSimStation) vplat::ItemShow(page, id, mapping);
   LoadMapPage.Changed = 0;
   vplat::PageUnchanged(page);
 }

@@ -109,6 +109,9 @@ void ItemCheck(WindowHandle dialog, int id, int checked);
 int ItemChecked(WindowHandle dialog, int id);
 void ItemEnable(WindowHandle dialog, int id, int enabled);
 int ItemEnabled(WindowHandle dialog, int id);
+// Shows or hides a control; 1 while it is shown.
+void ItemShow(WindowHandle dialog, int id, int shown);
+int ItemShown(WindowHandle dialog, int id);
 // Combo boxes: entries in the order added; the selection (-1 none) sets the edit text.
 int ComboAdd(WindowHandle dialog, int id, const char* text);  // the entry's index, -1 failed
 void ComboClear(WindowHandle dialog, int id);

@@ -89,6 +89,7 @@ WindowHandle FocusedWindow();
 std::string Text(WindowHandle dialog, int id);
 int Checked(WindowHandle dialog, int id);
 int Enabled(WindowHandle dialog, int id);
+int Shown(WindowHandle dialog, int id);
 int Exists(WindowHandle dialog, int id);
 std::vector<std::string> Entries(WindowHandle dialog, int id);
 int Selected(WindowHandle dialog, int id);

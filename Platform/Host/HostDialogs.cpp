@@ -39,6 +39,7 @@ struct Win {
   std::vector<Win*> Children;
   int Checked = 0;
   int Enabled = 1;
+  int Shown = 1;
   std::vector<std::string> Entries;
   int Selection = -1;
   int Low = 0, High = 100, Position = 0, Page = 1;
@@ -339,6 +340,15 @@ void ItemEnable(WindowHandle dialog, int id, int enabled) {
 int ItemEnabled(WindowHandle dialog, int id) {
   Win* c = Item(dialog, id);
   return c ? c->Enabled : 0;
+}
+
+void ItemShow(WindowHandle dialog, int id, int shown) {
+  if (Win* c = Item(dialog, id)) c->Shown = shown ? 1 : 0;
+}
+
+int ItemShown(WindowHandle dialog, int id) {
+  Win* c = Item(dialog, id);
+  return c ? c->Shown : 0;
 }
 
 int ComboAdd(WindowHandle dialog, int id, const char* text) {
@@ -807,6 +817,7 @@ std::string Text(WindowHandle dialog, int id) {
 }
 int Checked(WindowHandle dialog, int id) { return ItemChecked(dialog, id); }
 int Enabled(WindowHandle dialog, int id) { return ItemEnabled(dialog, id); }
+int Shown(WindowHandle dialog, int id) { return ItemShown(dialog, id); }
 int Exists(WindowHandle dialog, int id) { return Item(dialog, id) ? 1 : 0; }
 std::vector<std::string> Entries(WindowHandle dialog, int id) {
   Win* c = Item(dialog, id);

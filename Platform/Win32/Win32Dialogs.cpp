@@ -107,6 +107,10 @@ void ItemEnable(WindowHandle dialog, int id, int enabled) {
   EnableWindow(GetDlgItem(H(dialog), id), enabled ? TRUE : FALSE);
 }
 int ItemEnabled(WindowHandle dialog, int id) { return IsWindowEnabled(GetDlgItem(H(dialog), id)) ? 1 : 0; }
+void ItemShow(WindowHandle dialog, int id, int shown) { ShowWindow(GetDlgItem(H(dialog), id), shown ? SW_SHOW : SW_HIDE); }
+int ItemShown(WindowHandle dialog, int id) {
+  return (GetWindowLongA(GetDlgItem(H(dialog), id), GWL_STYLE) & WS_VISIBLE) ? 1 : 0;
+}
 
 int ComboAdd(WindowHandle dialog, int id, const char* text) {
   LRESULT r = SendDlgItemMessageA(H(dialog), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));

@@ -54,6 +54,7 @@ TEST_F(AircraftPageTest, OpensEmptyThenSelectFillsTheControls) {
   hostadmin::RunPage(vt::kPageAircraft, vt::AircraftPageProc, [&](WindowHandle, WindowHandle page) {
     EXPECT_EQ(vdrive::Text(page, 1100), "(No Aircraft File Loaded)");
     EXPECT_EQ(vdrive::Enabled(page, 1083), 1);
+    EXPECT_EQ(vdrive::Shown(page, 1838), 1);  // combat capable: hidden only under MSFS and FS9
     EXPECT_EQ(vdrive::TooltipText(page, 1018), "The 'atc_model' value from the aircraft.cfg [General] section.");
     vdrive::AnswerChooser(Overrides("TEST1.cfg").c_str());
     vdrive::Click(page, 1073);
@@ -79,6 +80,18 @@ TEST_F(AircraftPageTest, OpensEmptyThenSelectFillsTheControls) {
     EXPECT_EQ(vdrive::Text(page, 1368), "753 (798 with reserve)");
     EXPECT_EQ(vt::EditMarks.AircraftChanged, 0);
   });
+}
+
+TEST_F(AircraftPageTest, CombatCapableIsHiddenUnderMsfsAndFs9) {
+  struct Case {
+    int Msfs, Generation, Shown;
+  };
+  for (const Case& c : {Case{0, 10, 1}, Case{1, 10, 0}, Case{0, 9, 0}}) {
+    vt::SimulatorKind.Msfs = c.Msfs;
+    vt::SimulatorKind.Generation = c.Generation;
+    hostadmin::RunPage(vt::kPageAircraft, vt::AircraftPageProc,
+                       [&](WindowHandle, WindowHandle page) { EXPECT_EQ(vdrive::Shown(page, 1838), c.Shown); });
+  }
 }
 
 TEST_F(AircraftPageTest, RangeEstimate) {

@@ -77,7 +77,8 @@ class LoadMapPageTest : public admintest::AdminFixture {
 
 TEST_F(LoadMapPageTest, OpensEmptyWithItsButtonsOff) {
   OnPage([&](WindowHandle, WindowHandle page) {
-    for (int id : {1088, 1089, 1358, 1011, 1199, 1208}) EXPECT_EQ(vdrive::Enabled(page, id), 0) << id;
+    for (int id : {1088, 1089, 1358, 1011}) EXPECT_EQ(vdrive::Enabled(page, id), 0) << id;
+    for (int id : {1199, 1208, 1387, 1388}) EXPECT_EQ(vdrive::Shown(page, id), 0) << id;  // no mapping edits
     for (int id : {1251, 1087, 1252, 1258}) EXPECT_EQ(vdrive::Enabled(page, id), 1) << id;
     EXPECT_EQ(vdrive::Text(page, 1357), "4");
     EXPECT_EQ(vdrive::Text(page, 1169), "1");
@@ -424,6 +425,7 @@ TEST_F(LoadMapPageTest, SimulatorStationMappingMessages) {
       });
       vdrive::Click(page, 1252);
       EXPECT_EQ(vdrive::Text(page, 1380), "Total A/C Stations: 4");
+      EXPECT_EQ(vdrive::Shown(page, 1199), 1);  // the mapping edits are shown
       for (int r = 0; r < 10; ++r)
         if (vdrive::Checked(page, Active(r))) vdrive::Click(page, Active(r));
       for (size_t r = 0; r < c.Sims.size(); ++r) {
