@@ -50,16 +50,7 @@ TEST_F(ReaderTest, UnderAPressurisationFailureTheModelledCabinGoesIntoTheGauges)
     Run(r.number);  // the first update (signs, profiles)
     vt::AircraftSignals.CABINROC = vt::AircraftSignals.CABINALT = 7;
     Run(r.number);
-    std::string writes = r.writes;
-    size_t start = 0;
-    while (start < writes.size()) {
-      size_t end = writes.find(';', start);
-      if (end == std::string::npos) end = writes.size();
-      const std::string item = writes.substr(start, end - start);
-      const size_t eq = item.rfind('=');
-      EXPECT_EQ(rt::Get(item.substr(0, eq)), std::stod(item.substr(eq + 1))) << r.number << " " << item;
-      start = end + 1;
-    }
+    for (const auto& [name, value] : rt::Settings(r.writes)) EXPECT_EQ(rt::Get(name), value) << r.number << " " << name;
     EXPECT_EQ(rt::Differences(r.fields), "") << r.number;
   }
 }

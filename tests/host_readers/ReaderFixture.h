@@ -7,6 +7,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Cabin/LoadMaps.h"
 #include "Device/PageModel.h"
@@ -56,17 +58,23 @@ inline double Get(const std::string& text, double fallback = -12345) {
   Split(text, &kind, &name, &unit);
   return simhost::Var(kind, name.c_str(), unit.c_str(), fallback);
 }
-// Sets "name=value;name=value" (names as the readers use them).
-inline void SetAll(const std::string& settings) {
+// "name=value;name=value" (names as the readers use them) as pairs.
+inline std::vector<std::pair<std::string, double>> Settings(const std::string& settings) {
+  std::vector<std::pair<std::string, double>> out;
   size_t start = 0;
   while (start < settings.size()) {
     size_t end = settings.find(';', start);
     if (end == std::string::npos) end = settings.size();
     const std::string item = settings.substr(start, end - start);
     const size_t eq = item.rfind('=');
-    if (eq != std::string::npos) Set(item.substr(0, eq), std::stod(item.substr(eq + 1)));
+    if (eq != std::string::npos) out.emplace_back(item.substr(0, eq), std::stod(item.substr(eq + 1)));
     start = end + 1;
   }
+  return out;
+}
+// Sets every variable of a settings text.
+inline void SetAll(const std::string& settings) {
+  for (const auto& [name, value] : Settings(settings)) Set(name, value);
 }
 
 struct FieldName {
