@@ -1,6 +1,7 @@
 // The flight-state file's elements and its one item list (see FlightStateFile.h).
 #include "Documents/FlightStateFile.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <cstring>
@@ -24,6 +25,14 @@
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
 #include "Missions/MissionTables.h"
+#include "Monitor/AiTraffic.h"
+#include "Monitor/AirPhases.h"
+#include "Monitor/Callouts.h"
+#include "Monitor/CheckRide.h"
+#include "Monitor/Failures.h"
+#include "Monitor/InFlightEffects.h"
+#include "Monitor/UnattendedPause.h"
+#include "SimLink/PendingGauge.h"
 #include "Monitor/Exits.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/FlightLimits.h"
@@ -473,6 +482,45 @@ void WalkSpotsAndRunways(StateIo& io) {
 }
 
 // What the monitor's watchers, limits, faults and touchdown keep of the flight.
+// The flight watch: the failure plan, the unattended pause (its armed flag beside the minute), the
+// air phases' flags, the call-outs and the check ride. The records' whole-number parts go as their
+// bytes, their fractions as doubles.
+template <class T>
+void StateLeadingBytes(StateIo& io, T& record, size_t bytes) {
+  static_assert(std::is_trivially_copyable_v<T>, "a raw record holds no pointers");
+  StateBytes(io, &record, bytes);
+}
+
+void WalkFlightWatch(StateIo& io) {
+  FailurePlanRec& f = FailurePlan;
+  StateLeadingBytes(io, f, offsetof(FailurePlanRec, OilLeakAmount));
+  StateDouble(io, f.OilLeakAmount);
+  StateDouble(io, f.ControlPosition);
+  if (io.Mode == StateMode::Apply && (f.RecordedCount < 0 || f.RecordedCount > kMaxRecordedFaults)) f.RecordedCount = 0;
+  StateText(io, DivertAirportIcao);
+  StateInt(io, FailureActive);
+  UnattendedStateRec& u = UnattendedState;
+  StateLeadingBytes(io, u, offsetof(UnattendedStateRec, IbbFuelRatio));
+  StateDouble(io, u.IbbFuelRatio);
+  StateRaw(io, AirPhaseWatch);
+  StateCut(io, AirPhaseWatch.TransitionLevel);
+  StateInt(io, ATC250);
+  WaypointWatchRec& w = WaypointWatch;
+  for (int32_t* v : {&w.Index, &w.Distance, &w.Bearing, &w.LastCheckDistance, &w.MissedChecks, &w.Reminders,
+                     &w.Countdown, &w.RouteDone})
+    StateI32(io, *v);
+  StateText(io, w.Name);
+  StateDouble(io, w.Latitude);
+  StateDouble(io, w.Longitude);
+  for (int32_t* v : {&DelayEvidenceState.GroundDelay, &DelayEvidenceState.HoldFlown, &DelayEvidenceState.HoldCount,
+                     &EffectsState.TurbulenceLevel, &EffectsState.Highest, &EffectsState.ControlIceLevel})
+    StateI32(io, *v);
+  StateRaw(io, CalloutState);
+  for (int* v : {&FCA, &GCA, &ActiveFrozenCount, &CollisionState}) StateInt(io, *v);
+  StateRaw(io, CheckRideState);
+  StateCut(io, CheckRideState.Result);
+}
+
 void WalkMonitorRecords(StateIo& io) {
   StateRaw(io, FlightLimits);
   StateRaw(io, FaultList);
@@ -788,6 +836,7 @@ void WalkFlightState(StateIo& io) {
   WalkAircraft(io);
   WalkSpotsAndRunways(io);
   WalkMonitorRecords(io);
+  WalkFlightWatch(io);
   WalkLoading(io);
   WalkKeyboardAndMusic(io);
   WalkScreen(io);

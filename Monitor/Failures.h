@@ -52,7 +52,6 @@ struct FailurePlanRec {
   int32_t ServiceSuspended = 0, ServiceResumeCountdown = 0;
   // leaks
   int32_t OilLeakEngine = 0;
-  double OilLeakAmount = 0.0;  // fraction 0..1
   int32_t FuelLeakTank = 0;
   int32_t OilPasses = 0, OilSteps = 0, FuelPasses = 0, FuelSteps = 0, LongOilLeak = 0, LongFuelLeak = 0;
   // engine restart (counted in slow passes)
@@ -61,7 +60,6 @@ struct FailurePlanRec {
   int32_t IcingCheckSpent = 0;
   // flight controls: ailerons, rudder, elevators (313, 314, 315)
   int32_t ControlFailed[3] = {};
-  double ControlPosition = 0.0;
   int32_t GearHandle = 0;
   // inspections
   int32_t InspectionLevel = 0;  // 1 .. 5, 0 none asked
@@ -71,6 +69,10 @@ struct FailurePlanRec {
   int32_t CollisionMarker = 0;
   int32_t DivertRequested = 0;  // the pilot asked to divert
   int32_t DivertWritten = 0, EmergencyWritten = 0;  // the flight events of step 14 written
+  // The two fractions last, so that everything before them lies alike on both targets (the flight
+  // state keeps that part as its bytes).
+  double OilLeakAmount = 0.0;    // fraction 0..1
+  double ControlPosition = 0.0;  // the failed control's position at the strike
 };
 extern FailurePlanRec FailurePlan;
 extern char DivertAirportIcao[8];

@@ -27,7 +27,6 @@ struct UnattendedStateRec {
   int32_t IbbAltitude = 0;      // feet at arming
   int32_t IbbReasons = 0;
   int32_t PreviousReasons = 0;
-  double IbbFuelRatio = 0.15;   // IBB_MINIMUM_FUEL / 1000, halved when armed below it
   int32_t IbbReturnPage = 0;
   int32_t LightsCallout = 0;    // the first officer made a lights call-out since arming
   int32_t EnteredAltitude = 0;  // an altitude entered on the device for the unattended flight
@@ -35,6 +34,7 @@ struct UnattendedStateRec {
   int32_t PauseSecond = 0;      // local seconds when it was sent
   int32_t UnattendedMinutes = 0;  // the unattended-time total
   int32_t ServiceProhibited = 0;
+  double IbbFuelRatio = 0.15;   // IBB_MINIMUM_FUEL / 1000, halved when armed below it (last: see FailurePlanRec)
 };
 extern UnattendedStateRec UnattendedState;
 
