@@ -23,6 +23,7 @@
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
+#include "Weather/Notams.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Schedule.h"
 

@@ -32,6 +32,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/BlockTimes.h"
 #include "WorldData/Runways.h"
+#include "Weather/Notams.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/PendingAirports.h"

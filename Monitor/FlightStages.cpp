@@ -43,6 +43,7 @@
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
+#include "Weather/Notams.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
@@ -79,15 +80,16 @@ void ClearAirborneTrackers() {
   StageTransition.bounceUpdates = 0;
 }
 
-// Posts the NOTAMs of an airport as dispatch messages "NOTAM --", each shown after a random
-// minDelay .. minDelay+29 seconds for displayTime; -1 when no NOTAM data could be read, else the count.
+// Posts the NOTAMs of an airport for the phase (any runway, at the ambient temperature) as dispatch
+// messages "NOTAM --", each shown after a random minDelay .. minDelay+29 seconds for displayTime;
+// -1 when no NOTAM data could be read, else the count posted.
 int PostNotams(const char* icao, const char* kind, int minDelay, int displayTime) {
-  int count = 0;
-  if (LoadNotams(icao, kind, "W", &count) < 1) return -1;
+  const int temperature = static_cast<int>(AvarReal("(A:AMBIENT TEMPERATURE,celsius)"));
+  if (LoadNotams(icao, kind, "*", temperature) < 0) return -1;
   int posted = 0;
-  for (int i = 0; i < count && i < kNotamLines; ++i) {
-    if (NotamLines[i][0] == 0) continue;
-    PostDispatchMessage(0, "NOTAM --", NotamLines[i], "", minDelay + RandomBelow(30), displayTime, 0);
+  for (int i = 0; i < NotamList.count; ++i) {
+    if (NotamList.items[i].text[0] == 0) continue;
+    PostDispatchMessage(0, "NOTAM --", NotamList.items[i].text, "", minDelay + RandomBelow(30), displayTime, 0);
     ++posted;
   }
   return posted;

@@ -57,22 +57,7 @@ int MusicMode = 0;     // PENDING MusicMode
 void ClearTrafficTables() {}  // PENDING ClearTrafficTables
 
 // ---- in-flight documents -------------------------------------------------------------------------
-char NotamLines[kNotamLines][kNotamLineSize] = {};  // PENDING NotamLines
-// PENDING LoadNotams: no NOTAMs yet.
-int LoadNotams(const char*, const char*, const char*, int* count) {
-  if (count) *count = PendingMonitorProbe.NotamCount < 0 ? 0 : PendingMonitorProbe.NotamCount;
-  return PendingMonitorProbe.NotamCount < 0 ? 0 : 1;
-}
-// PENDING TransitionAltitude: until the in-flight documents give it, the airport table's TA, -1 when 0.
-int TransitionAltitude(const char* icao) {
-  const int slot = SearchAirportTable(icao);
-  return slot >= 0 && AirportTable.Ta[slot] > 0 ? AirportTable.Ta[slot] : -1;
-}
 int IcingConditions() { return 0; }                // PENDING IcingConditions
-// PENDING TransitionLevelText: no transition-level text yet.
-void TransitionLevelText(const char*, char* out, int size) {
-  if (out && size > 0) out[0] = 0;
-}
 
 // ---- missions ------------------------------------------------------------------------------------
 void MissionControl() {}  // PENDING MissionControl
@@ -82,7 +67,6 @@ int CarrierBased = 0;     // PENDING CarrierBased
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
-  std::memset(NotamLines, 0, sizeof NotamLines);
   EmergencyDeclared = IsHelicopter = 0;
   PushbackState = DeiceState = DeiceStatePrevious = 0;
   BeaconOffCount = CabinTempAsRead = StructuralDeiceOn = 0;

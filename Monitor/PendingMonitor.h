@@ -74,15 +74,7 @@ int SimAutosave();             // step 18; 1 when a save was made (Documents/Sim
 void ClearTrafficTables();
 
 // ---- in-flight documents -------------------------------------------------------------------------
-// Loads the NOTAMs of an airport into NotamLines; below 1 when there is no NOTAM data.
-int LoadNotams(const char* icao, const char* kind, const char* filter, int* count);
-constexpr int kNotamLines = 64;
-constexpr int kNotamLineSize = 512;
-extern char NotamLines[kNotamLines][kNotamLineSize];
-int TransitionAltitude(const char* icao);
 int IcingConditions();
-// The destination's transition-level text into out (empty when not known).
-void TransitionLevelText(const char* icao, char* out, int size);
 
 // ---- missions ------------------------------------------------------------------------------------
 void MissionControl();         // step 17
@@ -92,7 +84,6 @@ extern int CarrierBased;       // the aircraft is based on a mission's carrier
 
 // What the stand-ins saw, for tests until the owners' routines exist.
 struct PendingMonitorProbeRec {
-  int32_t NotamCount = -1;       // the NOTAMs LoadNotams finds in NotamLines, -1 no data
   int32_t AntiIceSwitches = 0;   // what ReadAntiIceSwitches answers
 };
 extern PendingMonitorProbeRec PendingMonitorProbe;

@@ -125,19 +125,28 @@ TEST_F(FlightStages, OnNeedsOffAndAHundredFeetGained) {
 }
 
 TEST_F(FlightStages, TheArrivalNotamsArePostedAtOn) {
+  // The user's NOTAM file: none (no data), one without a line for the destination, one with two
+  // arrival lines (an arrival-and-departure line among them) and a departure line that is not posted.
+  const std::string config = std::string(vt::SimRoot) + "Valtorine\\Config\\";
+  ASSERT_EQ(vplat::FolderCreateAll(config.c_str()), 0);
   struct {
-    int count;
+    const char* file;
     const char* line;
     int posted;
-  } cases[] = {{-1, "No NOTAM data available.", 0}, {0, "No NOTAMs listed.", 0}, {3, "2 NOTAMs received.", 2}};
+  } cases[] = {{nullptr, "No NOTAM data available.", 0},
+               {"KSEA,ARRV,*,R,RWY 16L CLSD\r\n", "No NOTAMs listed.", 0},
+               {"; arrivals\r\nKPDX,ARRV,*,R,RWY 10R/28L CLSD\r\nKPDX,DEPT,*,R,SID CHANGED\r\n"
+                "KPDX,ARDP,*,T,*,TWY C CLSD\r\n",
+                "2 NOTAMs received.", 2}};
   for (const auto& c : cases) {
     vt::ResetMessageQueueState();
+    vt::ResetNotamState();
+    if (c.file) {
+      ASSERT_TRUE(ts::WriteFile(config + "Notams_user.txt", c.file));
+    }
+    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KPDX");
     FlyingAt(4);
     vt::StageTransition.maxAglSinceOut = 2000;
-    vt::PendingMonitorProbe.NotamCount = c.count;
-    std::snprintf(vt::NotamLines[0], vt::kNotamLineSize, "KPDX RWY 10R/28L CLSD");
-    vt::NotamLines[1][0] = 0;  // an empty line is not posted
-    std::snprintf(vt::NotamLines[2], vt::kNotamLineSize, "KPDX TWY C CLSD");
     OnTheGround();
     Update();
     ASSERT_EQ(vt::MonitorStage, 5);
@@ -145,7 +154,8 @@ TEST_F(FlightStages, TheArrivalNotamsArePostedAtOn) {
     EXPECT_EQ(vt::MessageQueue.Count, c.posted);
   }
   EXPECT_STREQ(vt::MessageQueue.Entries[0].Sender, "NOTAM --");
-  EXPECT_STREQ(vt::MessageQueue.Entries[1].Line1, "KPDX TWY C CLSD");
+  EXPECT_STREQ(vt::MessageQueue.Entries[0].Line1, "RWY 10R/28L CLSD");
+  EXPECT_STREQ(vt::MessageQueue.Entries[1].Line1, "TWY C CLSD");
 }
 
 TEST_F(FlightStages, ABounceThatClimbsAbove100FeetIsAGoAround) {

@@ -39,7 +39,9 @@
 #include "SimLink/SimState.h"
 #include "WorldData/AircraftIdentification.h"
 #include "Weather/FuelEstimate.h"
+#include "Weather/Notams.h"
 #include "WorldData/Airports.h"
+#include "Platform/Api/Files.h"
 #include "tests/host_simconnect/HostSimConnectFixture.h"
 #include "tests/support/SoundPlays.h"
 
@@ -64,6 +66,7 @@ class MonitorFixture : public simtest::HostSimConnectFixture {
     vt::ResetTouchdownState();
     vt::ResetFlightLimitsState();
     vt::ResetSimAutosaveState();
+    vt::ResetNotamState();
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::CurrentPage = -1;
     vt::UnitPowered = 0;
