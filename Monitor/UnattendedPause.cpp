@@ -58,12 +58,13 @@ int Reasons() {
 void PositionReport() {
   AirPhaseWatchRec& w = AirPhaseWatch;
   const int every = AirlineConfig.POLICYPOS;
-  if (every <= 0 || AirlineConfig.PositionReportMode == 0 || MinutesSinceOut - w.LastReportMinute < every) return;
+  const int minute = MinutesSinceOut;  // the event block below reads the block minutes afresh
+  if (every <= 0 || AirlineConfig.PositionReportMode == 0 || minute - w.LastReportMinute < every) return;
   PAS("click.wav", "", 0);
   LogMessage("Position Report transmitted by FO");
   LogFlightEvent("Position Report", kEventPosition);
   w.PositionReports++;
-  w.LastReportMinute = MinutesSinceOut;
+  w.LastReportMinute = minute;
   FlightMarks.ReportOverdue = 0;
 }
 
