@@ -9,10 +9,5 @@ int SimPlanLoaded = 0;        // PENDING SimPlanLoaded: no simulator plan loadin
 // PENDING WriteReleasePireps: no pilot reports yet.
 int WriteReleasePireps(vplat::File*, vplat::File*) { return 0; }
 
-// PENDING WriteReleaseNotams: no NOTAMs yet.
-int WriteReleaseNotams(vplat::File*, vplat::File*, int) { return 0; }
-
-// PENDING WriteReleaseRemarks: the closing sections of the release come later.
-void WriteReleaseRemarks(vplat::File*, vplat::File*, int, int) {}
 
 }  // namespace vt

@@ -18,15 +18,8 @@ extern int MonitorStage;
 // 1 once a plan the simulator activated was loaded into the flight (no .PLN file is read after it).
 extern int SimPlanLoaded;
 
-// ---- weather: icing advisories and NOTAMs -----------------------------------------------------------
+// ---- weather: icing advisories -----------------------------------------------------------
 // The release's significant-weather section (pilot reports of the flight). Returns the count.
 int WriteReleasePireps(vplat::File* textFile, vplat::File* htmlFile);
-// The release's NOTAM section of the departure, destination and alternate. Returns the count.
-int WriteReleaseNotams(vplat::File* textFile, vplat::File* htmlFile, int leg);
-
-// ---- dispatch release: closing sections -------------------------------------------------------------
-// Remarks, flight risks, dispatch messages, airport and runway data, reference links and reference
-// data of the release.
-void WriteReleaseRemarks(vplat::File* textFile, vplat::File* htmlFile, int type, int leg);
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 // The first sections of the dispatch release. Every line is built in a local buffer and written at
 // once through WriteBoth (so the HTML copy is escaped); weather texts go through WriteReleaseLine.
 #include "Documents/ReleaseContents.h"
+#include "Documents/ReleaseRemarks.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -451,7 +452,10 @@ bool WriteMetar(Doc& d, int k, const char* icao, const char* stored, int minimum
   static char text[kMetarTextSize];
   MetarOf(icao, stored, text, sizeof text);
   ReleaseAirportWeather& w = ReleaseState.Weather[k];
-  w = ReleaseAirportWeather{0, -1, -1, -1, 0, 15, ' '};
+  w = ReleaseAirportWeather{};
+  w.Pressure = w.WindDirection = w.WindSpeed = -1;
+  w.Temperature = 15;
+  w.Precipitation = ' ';
   if (static_cast<int>(std::strlen(text)) < minimum) {
     d.Printf("%s  METAR not available\n", icao);
     return false;
@@ -466,6 +470,7 @@ bool WriteMetar(Doc& d, int k, const char* icao, const char* stored, int minimum
     w.Gust = MetarReport.gust;
     w.Temperature = MetarReport.temperature;
     w.Precipitation = MetarReport.precipitation[0];
+    w.Report = MetarReport;
   }
   d.Wrapped(text);
   return true;

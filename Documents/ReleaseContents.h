@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Platform/Api/Files.h"
+#include "Weather/MetarReport.h"
 
 namespace vt {
 
@@ -25,6 +26,7 @@ struct ReleaseAirportWeather {
   int32_t Gust;           // knots
   int32_t Temperature;    // degrees C
   char Precipitation;     // the report's first precipitation letter
+  MetarReportRec Report;  // the whole decoded report (the airport section's words)
 };
 struct ReleaseStateRec {
   char Label[3][24];      // "%s (%s)" of ICAO and IATA, or the ICAO: departure, destination, alternate

@@ -1,0 +1,31 @@
+// The closing sections of the dispatch release, written after the load plan: remarks, flight risks,
+// the dispatch messages of an IN release, the airport and runway data of the departure, destination
+// and alternate, the reference links and the aircraft and airport reference data; and the release's
+// NOTAM section. Every line goes through WriteBoth (Documents/ReleaseFiles.h).
+#pragma once
+#include "Platform/Api/Files.h"
+
+namespace vt {
+
+// The release's NOTAM section: the departure's ("DEPT"), the destination's approach and arrival and
+// the alternate's approach and arrival NOTAMs, each "ICAO text" wrapped. Returns the count written.
+int WriteReleaseNotams(vplat::File* textFile, vplat::File* htmlFile, int leg);
+
+// Remarks, flight risks, messages, airport and runway data, reference links and reference data.
+void WriteReleaseRemarks(vplat::File* textFile, vplat::File* htmlFile, int type, int leg);
+
+// One airport's block of "AIRPORT & RUNWAY DATA:". windDirection below 0 is variable; windSpeed and
+// gust -1 unknown; pressure (hundredths of an inch) at or below -1 none; stationDistance in NM from
+// the airport to the station whose weather is used. 1 written; 0 for a negative airport index.
+int WriteAirportWeather(vplat::File* textFile, vplat::File* htmlFile, int airportIndex, int isDeparture,
+                        int windDirection, int windSpeed, int gust, int leg, int temperature, int pressure,
+                        int fieldElevation, int stationDistance);
+
+// A clock time hhmm less minutes, wrapped into the day: 10 less 45 minutes is 23:25.
+int ClockMinus(int hhmm, int minutes);
+
+// The flight category from the ceiling and the visibility in feet: 1 "CAT III" .. 7 "VFR".
+int FlightCategory(int ceilingFeet, int visibilityFeet);
+const char* FlightCategoryText(int category);
+
+}  // namespace vt
