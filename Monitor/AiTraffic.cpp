@@ -22,6 +22,9 @@
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/Airports.h"
+#include "WorldData/Runways.h"
+#include "WorldData/Schedule.h"
 
 namespace vt {
 
@@ -30,6 +33,8 @@ int ActiveFrozenCount = 0;
 NearestAiRec NearestAi;
 FsuipcAiRec FsuipcAi;
 int CollisionState = 0;
+int LongRangeCountdown = 0;
+int AiDumpRequested = 0;
 int CollisionShowing = 0;
 int& CollisionCounter = CollisionPauseCount;
 
@@ -252,12 +257,46 @@ void CleanUp() {
   }
 }
 
+// Step 6: the settings, one line per object and the frozen count, once per request.
+void DumpScan() {
+  const OptionSettingsRec& o = OptionSettings;
+  LogFormat("FSUIPC Interface = %d, SimConnect Interface = %d, Disable Protection = %d, On Ground = %d, "
+            "Landing/Taxi Lights = %d, Protection Distance = %d, Protection Angle = %d, Protection Height = %d, "
+            "Current Height = %d, Current Heading = %d.",
+            FsuipcLinkOpen() ? 1 : 0, SimConnectLinkOpen ? 1 : 0, o.DISABLE_PROTECT, FlightSensors.onGround,
+            FlightSensors.landingLights, o.PROTECTION_ZONE, o.PROTECTION_ANGLE, o.PROTECTION_HEIGHT, FlightSensors.agl,
+            static_cast<int>(FlightSensors.headingTrue));
+  for (int i = 0; i < AiObjectTable.Count && i < kMaxAiObjects; ++i) {
+    const AiObjectRow& r = AiObjectTable.Rows[i];
+    LogFormat("#%d %s %s %s %s %f/%f/%d hdg %d spd %d gnd %d", static_cast<int>(r.ObjectId), r.Category, r.AtcId,
+              r.AtcModel, r.TrafficState, r.Latitude, r.Longitude, static_cast<int>(r.Altitude),
+              static_cast<int>(r.Heading), static_cast<int>(r.GroundSpeed), static_cast<int>(r.OnGround));
+  }
+  LogFormat("Active Frozen Aircraft = %d", ActiveFrozenCount);
+  AiDumpRequested = 0;
+}
+
 void SimConnectPath() {
   ScanAiObjects();
   int radius = kDefaultRadius;
   if (!FlightSensors.onGround) radius *= 2;
   if (OptionSettings.PROTECTION_ZONE >= 101) radius = OptionSettings.PROTECTION_ZONE * 2;
+  // The long-range scan towards a destination whose parking is not loaded yet.
+  const int dest = CurrentFlight.DestIdx;
+  if (LongRangeCountdown > 0) LongRangeCountdown--;
+  if (dest >= 0 && dest < kAirportSlots && MonitorStage >= 4 &&
+      std::strcmp(ParkingSpotTable.Icao, CurrentFlight.Dest) != 0) {
+    const double nm = GreatCircle(nullptr, FlightSensors.latitude, FlightSensors.longitude, AirportTable.Lat[dest],
+                                  AirportTable.Lon[dest]);
+    if (nm < 30 && LongRangeCountdown == 0) {
+      const double range = nm + 2 < 30 ? nm + 2 : 30;
+      radius = static_cast<int>(range * kMetresPerNm);
+      LogFormat("Preparing for a long-range scan of %d meters.", radius);
+      LongRangeCountdown = 32;
+    }
+  }
   if (MissionRunning) radius = 100000;
+  if (AiDumpRequested) DumpScan();
   RequestObjectsByType(radius, 1);
 }
 
@@ -357,6 +396,8 @@ void ResetAiTrafficState() {
   FsuipcAi = FsuipcAiRec{};
   CollisionState = 0;
   CollisionShowing = 0;
+  LongRangeCountdown = 0;
+  AiDumpRequested = 0;
 }
 
 }  // namespace vt

@@ -49,6 +49,9 @@ extern FsuipcAiRec FsuipcAi;
 // The collision countdown is CollisionCounter (Monitor/PendingHeaderValues.h); the response state:
 // 0 new, 1 handled, 2 .. 4 counting down.
 extern int CollisionState;
+// The long-range scan's countdown (scans) and the device's request for a diagnostic dump of the scan.
+extern int LongRangeCountdown;
+extern int AiDumpRequested;
 
 // The protection's freeze decision for one AI aircraft on the ground: 1 freeze.
 int FreezeDecision(double aiLat, double aiLon, double aiHeading, double userLat, double userLon, double userSpeed);

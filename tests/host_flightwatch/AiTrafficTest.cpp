@@ -8,6 +8,8 @@
 #include "SimHost/FsuipcServer.h"
 #include "SimHost/Session.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/Airports.h"
+#include "WorldData/Schedule.h"
 #include "tests/host_flightwatch/FlightWatchFixture.h"
 
 namespace {
@@ -174,6 +176,28 @@ TEST_F(AiTraffic, OfTheSlotsFsuipcClaimsOnlyThe96ItsRecordsHoldAreRead) {
   EXPECT_EQ(vt::FsuipcAi.Slots, 96);
   EXPECT_EQ(vt::FsuipcAi.Used, 96);
   EXPECT_EQ(vt::ActiveFrozenCount, 0);
+}
+
+TEST_F(AiTraffic, NearADestinationWithoutItsParkingTheScanReachesOutOnceIn32AndADumpIsLogged) {
+  FlyingAt(4);
+  Airborne(3000);
+  vt::ResetAirportState();
+  vt::AirportTable.Count = 1;
+  std::snprintf(vt::AirportTable.Icao[0], vt::kIcaoSize, "KPDX");
+  vt::AirportTable.Lat[0] = kLat - 20.0 / 60.0;  // 20 NM south
+  vt::AirportTable.Lon[0] = kLon;
+  std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KPDX");
+  vt::CurrentFlight.DestIdx = 0;
+  simhost::AddAiObject(Object("Airplane", "N5AI", 3000, 0));
+  Link();
+  vt::AiDumpRequested = 1;
+  Update(18 * 32);
+  EXPECT_EQ(Logged("Preparing for a long-range scan of 40744 meters."), 1);
+  EXPECT_EQ(vt::AiDumpRequested, 0);
+  EXPECT_EQ(Logged("FSUIPC Interface = "), 1);
+  EXPECT_EQ(Logged("Active Frozen Aircraft = 0"), 1);
+  Update(18);
+  EXPECT_EQ(Logged("Preparing for a long-range scan of 40744 meters."), 2);  // after 32 more scans
 }
 
 }  // namespace
