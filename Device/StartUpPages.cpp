@@ -40,14 +40,13 @@ void ResetStartUpPagesState() {
 namespace {
 
 // Pages reached from here whose own issues draw them (the code changes the page only).
-constexpr int kPageSignOnCodeLogin = 1;
 constexpr int kPageAircraft = 39;
 constexpr int kPageWeather = 38;
 constexpr int kPageWeatherAhead = 71;
 constexpr int kPageInformation = 59;
 
 // Codes of the pages.
-constexpr int kCodeLogin = kPageSignOnCodeLogin;
+constexpr int kCodeLogin = 1;
 constexpr int kCodeOffline = 2;
 constexpr int kCodeSelectAirport = 3;
 constexpr int kCodeReturn = 9;
