@@ -13,6 +13,7 @@
 #include "Device/ScreenTable.h"
 #include "Device/SelectionPages.h"
 #include "Device/StatisticsPages.h"
+#include "Documents/Kneeboard.h"
 #include "Documents/PendingDocuments.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "Foundation/DiagnosticLog.h"

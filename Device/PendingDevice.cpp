@@ -36,16 +36,6 @@ int ReleaseGroundHolds() {
 }
 
 // ---- in-flight documents ----------------------------------------------------------------------
-// PENDING CopyReleaseToKneeboard
-int CopyReleaseToKneeboard(const char*, int, const char*) {
-  PendingDeviceProbe.KneeboardCopies++;
-  return PendingDeviceProbe.KneeboardResult;
-}
-// PENDING CopyToKneeboard
-int CopyToKneeboard(int) {
-  PendingDeviceProbe.KneeboardCopies++;
-  return PendingDeviceProbe.KneeboardResult;
-}
 void IcingPirepDanger() { PendingDeviceProbe.IcingRefreshes++; }  // PENDING IcingPirepDanger
 
 // ---- flight planning --------------------------------------------------------------------------

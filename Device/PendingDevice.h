@@ -23,10 +23,6 @@ constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h
 int ReleaseGroundHolds();
 
 // ---- in-flight documents ----------------------------------------------------------------------
-// Copies the latest dispatch release to the simulator kneeboard; below 0 on failure.
-int CopyReleaseToKneeboard(const char* airline, int sourceKind, const char* label);
-// Copies the mission messages to the simulator kneeboard; below 0 on failure.
-int CopyToKneeboard(int which);
 void IcingPirepDanger();  // refreshes the icing danger notices before page 37 opens
 
 // ---- flight planning --------------------------------------------------------------------------
@@ -56,8 +52,6 @@ struct PendingDeviceProbeRec {
   int32_t LastDrawCase = -99;
   int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
   int32_t ReleaseHoldCalls = 0;
-  int32_t KneeboardCopies = 0;
-  int32_t KneeboardResult = 0;   // what the kneeboard copies answer
   int32_t IcingRefreshes = 0;
   int32_t ReplanCalls = 0;
   int32_t ReplanMinutes = 0;     // what ReplanAfterDiversion answers

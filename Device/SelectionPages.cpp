@@ -19,6 +19,7 @@
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "Device/StatisticsPages.h"
+#include "Documents/Kneeboard.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"

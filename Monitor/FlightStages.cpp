@@ -17,6 +17,7 @@
 #include "Cabin/PendingCabin.h"
 #include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
+#include "Documents/Kneeboard.h"
 #include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"
 #include "Device/CommandProcessor.h"

@@ -8,6 +8,7 @@
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/SoundOutput.h"
+#include "Documents/Kneeboard.h"
 #include "Documents/PreflightFile.h"
 #include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"

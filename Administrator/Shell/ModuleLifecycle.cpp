@@ -26,6 +26,7 @@
 #include "Administrator/Shell/WeatherDownload.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/SoundOutput.h"
+#include "Documents/Kneeboard.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -290,9 +291,7 @@ int WriteKneeboardPlaceholder() {
     return -1;
   }
   // The simulator's own page is kept once, before it is first overwritten.
-  if (vplat::FileExists(page) && !vplat::FileExists(backup) && !HoldsPlaceholder(page)) {
-    if (vplat::FileCopy(page, backup, 0) != 0) return -2;
-  }
+  if (KeepKneeboardBackup(page, backup, HoldsPlaceholder(page) || IsOwnKneeboardPage(page)) < 0) return -2;
   vplat::File* f = vplat::FileOpen(temp, "w");
   if (!f) return -1;
   int wrote = vplat::FileWriteText(f, kKneeboardText) == 0;

@@ -178,17 +178,33 @@ TEST_F(DeviceTest, InitRstGoesToTheStartPageOfTheState) {
 
 TEST_F(DeviceTest, DispCopiesTheReleaseToTheKneeboardExceptOnLaterPrepar3d) {
   OnPage(58, 1);
+  // The kneeboard option off: the copy is done without writing anything.
+  vt::OptionSettings.KNEEBOARD = 0;
   vt::KeyDISP();
   EXPECT_EQ(vt::LaserFlashCount, 4);
-  EXPECT_EQ(vt::PendingDeviceProbe.KneeboardCopies, 1);
-  vt::PendingDeviceProbe.KneeboardResult = -2;
+  EXPECT_TRUE(ts::LogHas("Kneeboard option not selected"));
+  EXPECT_EQ(vt::ScratchpadMessages.Count, 0);
+  // On: the release is there but the simulator has no UIres folder to write the page into.
+  vt::OptionSettings.KNEEBOARD = 1;
+  char data[vt::kPathSize];
+  vt::DataFolder(data, sizeof data);
+  const std::string manifests = std::string(data) + "Manifests\\";
+  ASSERT_EQ(vplat::FolderCreateAll(manifests.c_str()), 0);
+  ASSERT_TRUE(ts::WriteFile(manifests + "Temp.txt", "RELEASE\r\n"));
   vt::KeyDISP();
   ASSERT_EQ(vt::ScratchpadMessages.Count, 1);
   EXPECT_STREQ(vt::ScratchpadMessages.Text[0], "NO ACCESS TO FILE");
   EXPECT_TRUE(ts::LogHas("SKD() reported -2."));
+  // Prepar3D 4 has no kneeboard page: the key copies nothing.
+  auto copies = [] {
+    int n = 0;
+    for (const std::string& m : ts::LogMessages()) n += m.rfind("CopyReleaseToKneeboard ", 0) == 0;
+    return n;
+  };
+  const int before = copies();
   vt::SimulatorKind.P3dVersion = 4;
   vt::KeyDISP();
-  EXPECT_EQ(vt::PendingDeviceProbe.KneeboardCopies, 2);
+  EXPECT_EQ(copies(), before);
   vt::SimulatorKind.P3dVersion = 0;
   EXPECT_EQ(vt::CurrentPage, 58);
 }

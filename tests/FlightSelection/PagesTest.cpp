@@ -167,12 +167,21 @@ TEST_F(Pages, OfferedFlightsPageThroughTheList) {
   EXPECT_EQ(vt::FlightChoices.Shown, 3);
 }
 
+// The kneeboard copies logged for a caller label.
+int KneeboardCopies(const std::string& label) {
+  int n = 0;
+  for (const std::string& m : ts::LogMessages())
+    n += m.rfind("CopyReleaseToKneeboard ", 0) == 0 && m.size() >= label.size() &&
+         m.compare(m.size() - label.size(), label.size(), label) == 0;
+  return n;
+}
+
 TEST_F(Pages, AcceptWritesManifestAndRelease) {
   Offer(500, 1000, "KBOS");
   vt::scpy(vt::FlightChoices.Entry[0].Alt, vt::kFlightCodeSize, "KBDL");
   vt::scpy(vt::FlightChoices.Entry[0].Flight.Alt, vt::kFlightCodeSize, "KBDL");
   Show(11);
-  const int copies = vt::PendingDeviceProbe.KneeboardCopies;
+  const int copies = KneeboardCopies("(11)");
   Press(Lsk(11));  // ACCEPT>
   EXPECT_EQ(vt::CurrentPage, 13);
   EXPECT_EQ(vt::SubPage, 0);
@@ -180,7 +189,7 @@ TEST_F(Pages, AcceptWritesManifestAndRelease) {
   EXPECT_EQ(vt::LegTableLastIndex(), 0);
   EXPECT_FALSE(ts::LogHas("Manifest not created nor written - 1"));
   EXPECT_EQ(vt::ManifestState.Built, 1);
-  EXPECT_EQ(vt::PendingDeviceProbe.KneeboardCopies, copies + 1);  // the release "11" and its copy
+  EXPECT_EQ(KneeboardCopies("(11)"), copies + 1);  // the release "11" and its copy
   char manifest[vt::kPathSize];
   ASSERT_GT(vt::ManifestFilePath(manifest, sizeof manifest, "KBOS"), 0);
   EXPECT_EQ(vplat::FileExists(manifest), 1);
@@ -214,14 +223,14 @@ TEST_F(Pages, ManifestThatCannotBeBuiltStillOpensTheAcceptedFlightWithoutFiles) 
   vt::AcceptManifestBuilder = [] { return -1; };
   vt::ManifestState.Built = 0;
   Show(11);
-  const int copies = vt::PendingDeviceProbe.KneeboardCopies;
+  const int copies = KneeboardCopies("(11)");
   Press(Lsk(11));  // ACCEPT>
   EXPECT_EQ(vt::CurrentPage, 13);
   EXPECT_EQ(vt::SubPage, 0);
   EXPECT_STREQ(vt::CurrentFlight.Dest, "KBOS");
   EXPECT_TRUE(ts::LogHas("Manifest not created nor written - 1"));
   EXPECT_EQ(vt::ManifestState.Built, 0);
-  EXPECT_EQ(vt::PendingDeviceProbe.KneeboardCopies, copies);  // no release "11"
+  EXPECT_EQ(KneeboardCopies("(11)"), copies);  // no release "11"
   char manifest[vt::kPathSize];
   ASSERT_GT(vt::ManifestFilePath(manifest, sizeof manifest, "KBOS"), 0);
   EXPECT_EQ(vplat::FileExists(manifest), 0);

@@ -23,11 +23,20 @@
 #include "SimLink/PendingGauge.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/e2e/InProcessRun.h"
+#include "tests/support/SimRootFixture.h"
 
 namespace {
 
 vplat::ModuleLinkage g_linkage = {vplat::kGaugeModuleId, vt::GaugeModuleInit, vt::GaugeModuleDeinit, 0, 0,
                                   vplat::kGaugeModuleVersion, {&vt::AcarsGaugeVcdub, &vt::FdrGauge, nullptr}};
+
+// Each copy of the release to the kneeboard starts with one of these lines.
+int KneeboardLogLines() {
+  int n = 0;
+  for (const std::string& m : ts::LogMessages())
+    n += m.rfind("Kneeboard: simulator root", 0) == 0 || m == "No Kneeboard available for dispatch release.";
+  return n;
+}
 
 class InProcessGauge : public e2e::InProcessRun {
  protected:
@@ -97,7 +106,7 @@ TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
     vt::PageKeyCodes.PageJump = 1;
     std::strcpy(vt::Scratchpad.Text, "AB");
     vt::Scratchpad.Length = 2;
-    int copies = vt::PendingDeviceProbe.KneeboardCopies;
+    const int copies = KneeboardLogLines();
     Press(k.x, k.y);
     EXPECT_EQ(vt::CurrentPage, k.page) << k.key;
     if (std::strcmp(k.key, "CLR") == 0) {
@@ -107,7 +116,7 @@ TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
       EXPECT_STREQ(vt::Scratchpad.Text, "DELETE");
     }
     if (std::strcmp(k.key, "DISP") == 0) {
-      EXPECT_EQ(vt::PendingDeviceProbe.KneeboardCopies, copies + 1);
+      EXPECT_EQ(KneeboardLogLines(), copies + 1);
     }
     if (std::strcmp(k.key, "MENU") == 0) {
       EXPECT_EQ(vt::MenuOverlay, 1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Documents/Kneeboard.h"
+#include "SimLink/SimState.h"
 #include "tests/Planning/ReleaseFlights.h"
 
 #if defined(VALTORINE_HAVE_LIBXML2)
@@ -98,6 +100,21 @@ TEST_F(ReleaseWorld, HtmlPreliminaryReleaseIsWellFormed) {
   for (const char* section : {"P R E L I M I N A R Y", "FUEL CALCULATION", "KPDX Winds Aloft not available",
                               "FLIGHT PLAN:", "* ATS Routing"})
     EXPECT_NE(r.preText.find(section), std::string::npos) << section;
+}
+
+TEST_F(ReleaseWorld, KneeboardPageIsWellFormedAndHoldsTheReleaseAsText) {
+  Flight1207();
+  vt::OptionSettings.KNEEBOARD = 1;
+  vt::SimulatorKind = vt::SimulatorKindRec{};
+  ASSERT_EQ(vplat::FolderCreateAll((root_ + "UIres").c_str()), 0);
+  ASSERT_EQ(vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0), 1);
+  ASSERT_EQ(vt::CopyReleaseToKneeboard("CSC", 0, "11"), 1);
+  const ParseResult r = Parse(ts::ReadFile(root_ + "UIres\\nobrief.htm"));
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(r.preCount, 1);
+  EXPECT_EQ(r.preText, Written("CASCADE_release_1207_KPDX.txt"));
+  EXPECT_NE(r.preText.find("<TEST&GO>"), std::string::npos);
+  for (const std::string& e : r.elements) EXPECT_TRUE(e != "maps" && e != "test") << e;
 }
 
 #else
