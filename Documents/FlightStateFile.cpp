@@ -1,5 +1,6 @@
 // The flight-state file's elements and its one item list (see FlightStateFile.h).
 #include "Documents/FlightStateFile.h"
+#include "Documents/FlightStateSettings.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -828,12 +829,16 @@ void WalkFlightState(StateIo& io) {
   // One block after the other; an addition goes into its block's place and raises kStateBuild.
   WalkFlightWide(io);
   WalkSimulatorAndMonitor(io);
+  WalkProfileLoadingAndAirlines(io);
   WalkDevice(io);
   WalkPageReturns(io);
   WalkNamesAndAirline(io);
+  WalkProfileAndOptionSwitches(io);
   WalkAirports(io);
   WalkFlight(io);
+  WalkProfilePilots(io);
   WalkAircraft(io);
+  WalkProfileTimingPairs(io);
   WalkSpotsAndRunways(io);
   WalkMonitorRecords(io);
   WalkFlightWatch(io);
@@ -847,8 +852,10 @@ void WalkFlightState(StateIo& io) {
   WalkMetars(io);
   WalkSpeech(io);
   WalkScoreSheet(io);
+  WalkFlightOptionValues(io);
   WalkInterfaceReaders(io);
   WalkMissions(io);
+  WalkPlanAndWeatherOptions(io);
   WalkLaterValues(io);
   StateText(io, FlightTrailText[0]);
   StateText(io, FlightTrailText[1]);

@@ -4,9 +4,11 @@
 // the file and its backup, and the airborne adjustment.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,14 @@ vplat::PanelServices& Panel() {
 constexpr double kLat = 47.5;   // cruise over western Washington
 constexpr double kLon = -121.0;
 constexpr int kAlt = 35000;
+
+// A record at its start values with every padding byte 0, so that whole-record comparisons see
+// only the fields.
+template <class T>
+void Fresh(T& record) {
+  std::memset(static_cast<void*>(&record), 0, sizeof record);
+  new (&record) T;
+}
 
 // The live state the file keeps, whole, for comparisons.
 struct Snapshot {
@@ -125,6 +135,9 @@ struct Snapshot {
     Add(s.bytes, cache, sizeof cache);
     Add(s.bytes, vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep);
     Add(s.bytes, vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest);
+    // The profile and the options whole: a refused file changes none of their bytes.
+    Add(s.bytes, &vt::ProfileSettings, sizeof vt::ProfileSettings);
+    Add(s.bytes, &vt::OptionSettings, sizeof vt::OptionSettings);
     return s;
   }
   bool operator==(const Snapshot& o) const { return bytes == o.bytes; }
@@ -178,6 +191,8 @@ class FlightStateTest : public ::testing::Test {
     vt::SimAircraft = vt::SimAircraftRec{};
     vt::CurrentFlight = vt::CurrentFlightRec{};
     vt::SessionStamp[0] = 0;
+    Fresh(vt::ProfileSettings);
+    Fresh(vt::OptionSettings);
   }
   // Where the simulator puts the aircraft.
   static void At(double lat, double lon, double indicatedAltitude, int onGround) {
@@ -263,6 +278,16 @@ class FlightStateTest : public ::testing::Test {
     vt::ContractStage.Pax = 88;
     vt::ContractStage.Cargo = 4200;
     vt::ContractStage.Special = 3;
+    // The profile's airlines and pilot, and options changed from their start values.
+    vt::ProfileSettings.AirlineCount = 2;
+    std::snprintf(vt::ProfileSettings.Airlines[0], vt::kProfileNameSize, "VTA");
+    std::snprintf(vt::ProfileSettings.Airlines[1], vt::kProfileNameSize, "XYZ");
+    vt::ProfileSettings.PilotCount = 1;
+    vt::ProfileSettings.Pilots[0] = {0x10007, "JANE DOE", 20240311, 15, 3, 3};
+    vt::ProfileSettings.CurrentPilot = 7;
+    vt::ProfileSettings.Weight = 0;
+    vt::OptionSettings.DISABLE_SPEED = 1;
+    vt::OptionSettings.SIM_AUTOSAVE_FILES = 3;
   }
   std::string SavePath() const { return saves_ + "VTA_B738.sav"; }
   std::string root_, saves_;
@@ -309,6 +334,14 @@ TEST_F(FlightStateTest, ACruiseIsSavedAndRestoredFieldByField) {
   // A waypoint's texts: region, name, airway, ident, type, frequency (then its position).
   const std::string waypoint("\x02\0K1\x08\0PORTLAND\0\0\x04\0KPDX\x01\0A\0\0", 2 + 2 + 2 + 8 + 2 + 2 + 4 + 2 + 1 + 2);
   EXPECT_NE(bytes.find(waypoint), std::string::npos);
+  // The profile's airline list (its count, then the codes) and its pilot list: count, then id, date,
+  // c, t, p and the name.
+  EXPECT_NE(bytes.find(std::string("\x02\0\0\0\x03\0VTA\x03\0XYZ", 14)), std::string::npos);
+  const std::string pilot(
+      "\x01\0\0\0"
+      "\x07\0\x01\0" "\xB7\xD7\x34\x01" "\x0F\0\0\0" "\x03\0\0\0" "\x03\0\0\0" "\x08\0" "JANE DOE",
+      4 + 5 * 4 + 2 + 8);
+  EXPECT_NE(bytes.find(pilot), std::string::npos);
 
   ClearLive();
   std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
@@ -323,11 +356,141 @@ TEST_F(FlightStateTest, ACruiseIsSavedAndRestoredFieldByField) {
   EXPECT_STREQ(vt::Logbook[2].ACType, "B738");
   EXPECT_EQ(vt::Logbook[1].Payload, 12001);
   EXPECT_STREQ(vt::MessageQueue.Entries[0].Line1, "RIDE REPORTS SMOOTH FL350");
+  EXPECT_STREQ(vt::ProfileSettings.Pilots[0].Name, "JANE DOE");
+  EXPECT_EQ(vt::OptionSettings.SIM_AUTOSAVE_FILES, 3);
   // Reads are the stored count plus the count itself; the log says the items read before it.
   char line[512];
   std::snprintf(line, sizeof line, "Restored %u bytes from %s @ Lat %f Long %f Alt %d", count, SavePath().c_str(), kLat,
                 kLon, kAlt);
   EXPECT_TRUE(ts::LogHas(line)) << line;
+}
+
+// Every value of the profile and the options that a flight runs with comes back from the file. The
+// records are filled with one byte pattern before the save and another before the restore; each
+// byte is then the saved one (or the terminator of a text read back), except in the fields the
+// file does not keep (set alike in both), where both patterns hold the start values. A value left
+// out of the file shows as a run of the second pattern.
+struct Span {
+  size_t at, size;
+};
+#define PROFILE_FIELD(f) Span{offsetof(vt::ProfileSettingsRec, f), sizeof(vt::ProfileSettingsRec::f)}
+#define OPTION_FIELD(f) Span{offsetof(vt::OptionSettingsRec, f), sizeof(vt::OptionSettingsRec::f)}
+// The space between the end of field a and the start of field b.
+#define GAP(rec, a, b) Span{offsetof(rec, a) + sizeof(rec::a), offsetof(rec, b) - offsetof(rec, a) - sizeof(rec::a)}
+
+// The installation's folders and files, what only the administrator or a run's start reads, and the
+// options file's bookkeeping; then the padding before the first double and at the end of each record.
+const std::vector<Span>& ProfileNotKept() {
+  static const std::vector<Span> spans = {
+      PROFILE_FIELD(LogRoot),   PROFILE_FIELD(Backup),    PROFILE_FIELD(Supports),       PROFILE_FIELD(SoRoot),
+      PROFILE_FIELD(MrRoot),    PROFILE_FIELD(Email),     PROFILE_FIELD(Font),           PROFILE_FIELD(FlightPlanPath),
+      PROFILE_FIELD(MetarType), PROFILE_FIELD(MetarFormat), PROFILE_FIELD(MetarData),    PROFILE_FIELD(MetarPath2),
+      PROFILE_FIELD(MetarSource), PROFILE_FIELD(AltMetarData),
+      GAP(vt::ProfileSettingsRec, ConfigLogLevel, BrakeAddScrub),
+      Span{offsetof(vt::ProfileSettingsRec, BrakeBleedAir) + 4,
+           sizeof(vt::ProfileSettingsRec) - offsetof(vt::ProfileSettingsRec, BrakeBleedAir) - 4},
+  };
+  return spans;
+}
+const std::vector<Span>& OptionsNotKept() {
+  static const std::vector<Span> spans = {
+      OPTION_FIELD(DONT_DISPLAY_OPTIONS), OPTION_FIELD(DONT_DISPLAY_AIRCRAFT), OPTION_FIELD(DONT_DISPLAY_AIRLINE),
+      OPTION_FIELD(AUTO_AIRLINE_LOG), OPTION_FIELD(AUTOSCAN_AIRCRAFT_ON_START), OPTION_FIELD(DEFAULT_CAN_BE_OPEN),
+      OPTION_FIELD(DISABLE_ORVOSOUND), OPTION_FIELD(ENABLE_LS_MAPPING_EDITS), OPTION_FIELD(ENABLE_NEW_AIRPORT_IDS),
+      OPTION_FIELD(USE_INTERNET_WEATHER), OPTION_FIELD(USE_NETWORK_DOCUMENTS_PATH), OPTION_FIELD(P3D4),
+      OPTION_FIELD(P3D5), OPTION_FIELD(DONT_DISPLAY_CONFIG), OPTION_FIELD(WXSITE1), OPTION_FIELD(WXFILE_URL),
+      OPTION_FIELD(WXGET1), OPTION_FIELD(WINDSITE1), OPTION_FIELD(WINDGET1), OPTION_FIELD(WXSITE2),
+      OPTION_FIELD(WXGET2), OPTION_FIELD(WINDSITE2), OPTION_FIELD(WINDGET2), OPTION_FIELD(PATH_NAVDATA),
+      OPTION_FIELD(PATH_DISPATCH_TXT), OPTION_FIELD(PATH_DISPATCH_HTM), OPTION_FIELD(DispatchUrls),
+      OPTION_FIELD(DispatchUrlCount), OPTION_FIELD(OptionItemCount), OPTION_FIELD(OptionsLoadCount),
+      OPTION_FIELD(OptionsBackupMade), OPTION_FIELD(OptionsRewriteAllowed),
+      GAP(vt::OptionSettingsRec, RUNWAY_DETECT, RUNWAY_FACTOR_FOR_SCHEDULE),
+      Span{offsetof(vt::OptionSettingsRec, OptionsRewriteAllowed) + 4,
+           sizeof(vt::OptionSettingsRec) - offsetof(vt::OptionSettingsRec, OptionsRewriteAllowed) - 4},
+  };
+  return spans;
+}
+
+// Pattern `which` (0 or 1) at byte i: never 0, and the two differ at every byte.
+uint8_t PatternByte(size_t i, int which) {
+  const auto p = static_cast<uint8_t>(1 + (i * 131 + 7) % 250);
+  return which ? static_cast<uint8_t>(p ^ 0xFF) : p;
+}
+
+// Fills a record with a pattern; the fields not kept, the table counts (full tables) and the airline
+// that names the file are set alike in both patterns.
+template <class T>
+void FillPattern(T& record, int which, const std::vector<Span>& notKept) {
+  T start;
+  auto* b = reinterpret_cast<uint8_t*>(&record);
+  for (size_t i = 0; i < sizeof record; ++i) b[i] = PatternByte(i, which);
+  for (const Span& s : notKept) std::memcpy(b + s.at, reinterpret_cast<const uint8_t*>(&start) + s.at, s.size);
+}
+void FillSettings(int which) {
+  FillPattern(vt::ProfileSettings, which, ProfileNotKept());
+  FillPattern(vt::OptionSettings, which, OptionsNotKept());
+  vt::ProfileSettingsRec& p = vt::ProfileSettings;
+  p.AirlineCount = vt::kMaxProfileAirlines;
+  p.DispatcherCount = vt::kMaxDispatchers;
+  p.PilotCount = vt::kMaxPilots;
+  std::memset(p.CurrentAirline, 0, sizeof p.CurrentAirline);
+  std::snprintf(p.CurrentAirline, sizeof p.CurrentAirline, "VTA");
+}
+
+// The runs of bytes of a record that the restore did not bring back: "offset+length" each.
+template <class T>
+std::vector<std::string> LostRuns(const T& record, const T& saved, const T& other) {
+  const auto* b = reinterpret_cast<const uint8_t*>(&record);
+  const auto* s = reinterpret_cast<const uint8_t*>(&saved);
+  const auto* o = reinterpret_cast<const uint8_t*>(&other);
+  std::vector<std::string> runs;
+  size_t runStart = 0, runLength = 0;
+  auto close = [&] {
+    // Shorter runs are the padding after character arrays and single bytes (checked by name below).
+    if (runLength >= 4) runs.push_back(std::to_string(runStart) + "+" + std::to_string(runLength));
+    runLength = 0;
+  };
+  for (size_t i = 0; i < sizeof record; ++i) {
+    if (s[i] == o[i] || b[i] == s[i] || b[i] == 0) {  // alike, restored, or a text's terminator
+      close();
+      continue;
+    }
+    if (b[i] != o[i]) runs.push_back("unexpected value at " + std::to_string(i));
+    if (runLength++ == 0) runStart = i;
+  }
+  close();
+  return runs;
+}
+
+TEST_F(FlightStateTest, TheProfileAndTheOptionsOfTheFlightComeBackWhole) {
+  Cruise();
+  FillSettings(0);
+  const vt::ProfileSettingsRec savedProfile = vt::ProfileSettings;
+  const vt::OptionSettingsRec savedOptions = vt::OptionSettings;
+  ASSERT_EQ(vt::SaveFlight(), 1);
+
+  FillSettings(1);
+  const vt::ProfileSettingsRec otherProfile = vt::ProfileSettings;
+  const vt::OptionSettingsRec otherOptions = vt::OptionSettings;
+  ASSERT_EQ(vt::RestoreFlight(1), 1);
+
+  EXPECT_EQ(LostRuns(vt::ProfileSettings, savedProfile, otherProfile), std::vector<std::string>{});
+  EXPECT_EQ(LostRuns(vt::OptionSettings, savedOptions, otherOptions), std::vector<std::string>{});
+  // The single-byte values and the two-character texts, whose loss a short run would not show.
+  const vt::OptionSettingsRec& o = vt::OptionSettings;
+  EXPECT_EQ(o.KEY_BELTS, savedOptions.KEY_BELTS);
+  EXPECT_EQ(o.KEY_VCDU, savedOptions.KEY_VCDU);
+  EXPECT_EQ(o.KEY_SMOKING, savedOptions.KEY_SMOKING);
+  EXPECT_EQ(o.KEY_KEYBOARD, savedOptions.KEY_KEYBOARD);
+  EXPECT_EQ(o.FlightZuluTimes, savedOptions.FlightZuluTimes);
+  EXPECT_EQ(o.AtpActive, savedOptions.AtpActive);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(o.CrosswindSigns[i][0], savedOptions.CrosswindSigns[i][0]) << i;
+    EXPECT_EQ(o.WindSigns[i][0], savedOptions.WindSigns[i][0]) << i;
+  }
+  // The fields the file does not keep stay as the live state has them.
+  EXPECT_STREQ(vt::ProfileSettings.LogRoot, "Valtorine\\Data\\");
+  EXPECT_EQ(o.OptionsLoadCount, 0);
 }
 
 TEST_F(FlightStateTest, ElementsCutLongStringsAndKeepDoublesAsFloats) {

@@ -117,6 +117,7 @@ class RoundTrip : public MonitorFixture {
     simhost::SetVar('A', "AIRSPEED INDICATED", "knots", 240);
     Update(300);
     Airborne(40);
+    simhost::SetVar('A', "GEAR HANDLE POSITION", "bool", 1);
     simhost::SetVar('A', "VERTICAL SPEED", "feet per minute", -180);
     simhost::SetVar('A', "AIRSPEED INDICATED", "knots", 140);
     Update(40);
@@ -134,23 +135,31 @@ TEST_F(RoundTrip, AFlightSavedInCruiseAndRestoredAfterARestartLandsAsTheUninterr
   simhost::RaiseSystemEvent("FlightSaved", "Cruise.FLT");
   const int savePumps = PumpUntil([&] { return vplat::FileExists(save.c_str()) == 1; });
   ASSERT_GT(savePumps, 0);
-  // A restart: nothing of the flight is left on the gauge's side until the simulator loads it.
+  // A restart: nothing of the flight is left on the gauge's side until the simulator loads it, and
+  // the options read afresh say otherwise than those the flight was flown with (no touchdown attitude
+  // would count as clean).
   Start();
+  const int pitchLimit = vt::OptionSettings.LANDING_MAX_PITCH;
+  vt::OptionSettings.LANDING_MAX_PITCH = -1;
   ASSERT_EQ(vt::MonitorStage, 0);
   simhost::RaiseSystemEvent("FlightLoaded", "Cruise.FLT");
   const int loadPumps = PumpUntil([&] { return Logged("Attempting to restore for 3"); });
   ASSERT_GT(loadPumps, 0);
   ASSERT_EQ(vt::MonitorStage, 4);
   ASSERT_EQ(vt::CurrentFlight.FlightNo, 1207);
+  ASSERT_EQ(vt::OptionSettings.LANDING_MAX_PITCH, pitchLimit);
   ASSERT_NE(vt::StageTimes.off.hour + vt::StageTimes.off.minute + vt::StageTimes.off.day, 0);
   DescendAndLand();
   const Outcome restored = Outcome::Take();
   ASSERT_EQ(restored.monitorStage, 5);
   ASSERT_EQ(vt::Touchdown.Count, 1);
+  ASSERT_EQ(vt::Touchdown.CleanAttitude, 1);  // judged by the options the flight was flown with
 
-  // The same flight uninterrupted, with the same world updates where the other run saved and restored.
+  // The same flight uninterrupted, with the same world updates where the other run saved and restored,
+  // under the options it was flown with.
   simhost::ResetWorld();
   Start();
+  vt::OptionSettings.LANDING_MAX_PITCH = pitchLimit;
   Cruise();
   Pump(savePumps + loadPumps);
   DescendAndLand();
