@@ -4,15 +4,18 @@
 #include "Device/FlightWatchPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/SelectionPages.h"
 #include "Device/StartUpPages.h"
 #include "Device/StatisticsPages.h"
+#include "Foundation/Identity.h"
 #include "Monitor/Readiness.h"
 
 namespace vt {
 
 void ProcessPageCode(int page, int code) {
+  if (CurrentDeliverable == Deliverable::Vcom && VcomPageCode(page, &code)) return;
   if (StartUpPageCode(page, code)) return;
   if (LoadingPageCode(page, code)) return;
   if (SelectionPageCode(page, code)) return;

@@ -33,6 +33,7 @@ namespace vt {
 char HeaderTexts[kHeaderTexts][kHeaderTextSize] = {};
 int PageParkingBrake = 0;
 int PageDrawCount = 0;
+int VcomDrawCount = 0;
 
 namespace {
 
@@ -234,6 +235,7 @@ void ResetPageRendererState() {
   std::memset(HeaderTexts, 0, sizeof HeaderTexts);
   PageParkingBrake = 0;
   PageDrawCount = 0;
+  VcomDrawCount = 0;
 }
 
 }  // namespace vt

@@ -8,6 +8,12 @@ namespace vt {
 // Returns the page drawn (-1 with the device off, 0 for the MENU overlay). In the VCOM build the
 // powered device's pages are drawn by the VCOM's renderer (DrawVcomPage).
 int DrawVcduPage();
+// The VCOM's page renderer (Vcom/VcomFrame.cpp); VcomDrawCount counts its calls.
+void DrawVcomPage();
+extern int VcomDrawCount;
+// The VCOM's own handling of a key before the shared page cases (Vcom/VcomFrame.cpp): 1 when it took
+// the key; it may change the code to the one the shared case expects for the same action.
+int VcomPageCode(int page, int* code);
 // Begins the table for `page` and writes the header rows 0 and 1 ("%d/%d" of subPage over count).
 void WritePageHeader(int subPage, int subPageCount, const char* title, int page);
 // "HOT Remaining: %02d:%02d" of the de-icing holdover time, centred, large.

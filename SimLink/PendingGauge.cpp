@@ -14,9 +14,6 @@ PendingGaugeProbeRec PendingGaugeProbe;
 // ---- cockpit signal record --------------------------------------------------------------------
 int VlrSeatBeltSwitch = 0;  // PENDING VlrSeatBeltSwitch
 
-// ---- VCDU device ------------------------------------------------------------------------------
-void DrawVcomPage() { PendingGaugeProbe.DrawPageCalls++; }  // PENDING DrawVcomPage
-
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char*) { return 0; }  // PENDING TerminateProcessByName
 int VlrcaiStarted = 0;                                 // PENDING VlrcaiStarted

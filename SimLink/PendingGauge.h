@@ -21,17 +21,12 @@ extern int BeltSignInUse;     // set by GetBelts when the aircraft or the simula
 // ---- cockpit signal record (SimLink/CockpitSignals.h) -------------------------------------------
 extern int VlrSeatBeltSwitch;                 // the product's own seat-belt sign switch (FS9)
 
-// ---- VCDU device ------------------------------------------------------------------------------
-void DrawVcomPage();             // the VCOM page renderer
-
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char* name);
 extern int VlrcaiStarted;  // 1 when this library started the companion combat program
 
 // What the stand-ins above saw, for tests of the gauges until the owners' routines exist.
-struct PendingGaugeProbeRec {
-  int32_t DrawPageCalls = 0;  // DrawVcomPage calls
-};
+struct PendingGaugeProbeRec {};
 extern PendingGaugeProbeRec PendingGaugeProbe;
 
 }  // namespace vt

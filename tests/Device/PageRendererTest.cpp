@@ -67,12 +67,12 @@ TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {
   vt::MenuOverlay = 1;
   vt::BeginScreen(7);
   vt::DrawVcduPage();
-  EXPECT_EQ(vt::PendingGaugeProbe.DrawPageCalls, 1);
+  EXPECT_EQ(vt::VcomDrawCount, 1);
   EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
   EXPECT_EQ(vt::ScreenTable.Page, 7);  // no MENU overlay on the VCOM
   vt::UnitPowered = 0;
   vt::DrawVcduPage();
-  EXPECT_EQ(vt::PendingGaugeProbe.DrawPageCalls, 1);
+  EXPECT_EQ(vt::VcomDrawCount, 1);
   EXPECT_EQ(vt::ScreenTable.Page, -1);
   vt::SetDeliverable(vt::Deliverable::Vcdub);
 }

@@ -348,7 +348,7 @@ class InProcessVcom : public e2e::InProcessRun {
 };
 
 TEST_F(InProcessVcom, PaintsByRowAndColumnWithThePageId) {
-  EXPECT_EQ(vt::PendingGaugeProbe.DrawPageCalls, 1);  // the first update renders the page
+  EXPECT_EQ(vt::VcomDrawCount, 1);  // the first update renders the page
   vt::UnitPowered = 1;
   vt::CurrentPage = 10;
   vt::BindPageKeys(0, 0, 0, 1);
