@@ -109,7 +109,9 @@ void DrawVcomCatalogue(int page) {
     DrawConfirmExit();
     return;
   }
-  DrawVcomStartPage(page);
+  if (DrawVcomStartPage(page)) return;
+  if (DrawVcomDispatchPage(page)) return;
+  DrawVcomLoadingPage(page);
 }
 
 // Only RST is offered (F1..F9 all off): RST acts on the page itself.
@@ -156,6 +158,10 @@ int VcomPageCode(int page, int* code) {
   if (*code == kVcomKeyRst && !OnlyRstOffered()) {
     VcomExitPage = page;
     SetPage(kVcomConfirmExit);
+    DrawVcomPage();
+    return 1;
+  }
+  if ((page == 57 || page == 65) && VcomPaxStep(*code)) {
     DrawVcomPage();
     return 1;
   }

@@ -13,8 +13,25 @@ extern int VcomAirportKeyCount;
 constexpr int kVcomPilotRows = 8;
 int VcomPilotCount();
 
+// The flight review's adjusted block time (minutes), set by AdjustedBlockTime.
+extern int VcomAdjustedBlockMinutes;
+// The pilot's passenger count of pages 57 and 65 (0: generate).
+extern int VcomPaxCount;
+// Set by the pages that halt loading (the aborted load); the command processor reads it.
+extern int VcomLoadHalt;
+
+// Climb, cruise and descent minutes of a leg by the aircraft's climb rate and speeds with the wind
+// component, plus the ground minutes and 1; every division truncates. The planned minutes when the
+// climb rate or a speed plus wind is below 1. Stores the result in VcomAdjustedBlockMinutes.
+int AdjustedBlockTime(int distance, int groundMinutes, int altitude, int wind, int plannedMinutes);
+// Pages 57 and 65: F1 +10, F2 +1, F3 -10, F4 -1, F5 +100, F6 -100 (never below 0). 1 when the code
+// is one of them.
+int VcomPaxStep(int code);
+
 // Each group draws its pages; 1 when the page is one of the group's.
 int DrawVcomStartPage(int page);
+int DrawVcomDispatchPage(int page);
+int DrawVcomLoadingPage(int page);
 
 void ResetVcomPagesState();
 

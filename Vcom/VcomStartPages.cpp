@@ -299,6 +299,9 @@ void DrawSelectLocation() {
 
 void ResetVcomPagesState() {
   VcomDebugMode = 0;
+  VcomAdjustedBlockMinutes = 0;
+  VcomPaxCount = 0;
+  VcomLoadHalt = 0;
   VcomAirportKeyCount = 0;
   for (int& k : VcomAirportKeys) k = 0;
 }

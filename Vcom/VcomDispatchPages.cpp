@@ -1,0 +1,202 @@
+// The VCOM's dispatch and flight selection pages: commitments (6), flight unavailable (12), time
+// constraint (15), the passenger count (57, 65), and the adjusted block time of the flight review.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Device/ScreenTable.h"
+#include "Device/StatisticsPages.h"
+#include "Foundation/DateTime.h"
+#include "Foundation/Logbook.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Foundation/Units.h"
+#include "Vcom/VcomFrame.h"
+#include "Vcom/VcomPages.h"
+#include "WorldData/AircraftConfig.h"
+#include "WorldData/AirlineConfig.h"
+#include "WorldData/Airports.h"
+#include "WorldData/FlightSelection.h"
+#include "WorldData/Schedule.h"
+
+namespace vt {
+
+int VcomAdjustedBlockMinutes = 0;
+int VcomPaxCount = 0;
+
+int AdjustedBlockTime(int distance, int groundMinutes, int altitude, int wind, int plannedMinutes) {
+  const int climbRate = AircraftConfig.CLIMBFPM;
+  const int climb = AircraftConfig.CLIMBSPEED + wind;
+  const int descent = AircraftConfig.DESCENTSPEED + wind;
+  const int cruise = AircraftConfig.CRUISESPEED + wind;
+  // Every divisor is an aircraft value with the wind: an aircraft without them keeps the plan.
+  if (climbRate < 1 || climb < 1 || descent < 1 || cruise < 1) {
+    VcomAdjustedBlockMinutes = plannedMinutes;
+    return plannedMinutes;
+  }
+  const int t = altitude / climbRate;
+  const int dc = t * (climb / 60);
+  const int dd = t * (descent / 60);
+  const int mcr = ((distance - dd - dc) * 100 / cruise) * 60 / 100;
+  const int md = (dd * 100 / descent) * 60 / 100;
+  const int mc = (dc * 100 / climb) * 60 / 100;
+  VcomAdjustedBlockMinutes = mc + groundMinutes + md + mcr + 1;
+  return VcomAdjustedBlockMinutes;
+}
+
+namespace {
+
+constexpr int kCommitmentRows = 4;
+
+// Equal but for letter case.
+bool SameText(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    const char x = (*a >= 'a' && *a <= 'z') ? static_cast<char>(*a - 32) : *a;
+    const char y = (*b >= 'a' && *b <= 'z') ? static_cast<char>(*b - 32) : *b;
+    if (x != y) return false;
+    if (!x) return true;
+  }
+}
+bool SameIcao(const char* a, const char* b) { return a[0] && SameText(a, b); }
+
+int MinutesOfDay(int hhmm) { return hhmm - 40 * (hhmm / 100); }
+
+const char* ClockSuffix() { return OptionSettings.USE_ZULU_TIME ? "Z" : "L"; }
+
+bool OpenCommitment(const logrec& r) { return r.Status == 0 && r.PilotNo == ProfileSettings.CurrentPilot; }
+
+// ---- 6 ------------------------------------------------------------------------------------------
+void DrawCommitments() {
+  WriteVcomPageHeader("Commitments", 6);
+  VcomLine(2, 1, "Flt  From  To  Expr Aircraft");
+  int y = 0, d = 0, h = 0, m = 0;
+  GetZuluTime(&y, &d, &h, &m);
+  int row = 3;
+  for (int i = 0; i < LogCount && row < 3 + kCommitmentRows; ++i) {
+    const logrec& r = Logbook[i];
+    if (!OpenCommitment(r)) continue;
+    char aircraft[48];
+    std::snprintf(aircraft, sizeof aircraft, "%.15s-%.15s", r.ACType, r.ACID);
+    aircraft[20] = 0;
+    const int elapsed =
+        MinutesBetween(y, d, h, m, std::abs(static_cast<int>(r.OutYear)), r.OutDay, r.OutHour, r.LogOutMin);
+    const int hours = AirlineConfig.DROPHOURS - elapsed / 60;
+    VcomTextF(row, 1, kColourGreen, "%4d %4s %4s %4d %s", r.Logno, r.SRC, r.DST, hours, aircraft);
+    if (hours < 8) VcomTextF(row, 16, kColourWhite, "%4d", hours);
+    ++row;
+  }
+  VcomText(11, kVcomCentre, "F9=Return", kColourBlue);
+  VcomKeys(VcomF(9) | kVcomRst);
+  PageLive = 0;
+}
+
+// ---- 12 -----------------------------------------------------------------------------------------
+void DrawFlightUnavailable() {
+  WriteVcomPageHeader("Flight Unavailable", 12);
+  VcomTextF(2, kVcomCentre, kColourGreen, "No flights available from %s", CurrentAirport.Icao);
+  const int now = ScheduleTimeNow;
+  VcomTextF(3, kVcomCentre, kColourGreen, "at current time of %02d%02d%s", now / 60, now % 60, ClockSuffix());
+  int fromHere = 0, ofType = 0;
+  int later = -1, earlier = -1;
+  int laterBest = 9999, earlierBest = 9999;
+  for (int i = 0; i < ScheduleCount; ++i) {
+    const ScheduledFlight& e = ScheduleTable[i];
+    if (!SameIcao(e.From, CurrentAirport.Icao)) continue;
+    ++fromHere;
+    if (e.Type[0] && !SameText(e.Type, AircraftConfig.TYPE)) continue;
+    ++ofType;
+    if (e.Dep < 0) continue;
+    const int minutes = MinutesOfDay(e.Dep);
+    if (minutes > now && minutes < laterBest) {
+      laterBest = minutes;
+      later = i;
+    }
+    if (minutes < now && minutes < earlierBest) {
+      earlierBest = minutes;
+      earlier = i;
+    }
+  }
+  const int next = later >= 0 ? later : earlier;
+  if (ScheduleCount <= 0) {
+    VcomLine(5, kVcomCentre, "No Scheduled flights available.");
+  } else if (fromHere == 0) {
+    VcomTextF(5, kVcomCentre, kColourGreen, "No scheduled flights from %s.", CurrentAirport.Icao);
+  } else if (ofType == 0) {
+    VcomLine(5, kVcomCentre, "No scheduled flights are available");
+    VcomTextF(6, kVcomCentre, kColourGreen, "for a %s type aircraft", AircraftConfig.TYPE);
+  } else if (next >= 0) {
+    const ScheduledFlight& e = ScheduleTable[next];
+    VcomTextF(5, kVcomCentre, kColourGreen, "Next flight: %d to %s at %d:%02d%s", e.FlightNumber, e.To, e.Dep / 100,
+              e.Dep % 100, ClockSuffix());
+  } else {
+    VcomLine(5, kVcomCentre, "No next flight found.");
+  }
+  VcomLine(7, kVcomCentre, "You may change your time constraint");
+  if (AirlineConfig.CHARTERPCT > 0 && AirlineConfig.CHARTERMAX > 0) {
+    VcomLine(8, kVcomCentre, "or you may reset and try again to");
+    VcomLine(9, kVcomCentre, "see if any charter flights appear.");
+  } else {
+    VcomLine(8, kVcomCentre, "or try a time nearer departure time");
+    VcomLine(9, kVcomCentre, "or try with another aircraft type.");
+  }
+  VcomText(11, kVcomCentre, "F9=Return", kColourBlue);
+  VcomKeys(VcomF(9) | kVcomRst);
+  PageLive = 0;
+}
+
+// ---- 15 -----------------------------------------------------------------------------------------
+void DrawTimeConstraint() {
+  WriteVcomPageHeader("Time Constraint", 15);
+  VcomTextF(2, 1, kColourGreen, "The %s flights presented on your", AirlineConfig.SHORTNAME);
+  VcomLine(3, 1, "selection list are limited by the time");
+  VcomLine(4, 1, "constraint below, which you can change.");
+  VcomLine(6, 1, "Maximum duration of selected flights:");
+  // The search's limit, which the airline's DEFTIMELIMIT starts and F1/F2 change.
+  VcomTextF(8, 17, kColourGreen, "%dH %02dM", MaxFlightMinutes / 60, MaxFlightMinutes % 60);
+  VcomText(10, 1, "F1=Decrease", kColourBlue);
+  VcomText(11, 1, "F2=Increase", kColourBlue);
+  VcomText(10, 22, "F3=Accept", kColourBlue);
+  VcomText(11, 22, "F9=Cancel", kColourBlue);
+  VcomKeys(VcomF(1) | VcomF(2) | VcomF(3) | VcomF(9) | kVcomRst);
+  PageLive = 0;
+}
+
+// ---- 57 and 65 ----------------------------------------------------------------------------------
+void DrawPaxCount(int page) {
+  WriteVcomPageHeader(page == 57 ? "Specify PAX" : "Revise PAX Count", page);
+  char weight[24];
+  FormatWeight(CurrentFlight.Payload, ProfileSettings.Weight, 0, weight, 7);
+  VcomTextF(4, kVcomCentre, kColourGreen, "Total Payload: %s", weight);
+  VcomTextF(6, kVcomCentre, kColourGreen, "PAX for this flight: %d", VcomPaxCount);
+  VcomLine(7, kVcomCentre, "(leave zero to generate)");
+  VcomText(9, 1, "F1=Inc x10 F3=Dec x10 F5=Inc x100", kColourBlue);
+  VcomText(10, 1, "F2=Inc x1  F4=Dec x1  F6=Dec x100", kColourBlue);
+  VcomText(11, 1, "F7=Accept             F9=Return", kColourBlue);
+  VcomKeys(VcomF(1) | VcomF(2) | VcomF(3) | VcomF(4) | VcomF(5) | VcomF(6) | VcomF(7) | VcomF(9));
+  PageLive = 0;
+}
+
+}  // namespace
+
+int VcomPaxStep(int code) {
+  static const int kSteps[] = {10, 1, -10, -1, 100, -100};
+  if (code < 1 || code > 6) return 0;
+  VcomPaxCount += kSteps[code - 1];
+  if (VcomPaxCount < 0) VcomPaxCount = 0;
+  return 1;
+}
+
+int DrawVcomDispatchPage(int page) {
+  switch (page) {
+    case 6: DrawCommitments(); break;
+    case 12: DrawFlightUnavailable(); break;
+    case 15: DrawTimeConstraint(); break;
+    case 57:
+    case 65: DrawPaxCount(page); break;
+    default: return 0;
+  }
+  return 1;
+}
+
+}  // namespace vt
