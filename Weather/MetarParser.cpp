@@ -13,6 +13,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Weather/MetarReport.h"
 #include "Weather/PendingWeather.h"
+#include "Weather/RunwayCondition.h"
 #include "Weather/WeatherContext.h"
 #include "Weather/WeatherSources.h"
 

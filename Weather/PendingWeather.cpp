@@ -6,8 +6,6 @@ namespace vt {
 
 PendingWeatherProbeRec PendingWeatherProbe;
 
-// PENDING UpdateRunwayCondition: the runway condition of the destination is not recomputed yet.
-void UpdateRunwayCondition() { PendingWeatherProbe.runwayConditionUpdates++; }
 
 // PENDING WeatherWarnings: no hazard advisories yet; counts what the probe says.
 int WeatherWarnings(const char*, int) { return PendingWeatherProbe.warnings; }

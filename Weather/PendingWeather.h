@@ -5,9 +5,6 @@
 
 namespace vt {
 
-// Runway condition and braking: recomputes the destination's runway condition from
-// DestinationWeather.
-void UpdateRunwayCondition();
 // Weather hazards: the hazard advisories of an airport from MetarReport and MetarText; the number
 // of hazards counted.
 int WeatherWarnings(const char* ident, int airportIndex);
@@ -37,7 +34,6 @@ struct PendingWeatherProbeRec {
   RouteWaypointView waypoint[kPendingRouteWaypoints] = {};
   int cruiseAltitude = 0;
   int warnings = 0;
-  int runwayConditionUpdates = 0;
   int warningResets = 0;
 };
 extern PendingWeatherProbeRec PendingWeatherProbe;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "Weather/RunwayCondition.h"
 #include "tests/Weather/WeatherFixture.h"
 
 namespace {
@@ -618,7 +619,8 @@ TEST_F(WeatherWorld, DestinationAndLocalSnapshots) {
   EXPECT_EQ(vt::DestinationWeather.precipitation, 'R');
   EXPECT_EQ(vt::DestinationWeather.intensity, 'H');
   EXPECT_EQ(vt::DestinationWeather.hazardClass, 3);
-  EXPECT_EQ(vt::PendingWeatherProbe.runwayConditionUpdates, 1);
+  EXPECT_EQ(vt::RunwayCondition.precipitation, 'R');  // the runway condition took the destination's weather
+  EXPECT_EQ(vt::RunwayCondition.intensity, 'H');
   EXPECT_STREQ(vt::DestinationMetarText, vt::ParsedMetarText);
   EXPECT_EQ(vt::LocalWeather.valid, 0);
 

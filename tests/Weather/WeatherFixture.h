@@ -15,6 +15,7 @@
 #include "SimLink/SimState.h"
 #include "Weather/MetarReport.h"
 #include "Weather/PendingWeather.h"
+#include "Weather/RunwayCondition.h"
 #include "Weather/WeatherContext.h"
 #include "Weather/WeatherFiles.h"
 #include "Weather/WeatherSources.h"
@@ -33,6 +34,7 @@ inline void ResetWeatherWorld() {
   vt::ResetWeatherFilesState();
   vt::ResetWindsAloftState();
   vt::ResetPendingWeatherState();
+  vt::ResetRunwayConditionState();
   vt::ResetAirportState();
   vt::ResetScheduleState();
   vt::ResetSimConnectLinkState();
