@@ -1,5 +1,6 @@
-// The VCOM's dispatch and flight selection pages: commitments (6), flight unavailable (12), time
-// constraint (15), the passenger count (57, 65), and the adjusted block time of the flight review.
+// The VCOM's dispatch and flight selection pages: commitments (6), Dispatch Online (10), flight
+// unavailable (12), time constraint (15), the passenger count (57, 65), and the adjusted block time
+// of the flight review.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +16,11 @@
 #include "Vcom/VcomFrame.h"
 #include "Vcom/VcomPages.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/AircraftIdentification.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/FlightSelection.h"
+#include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {
@@ -89,6 +92,47 @@ void DrawCommitments() {
   VcomText(11, kVcomCentre, "F9=Return", kColourBlue);
   VcomKeys(VcomF(9) | kVcomRst);
   PageLive = 0;
+}
+
+// ---- 10 -----------------------------------------------------------------------------------------
+void DrawDispatchOnline() {
+  if (LogCount < 0) LogCount = 0;  // a logbook not loaded counts as empty from here on
+  WriteVcomPageHeader("Dispatch Online", 10);
+  if (VcomDebugMode) VcomTextF(1, kVcomCentre, kColourGreen, "Mode = %d", MonitorStage);
+  VcomTextF(2, kVcomCentre, kColourGreen, "%s %s Aircraft @ %s", AircraftConfig.TYPE, SimAircraft.Registration,
+            CurrentAirport.Icao);
+  const AircraftConfigRec& a = AircraftConfig;
+  const ProfileSettingsRec& p = ProfileSettings;
+  const int density = a.FUELTYPE > 0 ? a.FUELTYPE : 67;
+  char text[32];
+  FormatSpeed(a.CRUISESPEED, p.Speed, 0, text, sizeof text);
+  VcomTextF(3, 0, kColourGreen, "Cruise Spd %6s", text);
+  FormatWeight(a.EMPTYWEIGHT, p.Weight, 0, text, sizeof text);
+  VcomTextF(3, 19, kColourGreen, "A/C Empty wt %8s", text);
+  FormatFuel(a.CruiseBurn > 0 ? a.CruiseBurn * 60 : 0, p.Liquid, 0, density, text, sizeof text);
+  VcomTextF(4, 0, kColourGreen, "Fuel Burn  %7sH", text);
+  FormatWeight(a.FUELCAPACITY, p.Weight, 0, text, sizeof text);
+  VcomTextF(4, 19, kColourGreen, "Max Fuel wt  %s", text);
+  FormatAltitude(a.MINRUNWAY, p.Altitude, 0, text, sizeof text);
+  VcomTextF(5, 0, kColourGreen, "Min Runway %7s", text);
+  FormatWeight(a.MAXLANDINGWEIGHT, p.Weight, 0, text, sizeof text);
+  VcomTextF(5, 19, kColourGreen, "Landing wt   %s", text);
+  FormatDistance(a.MaxRange, p.Distance, 0, text, sizeof text);
+  VcomTextF(6, 0, kColourGreen, "Max Range  %7s", text);
+  FormatWeight(a.MAXGROSSWEIGHT, p.Weight, 0, text, sizeof text);
+  VcomTextF(6, 19, kColourGreen, "Max Gross wt %s", text);
+  int mask = VcomF(1) | VcomF(2) | VcomF(3) | VcomF(4) | VcomF(5) | VcomF(6) | kVcomRst;
+  const int commitments = OpenCommitmentCount();
+  if (commitments > 0) {
+    VcomTextF(7, kVcomCentre, kColourWhite, "(You have %d flight commitment%s)", commitments, commitments > 1 ? "s" : "");
+    VcomText(8, kVcomCentre, "F7=Review Commitments", kColourBlue);
+    mask |= VcomF(7);
+  }
+  VcomText(9, 1, "F1=Select Flight    F4=Destination", kColourBlue);
+  VcomText(10, 1, "F2=Review History   F5=Characteristics", kColourBlue);
+  VcomText(11, 1, "F3=Time Constraint  F6=Ferry Mode", kColourBlue);
+  VcomKeys(mask);
+  PageLive = 1;
 }
 
 // ---- 12 -----------------------------------------------------------------------------------------
@@ -190,6 +234,7 @@ int VcomPaxStep(int code) {
 int DrawVcomDispatchPage(int page) {
   switch (page) {
     case 6: DrawCommitments(); break;
+    case 10: DrawDispatchOnline(); break;
     case 12: DrawFlightUnavailable(); break;
     case 15: DrawTimeConstraint(); break;
     case 57:

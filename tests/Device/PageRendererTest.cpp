@@ -69,7 +69,7 @@ TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {
   vt::DrawVcduPage();
   EXPECT_EQ(vt::VcomDrawCount, 1);
   EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
-  EXPECT_EQ(vt::ScreenTable.Page, 7);  // no MENU overlay on the VCOM
+  EXPECT_EQ(vt::ScreenTable.Page, 10);  // the VCOM's own page 10, no MENU overlay
   vt::UnitPowered = 0;
   vt::DrawVcduPage();
   EXPECT_EQ(vt::VcomDrawCount, 1);

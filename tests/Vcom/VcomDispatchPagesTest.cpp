@@ -154,3 +154,37 @@ TEST_F(VcomTest, PaxCountStepsAndNeverGoesBelowZero) {
   Draw(65);
   ExpectCells({{0, 13, vt::kColourWhite, "Revise PAX Count"}, {6, 8, vt::kColourGreen, "PAX for this flight: 42"}});
 }
+
+TEST_F(VcomTest, DispatchOnlineShowsTheAircraftAndOffersCommitments) {
+  std::snprintf(vt::AircraftConfig.TYPE, sizeof vt::AircraftConfig.TYPE, "B738");
+  std::snprintf(vt::SimAircraft.Registration, sizeof vt::SimAircraft.Registration, "N123VT");
+  std::snprintf(vt::CurrentAirport.Icao, sizeof vt::CurrentAirport.Icao, "KSEA");
+  vt::LogCount = -1;
+  Draw(10);
+  ExpectCells({{0, 13, vt::kColourWhite, "Dispatch Online"},
+               {2, 6, vt::kColourGreen, "B738 N123VT Aircraft @ KSEA"},
+               {9, 1, vt::kColourBlue, "F1=Select Flight    F4=Destination"},
+               {10, 1, vt::kColourBlue, "F2=Review History   F5=Characteristics"},
+               {11, 1, vt::kColourBlue, "F3=Time Constraint  F6=Ferry Mode"}});
+  EXPECT_EQ(vt::LogCount, 0);
+  EXPECT_EQ(Row(1), "");
+  EXPECT_EQ(Row(7), "");
+  EXPECT_EQ(Keys(), "F1 F2 F3 F4 F5 F6 RST");
+  EXPECT_EQ(vt::PageLive, 1);
+  vt::ProfileSettings.CurrentPilot = 7;
+  vt::LogCount = 2;
+  for (int i = 0; i < 2; ++i) {
+    vt::Logbook[i] = vt::logrec{};
+    vt::Logbook[i].PilotNo = 7;
+    vt::Logbook[i].Logno = 500 + i;
+  }
+  vt::VcomDebugMode = 1;
+  vt::MonitorStage = 3;
+  Draw(10);
+  ExpectCells({{1, 16, vt::kColourGreen, "Mode = 3"},
+               {7, 4, vt::kColourWhite, "(You have 2 flight commitments)"},
+               {8, 9, vt::kColourBlue, "F7=Review Commitments"}});
+  EXPECT_EQ(Keys(), "F1 F2 F3 F4 F5 F6 F7 RST");
+  vt::LogCount = -1;
+  vt::CurrentAirport = vt::CurrentAirportRec{};
+}
