@@ -19,6 +19,9 @@ namespace vt {
 
 char AirlineCode[kAirlineCodeSize] = "";
 int AirlineLoaded = 0;
+int AirlineFileAlone = 0;
+int AirlineRandomFO = 0;
+int AirlineRandomFA = 0;
 
 namespace {
 
@@ -128,6 +131,34 @@ constexpr TextKey kTextKeys[] = {
     {"CURRENCY", [] { return AirlineConfig.CURRENCY; }, kAirlineShortSize, 1, nullptr},
 };
 
+// The keys in the order the writer puts them; the text and numeric keys take their field from the
+// reader's tables above, the others are written by WriteSpecialKey.
+constexpr const char* kWriterOrder[] = {
+    "NAME", "SHORTNAME", "DISPLAYNAME", "ATCNAME", "CODE", "ARRIVALMAX", "ARRIVALMIN", "ASSIGNGATES",
+    "AUTOSERVICE", "CHARTERMAX", "CHARTERPCT", "CHECKRIDE", "CREWDOEXITS", "CURRENCY", "DEFTIMELIMIT",
+    "DROPHOURS", "ETEDENYMIN", "FODOESBELT", "GATEREADY", "HOMEBASE", "HOMEBIAS", "HOURS_BETWEEN_MEALS",
+    "ITEMFLOOR", "LANDCEILING", "LANDMAXWIND", "LANDVISIBILITY", "LANGUAGE", "LOADAVG", "LOADWHAT",
+    "MAINTENANCE", "MAXFLIGHTS", "MAXFLIGHTNO", "MILITARY", "MUSICBOARD", "MUSICTAXI", "NEEDCT",
+    "NEEDILS", "NUMERIC", "PAYLEVEL", "PAXPCT", "POLICYCARGO", "POLICY_BLOCK_TIME", "POLICYFUEL",
+    "POLICYGRASS", "POLICYLIGHTS_LL", "POLICYLIGHTS_LL_ALTITUDE", "POLICYLIGHTS_LL_OFF_ABOVE",
+    "POLICYPOS", "POSREPORTS", "PREFERREDFA", "PREFERREDFO", "RAMPOPTIONAL", "REQUIREDAC", "ROLE",
+    "SETCODE", "SPECIALIZATION", "STRICTMODE", "SCORELOCAL", "SPECIALPCT", "TRANSITION",
+};
+
+// The three keys whose number is followed by tabs and a comment.
+struct CommentedKey {
+  const char* key;
+  int tabs;
+  const char* comment;
+};
+constexpr CommentedKey kCommentedKeys[] = {
+    {"POLICY_BLOCK_TIME", 6, "; 1 = Two free Block Time revisions possible per flight."},
+    {"POLICYLIGHTS_LL", 7,
+     "; 1 = Landing Lights must be on while below the flight's specified altitude.  0 (default)."},
+    {"POLICYLIGHTS_LL_OFF_ABOVE", 5,
+     "; 1 (default) = Landing lights must remain off while above the flight's specified altitude."},
+};
+
 void LogValue(const char* format, int value) {
   if (OptionSettings.AirlineQuiet) return;
   LogFormat(format, value);
@@ -220,6 +251,62 @@ void ReadMaintenance() {
   LogTextValue("Maintenance: %s", Token);
 }
 
+// CURRENCY beginning with a currency sign of the code page (a byte of 0x80 or above): the sign is
+// dropped and the three characters after it are kept.
+void DropCurrencySign(char* value) {
+  if (std::strlen(value) < 2 || static_cast<unsigned char>(value[0]) < 0x80) return;
+  char rest[kAirlineShortSize];
+  scpy_s(rest, 4, value + 1, 0);
+  std::strcpy(value, rest);
+}
+
+// The writer's keys that are neither plain texts nor plain numbers. 1 when key was one of them.
+int WriteSpecialKey(Rewrite& out, const char* key) {
+  const AirlineConfigRec& a = AirlineConfig;
+  if (std::strcmp(key, "ARRIVALMAX") == 0) {
+    out.Printf("ARRIVALMAX=%d\n", a.ARRIVALMAX);
+  } else if (std::strcmp(key, "SETCODE") == 0) {
+    out.Printf("SETCODE=%d\n", a.SETCODE);
+  } else if (std::strcmp(key, "MAINTENANCE") == 0) {
+    int level = (a.MAINTENANCE >= 0 && a.MAINTENANCE <= 3) ? a.MAINTENANCE : 0;
+    out.Printf("MAINTENANCE=%c\n", static_cast<char>('A' + level));
+  } else if (std::strcmp(key, "PAYLEVEL") == 0) {
+    for (int n = 0; n < kPayLevels; ++n) out.Printf("PAYLEVEL=%d,%d,%s\n", n, a.PayRate[n], a.PayLevelName[n]);
+  } else if (std::strcmp(key, "POLICYPOS") == 0) {
+    out.Printf("POLICYPOS=%d\n", a.POLICYPOS);
+  } else if (std::strcmp(key, "POSREPORTS") == 0) {
+    out.Printf("POSREPORTS=%d\n", a.POLICYPOS != 0 ? 2 : 0);
+  } else if (std::strcmp(key, "PREFERREDFA") == 0) {
+    out.Printf("PREFERREDFA=%s\n", AirlineRandomFA ? "" : a.PREFERREDFA);
+  } else if (std::strcmp(key, "PREFERREDFO") == 0) {
+    out.Printf("PREFERREDFO=%s\n", AirlineRandomFO ? "" : a.PREFERREDFO);
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+void WriteAirlineKey(Rewrite& out, const char* key) {
+  if (WriteSpecialKey(out, key)) return;
+  for (const TextKey& t : kTextKeys) {
+    if (std::strcmp(key, t.key) == 0) {
+      out.Printf("%s=%s\n", key, t.field());
+      return;
+    }
+  }
+  for (const NumericKey& k : kNumericKeys) {
+    if (std::strcmp(key, k.key) != 0) continue;
+    int value = AirlineConfig.*k.field;
+    for (const CommentedKey& c : kCommentedKeys) {
+      if (std::strcmp(key, c.key) != 0) continue;
+      out.Printf("%s=%d%.*s%s\n", key, value, c.tabs, "\t\t\t\t\t\t\t\t", c.comment);
+      return;
+    }
+    out.Printf("%s=%d\n", key, value);
+    return;
+  }
+}
+
 // One line of the airline file; the key is in Token and the cursor on the character behind it.
 void ReadAirlineKey() {
   char key[kTokenSize];
@@ -230,6 +317,7 @@ void ReadAirlineKey() {
     if (std::strcmp(key, t.key) != 0) continue;
     ReadValue(t.upper);
     scpy_s(t.field(), t.size, Token, 0);
+    if (std::strcmp(t.key, "CURRENCY") == 0) DropCurrencySign(t.field());
     if (t.log) LogTextValue(t.log, t.field());
     return;
   }
@@ -383,20 +471,48 @@ int LoadAirline() {
 
   // The fares and the economics of the new airline (the competition reader loads the economics
   // itself; without routes they are read here, since the reset above cleared them).
-  LoadRoutes();
-  if (AirlineConfig.RoutesLoaded == 1) {
-    LoadCompetition();
-  } else {
-    LoadEconomics();
+  // The administrator's chooser reads the file alone.
+  if (AirlineFileAlone == 0) {
+    LoadRoutes();
+    if (AirlineConfig.RoutesLoaded == 1) {
+      LoadCompetition();
+    } else {
+      LoadEconomics();
+    }
   }
+  AirlineFileAlone = 0;
 
+  AirlineRandomFO = 0;
+  AirlineRandomFA = 0;
   if (AirlineConfig.PREFERREDFO[0] == 0) {
     PickRandomFO();
+    AirlineRandomFO = 1;
     LogFormat("Random FO selected: %s", AirlineConfig.PREFERREDFO);
   }
   if (AirlineConfig.PREFERREDFA[0] == 0) {
     PickRandomFA();
+    AirlineRandomFA = 1;
     LogFormat("Random FA selected: %s", AirlineConfig.PREFERREDFA);
+  }
+  return 1;
+}
+
+int WriteAirline() {
+  AirlineConfigRec& a = AirlineConfig;
+  if (a.POLICYPOS != 0) ClampInt(&a.POLICYPOS, 10, 70);
+  char path[kPathSize];
+  int result = -1;
+  if (AirlineFilePath(path, kPathSize, ".cfg")) {
+    Rewrite out(path);
+    if (out.file) {
+      for (const char* line : kAirlineFileHeader) out.Line(line);
+      for (const char* key : kWriterOrder) WriteAirlineKey(out, key);
+      result = out.Commit();
+    }
+  }
+  if (result != 1) {
+    LogFormat("ERROR: WriteAirline not written (%s)", path);
+    return -1;
   }
   return 1;
 }
@@ -623,6 +739,9 @@ void ResetAirlineState() {
   AirlineConfig = kAirlineStart;
   AirlineCode[0] = 0;
   AirlineLoaded = 0;
+  AirlineFileAlone = 0;
+  AirlineRandomFO = 0;
+  AirlineRandomFA = 0;
   SsfI101Logged = 0;
   SsfZ101Logged = 0;
 }

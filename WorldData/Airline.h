@@ -17,12 +17,32 @@ extern char AirlineCode[kAirlineCodeSize];
 // The values-logged flag is OptionSettings.AirlineQuiet: the per-key log lines of the airline file
 // are written while it is 0; the first successful read sets it, as does DONT_DISPLAY_AIRLINE.
 extern int AirlineLoaded;
+// Set by the caller that wants the airline file alone (the administrator's airline chooser): the
+// next LoadAirline then reads no routes, competition or economics files. LoadAirline clears it.
+extern int AirlineFileAlone;
+// 1 while PREFERREDFO / PREFERREDFA holds a crew member that LoadAirline picked at random because
+// the file named none; WriteAirline then writes the key empty, so that one save does not fix the
+// random choice for good. Whoever stores a chosen name clears the flag.
+extern int AirlineRandomFO;
+extern int AirlineRandomFA;
+
+// The comment lines at the top of the airline and schedule files.
+constexpr const char* kAirlineFileHeader[] = {
+    "; This file is written by the Valtorine Administrator and should only be hand-edited",
+    "; by those Captains with nerves of steel, and who have first made a backup of the original.",
+    "; Learn more at https://www.valtorine.example/",
+    ";",
+};
 
 // Reads the airline file. The record first returns to its start values (fares, economics and
 // nodes included), so that no value of a previously loaded airline stays in force; then the
 // routes, the competition fares and the economics of the new airline are read.
 // 1 read; -1 the file cannot be opened (the record is left as it was).
 int LoadAirline();
+// Writes AirlineConfig to the airline file of AirlineCode, beside the old file and renamed over it.
+// POLICYPOS is brought into range first (0 stays 0, else 10..70). 1 written; -1 the file cannot be
+// written ("ERROR: WriteAirline not written (%s)" logged; the old file stays as it was).
+int WriteAirline();
 // _Routes.cfg: 1, or -1 when absent (the route table is then empty).
 int LoadRoutes();
 // _Competition.cfg, else Config\Competition.cfg: 1, or -1 when neither exists.

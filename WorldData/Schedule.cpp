@@ -2,6 +2,7 @@
 // the required type, the arrival times and the cabin services of its legs.
 #include "WorldData/Schedule.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "Foundation/ConfigFiles.h"
@@ -108,7 +109,42 @@ void ReadExpandLine() {
   }
 }
 
+// One entry's lines. An expanded entry whose leg count is 0 has its non-empty slots counted first.
+void WriteEntry(Rewrite& out, ScheduledFlight& e) {
+  out.Printf("Flight=%d,%s,%s,%d,%d,%s,%s,%s,%s,%s,%s\n", e.FlightNumber, e.From, e.To, e.Size, e.Dep,
+             e.Days, e.Legs[0], e.Legs[1], e.Legs[2], e.Legs[3], e.Legs[4]);
+  if (!e.Expanded) return;
+  if (e.LegCount == 0) {
+    for (int k = 0; k < kScheduleMaxLegs; ++k)
+      if (e.Legs[k][0]) e.LegCount += 1;
+  }
+  char line[256];
+  int n = std::snprintf(line, sizeof line, "Expand=%d,%s,%d,%d", e.FlightNumber, e.Type, e.Arr, e.Service);
+  for (int k = 0; k < e.LegCount && k < kScheduleMaxLegs && n > 0 && n < static_cast<int>(sizeof line); ++k)
+    n += std::snprintf(line + n, sizeof line - static_cast<size_t>(n), ",%d,%d,%d", e.LegDep[k], e.LegArr[k],
+                       e.LegService[k]);
+  out.Line(line);
+}
+
 }  // namespace
+
+int WriteSchedule() {
+  char path[kPathSize];
+  int result = -1;
+  if (AirlineFilePath(path, kPathSize, "_schedule.txt")) {
+    Rewrite out(path);
+    if (out.file) {
+      for (const char* line : kAirlineFileHeader) out.Line(line);
+      for (int i = 0; i < ScheduleCount && i < kScheduleSize; ++i) WriteEntry(out, ScheduleTable[i]);
+      result = out.Commit();
+    }
+  }
+  if (result != 1) {
+    LogFormat("ERROR: WriteSchedule not written (%s)", path);
+    return -1;
+  }
+  return 1;
+}
 
 int LoadSchedule() {
   ScheduleCount = 0;

@@ -75,6 +75,10 @@ extern CurrentFlightRec CurrentFlight;
 // Rebuilds the table from the schedule file of the current airline (the count is reset, SchMaxNo
 // is not). 1 read; -1 the file cannot be opened (the table is then empty).
 int LoadSchedule();
+// Writes the whole table to the schedule file of AirlineCode, beside the old file and renamed over
+// it: one Flight= line per entry, followed by its Expand= line when expanded. 1 written; -1 the
+// file cannot be written ("ERROR: WriteSchedule not written (%s)" logged; the old file stays).
+int WriteSchedule();
 // The first entry with this flight number departing from `from`: its first-leg times and service
 // go into CurrentFlight. The entry index, or -1 (also when from is empty).
 int FindScheduledFlight(int number, const char* from);

@@ -9,6 +9,7 @@
 #include "Administrator/Shell/AdminTokens.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/PendingAdmin.h"
+#include "WorldData/Airline.h"
 #include "Foundation/AircraftWriters.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
@@ -302,6 +303,17 @@ vplat::FontHandle CreateNinePointFont(vplat::WindowHandle window, const char* fa
 
 // ---- saving, notices -------------------------------------------------------------------------------
 
+int WriteSelectedAirline() {
+  scpy(AirlineCode, kAirlineCodeSize, SelectedAirline);
+  if (WriteAirline() == 1) return 1;
+  char path[kPathSize];
+  AirlineFilePath(path, kPathSize, ".cfg");
+  char text[kPathSize + 64];
+  std::snprintf(text, sizeof text, "ERROR: WriteAirline not written (%s)", path);
+  vplat::MessageBoxShow(AdminShell.CurrentWindow, text, "Airline Definition Error", vplat::kMbOk);
+  return -1;
+}
+
 int ConfirmSaveChanges(int ask, int kind, int toOverrides) {
   int wrote = 0;
   char text[256];
@@ -309,7 +321,8 @@ int ConfirmSaveChanges(int ask, int kind, int toOverrides) {
     if (EditMarks.AirlineChanged) {
       std::snprintf(text, sizeof text, "Save changes to '%s' Airline Definition?", SelectedAirline);
       if (!ask || vplat::MessageBoxShow(AdminShell.CurrentWindow, text, "Confirm", vplat::kMbYesNo) == vplat::kIdYes) {
-        WriteAirline();
+        // A failed write keeps the mark and writes no profile: nothing is taken as saved.
+        if (WriteSelectedAirline() != 1) return -1;
         wrote = 1;
       }
     }

@@ -67,7 +67,11 @@ intptr_t VT_WINDOW_CALL FileDialogHook(vplat::WindowHandle dialog, uint32_t mess
 int CommDlgErrorMessage(uint32_t code);
 void ReportCommDlgError(uint32_t code, vplat::WindowHandle owner);
 vplat::FontHandle CreateNinePointFont(vplat::WindowHandle window, const char* face, int logical);
-// kind 2 airline, 3 aircraft; ask 0 saves without asking. 1 when something was written.
+// The airline file of SelectedAirline (which becomes the airline code): 1 written; -1 not written,
+// after the box "ERROR: WriteAirline not written (%s)" with the path ("Airline Definition Error").
+int WriteSelectedAirline();
+// kind 2 airline, 3 aircraft; ask 0 saves without asking. 1 when something was written; -1 the
+// airline file could not be written (its changed mark stays, the profile is not written).
 int ConfirmSaveChanges(int ask, int kind, int toOverrides);
 void ShowResetNotice();
 void ReportWriteFailure();

@@ -18,12 +18,6 @@ int FillFlightLogList() { return 0; }
 // PENDING VaExtendedValues: opinion 0 with an empty text, reputation 0, economics 0.
 VaExtendedValuesRec VaExtendedValues(int) { return VaExtendedValuesRec{}; }
 
-// PENDING WriteAirline
-int WriteAirline() {
-  PendingAdminProbe.WriteAirlineCalls++;
-  return 1;
-}
-
 // PENDING RunReleaseViewer (viewer 160)
 void RunReleaseViewer(vplat::WindowHandle) { PendingAdminProbe.ViewerCalls++; }
 

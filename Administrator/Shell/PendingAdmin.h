@@ -1,4 +1,4 @@
-// Routines of later parts that the administrator shell calls: the airline writer, the release viewer and the
+// Routines of later parts that the administrator shell calls: the release viewer and the
 // pages of the property sheet. Their stand-ins in Administrator/Shell/PendingAdmin.cpp go when
 // the owners define them (the owner then replaces these declarations with an include of the
 // owning header).
@@ -23,9 +23,6 @@ struct VaExtendedValuesRec {
 };
 VaExtendedValuesRec VaExtendedValues(int index);
 
-// ---- airline file ---------------------------------------------------------------------------------
-// Writes the selected airline's definition file. 1 written.
-int WriteAirline();
 
 // ---- the document viewer and the sheet's other pages -------------------------------------------------
 // The release viewer (dialog 160), modal, over the release view's text.
@@ -38,7 +35,6 @@ intptr_t VT_WINDOW_CALL AirlinesPageProc(vplat::WindowHandle, uint32_t, uintptr_
 
 // What the stand-ins saw, for tests.
 struct PendingAdminProbeRec {
-  int32_t WriteAirlineCalls = 0;
   int32_t ViewerCalls = 0;
 };
 extern PendingAdminProbeRec PendingAdminProbe;

@@ -11,6 +11,8 @@
 #include "Foundation/DateTime.h"
 #include "Platform/Host/DialogDriver.h"
 #include "Weather/MetarReport.h"
+#include "WorldData/Airline.h"
+#include "Platform/Api/Files.h"
 #include "tests/Admin/AdminFixture.h"
 
 namespace {
@@ -20,6 +22,7 @@ class DialogUtilities : public admintest::AdminFixture {
   void SetUp() override {
     AdminFixture::SetUp();
     vt::ResetDialogUtilitiesState();
+    vt::ResetAirlineState();
     vt::RegisterAdminDialogs();
     vdrive::ResetDialogs();
     vt::LogStatus = vt::LogStatusRec{0, 1};
@@ -181,22 +184,39 @@ TEST_F(DialogUtilities, NextDayWrapsAtTheMonthsLastDay) {
 }
 
 TEST_F(DialogUtilities, AirlineSavePromptWritesOnYesAndClearsTheMarkEitherWay) {
+  ASSERT_GE(vplat::FolderCreate((root_ + "Valtorine\\Airlines").c_str()), 0);
+  const std::string file = root_ + "Valtorine\\Airlines\\AAL.cfg";
   std::snprintf(vt::SelectedAirline, sizeof vt::SelectedAirline, "AAL");
-  int before = vt::PendingAdminProbe.WriteAirlineCalls;
   vt::EditMarks.AirlineChanged = 1;
   vdrive::AnswerBox(vplat::kIdNo);
   EXPECT_EQ(vt::ConfirmSaveChanges(1, 2, 0), 0);
   EXPECT_EQ(vt::EditMarks.AirlineChanged, 0);
-  EXPECT_EQ(vt::PendingAdminProbe.WriteAirlineCalls, before);
+  EXPECT_EQ(vplat::FileExists(file.c_str()), 0);
   ASSERT_EQ(vdrive::Boxes().size(), 1u);
   EXPECT_EQ(vdrive::Boxes()[0].Text, "Save changes to 'AAL' Airline Definition?");
   EXPECT_EQ(vdrive::Boxes()[0].Caption, "Confirm");
 
   vt::EditMarks.AirlineChanged = 1;
   EXPECT_EQ(vt::ConfirmSaveChanges(0, 2, 0), 1);  // ask 0: saved without a question
-  EXPECT_EQ(vt::PendingAdminProbe.WriteAirlineCalls, before + 1);
+  EXPECT_EQ(vplat::FileExists(file.c_str()), 1);
+  EXPECT_STREQ(vt::AirlineCode, "AAL");
   EXPECT_EQ(vdrive::Boxes().size(), 1u);
   EXPECT_EQ(vt::ConfirmSaveChanges(1, 7, 0), 0);  // another kind does nothing
+}
+
+TEST_F(DialogUtilities, FailedAirlineSaveKeepsTheMarkAndWritesNoProfile) {
+  std::snprintf(vt::SelectedAirline, sizeof vt::SelectedAirline, "AAL");  // no Airlines folder
+  vt::EditMarks.AirlineChanged = 1;
+  vt::EditMarks.ProfileChangedByAirlines = 1;
+  vdrive::AnswerBox(vplat::kIdOk);
+  EXPECT_EQ(vt::ConfirmSaveChanges(0, 2, 0), -1);
+  EXPECT_EQ(vt::EditMarks.AirlineChanged, 1);
+  EXPECT_EQ(vt::EditMarks.ProfileChangedByAirlines, 1);
+  EXPECT_FALSE(admintest::Logged("Profile.cfg Updated"));
+  ASSERT_EQ(vdrive::Boxes().size(), 1u);
+  EXPECT_EQ(vdrive::Boxes()[0].Text,
+            "ERROR: WriteAirline not written (" + root_ + "Valtorine\\Airlines\\AAL.cfg)");
+  EXPECT_EQ(vdrive::Boxes()[0].Caption, "Airline Definition Error");
 }
 
 TEST_F(DialogUtilities, GetToken2CutsAtSeparatorsAndSixtyFourCharacters) {
