@@ -58,6 +58,7 @@
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/MetarReport.h"
+#include "Weather/RunwayCondition.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
@@ -654,6 +655,15 @@ void WalkWeatherAndPlan(StateIo& io) {
   StateCut(io, LocalWeather.station);
   StateInt(io, DepartureHoldLevel);
   StateInt(io, ArrivalHoldLevel);
+  // The runway condition and the level last reported to the crew.
+  RunwayConditionRec& rc = RunwayCondition;
+  StateI32(io, rc.level);
+  StateI32(io, rc.timer);
+  StateI32(io, rc.contamination);
+  StateI32(io, rc.temperature);
+  StateChar(io, rc.precipitation);
+  StateChar(io, rc.intensity);
+  StateI32(io, rc.reported);
   FlightPlanRec& p = FlightPlan;
   StateText(io, p.Path);
   StateText(io, p.Name);

@@ -4,6 +4,8 @@
 // the file and its backup, and the airborne adjustment.
 #include <gtest/gtest.h>
 
+#include "Weather/RunwayCondition.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -695,6 +697,23 @@ TEST_F(FlightStateTest, SavedOnTheGroundRestoredInTheAir) {
   }
   EXPECT_TRUE(ts::LogHas("Flight was saved on ground, yet the aircraft is now in the air - adjusting ON values to "
                          "promote that we haven't landed... yet."));
+}
+
+TEST_F(FlightStateTest, TheRunwayConditionGoesWithTheFlight) {
+  Cruise();
+  vt::RunwayCondition = vt::RunwayConditionRec{4, 21600, 4, -3, 'S', 'H', 4};
+  ASSERT_EQ(vt::SaveFlight(), 1);
+  vt::ResetRunwayConditionState();
+  ASSERT_EQ(vt::RestoreFlight(3), 1);
+  const vt::RunwayConditionRec& c = vt::RunwayCondition;
+  EXPECT_EQ(c.level, 4);
+  EXPECT_EQ(c.timer, 21600);
+  EXPECT_EQ(c.contamination, 4);
+  EXPECT_EQ(c.temperature, -3);
+  EXPECT_EQ(c.precipitation, 'S');
+  EXPECT_EQ(c.intensity, 'H');
+  EXPECT_EQ(c.reported, 4);  // no second report of the same braking after the restore
+  vt::ResetRunwayConditionState();
 }
 
 }  // namespace
