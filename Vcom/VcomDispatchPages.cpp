@@ -1,10 +1,11 @@
-// The VCOM's dispatch and flight selection pages: commitments (6), Dispatch Online (10), flight
-// unavailable (12), time constraint (15), the passenger count (57, 65), and the adjusted block time
-// of the flight review.
+// The VCOM's dispatch and flight selection pages: commitments (6), Dispatch Online (10), Flight
+// Available (11), Flight Unavailable (12), time constraint (15), the passenger count (57, 65),
+// and the adjusted block time of the flight review.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
 #include "Device/StatisticsPages.h"
 #include "Foundation/DateTime.h"
@@ -135,6 +136,66 @@ void DrawDispatchOnline() {
   PageLive = 1;
 }
 
+// ---- 11 -----------------------------------------------------------------------------------------
+// The airport's name cut to 25 characters; empty when the airport is not in the table.
+void AirportLine(int row, const char* label, const char* icao) {
+  const int index = icao[0] ? FindAirport(icao) : -1;
+  VcomTextF(row, 1, kColourGreen, "%s: %s %.25s", label, icao, index >= 0 ? AirportTable.Name[index] : "");
+}
+
+// " X%d", the number of fuel loads, when the offer needs refuelling and the tanks are known.
+void RefuelCount(char* out, int size, int fuel, int needsRefuel) {
+  out[0] = 0;
+  if (needsRefuel && AircraftConfig.FUELCAPACITY > 0)
+    std::snprintf(out, size, " X%d", fuel / AircraftConfig.FUELCAPACITY + 1);
+}
+
+void DrawFlightAvailable() {
+  WriteVcomPageHeader("Flight Available", 11);
+  VcomKeys(VcomF(1) | VcomF(2) | VcomF(3) | VcomF(4) | VcomF(9) | kVcomRst);
+  PageLive = 0;
+  const int index = FlightChoices.Shown;
+  if (FlightChoices.Count <= 0 || index < 0 || index >= FlightChoices.Count) {
+    VcomText(11, kVcomCentre, "F1=Next  F2=Prev  F3=Accept  F9=Return", kColourBlue);
+    return;
+  }
+  const FlightChoice& c = FlightChoices.Entry[index];
+  char when[24];
+  if (c.DepTime < 0) {
+    std::snprintf(when, sizeof when, "Charter");
+  } else {
+    std::snprintf(when, sizeof when, "Departs %d:%02d", c.DepTime / 100, c.DepTime % 100);
+  }
+  VcomTextF(2, 1, kColourGreen, "Flight: %d (%d of %d) %s", c.FlightNo, index + 1, FlightChoices.Count, when);
+  AirportLine(3, "From  ", c.Dep);
+  AirportLine(4, "To    ", c.Arr);
+  if (std::strlen(c.Alt) > 1) {
+    AirportLine(5, "Alt   ", c.Alt);
+  } else {
+    VcomLine(5, 1, "Alt   : (none)");
+  }
+  char text[32], fuel[32], loads[16];
+  FormatDistance(c.Distance, ProfileSettings.Distance, 0, text, sizeof text);
+  VcomTextF(6, 1, kColourGreen, "Dist  : %7s", text);
+  VcomTextF(7, 1, kColourGreen, "Est   : %2d:%02d", c.BlockMinutes / 60, c.BlockMinutes % 60);
+  FormatWeight(c.Payload, ProfileSettings.Weight, 0, text, sizeof text);
+  FormatFuel(c.Fuel, ProfileSettings.Liquid, 0, AircraftConfig.FUELTYPE > 0 ? AircraftConfig.FUELTYPE : 67, fuel,
+             sizeof fuel);
+  RefuelCount(loads, sizeof loads, c.Fuel, c.OverCapacity > 0);
+  VcomTextF(8, 1, kColourGreen, "Payld : %8s (Fuel %7s%s)", text, fuel, loads);
+  // The offer's description: its loads, passengers and service in the current flight's place.
+  const CurrentFlightRec kept = CurrentFlight;
+  CurrentFlight.SpecialLoad = c.SpecialLoad;
+  CurrentFlight.Passengers = c.Passengers;
+  CurrentFlight.Service = c.Flight.Service;
+  char flags[64];
+  DescribeFlight(flags, sizeof flags);
+  CurrentFlight = kept;
+  VcomTextF(9, 1, kColourGreen, "Flags : %s", flags);
+  VcomTextF(10, 30, kColourBlue, "F4=%s Wx", c.Arr);
+  VcomText(11, kVcomCentre, "F1=Next  F2=Prev  F3=Accept  F9=Return", kColourBlue);
+}
+
 // ---- 12 -----------------------------------------------------------------------------------------
 void DrawFlightUnavailable() {
   WriteVcomPageHeader("Flight Unavailable", 12);
@@ -235,6 +296,7 @@ int DrawVcomDispatchPage(int page) {
   switch (page) {
     case 6: DrawCommitments(); break;
     case 10: DrawDispatchOnline(); break;
+    case 11: DrawFlightAvailable(); break;
     case 12: DrawFlightUnavailable(); break;
     case 15: DrawTimeConstraint(); break;
     case 57:

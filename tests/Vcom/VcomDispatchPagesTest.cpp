@@ -188,3 +188,40 @@ TEST_F(VcomTest, DispatchOnlineShowsTheAircraftAndOffersCommitments) {
   vt::LogCount = -1;
   vt::CurrentAirport = vt::CurrentAirportRec{};
 }
+
+TEST_F(VcomTest, FlightAvailableShowsTheOfferAndItsFuelLoads) {
+  vt::FlightChoices.Count = 2;
+  vt::FlightChoices.Shown = 1;
+  vt::FlightChoice& c = vt::FlightChoices.Entry[1];
+  c = vt::FlightChoice{};
+  c.FlightNo = 123;
+  c.DepTime = 1405;
+  std::snprintf(c.Dep, sizeof c.Dep, "KSEA");
+  std::snprintf(c.Arr, sizeof c.Arr, "KPDX");
+  c.Distance = 129;
+  c.BlockMinutes = 65;
+  c.Payload = 20000;
+  c.Fuel = 9000;
+  c.OverCapacity = 100;
+  vt::AircraftConfig.FUELCAPACITY = 4000;
+  vt::AircraftConfig.FUELTYPE = 67;
+  vt::ProfileSettings.Liquid = 3;
+  Draw(11);
+  ExpectCells({{0, 13, vt::kColourWhite, "Flight Available"},
+               {2, 1, vt::kColourGreen, "Flight: 123 (2 of 2) Departs 14:05"},
+               {5, 1, vt::kColourGreen, "Alt   : (none)"},
+               {6, 1, vt::kColourGreen, "Dist  :   129NM"},
+               {7, 1, vt::kColourGreen, "Est   :  1:05"},
+               {8, 1, vt::kColourGreen, "Payld :  20000LB (Fuel  9000LB X3)"},
+               {10, 30, vt::kColourBlue, "F4=KPDX Wx"},
+               {11, 1, vt::kColourBlue, "F1=Next  F2=Prev  F3=Accept  F9=Return"}});
+  EXPECT_EQ(Keys(), "F1 F2 F3 F4 F9 RST");
+  // A charter has no departure time; with no fuel capacity known the load count is left out.
+  c.DepTime = -1;
+  vt::AircraftConfig.FUELCAPACITY = 0;
+  Draw(11);
+  EXPECT_EQ(Row(2), "Flight: 123 (2 of 2) Charter");
+  EXPECT_EQ(Row(8), "Payld :  20000LB (Fuel  9000LB)");
+  vt::FlightChoices.Count = 0;
+  vt::FlightChoices.Shown = 0;
+}
