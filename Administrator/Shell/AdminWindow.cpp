@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Administrator/Operations/AirlinePage.h"
+
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminTokens.h"
 #include "Administrator/Shell/AircraftPage.h"
@@ -117,20 +119,20 @@ void ListAirlines() {
         char path[kPathSize + 260];
         std::snprintf(path, sizeof path, "%s%s", static_cast<Context*>(c)->Folder, e.name);
         if (!HasShortName(path)) return 1;
-        char name[kAirlineNameSize];
+        char name[kAirlineListNameSize];
         std::snprintf(name, sizeof name, "%.*s", static_cast<int>(n - 4), e.name);
-        char upper[kAirlineNameSize];
+        char upper[kAirlineListNameSize];
         std::snprintf(upper, sizeof upper, "%s", name);
         Upper(upper);
         AirlineListRec& list = AirlineList;
         for (int i = 0; i < list.Count; ++i) {
-          char held[kAirlineNameSize];
+          char held[kAirlineListNameSize];
           std::snprintf(held, sizeof held, "%s", list.Names[i]);
           Upper(held);
           if (std::strcmp(held, upper) == 0) return 1;
         }
         if (list.Count >= kMaxAirlineNames) return 1;
-        std::snprintf(list.Names[list.Count++], kAirlineNameSize, "%s", name);
+        std::snprintf(list.Names[list.Count++], kAirlineListNameSize, "%s", name);
         list.Rebuilt = 1;
         return 1;
       },
@@ -155,7 +157,7 @@ intptr_t RunAdminPropertySheet(vplat::WindowHandle parent) {
   add(kPageFlightLog, FlightLogPageProc);
   add(kPageSettings, SettingsPageProc);
   if (SimulatorKind.Msfs) add(kPageMyFleet, MyFleetPageProc);
-  add(kPageAirlines, AirlinesPageProc);
+  add(kPageAirlines, AirlinePageProc);
   add(kPageAircraft, AircraftPageProc);
   add(kPageLoadMaps, LoadMapPageProc);
   vplat::PropertySheetSpec spec{};

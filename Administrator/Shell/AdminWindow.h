@@ -9,7 +9,7 @@
 namespace vt {
 
 constexpr int kMaxAirlineNames = 64;
-constexpr int kAirlineNameSize = 64;  // 63 characters
+constexpr int kAirlineListNameSize = 64;  // 63 characters
 
 struct AdminWindowRec {
   vplat::WindowHandle Window = nullptr;  // the administrator window while it exists
@@ -20,7 +20,7 @@ struct AdminWindowRec {
 extern AdminWindowRec AdminWindow;
 
 struct AirlineListRec {
-  char Names[kMaxAirlineNames][kAirlineNameSize];
+  char Names[kMaxAirlineNames][kAirlineListNameSize];
   int32_t Count;
   int32_t Rebuilt;  // the pages read the list afresh
 };

@@ -37,9 +37,6 @@ intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t m, uintpt
 intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
   return PendingPage(m);  // PENDING page 136
 }
-intptr_t VT_WINDOW_CALL AirlinesPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
-  return PendingPage(m);  // PENDING page 130
-}
 
 }  // namespace vt
 

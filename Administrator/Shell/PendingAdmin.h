@@ -31,7 +31,6 @@ intptr_t VT_WINDOW_CALL AchievementsPageProc(vplat::WindowHandle, uint32_t, uint
 intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
-intptr_t VT_WINDOW_CALL AirlinesPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 
 // What the stand-ins saw, for tests.
 struct PendingAdminProbeRec {

@@ -296,12 +296,12 @@ void ListVoiceSets() {
   vplat::FolderList(
       folder, "*",
       [](const vplat::FolderEntry& e, void*) {
-        if (!e.isFolder || std::strlen(e.name) >= static_cast<size_t>(kVoiceSetNameSize)) return 1;
+        if (!e.isFolder || std::strlen(e.name) >= static_cast<size_t>(kVoiceSetListNameSize)) return 1;
         VoiceSetsRec& v = VoiceSets;
         if (std::strncmp(e.name, "FO_", 3) == 0 && v.FirstOfficerCount < kMaxVoiceSets) {
-          std::snprintf(v.FirstOfficer[v.FirstOfficerCount++], kVoiceSetNameSize, "%s", e.name);
+          std::snprintf(v.FirstOfficer[v.FirstOfficerCount++], kVoiceSetListNameSize, "%s", e.name);
         } else if (std::strncmp(e.name, "FA_", 3) == 0 && v.AttendantCount < kMaxVoiceSets) {
-          std::snprintf(v.Attendant[v.AttendantCount++], kVoiceSetNameSize, "%s", e.name);
+          std::snprintf(v.Attendant[v.AttendantCount++], kVoiceSetListNameSize, "%s", e.name);
         }
         return 1;
       },

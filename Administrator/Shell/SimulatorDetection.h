@@ -12,7 +12,7 @@ namespace vt {
 constexpr int kMaxSimObjectFolders = 256;
 constexpr int kSimObjectPathSize = 260;  // 259 characters with the trailing backslash
 constexpr int kMaxVoiceSets = 64;
-constexpr int kVoiceSetNameSize = 66;  // names of fewer than 66 characters
+constexpr int kVoiceSetListNameSize = 66;  // names of fewer than 66 characters
 
 // What detection found, kept for the window and the pages.
 struct SimulatorFoundRec {
@@ -39,9 +39,9 @@ struct SimObjectFoldersRec {
 extern SimObjectFoldersRec SimObjectFolders;
 
 struct VoiceSetsRec {
-  char FirstOfficer[kMaxVoiceSets][kVoiceSetNameSize];
+  char FirstOfficer[kMaxVoiceSets][kVoiceSetListNameSize];
   int32_t FirstOfficerCount;
-  char Attendant[kMaxVoiceSets][kVoiceSetNameSize];
+  char Attendant[kMaxVoiceSets][kVoiceSetListNameSize];
   int32_t AttendantCount;
 };
 extern VoiceSetsRec VoiceSets;
