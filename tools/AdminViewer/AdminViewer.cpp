@@ -1,9 +1,9 @@
 // The administrator page viewer (a tool, win32): shows the administrator's sheet on its Profile and
-// Settings page (or its Aircraft Characteristics, Load Maps or My Fleet page), the Media Control
+// Settings page (or its Airline Definitions, Aircraft Characteristics, Load Maps or My Fleet page), the Media Control
 // dialog, the Virtual Airline Export dialog, its Configure dialog, the Import Load Chart dialog, or
 // the status dialog of a weather download part-way, over a simulator folder, saves a PNG of the
 // window as it shows on the screen, and closes it.
-//   admin_viewer.exe settings|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status
+//   admin_viewer.exe settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status
 //                    <simulator folder> <png file>
 // scripts/admin-png.sh runs it under wine on a virtual display.
 #include <windows.h>
@@ -41,7 +41,8 @@ struct SheetView {
   int Page;
   int Msfs;
 };
-constexpr SheetView kSheetViews[] = {{"settings", 4, 0}, {"aircraft", 6, 0}, {"loadmaps", 7, 0}, {"fleet", 5, 1}};
+constexpr SheetView kSheetViews[] = {{"settings", 4, 0}, {"airlines", 5, 0}, {"aircraft", 6, 0}, {"loadmaps", 7, 0},
+                                     {"fleet", 5, 1}};
 const SheetView* g_sheet = nullptr;
 const char* g_png = nullptr;
 int g_step = 0;
@@ -189,7 +190,7 @@ intptr_t ShowStatus(HINSTANCE instance) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (__argc < 4) {
     MessageBoxA(nullptr,
-                "admin_viewer settings|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status <simulator folder> "
+                "admin_viewer settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status <simulator folder> "
                 "<png file>",
                 "Valtorine", MB_OK);
     return 1;
