@@ -101,6 +101,7 @@ void ResetMonitorState() {
   ResetLoadingDriverState();
   ResetReadinessState();
   ResetPendingMonitorState();
+  ResetCabinBrakeModels();
 }
 
 }  // namespace vt

@@ -10,7 +10,6 @@ int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocat
 void WeatherHolds() {}                          // PENDING WeatherHolds
 void ImpactSounds() {}                          // PENDING ImpactSounds
 void AltitudeTriggers() {}                      // PENDING AltitudeTriggers
-void BrakeModelStep() {}                        // PENDING BrakeModelStep
 void FirstOfficerCallouts() {}                  // PENDING FirstOfficerCallouts
 void BarberPoleAndDistress() {}                 // PENDING BarberPoleAndDistress
 void FirstOfficerCabinDuties() {}               // PENDING FirstOfficerCabinDuties

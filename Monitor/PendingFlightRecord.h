@@ -11,7 +11,6 @@ int ManualFuelAllocationInProgress();    // the device's manual fuel allocation 
 void WeatherHolds();                     // weather holds and ground stops
 void ImpactSounds();                     // the impact sounds and the emergency state after an impact
 void AltitudeTriggers();                 // the landing-lights and transition altitudes crossed
-void BrakeModelStep();                   // the brake-temperature model's step
 void FirstOfficerCallouts();             // the first officer's call-outs
 void BarberPoleAndDistress();            // the overspeed warning and the passenger distress checks
 void FirstOfficerCabinDuties();          // the first officer standing in for the cabin crew

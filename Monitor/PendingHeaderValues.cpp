@@ -10,8 +10,6 @@ int CabinEmergency = 0;               // PENDING CabinEmergency
 int MedicalEmergency = 0;             // PENDING MedicalEmergency
 int EmergencySevere = 0;              // PENDING EmergencySevere
 int GearCheckWarning = 0;             // PENDING GearCheckWarning
-int ModelledCabinRate = 0;            // PENDING ModelledCabinRate
-int ModelledCabinAltitude = 0;        // PENDING ModelledCabinAltitude
 int OxygenMasksOut = 0;               // PENDING OxygenMasksOut
 int BrakeTemperature = 0;             // PENDING BrakeTemperature
 int BrakeTemperatureLimit = 0;        // PENDING BrakeTemperatureLimit
@@ -25,7 +23,7 @@ void ResetHeaderValuesState() {
   EnginePrecipLimits[0] = EnginePrecipLimits[1] = 0;
   CabinEmergency = MedicalEmergency = EmergencySevere = GearCheckWarning = 0;
   MsdState = MsdBelowFeet = 0;
-  ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;
+  OxygenMasksOut = 0;
   BrakeTemperature = BrakeTemperatureLimit = 0;
   SkidDetected = 0;
   CabinSignMarks = ClockChangeMarker = GsxTrafficFrozen = 0;

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Monitor/CabinBrakeModels.h"  // ModelledCabinRate, ModelledCabinAltitude
+
 namespace vt {
 
 // ---- failures and collisions (the flight watch: Monitor/Failures.cpp, Monitor/AiTraffic.cpp) -----
@@ -22,8 +24,6 @@ extern int GearCheckWarning;   // 1: the gear is up below the gear-check height 
 extern int MsdState;           // 0 above, 1 below, 2 warned, 3 violated
 extern int MsdBelowFeet;            // feet below the minimum safe descent height
 // ---- the cabin and brake models ---------------------------------------------------------------
-extern int ModelledCabinRate;      // ft/min
-extern int ModelledCabinAltitude;  // ft
 extern int OxygenMasksOut;
 extern int BrakeTemperature;       // degrees C, the hotter brake
 extern int BrakeTemperatureLimit;  // degrees C

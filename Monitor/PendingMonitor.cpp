@@ -26,14 +26,12 @@ void DeIce() {}                 // PENDING DeIce
 int DeiceState = 0;             // PENDING DeiceState
 int DeiceStatePrevious = 0;     // PENDING DeiceStatePrevious
 int BeaconOffCount = 0;         // PENDING BeaconOffCount
-int CabinTempAsRead = 0;        // PENDING CabinTempAsRead
 int StructuralDeiceOn = 0;      // PENDING StructuralDeiceOn
 void GsxDeiceTrigger() {}       // PENDING GsxDeiceTrigger
 void GroundServiceNotices() {}  // PENDING GroundServiceNotices
 void MovementWatch() {}         // PENDING MovementWatch
 
 // ---- cabin and crew ------------------------------------------------------------------------------
-void CabinModel() {}                        // PENDING CabinModel
 CabinServiceValuesRec CabinServiceValues;   // PENDING CabinServiceValues
 int FirstOfficerAboard = 1;                 // PENDING FirstOfficerAboard
 int AttendantNumber = 1;                    // PENDING AttendantNumber
@@ -69,7 +67,7 @@ void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
   EmergencyDeclared = IsHelicopter = 0;
   PushbackState = DeiceState = DeiceStatePrevious = 0;
-  BeaconOffCount = CabinTempAsRead = StructuralDeiceOn = 0;
+  BeaconOffCount = StructuralDeiceOn = 0;
   CabinServiceValues = CabinServiceValuesRec{};
   FirstOfficerAboard = 1;
   AttendantNumber = 1;

@@ -10,6 +10,7 @@
 #include "Monitor/CheckRide.h"
 #include "Monitor/Failures.h"
 #include "Monitor/AiTraffic.h"
+#include "Monitor/CabinBrakeModels.h"  // CabinModel (step 26), CabinTempAsRead
 #include "Monitor/InFlightEffects.h"
 #include "Monitor/UnattendedPause.h"
 
@@ -36,7 +37,6 @@ void GroundServiceNotices();
 void MovementWatch();          // step 38
 
 // ---- cabin and crew ------------------------------------------------------------------------------
-void CabinModel();             // step 26
 struct CabinServiceValuesRec {
   int32_t SC = 0;
   int32_t SCO = 0;
@@ -49,8 +49,6 @@ struct CabinServiceValuesRec {
 extern CabinServiceValuesRec CabinServiceValues;
 extern int FirstOfficerAboard;
 extern int AttendantNumber;    // the flight attendant's voice number, 0 none
-// Set by an aircraft interface whose cabin temperatures are reported as read (also 17 C and below).
-extern int CabinTempAsRead;
 
 // ---- world data: flight selection -------------------------------------------------------------
 int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"

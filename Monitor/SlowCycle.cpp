@@ -7,6 +7,7 @@
 #include "Device/PageModel.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
+#include "Monitor/CabinBrakeModels.h"
 #include "Monitor/Exits.h"
 #include "Monitor/FailureTable.h"
 #include "Monitor/FlightStages.h"
