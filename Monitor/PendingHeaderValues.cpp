@@ -23,7 +23,7 @@ void ResetHeaderValuesState() {
   EnginePrecipLimits[0] = EnginePrecipLimits[1] = 0;
   CabinEmergency = MedicalEmergency = EmergencySevere = GearCheckWarning = 0;
   MsdState = MsdBelowFeet = 0;
-  OxygenMasksOut = 0;
+  ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;  // the cabin model's values the alert line reads
   BrakeTemperature = BrakeTemperatureLimit = 0;
   SkidDetected = 0;
   CabinSignMarks = ClockChangeMarker = GsxTrafficFrozen = 0;

@@ -467,6 +467,12 @@ void SeedDefaultAircraft() {
       {"SEA LEVEL PRESSURE", "millibars", 1013.25},
       // What the flight record reads: the event blocks, the limits and the reaction watch.
       {"TOTAL AIR TEMPERATURE", "celsius", 15},
+      // What the cabin and brake models read: a cabin altitude of 0 makes the getters take the
+      // indicated altitude and the vertical speed.
+      {"PRESSURIZATION CABIN ALTITUDE", "feet", 0},
+      {"PRESSURIZATION CABIN ALTITUDE RATE", "feet per second", 0},
+      {"BRAKE LEFT POSITION", "position", 0},
+      {"BRAKE RIGHT POSITION", "position", 0},
       {"G FORCE", "Gforce", 1.0},
       {"STALL WARNING", "bool", 0},
       {"AIRSPEED BARBER POLE", "knots", 340},
