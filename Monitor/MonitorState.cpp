@@ -53,6 +53,10 @@ int MonitorVerticalSpeed = 0;
 int PreviousVerticalSpeed = 0;
 int AcarsState = 0;
 int BeltSignInUse = 0;
+// Reset by ResetPendingAircraftState, where the tests that read them start.
+int UnreportedWeightMilli = 0;
+int MIU = 0;
+int EngineRunningTable[5] = {};  // filled by ReadEngines
 
 int FlightHasOffTime() { return FlightOffText[0] != 0 ? 1 : 0; }
 

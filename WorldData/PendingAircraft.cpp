@@ -11,13 +11,12 @@ int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 // MonitorStage, MonitorTaxiing, AirPhase, OnGround, GroundSpeed, HeightAboveGround, ServiceHolds,
 // MonitorVerticalSpeed and PreviousVerticalSpeed are the monitor's (Monitor/MonitorState.cpp); ALP and
 // LandingArmed are the call-outs' (Monitor/Callouts.cpp), SteadyHeadingTable the delay evidence's
-// (Monitor/AirPhases.cpp) and DampGForce the in-flight effects' (Monitor/InFlightEffects.cpp).
+// (Monitor/AirPhases.cpp) and DampGForce the in-flight effects' (Monitor/InFlightEffects.cpp);
+// UnreportedWeightMilli, MIU and EngineRunningTable are the monitor's too (Monitor/MonitorState.cpp),
+// reset here, where the tests that read them start.
 int PushbackActive = 0;         // PENDING PushbackActive
-int UnreportedWeightMilli = 0;  // PENDING UnreportedWeightMilli
 int DeicingHoldoverTime = 0;    // PENDING DeicingHoldoverTime
-int MIU = 0;                    // PENDING MIU
 GpsPlanFlagsRec GpsPlanFlags;   // PENDING GpsPlanFlags
-int EngineRunningTable[5] = {};  // PENDING EngineRunningTable
 
 void ResetPendingAircraftState() {
   VlrNoSmokingSwitch = 0;
