@@ -2,6 +2,8 @@
 #include "Device/PageCases.h"
 
 #include "Device/FlightWatchPages.h"
+#include "Device/ArrivalPages.h"
+#include "Device/FlightPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -21,6 +23,8 @@ void ProcessPageCode(int page, int code) {
   if (SelectionPageCode(page, code)) return;
   if (StatisticsPageCode(page, code)) return;
   if (FlightWatchPageCode(page, code)) return;
+  if (FlightPageCode(page, code)) return;
+  if (ArrivalPageCode(page, code)) return;
   ProcessOtherPageCode(page, code);
 }
 
@@ -31,6 +35,8 @@ void DrawPageCase(int page) {
   if (DrawSelectionPage(page)) return;
   if (DrawStatisticsPage(page)) return;
   if (DrawFlightWatchPage(page)) return;
+  if (DrawFlightPage(page)) return;
+  if (DrawArrivalPage(page)) return;
   DrawOtherPageCase(page);
 }
 

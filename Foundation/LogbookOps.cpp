@@ -18,6 +18,7 @@ int ActivateContract();                      // missions: mark the running contr
 int ShowContractCompleted();                 // missions: announce a contract's last stage
 
 FlightRecordValues CurrentRecord;
+int ClosedRecordIndex = -1;
 
 namespace {
 
@@ -111,10 +112,12 @@ void WriteLogStart(const char* text) {
 
 void WriteLogEnd(const char* text) {
   if (text && *text) LogMessage(text);
-  BuildLogRecord(1);
+  const int slot = BuildLogRecord(1);
   if (ProfileSettings.Msid[0] > 0) ShowContractCompleted();
-  Writelog(0);
+  const int written = Writelog(0);
   Writelog(1);
+  // The record counts as logged only when it was built and the logbook that holds it was written.
+  ClosedRecordIndex = slot >= 0 && written >= 0 ? slot : -1;
 }
 
 void CopyLegFields(logrec& s, const logrec& v) {
@@ -243,6 +246,7 @@ int LastLogIndex() { return LogCount - 1; }
 
 void ResetLogbookOpsState() {
   CurrentRecord = FlightRecordValues{};
+  ClosedRecordIndex = -1;
   ResetLogbookState();
 }
 

@@ -44,7 +44,9 @@ void FillLogRecord(logrec* slot, const FlightRecordValues& values, int status);
 // At OUT: log the text, the START copy (the logbook before this flight), the open record, the logbook.
 void WriteLogStart(const char* text);
 // At the end of a flight: log the text, the closed record, the logbook, the END copy.
+// ClosedRecordIndex becomes the record's index, or -1 when it could not be built or written.
 void WriteLogEnd(const char* text);
+extern int ClosedRecordIndex;
 // Copies the leg's values of a record (flight, airports, payload, times, snapshot, marks, stand,
 // further legs) from `from` into `to` as they are, the fuel burn as its absolute value.
 void CopyLegFields(logrec& to, const logrec& from);

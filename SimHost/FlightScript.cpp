@@ -62,6 +62,15 @@ struct Action {
   bool done = false;
 };
 
+// A standing rule: whenever the screen shows the text, the key is pressed (messages answered).
+struct Answer {
+  std::string text;
+  std::string legend;
+  long last = -1000;  // update of the last press
+  int count = 0;
+};
+constexpr long kAnswerSpacing = 18;  // updates between two presses of one rule
+
 struct Timed {  // an injected state that ends after a number of updates
   long endsAt = -1;
 };
@@ -76,6 +85,7 @@ struct Script {
   std::vector<Point> points;
   std::vector<Phase> phases;
   std::vector<Action> actions;
+  std::vector<Answer> answers;
   std::vector<std::string> log;
   long updates = 0;       // updates of the script so far
   int phase = -1;
@@ -96,7 +106,27 @@ std::string PanelScreen() {
   int columns = e && e->bitmapId == 2601 ? 40 : 24;
   return ScreenAsText(dc, columns, columns == 40 ? 12 : 14);
 }
-int PanelPress(const char* legend) { return PressKeyByName("ACARS", legend) == 1 ? 1 : -1; }
+// A key named by the label the screen shows beside it ("LOGIN>", "<FLIGHT"): the line-select key
+// of that row and side (rows 2, 4 .. 12 hold the labels of L1..L6 and R1..R6). 0 when no row shows it.
+int PressByLabel(const std::string& label) {
+  std::istringstream rows(PanelScreen());
+  std::string row;
+  for (int r = 0; std::getline(rows, row); ++r) {
+    size_t at = row.find(label);
+    if (at == std::string::npos || r < 2 || r > 12 || r % 2 != 0) continue;
+    size_t end = row.find_last_not_of(' ');
+    bool left = label[0] == '<' || (label.back() != '>' && at == 0);
+    bool right = label.back() == '>' || (end != std::string::npos && at + label.size() == end + 1);
+    if (left == right) continue;
+    std::string key = (left ? "L" : "R") + std::to_string(r / 2);
+    return PressKeyByName("ACARS", key.c_str()) == 1 ? 1 : 0;
+  }
+  return 0;
+}
+int PanelPress(const char* legend) {
+  if (PressKeyByName("ACARS", legend) == 1) return 1;
+  return PressByLabel(legend) == 1 ? 1 : -1;
+}
 
 void Log(const std::string& what) {
   char head[32];
@@ -658,7 +688,25 @@ void EndInjections() {
   if (g.overspeed.endsAt == g.updates) SetA("OVERSPEED WARNING", "bool", 0), Log("overspeed ends");
 }
 
+void RunAnswers() {
+  if (g.answers.empty() || !g.screen) return;
+  std::string screen = g.screen();
+  for (Answer& a : g.answers) {
+    if (g.status != kScriptRunning) return;
+    if (g.updates - a.last < kAnswerSpacing || screen.find(a.text) == std::string::npos) continue;
+    a.last = g.updates;
+    ++a.count;
+    Log("answer \"" + a.text + "\": press " + a.legend);
+    if (!g.press || g.press(a.legend.c_str()) != 1) {
+      Log("no key \"" + a.legend + "\" on the device's face");
+      g.status = kScriptKeyMissing;
+    }
+    return;  // one press an update: the screen changes with it
+  }
+}
+
 void RunActions() {
+  RunAnswers();
   std::string screen;
   bool screenRead = false;
   bool earlierWhenPending = false;
@@ -743,6 +791,12 @@ int ParseFlightScript(const std::string& text, std::string* error) {
       a.moment = static_cast<long>(v[0]);
       a.phase = static_cast<int>(g.phases.size()) - 1;
       g.actions.push_back(a);
+    } else if (verb == "answer") {
+      Answer a;
+      if (w.size() < 3 || !q[1] || w[1].empty()) return bad("not an answer");
+      a.text = w[1];
+      for (size_t i = 2; i < w.size(); ++i) a.legend += (i > 2 ? " " : "") + w[i];
+      g.answers.push_back(a);
     } else if (verb == "when") {
       Action a;
       if (w.size() < 3 || !q[1] || w[1].empty() || !ReadAction(w, 2, &a)) return bad("not an action");

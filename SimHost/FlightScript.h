@@ -31,11 +31,16 @@
 //   park                            stopped, parking brake set, taxi light off
 //   shutdown                        engines, beacon and belts sign off
 // The destination is the runway of the next approach phase.
+// Standing rules, checked on every update before the actions:
+//   answer "<text>" <legend>        whenever the screen shows the text, press the key (at most once
+//                                   a second per rule): a message's acknowledgement, for example
 // Actions, each done once:
 //   at <update> <action>            at that update of the script (1 = its first)
 //   after <updates> <action>        that many updates after the start of the phase above it
 //   when "<text>" <action>          the first update the screen shows the text, once every earlier
 //                                   "when" action was done
+// A <legend> is the key's legend on the face ("R6", "INIT RST") or the label the screen shows beside a
+// line-select key ("LOGIN>", "<FLIGHT").
 // where <action> is one of: press <legend> | pause <updates> | slew <updates> | stall <updates> |
 //   overspeed <updates> | crash | exits open|closed | set <world-file line>
 #pragma once

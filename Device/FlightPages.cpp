@@ -1,0 +1,425 @@
+// The flight pages from the end of loading to the stand (FlightPages.h).
+#include "Device/FlightPages.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Device/LoadingPages.h"
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
+#include "Device/PendingDevice.h"
+#include "Device/ScreenTable.h"
+#include "Documents/ReleaseFiles.h"
+#include "Foundation/DateTime.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Geodesy.h"
+#include "Foundation/LogbookOps.h"
+#include "Foundation/Options.h"
+#include "Foundation/Units.h"
+#include "Monitor/FlightScore.h"
+#include "Monitor/FlightStages.h"
+#include "Monitor/MonitorState.h"
+#include "Monitor/PendingMonitor.h"
+#include "Monitor/Readiness.h"
+#include "Monitor/Touchdown.h"
+#include "SimLink/CockpitSignals.h"
+#include "WorldData/AirlineConfig.h"
+#include "WorldData/Airline.h"
+#include "WorldData/Airports.h"
+#include "WorldData/PendingAircraft.h"
+#include "WorldData/Runways.h"
+#include "WorldData/Schedule.h"
+
+namespace vt {
+
+namespace {
+
+// Codes of page 22.
+constexpr int kCodeStartFlight = 1;
+constexpr int kCodeOverride = 2;
+constexpr int kCodeRelease = 3;
+constexpr int kCodeMute = 8;
+constexpr int kCodeReturn = 9;
+
+// Pages the flight menu leads to; their pages change the page only until they are built.
+constexpr int kPageReviseBlock = 24;
+constexpr int kPageDivert = 25;
+constexpr int kPageCancelFlight = 28;
+constexpr int kPageComms = 35;
+constexpr int kPageEmergency = 36;
+constexpr int kPageWeatherRequest = 37;
+constexpr int kPageInformation = 59;
+constexpr int kPageAlternate = 54;
+constexpr int kPageParking = 61;
+
+constexpr int kTaxiSpeedLimit = 30;     // knots off the runways
+constexpr int kReviseBlockMinimum = 10; // planned minutes left below which the block is not revised
+constexpr int kMinutesPerDay = 1440;
+
+void Centre(int row, const char* text, int colour) { AddScreenText(row, kAlignCentre, kFontByRow, text, colour); }
+
+void Done() {
+  LogFormat("R:%d", CurrentPage);
+  DrawVcduPage();
+}
+
+// The rollout after the touchdown: landed and still at runway speed.
+bool Rollout() { return FlightStage == 5 && OnGround && FlightSensors.groundSpeed > 40.0; }
+bool AlternateSet() { return CurrentFlight.Alt[0] != 0 && std::strcmp(CurrentFlight.Alt, "TBD") != 0; }
+bool GatesRequired() { return AirlineConfig.ASSIGNGATES != 0; }
+int PlannedMinutes() { return CurrentRecord.Rec.ETE; }
+int ActualMinutes() { return FlightOutText[0] ? MinutesSinceOut : 0; }
+
+// ---- page 22 ------------------------------------------------------------------------------------
+void DrawLoadComplete() {
+  OverrideOffered = 0;
+  const int problems = ReadyToFlyCheck(0);
+  WritePageHeader(0, 1, "Load Complete", kPageLoadComplete);
+  char line[kScreenTextSize];
+  int r1 = kCodeRelease, r5 = 0, r6 = 0;
+  AddLskLabel(7, "RELEASE>");
+  if (problems > 0) {
+    Centre(3, "Not Cleared for Departure", kColourWhite);
+    FillConditionList(4, 6);
+    if (OverrideOffered && FaultOverride[1] == 0) {
+      AddLskLabel(11, "OVERRIDE>");
+      r5 = kCodeOverride;
+    }
+  } else {
+    Centre(5, "CLEARED FOR DEPARTURE", kColourGreen);
+    const bool commit = AirlineConfig.STRICTMODE == 1;
+    std::snprintf(line, sizeof line, "%s Flt %d to %s", commit ? "COMMIT" : "Start", CurrentFlight.FlightNo,
+                  CurrentFlight.Dest);
+    AddScreenText(9, kAlignCentre, kFontSmall, line, kColourWhite);
+    AddLskLabel(12, commit ? "COMMIT>" : "START FLIGHT>");
+    r6 = kCodeStartFlight;
+  }
+  AddLskLabel(6, "<RETURN");
+  BindLineSelectKeys(kCodeMute, 0, 0, 0, 0, kCodeReturn, r1, 0, 0, 0, r5, r6);
+  BindPageKeys(0, 0, 0, 0);
+  PageLive = 1;
+  ScreenDirty = 1;
+}
+
+void LoadCompleteCode(int code) {
+  switch (code) {
+    case kCodeStartFlight:
+      // The flight starts with the Flight Menu: drawing it takes OUT.
+      SetPage(ReadyToFlyCheck(0) > 0 ? kPageLoadComplete : kPageFlightMenu);
+      break;
+    case kCodeOverride:
+      FaultOverride[1] = 1;
+      SetPage(kPageLoadComplete);
+      break;
+    case kCodeRelease: {
+      const int written = WriteRelease(AirlineCode, kReleaseFinal, "22", CurrentFlight.Leg, 0);
+      if (written > 0) CopyReleaseToKneeboard(AirlineCode, 5, "22");
+      PushScratchpadMessage(written > 0 ? "RELEASE TRANSMITTED" : "RELEASE NOT WRITTEN");
+      SetPage(kPageLoadComplete);
+      break;
+    }
+    case kCodeMute:
+      VoicesMuted = VoicesMuted ? 0 : 1;
+      SetPage(kPageLoadComplete);
+      break;
+    case kCodeReturn:
+      SetPage(LoadingPages.ReturnPage);
+      break;
+    default:
+      return;
+  }
+  Done();
+}
+
+// ---- page 23 ------------------------------------------------------------------------------------
+void GroundSpeedRow(int row) {
+  const double gs = FlightSensors.groundSpeed;
+  if (!OnGround || gs <= 1.0) return;
+  char runway[16] = "--";
+  const bool onRunway = IdentifiedRunway.Id > 0;
+  if (onRunway) RunwayOrientationText(IdentifiedRunway.Id, runway, sizeof runway);
+  char line[kScreenTextSize];
+  std::snprintf(line, sizeof line, "Ground speed: %d (%s)", static_cast<int>(gs), runway);
+  int colour = kColourGreen;
+  if (!onRunway && gs > kTaxiSpeedLimit) colour = kColourRed;
+  else if (!onRunway && gs > kTaxiSpeedLimit / 2.0) colour = kColourYellow;
+  Centre(row, line, colour);
+}
+
+// Row 7 after the touchdown: the rate, yellow above the nice rate, red above the hard rate.
+void RolloutRow() {
+  char line[kScreenTextSize];
+  const int rate = std::abs(Touchdown.VerticalSpeed);
+  std::snprintf(line, sizeof line, "VSpeed:%d", -rate);
+  int colour = kColourGreen;
+  if (rate > GLimitTable[0].LandingFpm[2]) colour = kColourRed;
+  else if (rate > OptionSettings.NiceLandingMaxRate) colour = kColourYellow;
+  Centre(7, line, colour);
+}
+
+// Row 7 on descent and approach: the arrival against the plan.
+void ArrivalForecastRow() {
+  int late = 0, early = 0;
+  const int left = OnTimeTolerance(PlannedMinutes(), ActualMinutes(), &late, &early);
+  // The remaining en-route time is not estimated here: the forecast compares what is left of the
+  // plan with the tolerances.
+  char line[kScreenTextSize];
+  if (left < -late) {
+    const int by = -left - late;
+    std::snprintf(line, sizeof line, "%d MIN%s LATE", by, by > 1 ? "S" : "");
+  } else if (left > early) {
+    const int by = left - early;
+    std::snprintf(line, sizeof line, "%d MIN%s EARLY", by, by > 1 ? "S" : "");
+  } else {
+    std::snprintf(line, sizeof line, "ON-TIME");
+  }
+  Centre(7, line, kColourWhite);
+}
+
+// Rows 7 and 8 once landed: where to park, then the brake and the engines.
+// Returns 1 when row 8 holds a stop-and-park prompt.
+int ParkingRows() {
+  char line[kScreenTextSize];
+  if (GatesRequired() && CurrentFlight.GateIndex >= 0 && CurrentFlight.GateIndex <= ParkingSpotTable.Last) {
+    char name[kScreenTextSize] = "";
+    ParkingSpotName(CurrentFlight.GateIndex, name, sizeof name, 0);
+    std::snprintf(line, sizeof line, "Assigned %s", name);
+    Centre(7, line, kColourWhite);
+  } else {
+    Centre(7, GatesRequired() ? "When At Ramp" : "When Ready", kColourWhite);
+  }
+  if (FlightSensors.groundSpeed >= 1.0) return 0;
+  if (!PageParkingBrake) {
+    Centre(8, "Set Parking Brake", kColourWhite);
+    return 1;
+  }
+  if (AnyEngineRunningAsRead()) {
+    Centre(8, "Shut Down All Engines", kColourWhite);
+    return 1;
+  }
+  return 0;
+}
+
+void DrawFlightMenu() {
+  // The Flight Menu before OUT starts the flight.
+  if (MonitorStage < 3 && FlightOutText[0] == 0) SOT(kPageFlightMenu);
+  WritePageHeader(0, 1, "Flight Menu", kPageFlightMenu);
+  char line[kScreenTextSize];
+  std::snprintf(line, sizeof line, "%s %d %s", AirlineConfig.SHORTNAME, CurrentFlight.FlightNo, CurrentFlight.Dest);
+  Centre(2, line, kColourGreen);
+  BlockTimeText(line, sizeof line, "Block Time %d:%02d%s", PlannedMinutes(), ActualMinutes());
+  Centre(4, line, BlockTimeColour(PlannedMinutes(), ActualMinutes()));
+  if (OnGround) GroundSpeedRow(5);
+  Centre(6, PhaseText(), kColourWhite);
+  int row8Taken = 0;
+  if (Rollout()) {
+    RolloutRow();
+  } else if (FlightStage >= 5) {
+    row8Taken = ParkingRows();
+  } else if (FlightStage == 4 && AirPhase > 1) {
+    ArrivalForecastRow();
+  }
+  const bool revise = PlannedMinutes() - ActualMinutes() >= kReviseBlockMinimum;
+  int l4 = 0, r4 = 0;
+  if (!row8Taken) {
+    AddLskText(4, kFontByRow, "<REVISE BLOCK", revise ? kColourGreen : kColourGrey);
+    l4 = revise ? 1 : 0;
+    AddLskLabel(10, "COMMS>");
+    r4 = 4;
+  }
+  if (FlightStage >= 5 && GatesRequired()) AddLskLabel(5, "<PARKING");
+  else AddLskLabel(5, AlternateSet() ? "<DIVERT" : "<ALTERNATE");
+  AddLskLabel(11, "EMERGENCY>");
+  AddLskLabel(6, "<CANCEL FLT");
+  AddLskLabel(12, "PROGRESS>");
+  BindLineSelectKeys(kCodeMute, 0, 0, l4, 2, 9, 0, 0, 0, r4, 5, 3);
+  BindPageKeys(0, 0, 0, 1);
+  PageLive = 1;
+  ScreenDirty = 1;
+}
+
+void FlightMenuCode(int code) {
+  switch (code) {
+    case 1:
+      if (PlannedMinutes() - ActualMinutes() < kReviseBlockMinimum) return;
+      SetPage(kPageReviseBlock);
+      break;
+    case 2:
+      if (FlightStage >= 5 && GatesRequired()) SetPage(kPageParking);
+      else if (AlternateSet()) SetPage(kPageDivert);
+      else SetPage(kPageAlternate);
+      break;
+    case 3:
+      SetPage(kPageProgress);
+      break;
+    case 4:
+      SetPage(kPageComms);
+      break;
+    case 5:
+      SetPage(kPageEmergency);
+      break;
+    case kCodeMute:
+      VoicesMuted = VoicesMuted ? 0 : 1;
+      SetPage(kPageFlightMenu);
+      break;
+    case 9:
+      SetPage(kPageCancelFlight);
+      break;
+    default:
+      return;
+  }
+  Done();
+}
+
+// ---- page 26 ------------------------------------------------------------------------------------
+// The great-circle distance from the aircraft to the destination, NM; -1 when it is not known.
+int DistanceToDestination() {
+  const int dest = FindAirport(CurrentFlight.Dest);
+  if (dest < 0) return -1;
+  return DistanceAndBearing(FlightSensors.latitude, FlightSensors.longitude, AirportTable.Lat[dest],
+                            AirportTable.Lon[dest], 0.0);
+}
+
+void DrawProgress() {
+  WritePageHeader(0, 1, "Progress", kPageProgress);
+  char line[kScreenTextSize];
+  std::snprintf(line, sizeof line, "%s %d %s->%s", AirlineConfig.SHORTNAME, CurrentFlight.FlightNo, CurrentFlight.Dep,
+                CurrentFlight.Dest);
+  Centre(2, line, kColourGreen);
+  BlockTimeText(line, sizeof line, "Block : %02d:%02d%s", PlannedMinutes(), ActualMinutes());
+  AddScreenText(4, kAlignLeft, kFontSmall, line, BlockTimeColour(PlannedMinutes(), ActualMinutes()));
+  const int nm = DistanceToDestination();
+  if (FlightSensors.groundSpeed < 50.0 || nm < 0) {
+    AddScreenText(4, kAlignRight, kFontSmall, "Est IN: N/A     ", kColourGreen);
+  } else {
+    const int minutes = static_cast<int>(nm * 60.0 / FlightSensors.groundSpeed);
+    const int in = (StageTimes.out.hour * 60 + StageTimes.out.minute + ActualMinutes() + minutes) % kMinutesPerDay;
+    std::snprintf(line, sizeof line, "Est IN:  %02d:%02d %s", in / 60, in % 60, "D");
+    AddScreenText(4, kAlignRight, kFontSmall, line, ActualMinutes() + minutes > PlannedMinutes() ? kColourWhite : kColourGreen);
+  }
+  std::snprintf(line, sizeof line, "Dist  : %dNM", nm < 0 ? 0 : nm);
+  AddScreenText(5, kAlignLeft, kFontSmall, line, kColourGreen);
+  std::snprintf(line, sizeof line, "Payld : %d", CurrentFlight.Payload);
+  AddScreenText(6, kAlignLeft, kFontSmall, line, kColourGreen);
+  std::snprintf(line, sizeof line, "Gndsp : %d", static_cast<int>(FlightSensors.groundSpeed));
+  AddScreenText(7, kAlignLeft, kFontSmall, line, kColourGreen);
+  std::snprintf(line, sizeof line, "Fuel  : %8d", FuelOnBoardPounds());
+  AddScreenText(8, kAlignRight, kFontSmall, line, kColourGreen);
+  DescribeFlight(line, sizeof line);
+  AddScreenText(9, kAlignCentre, kFontSmall, line, kColourGreen);
+  AddLskLabel(5, "<WEATHER");
+  AddLskLabel(11, "INFO>");
+  AddLskLabel(6, "<RETURN");
+  BindLineSelectKeys(kCodeMute, 0, 0, 0, 1, 9, 0, 0, 0, 0, 2, 0);
+  BindPageKeys(0, 0, 0, 1);
+  PageLive = 1;
+  ScreenDirty = 1;
+}
+
+void ProgressCode(int code) {
+  switch (code) {
+    case 1:
+      SetPage(kPageWeatherRequest);
+      break;
+    case 2:
+      ReturnPages.Stat = kPageProgress;
+      SetPage(kPageInformation);
+      break;
+    case kCodeMute:
+      VoicesMuted = VoicesMuted ? 0 : 1;
+      SetPage(kPageProgress);
+      break;
+    case 9:
+      SetPage(kPageFlightMenu);
+      break;
+    default:
+      return;
+  }
+  Done();
+}
+
+}  // namespace
+
+int BlockTimeColour(int planned, int actual) {
+  int late = 0, early = 0;
+  const int left = OnTimeTolerance(planned, actual, &late, &early);
+  if (left < 0) return -left > late ? kColourRed : kColourWhite;
+  return left <= early ? kColourWhite : kColourGreen;
+}
+
+void BlockTimeText(char* out, int size, const char* format, int planned, int actual) {
+  const int left = planned - actual;
+  const int magnitude = left < 0 ? -left : left;
+  std::snprintf(out, static_cast<size_t>(size), format, magnitude / 60, magnitude % 60, left < 0 ? "-" : "");
+}
+
+const char* PhaseText() {
+  // The texts follow the stage before the one the flight is in: OUT taxis for departure, OFF flies
+  // by its air phase, ON taxis in.
+  switch (FlightStage - 1) {
+    case -1:
+      return "Login";
+    case 0:
+      return "Pre-Load";
+    case 1:
+      return "Loading";
+    case 2:
+      return IsHelicopter ? "Prepare for Departure" : "Taxi for Departure";
+    case 3:
+      switch (AirPhase) {
+        case 1:
+          return "Climb";
+        case 2:
+          return "Cruise";
+        case 3:
+          return StageTransition.goArounds > 0 ? "Missed Approach" : "Descent";
+        default:
+          return StageTransition.goArounds > 0 ? "Missed Approach" : "Enroute";
+      }
+    case 4:
+      if (Rollout()) return "Rollout";
+      return AirlineConfig.ROLE == 1 ? "Taxi to Ramp" : "Taxi to Gate";
+    case 5:
+      return "At Ramp";
+    case 6:
+      return "Unloading";
+    default:
+      return FlightStage - 1 >= 7 ? "Parked" : "Unknown!";
+  }
+}
+
+int DrawFlightPage(int page) {
+  switch (page) {
+    case kPageLoadComplete:
+      DrawLoadComplete();
+      return 1;
+    case kPageFlightMenu:
+      DrawFlightMenu();
+      return 1;
+    case kPageProgress:
+      DrawProgress();
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int FlightPageCode(int page, int code) {
+  switch (page) {
+    case kPageLoadComplete:
+      LoadCompleteCode(code);
+      return 1;
+    case kPageFlightMenu:
+      FlightMenuCode(code);
+      return 1;
+    case kPageProgress:
+      ProgressCode(code);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace vt
