@@ -72,6 +72,11 @@ bool PassengersAboard() { return LoadingState.BoardedPassengers > 0; }
 // The exits let the passengers out already, or are not modelled.
 bool ExitsLetOut() { return !ExitMapsValid() || ExitState[kSlotPaxOpen] != 0; }
 
+// The crew works the exits of this aircraft.
+bool CrewOpensExits() {
+  return OptionSettings.CREW_OPERATES_DOORS != 0 && AirlineConfig.CREWDOEXITS != 0 && ExitMapsValid();
+}
+
 // ---- page 29 ------------------------------------------------------------------------------------
 // The gate to taxi to: the assigned one, else none (the nearest needs the parking of the airport).
 int GuidanceGate() {
@@ -200,7 +205,10 @@ void DrawFlightComplete() {
   if (PassengersAboard() && !ExitsLetOut()) {
     std::snprintf(line, sizeof line, "Passengers Onboard: %d", LoadingState.BoardedPassengers);
     Centre(6, line, kColourWhite);
-    Centre(7, AirlineConfig.CREWDOEXITS ? "Crew Will Open Exit(s)" : "Open Exit(s) to Proceed", kColourWhite);
+    const bool crew = CrewOpensExits();
+    Centre(7, crew ? "Crew Will Open Exit(s)" : "Open Exit(s) to Proceed", kColourWhite);
+    // The crew opens the passenger exits for the passengers to leave (one command at a time).
+    if (crew && ExitCommand.Target == -1) CAE(1, 0, 0, ExitCommand.OpenValue, kPageFlightComplete);
   } else if (PassengersAboard()) {
     std::snprintf(line, sizeof line, "Passengers Onboard: %d", LoadingState.BoardedPassengers);
     Centre(6, line, kColourWhite);

@@ -720,6 +720,8 @@ void RunActions() {
       if (!screenRead) screen = g.screen ? g.screen() : std::string(), screenRead = true;
       if (screen.find(a.text) != std::string::npos) {
         DoAction(a);
+        // A key changes the screen, painted on the next update: later texts are looked for then.
+        if (a.kind == ActKind::Press) earlierWhenPending = true;
       } else {
         earlierWhenPending = true;
       }
