@@ -174,7 +174,8 @@ void SOT(int code) {
   FormatDateTime(year, day, hour, minute);
   std::snprintf(FlightOutText, kStageTextSize, "%s %s", DateText, TimeText);
   StageTransition.recordWritten = 0;
-  // 2. the on-time reference
+  // 2. the flight in its record, the on-time reference
+  TakeFlightIntoRecord();
   StageTimes.onTimeMinutes = r.ETE;
   // 3. the stage
   if (FlightStage < 3 && !MissionRunning) FlightStage = MonitorStage = 3;

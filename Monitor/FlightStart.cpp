@@ -17,10 +17,12 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
+#include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
+#include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
@@ -33,6 +35,7 @@
 #include "SimLink/VariableAccess.h"
 #include "WorldData/FlightSelection.h"
 #include "Weather/FlightPlanFile.h"
+#include "Weather/FuelEstimate.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Schedule.h"
@@ -333,8 +336,39 @@ void FoWarnings() {
 
 // ---- the closed record --------------------------------------------------------------------------
 
+void TakeFlightIntoRecord() {
+  logrec& r = CurrentRecord.Rec;
+  r.Logno = CurrentFlight.FlightNo;
+  r.Seq = static_cast<uint16_t>(CurrentFlight.Seq);
+  CopyText(r.SRC, sizeof r.SRC, CurrentFlight.Dep);
+  CopyText(r.DST, sizeof r.DST, CurrentFlight.Dest);
+  CopyText(r.ALT, sizeof r.ALT, CurrentFlight.Alt);
+  r.Type = static_cast<uint16_t>(FlightType);
+  r.Payload = CurrentFlight.Payload;
+  r.PAX = static_cast<uint16_t>(CurrentFlight.Passengers);
+  r.Special = static_cast<int8_t>(CurrentFlight.SpecialLoad);
+  r.Service = static_cast<int16_t>(CurrentFlight.Service);
+  r.PilotNo = static_cast<uint16_t>(ProfileSettings.CurrentPilot);
+  if (r.ACType[0] == 0) CopyText(r.ACType, sizeof r.ACType, AircraftConfig.TYPE);
+  if (r.ACID[0] == 0) {
+    char id[kSimTextSize] = "";
+    GetAvar("(A:ATC ID, string)", nullptr, nullptr, id, sizeof id);
+    CopyText(r.ACID, sizeof r.ACID, id);
+  }
+  if (r.ETE <= 0) r.ETE = static_cast<int16_t>(PlannedFlight.BlockMinutes);
+}
+
 void TAGI(const char* text, int release) {
   if (StageTransition.recordWritten) return;
+  // The IN time of the flight goes into its record with the block minutes.
+  if (FlightInText[0] != 0) {
+    logrec& r = CurrentRecord.Rec;
+    r.InYear = static_cast<int16_t>(StageTimes.in.year);
+    r.InDay = static_cast<int16_t>(StageTimes.in.day);
+    r.InHour = static_cast<int16_t>(StageTimes.in.hour);
+    r.Min = static_cast<int16_t>(StageTimes.in.minute);
+    if (r.Minutes <= 0) r.Minutes = StageTimes.minutesAtIn;
+  }
   LogMessage("TAGI() Writelog(0)");
   WriteLogEnd(text);
   StageTransition.recordWritten = 1;

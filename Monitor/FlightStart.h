@@ -40,6 +40,9 @@ void SuppressFOCallouts();
 void ResetCallouts();
 // The first officer's reminders before taxi; records OUT when the aircraft moves off by itself.
 void FoWarnings();
+// Puts the flight being started into its record values: number, leg, airports, type, payload,
+// passengers, special loads, service, pilot, aircraft and (when none is held) the planned block.
+void TakeFlightIntoRecord();
 // Writes the closed flight record once per flight; release 1 writes the release "In" too.
 void TAGI(const char* text, int release);
 

@@ -101,6 +101,8 @@ int StartSession(const SessionOptions& options, std::string* error) {
   std::string worldFile = world + "/world.cfg";
   int bad = 0;
   LoadWorldFile(worldFile.c_str(), &bad);
+  // The modules seed their draws from the simulated clock, not the machine's.
+  ::setenv("VALTORINE_SEED", std::to_string(static_cast<long long>(ZuluSeconds()) & 0xffffffffLL).c_str(), 1);
 
   UseFs9World(WorldSetting(worldFile, "SIMULATOR") == "FS9" ? 1 : 0);
   std::string simFolder = SimFolderSetting(worldFile);

@@ -3,6 +3,8 @@
 #include "Platform/Api/Random.h"
 #include "Platform/Api/Clock.h"
 
+#include <cstdlib>
+
 namespace vplat {
 namespace {
 unsigned g_state = 1;
@@ -15,6 +17,15 @@ int Rand() {
 
 void SeedRand(unsigned seed) { g_state = seed; }
 
-void SeedRandFromTime() { SeedRand(static_cast<unsigned>(UnixSeconds())); }
+// The stand-in simulator hands its own clock to the modules it loads (VALTORINE_SEED, the simulated
+// time when the run began), so that a flight draws the same on every run and target.
+void SeedRandFromTime() {
+  const char* simulated = std::getenv("VALTORINE_SEED");
+  if (simulated && *simulated) {
+    SeedRand(static_cast<unsigned>(std::strtoul(simulated, nullptr, 10)));
+    return;
+  }
+  SeedRand(static_cast<unsigned>(UnixSeconds()));
+}
 
 }  // namespace vplat

@@ -1,0 +1,122 @@
+// flightsummary: the summary of the last flight of a world, read back from what the flight left.
+//
+//   flightsummary <world> [--since UNIXSECONDS]
+//
+// Reads the pilot's profile, airline and logbook of the world (its "c" folder is drive C:) the way
+// the gauges do, takes the last closed record of the logbook and prints the flight and its route,
+// OUT, OFF, ON and IN (OFF and ON from the flight events of the gauge's diagnostic log) with the
+// block minutes against the plan, the fuel, the touchdown rate and G, the score with its sheet
+// (ScoreFlight recomputes it from the record: the score is never stored) and the files the run
+// wrote (those changed since --since). Exits 1 when no closed record is found.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Foundation/Logbook.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Monitor/FlightScore.h"
+#include "Platform/Api/Environment.h"
+#include "WorldData/Airline.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The zulu time of a flight event ("##! Flight Event: OFF. ... Std Time: 16:52Z.") from the log.
+std::string EventTime(const std::vector<std::string>& log, const char* event) {
+  const std::string key = std::string("##! Flight Event: ") + event + ". ";
+  std::string found = "--:--Z";
+  for (const std::string& line : log) {
+    size_t at = line.find(key);
+    if (at == std::string::npos) continue;
+    size_t t = line.find("Std Time: ", at);
+    if (t == std::string::npos) continue;
+    found = line.substr(t + 10, 6);
+  }
+  return found;
+}
+
+std::vector<std::string> DiagnosticLog(const fs::path& logs) {
+  std::vector<std::string> lines;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(logs, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("VCDU", 0) != 0) continue;
+    std::ifstream in(e.path());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: flightsummary <world> [--since UNIXSECONDS]\n");
+    return 2;
+  }
+  const fs::path world = fs::absolute(argv[1]);
+  long long since = 0;
+  for (int i = 2; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--since") == 0) since = std::atoll(argv[i + 1]);
+  vplat::SetHostRoot(world.string().c_str());
+  vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
+  if (vt::LoadCfg() != 1) {
+    std::printf("Flight summary: the pilot's profile could not be read.\n");
+    return 1;
+  }
+  vt::scpy_s(vt::AirlineCode, vt::kAirlineCodeSize, vt::ProfileSettings.CurrentAirline, 0);
+  vt::LoadAirline();
+  const int loaded = vt::LoadLog();
+  int index = -1;
+  for (int i = vt::LogCount - 1; i >= 0 && index < 0; --i)
+    if (vt::Logbook[i].Status == 1) index = i;
+  if (loaded < 0 || index < 0) {
+    std::printf("Flight summary: no closed flight in the logbook (load result %d, %d records).\n", loaded, vt::LogCount);
+    return 1;
+  }
+  const vt::logrec& r = vt::Logbook[index];
+  const std::vector<std::string> log = DiagnosticLog(world / "c/Sim/Valtorine/Data/Logs");
+  std::printf("Flight summary (logbook record %d of %d, read back):\n", index + 1, vt::LogCount);
+  std::printf("  Flight    %s %d  %s -> %s (alternate %s), %s %s\n", vt::AirlineCode, r.Logno, r.SRC, r.DST,
+              r.ALT[0] ? r.ALT : "none", r.ACType, r.ACID);
+  std::printf("  Load      %d passengers, payload %d lb\n", r.PAX, r.Payload);
+  std::printf("  OUT %02d:%02dZ  OFF %s  ON %s  IN %02d:%02dZ\n", r.OutHour, r.LogOutMin,
+              EventTime(log, "OFF").c_str(), EventTime(log, "ON").c_str(), r.InHour, r.Min);
+  int late = 0, early = 0;
+  const int left = vt::OnTimeTolerance(r.ETE, r.Minutes, &late, &early);
+  std::printf("  Block     %d minutes against %d planned (%s)\n", r.Minutes, r.ETE,
+              -left > late ? "late" : left > early ? "early" : "on time");
+  std::printf("  Fuel      %d lb burnt, %d gal at IN\n", r.FuelBurn, r.InFuel);
+  std::printf("  Touchdown %d fpm, %.2f G (highest %.2f, lowest %.2f)\n", r.LandSpeed,
+              r.MaxG / 10000.0, r.MaxG / 10000.0, r.MinG / 10000.0);
+  const int score = vt::ScoreFlight(index);
+  std::printf("  Score     %d\n", score);
+  for (int i = 0; i < vt::ScoreSheet.Count; ++i) {
+    const vt::ScoreLine& l = vt::ScoreSheet.Line[i];
+    if (l.Points == vt::kInfoPoints || l.Kind == vt::kScoreHeading) std::printf("    %s\n", l.Text);
+    else std::printf("    %-32s %+d\n", l.Text, l.Points);
+  }
+  std::printf("  The logbook is binary (%s.log); no .csv is written while the text log is off.\n", vt::AirlineCode);
+  std::printf("  Files written:\n");
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(world / "c", ec), end; it != end; it.increment(ec)) {
+    if (ec || !it->is_regular_file()) continue;
+    struct stat st {};
+    if (::stat(it->path().string().c_str(), &st) != 0 || static_cast<long long>(st.st_mtime) < since) continue;
+    files.push_back(fs::relative(it->path(), world / "c").generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::string& f : files) std::printf("    C:/%s\n", f.c_str());
+  return 0;
+}
