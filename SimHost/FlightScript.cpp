@@ -845,6 +845,8 @@ void ResetFlightScript() {
   g.press = PanelPress;
 }
 
+int PressFlightScriptKey(const char* legend) { return PanelPress(legend); }
+
 void SetFlightScriptDevice(ScreenTextFn screen, PressKeyFn press) {
   g.screen = screen ? screen : PanelScreen;
   g.press = press ? press : PanelPress;

@@ -80,5 +80,8 @@ const char* FlightScriptLogAt(int index);
 using ScreenTextFn = std::string (*)();
 using PressKeyFn = int (*)(const char* legend);
 void SetFlightScriptDevice(ScreenTextFn screen, PressKeyFn press);
+// Presses a key of the panel's device as a script does: by its legend or the label beside it on the
+// screen. 1 pressed, -1 no such key.
+int PressFlightScriptKey(const char* legend);
 
 }  // namespace simhost

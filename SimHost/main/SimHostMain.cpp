@@ -13,13 +13,25 @@
 //       A script file holds the same actions, one a line ('#' begins a comment):
 //         <update> press <KEY>   <update> click <X>,<Y>   <update> key <SCAN>[,<HOLD>]
 //         <update> char <CODE>   <update> show
-//   simhost fly <world>
-//       what runs of the main job so far: the device is powered, a few updates run, and the
-//       screen is printed.
+//   simhost fly <world> [--flight FILE] [--interactive]
+//       the main job: the world is copied to <world>/out/run (afresh on every run), the real
+//       administrator and the VCDUB gauge library are loaded and the flight script (default
+//       <world>/flight.txt) flies the day gate to gate: power, sign-on, the offered flight,
+//       loading, start, pushback, flight, landing, stand, completion. Each new device page is
+//       printed as text and saved as a PNG of the device in <world>/out/pages/; the flight summary
+//       (flightsummary, reading the logbook back) and the files the run wrote close the output.
+//       Exits 1 when the flight does not reach page 30 (Flight Complete).
+//       --interactive: the device in the terminal: each line typed is a key to press (its legend
+//       or the label beside it on the screen), "run N" flies N updates, "quit" ends.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,7 +58,7 @@ int Usage() {
                "                   [--click U:X,Y] [--press U:KEY] [--key U:SCAN[,HOLD]] [--resize U:W,H]\n"
                "                   [--char U:CODE] [--show U] [--script FILE] [--colours]\n"
                "                   [--png FILE] [--screen-png FILE] [--quiet] [--flight FILE]\n"
-               "       simhost fly <world>\n");
+               "       simhost fly <world> [--flight FILE] [--interactive]\n");
   return 2;
 }
 
@@ -137,10 +149,10 @@ int SavePictures(const std::string& png, const std::string& screenPng) {
   return ok;
 }
 
-int Run(int argc, char** argv, int fly) {
+int Run(int argc, char** argv) {
   simhost::SessionOptions options;
   options.world = argv[2];
-  int updates = fly ? 0 : 36;
+  int updates = 36;
   std::vector<Action> actions;
   std::string png, screenPng;
   int quiet = 0;
@@ -197,19 +209,10 @@ int Run(int argc, char** argv, int fly) {
     char here[4096];
     if (!path->empty() && (*path)[0] != '/' && ::getcwd(here, sizeof here)) *path = std::string(here) + "/" + *path;
   }
-  // The main job flies with the real administrator module, as the simulator would load it.
-  if (fly && options.admin.empty()) options.admin = simhost::DefaultAdministrator();
   std::string error;
   if (simhost::StartSession(options, &error) != 1) {
     std::fprintf(stderr, "simhost: %s\n", error.c_str());
     return 1;
-  }
-  if (fly) {
-    // Power the device with its ON key, let it settle, type on the bezel.
-    actions.push_back({2, Action::Press, 0, 0, 0, "ON"});
-    actions.push_back({20, Action::Press, 0, 0, 0, "V"});
-    actions.push_back({21, Action::Press, 0, 0, 0, "T"});
-    updates = 54;
   }
   if (!flight.empty()) {
     std::string scriptError;
@@ -262,13 +265,172 @@ int Run(int argc, char** argv, int fly) {
     scriptFailed = simhost::FlightScriptState() < 0;
   }
   if (!quiet) {
-    PrintScreen(fly ? "VCDU after power-on:" : "Screen:", colours);
+    PrintScreen("Screen:", colours);
     PrintGetData();
   }
   int ok = SavePictures(png, screenPng);
   simhost::StopSession();
-  if (fly) std::printf("fly: %d panel updates flown on %s (sign-on and the gate-to-gate flight script are not wired into fly yet)\n", updates, argv[2]);
   return ok && !scriptFailed ? 0 : 1;
+}
+
+
+// ---- the main job ---------------------------------------------------------------------------------
+namespace fs = std::filesystem;
+
+// The screen's rows as text (24 columns on the VCDU).
+std::string ScreenText() {
+  vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
+  if (!dc) return "";
+  vplat::ElementHeader* screen = simhost::ScreenElement("ACARS");
+  int columns = screen && screen->bitmapId == 2601 ? 40 : 24;
+  return simhost::ScreenAsText(dc, columns, columns == 40 ? 12 : 14);
+}
+
+// The page id the screen's header shows (its first word), or "" on an empty screen.
+std::string PageShown(const std::string& screen) {
+  size_t start = screen.find_first_not_of(' ');
+  if (start == std::string::npos || screen[start] == '\n') return "";
+  size_t end = screen.find_first_of(" \n", start);
+  std::string id = screen.substr(start, end - start);
+  while (!id.empty() && id.back() == '!') id.pop_back();  // the muted mark
+  bool number = !id.empty();
+  for (size_t i = 0; i < id.size(); ++i) number = number && (std::isdigit(static_cast<unsigned char>(id[i])) || (i == 0 && id[i] == '-'));
+  return number ? id : "";
+}
+
+// Every file under the folder with its size and change time, to tell the files a run wrote.
+std::map<std::string, std::pair<long long, long long>> FileStamps(const fs::path& folder) {
+  std::map<std::string, std::pair<long long, long long>> stamps;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; it != end; it.increment(ec)) {
+    if (ec || !it->is_regular_file(ec)) continue;
+    struct stat st {};
+    if (::stat(it->path().c_str(), &st) != 0) continue;
+    stamps[fs::relative(it->path(), folder).generic_string()] = {static_cast<long long>(st.st_size),
+                                                                  static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+  }
+  return stamps;
+}
+
+// A fresh copy of the world (without its out folder) in out/run.
+bool FreshCopy(const fs::path& world, const fs::path& run, std::string* error) {
+  std::error_code ec;
+  fs::remove_all(run, ec);
+  fs::create_directories(run, ec);
+  for (const fs::directory_entry& e : fs::directory_iterator(world, ec)) {
+    if (e.path().filename() == "out") continue;
+    fs::copy(e.path(), run / e.path().filename(), fs::copy_options::recursive, ec);
+    if (ec) {
+      *error = "cannot copy " + e.path().string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+int Interactive() {
+  std::printf("Keys by legend (ON, R6, INIT RST) or by the label on the screen (LOGIN>); \"run N\" flies N updates; \"quit\" ends.\n");
+  simhost::RunUpdates(2);
+  std::string line;
+  while (true) {
+    std::printf("%s> ", simhost::FramedScreen(simhost::ScreenContext("ACARS"), 24, 14).c_str());
+    std::fflush(stdout);
+    if (!std::getline(std::cin, line) || line == "quit") break;
+    int n = 0;
+    if (std::sscanf(line.c_str(), "run %d", &n) == 1) {
+      simhost::RunUpdates(n > 0 ? n : 1);
+      continue;
+    }
+    if (!line.empty() && simhost::PressFlightScriptKey(line.c_str()) != 1) std::printf("no key \"%s\"\n", line.c_str());
+    simhost::RunUpdates(2);
+  }
+  return 0;
+}
+
+int Fly(int argc, char** argv) {
+  const fs::path world = fs::absolute(argv[2]);
+  fs::path script = world / "flight.txt";
+  int interactive = 0;
+  for (int i = 3; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--flight" && i + 1 < argc) script = fs::absolute(argv[++i]);
+    else if (a == "--interactive") interactive = 1;
+    else return Usage();
+  }
+  const fs::path out = world / "out";
+  const fs::path run = out / "run";
+  const fs::path pages = out / "pages";
+  std::string error;
+  std::error_code ec;
+  if (!FreshCopy(world, run, &error)) {
+    std::fprintf(stderr, "simhost fly: %s\n", error.c_str());
+    return 2;
+  }
+  fs::remove_all(pages, ec);
+  fs::create_directories(pages, ec);
+  const auto before = FileStamps(run);
+  simhost::SessionOptions options;
+  options.world = run.string();
+  // The main job flies with the real administrator module, as the simulator would load it.
+  options.admin = simhost::DefaultAdministrator();
+  if (simhost::StartSession(options, &error) != 1) {
+    std::fprintf(stderr, "simhost fly: %s\n", error.c_str());
+    return 1;
+  }
+  if (interactive) {
+    Interactive();
+    simhost::StopSession();
+    return 0;
+  }
+  if (simhost::LoadFlightScript(script.c_str(), &error) != 1) {
+    std::fprintf(stderr, "simhost fly: flight script: %s\n", error.c_str());
+    simhost::StopSession();
+    return 2;
+  }
+  std::printf("simhost fly: %s on a fresh copy of %s (%s)\n", script.filename().c_str(), world.c_str(), run.c_str());
+  std::vector<std::string> seen;
+  std::string last;
+  const long limit = simhost::kUpdatesPerSecond * 3600L * 12;
+  long n = 0;
+  for (; n < limit && simhost::FlightScriptState() == simhost::kScriptRunning; ++n) {
+    simhost::RunUpdate();
+    const std::string screen = ScreenText();
+    const std::string page = PageShown(screen);
+    if (page.empty() || page == last) continue;
+    last = page;
+    seen.push_back(page);
+    char name[64];
+    std::snprintf(name, sizeof name, "%02zu_page_%s.png", seen.size(), page.c_str());
+    vplat::DrawContext* picture = simhost::ComposeGauge("ACARS");
+    if (picture) {
+      simhost::SaveRasterPng(picture, (pages / name).c_str());
+      vplat::RasterDestroy(picture);
+    }
+    std::printf("\nPage %s at update %ld (%s):\n%s", page.c_str(), n + 1, name,
+                simhost::FramedScreen(simhost::ScreenContext("ACARS"), 24, 14).c_str());
+  }
+  std::printf("\nFlight script:\n");
+  for (int i = 0; i < simhost::FlightScriptLogCount(); ++i) std::printf("  %s\n", simhost::FlightScriptLogAt(i));
+  const int state = simhost::FlightScriptState();
+  simhost::StopSession();
+  std::printf("\nPages seen:");
+  for (const std::string& p : seen) std::printf(" %s", p.c_str());
+  std::printf("\n%ld panel updates (%.1f simulated minutes)\n\n", n, n / (simhost::kUpdatesPerSecond * 60.0));
+  std::fflush(stdout);
+  const std::string summary = std::string(VALTORINE_BINARY_DIR) + "/SimHost/flightsummary";
+  const int summarised = std::system(("'" + summary + "' '" + run.string() + "'").c_str());
+  const auto after = FileStamps(run);
+  std::printf("Files the run wrote (under %s):\n", run.c_str());
+  for (const auto& f : after) {
+    auto was = before.find(f.first);
+    if (was == before.end() || was->second != f.second) std::printf("  %s\n", f.first.c_str());
+  }
+  std::printf("Pictures of the pages: %s\n", pages.c_str());
+  bool complete = false;
+  for (const std::string& p : seen) complete = complete || p == "30";
+  if (!complete) std::printf("fly: the flight did not reach page 30 (Flight Complete)\n");
+  if (state < 0) std::printf("fly: the flight script stopped (%d)\n", state);
+  return complete && summarised == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -276,7 +438,7 @@ int Run(int argc, char** argv, int fly) {
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   std::string command = argv[1];
-  if (command == "run") return Run(argc, argv, 0);
-  if (command == "fly") return Run(argc, argv, 1);
+  if (command == "run") return Run(argc, argv);
+  if (command == "fly") return Fly(argc, argv);
   return Usage();
 }

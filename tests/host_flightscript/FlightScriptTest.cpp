@@ -228,6 +228,9 @@ TEST_F(FlightScriptTest, PressesKeysAtMomentsAndOnScreenTexts) {
   EXPECT_EQ(g_pressed, (std::vector<std::string>{"INIT RST", "ON"}));
   g_screen = "   LOGIN> ACCEPT>";
   AdvanceUpdate();
+  // A key changes the screen, painted on the next update: the next text is looked for then.
+  EXPECT_EQ(g_pressed, (std::vector<std::string>{"INIT RST", "ON", "R6"}));
+  AdvanceUpdate();
   EXPECT_EQ(g_pressed, (std::vector<std::string>{"INIT RST", "ON", "R6", "R1"}));
   EXPECT_STREQ(FlightScriptPhaseName(), "parked");
   EXPECT_EQ(FlightScriptPhaseIndex(), 0);

@@ -1,0 +1,185 @@
+// The main job end to end: `simhost fly` flies the demo world's day gate to gate on a scratch copy
+// of the world with the real administrator and the VCDUB gauge library. The run's own log, logbook,
+// documents and pictures are read back: the sign-on sequence and the stages in order, one closed
+// record of the flight, the pages in order with a picture each, and the score the device showed
+// against the score recomputed from the record.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Foundation/Logbook.h"
+#include "Foundation/LogbookOps.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Monitor/FlightScore.h"
+#include "Platform/Api/Environment.h"
+#include "WorldData/Airline.h"
+#include "tests/e2e/E2eSupport.h"
+
+namespace {
+
+using e2e::FindLine;
+
+class DemoFlightRun : public e2e::WorldRun {
+ protected:
+  void SetUp() override {
+    e2e::WorldRun::SetUp();
+    const std::string cmd = "rm -rf '" + world_ + "'/* && cp -r '" VALTORINE_SOURCE_DIR "/worlds/demo/.' '" + world_ +
+                            "' && rm -rf '" + world_ + "/out'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  static std::string Simhost() { return std::string(VALTORINE_BINARY_DIR) + "/SimHost/simhost"; }
+  // Flies the world (with another script when given); the program's output.
+  std::string Fly(const std::string& script, int* status) {
+    std::string args;
+    if (!script.empty()) {
+      std::ofstream(world_ + "/variant.txt") << script;
+      args = " --flight '" + world_ + "/variant.txt'";
+    }
+    const std::string out = world_ + "/fly-out.txt";
+    int rc = std::system(("'" + Simhost() + "' fly '" + world_ + "'" + args + " > '" + out + "' 2>&1").c_str());
+    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return e2e::ReadHostFile(out);
+  }
+  std::string Run() const { return world_ + "/out/run"; }
+  std::vector<std::string> RunLog() const {
+    std::string folder = Run() + "/c/Sim/Valtorine/Data/Logs";
+    std::string text;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+      if (e.path().filename().string().rfind("VCDU_", 0) == 0) text += e2e::ReadHostFile(e.path().string());
+    return e2e::SplitLines(text);
+  }
+  // Reads the run's logbook back as the gauges do; the index of its last closed record, or -1.
+  int ReadLogbookBack() const {
+    vt::ResetConfigState();
+    vt::ResetLogbookOpsState();
+    vplat::SetHostRoot(Run().c_str());
+    vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
+    if (vt::LoadCfg() != 1) return -1;
+    vt::scpy_s(vt::AirlineCode, vt::kAirlineCodeSize, vt::ProfileSettings.CurrentAirline, 0);
+    vt::LoadAirline();
+    if (vt::LoadLog() < 0) return -1;
+    int index = -1;
+    for (int i = 0; i < vt::LogCount; ++i)
+      if (vt::Logbook[i].Status == 1) index = i;
+    return index;
+  }
+  // The zulu minute of the day of a flight event in the log ("Std Time: 16:39Z").
+  static int EventMinute(const std::vector<std::string>& log, const std::string& event) {
+    int at = FindLine(log, "##! Flight Event: " + event + ". ");
+    if (at < 0) return -1;
+    const std::string& l = log[static_cast<size_t>(at)];
+    size_t t = l.find("Std Time: ");
+    if (t == std::string::npos) return -1;
+    return std::atoi(l.substr(t + 10, 2).c_str()) * 60 + std::atoi(l.substr(t + 13, 2).c_str());
+  }
+  static int PrintedScore(const std::string& out) {
+    size_t at = out.find("Flight Score: ");
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 14);
+  }
+};
+
+TEST_F(DemoFlightRun, TheDayFliesGateToGateAndTheRecordReadBackScoresAsTheDeviceShowed) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  int status = -1;
+  const std::string out = Fly("", &status);
+  ASSERT_EQ(status, 0) << out;
+
+  // The sign-on sequence's lines in their order.
+  const std::vector<std::string> log = RunLog();
+  int at = 0;
+  for (const char* line : {"LoadOptions-2", "SCT=59", "IA(0)", "IA(0.5)", "Stage: 0 IA()", "IA(1)", "IA(2)", "IA(3)",
+                           "IA(8)", "IA(9)", "IA(10)", "IA(11)", "IA(12)", "IA(13)", "Initialization Complete", "IA(99)"}) {
+    int found = FindLine(log, line, at);
+    ASSERT_GE(found, at) << line;
+    at = found + 1;
+  }
+  // The stages in their order: loaded, OUT, OFF, ON, IN, complete (stage -1 is set at sign-on
+  // without a line, stage 1 is taken only on the load confirmation page this airline skips).
+  at = 0;
+  for (const char* line : {"Stage: 0 IA()", "Stage: 2 SL()", "Stage: 3 SOT()", "Stage: 4", "Stage+: A=5", "Stage+: A=6",
+                           "Stage: 7 A=7"}) {
+    int found = FindLine(log, line, at);
+    ASSERT_GE(found, at) << line;
+    at = found + 1;
+  }
+
+  // The pages in order, each with its picture.
+  std::vector<std::string> lines = e2e::SplitLines(out);
+  int seen = FindLine(lines, "Pages seen:");
+  ASSERT_GE(seen, 0) << out;
+  std::istringstream pages(lines[static_cast<size_t>(seen)].substr(11));
+  std::vector<std::string> order;
+  for (std::string p; pages >> p;) order.push_back(p);
+  size_t next = 0;
+  for (const char* p : {"-1", "10", "11", "13", "21", "22", "23", "29", "30", "49"}) {
+    auto it = std::find(order.begin() + static_cast<long>(next), order.end(), p);
+    ASSERT_NE(it, order.end()) << p << " in " << lines[static_cast<size_t>(seen)];
+    next = static_cast<size_t>(it - order.begin()) + 1;
+    char name[32];
+    std::snprintf(name, sizeof name, "%02zu_page_%s.png", next, p);
+    EXPECT_TRUE(std::filesystem::exists(world_ + "/out/pages/" + name)) << name;
+  }
+
+  // One closed record: the flight, its route, payload and fuel, OUT < OFF < ON < IN, the
+  // script's touchdown rate.
+  const int index = ReadLogbookBack();
+  ASSERT_GE(index, 0);
+  const vt::logrec& r = vt::Logbook[index];
+  EXPECT_EQ(r.Logno, 181);
+  EXPECT_STREQ(r.SRC, "KDEN");
+  EXPECT_STREQ(r.DST, "KCOS");
+  EXPECT_GT(r.Payload, 0);
+  EXPECT_GT(r.PAX, 0);
+  EXPECT_GT(r.FuelBurn, 0);
+  EXPECT_EQ(r.LandSpeed, -180);
+  const int outMinute = r.OutHour * 60 + r.LogOutMin;
+  const int inMinute = r.InHour * 60 + r.Min;
+  const int off = EventMinute(log, "OFF"), on = EventMinute(log, "ON");
+  EXPECT_LT(outMinute, off);
+  EXPECT_LT(off, on);
+  EXPECT_LE(on, inMinute);
+  EXPECT_EQ(r.Minutes, inMinute - outMinute);
+
+  // The manifest and the dispatch release, as text and as a page.
+  const std::string manifests = Run() + "/c/Sim/Valtorine/Data/Manifests/";
+  EXPECT_TRUE(std::filesystem::exists(manifests + "RDG_manifest_181_KCOS.txt"));
+  EXPECT_TRUE(std::filesystem::exists(manifests + "Ridgeline_release_181_KCOS.txt"));
+  EXPECT_TRUE(std::filesystem::exists(manifests + "Latest_DispatchRelease.htm"));
+
+  // The score the device showed is the one the record gives.
+  const int printed = PrintedScore(out);
+  ASSERT_GE(printed, 0) << out;
+  EXPECT_EQ(printed, vt::ScoreFlight(index));
+  EXPECT_NE(out.find("  Score     " + std::to_string(printed)), std::string::npos) << out;
+}
+
+// A pause in cruise: the monitor stands still for it (the block minutes are those of the flight
+// without it) and the flight completes.
+TEST_F(DemoFlightRun, APauseInCruiseHoldsTheFlightAndItCompletes) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  const size_t cruise = script.find("cruise 280 22\n");
+  ASSERT_NE(cruise, std::string::npos);
+  script.insert(cruise + 14, "after 900 pause 5400\n");  // five simulated minutes, a minute into cruise
+  int status = -1;
+  const std::string out = Fly(script, &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find(": pause for 5400 updates"), std::string::npos) << out;
+  EXPECT_NE(out.find(": pause ends"), std::string::npos) << out;
+  const int index = ReadLogbookBack();
+  ASSERT_GE(index, 0);
+  const int paused = vt::Logbook[index].Minutes;
+  // The same day without the pause.
+  const std::string plain = Fly("", &status);
+  ASSERT_EQ(status, 0) << plain;
+  const int again = ReadLogbookBack();
+  ASSERT_GE(again, 0);
+  EXPECT_LE(std::abs(paused - vt::Logbook[again].Minutes), 1);
+}
+
+}  // namespace
