@@ -15,6 +15,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Monitor/FlightScore.h"
+#include "Monitor/PilotTotals.h"
 #include "Platform/Api/Environment.h"
 #include "WorldData/Airline.h"
 #include "tests/e2e/E2eSupport.h"
@@ -30,6 +31,13 @@ class DemoFlightRun : public e2e::WorldRun {
     const std::string cmd = "rm -rf '" + world_ + "'/* && cp -r '" VALTORINE_SOURCE_DIR "/worlds/demo/.' '" + world_ +
                             "' && rm -rf '" + world_ + "/out'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  void TearDown() override {
+    // What the test read back stays out of the tests that follow in this program.
+    vt::ResetLogbookOpsState();
+    vt::ResetConfigState();
+    vt::ResetPilotTotalsState();
+    e2e::WorldRun::TearDown();
   }
   static std::string Simhost() { return std::string(VALTORINE_BINARY_DIR) + "/SimHost/simhost"; }
   // Flies the world (with another script when given); the program's output.
