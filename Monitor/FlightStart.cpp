@@ -360,15 +360,6 @@ void TakeFlightIntoRecord() {
 
 void TAGI(const char* text, int release) {
   if (StageTransition.recordWritten) return;
-  // The IN time of the flight goes into its record with the block minutes.
-  if (FlightInText[0] != 0) {
-    logrec& r = CurrentRecord.Rec;
-    r.InYear = static_cast<int16_t>(StageTimes.in.year);
-    r.InDay = static_cast<int16_t>(StageTimes.in.day);
-    r.InHour = static_cast<int16_t>(StageTimes.in.hour);
-    r.Min = static_cast<int16_t>(StageTimes.in.minute);
-    if (r.Minutes <= 0) r.Minutes = StageTimes.minutesAtIn;
-  }
   LogMessage("TAGI() Writelog(0)");
   WriteLogEnd(text);
   StageTransition.recordWritten = 1;

@@ -6,8 +6,8 @@
 // the gauges do, takes the last closed record of the logbook and prints the flight and its route,
 // OUT, OFF, ON and IN (OFF and ON from the flight events of the gauge's diagnostic log) with the
 // block minutes against the plan, the fuel, the touchdown rate and G, the score with its sheet
-// (ScoreFlight recomputes it from the record: the score is never stored) and the files the run
-// wrote (those changed since --since). Exits 1 when no closed record is found.
+// (ScoreFlight recomputes it from the record: the score is never stored) and, with --since, the
+// files changed since then. Exits 1 when no closed record is found.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     else std::printf("    %-32s %+d\n", l.Text, l.Points);
   }
   std::printf("  The logbook is binary (%s.log); no .csv is written while the text log is off.\n", vt::AirlineCode);
+  if (since <= 0) return 0;  // simhost fly lists the files of its run itself
   std::printf("  Files written:\n");
   std::vector<std::string> files;
   std::error_code ec;

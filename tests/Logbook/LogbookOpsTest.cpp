@@ -229,6 +229,17 @@ TEST_F(LogbookOps, FlightStartAndEndWriteTheLogbookAndItsCopies) {
   EXPECT_EQ(file[5 + 276 + 40], 1);
   EXPECT_EQ(ts::ReadFile(backupFolder_ + "VTA_Flt_42_END.log"), file);
   EXPECT_EQ(ts::ReadFile(BackupPath()).size(), 5u + 2 * 276);  // the logbook as written at OUT
+  EXPECT_EQ(vt::ClosedRecordIndex, 1);  // the record just written, for the completion page's score
+}
+
+// A closed record whose logbook could not be written is not taken as logged.
+TEST_F(LogbookOps, ARecordWhoseLogbookIsNotWrittenIsNotTakenAsLogged) {
+  Leg(42, "KJFK", 0);
+  vt::LogWriteBlocked = 1;
+  vt::WriteLogEnd("Flight 42 IN");
+  vt::LogWriteBlocked = 0;
+  EXPECT_EQ(vt::LogCount, 1);  // built in memory
+  EXPECT_EQ(vt::ClosedRecordIndex, -1);
 }
 
 TEST_F(LogbookOps, StoreFlightRecordCopiesTheLegAndLeavesTheRest) {
