@@ -17,6 +17,7 @@
 #include "Device/PendingStartUp.h"
 #include "Device/ScreenTable.h"
 #include "Documents/FlightSave.h"
+#include "Documents/Kneeboard.h"
 #include "Documents/ReleaseFiles.h"
 #include "Documents/SimAutosave.h"
 #include "Foundation/DateTime.h"

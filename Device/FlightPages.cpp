@@ -11,6 +11,7 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Documents/Kneeboard.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
