@@ -21,6 +21,7 @@
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
+#include "Weather/WeatherHazards.h"
 #include "WorldData/Airline.h"
 
 namespace vt {

@@ -36,7 +36,6 @@ int ReleaseGroundHolds() {
 }
 
 // ---- in-flight documents ----------------------------------------------------------------------
-void IcingPirepDanger() { PendingDeviceProbe.IcingRefreshes++; }  // PENDING IcingPirepDanger
 
 // ---- flight planning --------------------------------------------------------------------------
 // PENDING ReplanAfterDiversion

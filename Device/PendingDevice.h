@@ -23,7 +23,6 @@ constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h
 int ReleaseGroundHolds();
 
 // ---- in-flight documents ----------------------------------------------------------------------
-void IcingPirepDanger();  // refreshes the icing danger notices before page 37 opens
 
 // ---- flight planning --------------------------------------------------------------------------
 // Recomputes the route and planned times after a diversion; the en-route minutes of the new leg.
@@ -52,7 +51,6 @@ struct PendingDeviceProbeRec {
   int32_t LastDrawCase = -99;
   int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
   int32_t ReleaseHoldCalls = 0;
-  int32_t IcingRefreshes = 0;
   int32_t ReplanCalls = 0;
   int32_t ReplanMinutes = 0;     // what ReplanAfterDiversion answers
   int32_t CloseSelectionCalls = 0;

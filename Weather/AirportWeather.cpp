@@ -6,7 +6,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Weather/MetarReport.h"
-#include "Weather/PendingWeather.h"
+#include "Weather/WeatherHazards.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/Airports.h"
 

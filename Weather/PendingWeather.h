@@ -5,11 +5,12 @@
 
 namespace vt {
 
-// Weather hazards: the hazard advisories of an airport from MetarReport and MetarText; the number
-// of hazards counted.
-int WeatherWarnings(const char* ident, int airportIndex);
-// Weather hazards: empties the warning count before an airport's check.
-void ResetWarningCount();
+// Icing advisories: the holdover minutes of a fluid type (1..5) at an icing class; -1 none.
+int HOT(int fluidType, int icingClass);
+// Icing advisories: the departure's ground-icing value (0 none).
+int GroundIcing();
+// Runway condition: reads the ambient weather at the aircraft into AmbientCondition.
+void ReadAmbientWeather();
 // Flight planning: the planned cruise altitude of the current flight in feet (0 when none).
 int PlannedCruiseAltitude();
 
@@ -33,8 +34,6 @@ struct PendingWeatherProbeRec {
   int waypointCount = 0;
   RouteWaypointView waypoint[kPendingRouteWaypoints] = {};
   int cruiseAltitude = 0;
-  int warnings = 0;
-  int warningResets = 0;
 };
 extern PendingWeatherProbeRec PendingWeatherProbe;
 void ResetPendingWeatherState();

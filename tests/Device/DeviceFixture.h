@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Weather/WeatherHazards.h"
 #include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
@@ -57,6 +58,7 @@ class DeviceTest : public ::testing::Test {
     vt::ResetGaugeModuleState();
     vt::ResetPendingSimConnectState();
     vt::ResetFlightSaveState();
+    vt::ResetWeatherHazardsState();
     vt::SimAircraft = vt::SimAircraftRec{};
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};
     vt::MonitorStage = 0;

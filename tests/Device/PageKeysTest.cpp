@@ -72,6 +72,7 @@ TEST_F(DeviceTest, TogglingKeysNeedTheirStageAndAPageFreeToLeave) {
                {vt::KeyWX, "WX", 2, 1, 0, 40},     {vt::KeyPLN, "PLN", 0, 1, 0, 40},   {vt::KeyPLN, "PLN", 1, 1, 0, 16},
                {vt::KeyPLN, "PLN", 5, 1, 0, 16},   {vt::KeyPLN, "PLN", 6, 1, 0, 40},   {vt::KeyPLN, "PLN", 3, 0, 0, 40},
                {vt::KeyPLN, "PLN", 3, 1, 1, 16}};
+  vt::WarningList.count = 5;  // notices of an earlier check
   for (const auto& c : cases) {
     vt::ReturnPages = vt::ReturnPagesRec{};
     OnPage(40, c.stage);
@@ -80,7 +81,7 @@ TEST_F(DeviceTest, TogglingKeysNeedTheirStageAndAPageFreeToLeave) {
     c.key();
     EXPECT_EQ(vt::CurrentPage, c.page) << c.name << " stage " << c.stage << " permission " << c.permission;
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.IcingRefreshes, 1);  // WX refreshed the notices before it opened
+  EXPECT_EQ(vt::WarningList.count, 0);  // WX refreshed the notices (none: no flight) before it opened
 }
 
 TEST_F(DeviceTest, MsgsFromAMessageReturnsAndEndsTheMessageMode) {

@@ -18,6 +18,7 @@
 #include "Weather/RunwayCondition.h"
 #include "Weather/WeatherContext.h"
 #include "Weather/WeatherFiles.h"
+#include "Weather/WeatherHazards.h"
 #include "Weather/WeatherSources.h"
 #include "Weather/WindsAloft.h"
 #include "WorldData/Airports.h"
@@ -35,6 +36,7 @@ inline void ResetWeatherWorld() {
   vt::ResetWindsAloftState();
   vt::ResetPendingWeatherState();
   vt::ResetRunwayConditionState();
+  vt::ResetWeatherHazardsState();
   vt::ResetAirportState();
   vt::ResetScheduleState();
   vt::ResetSimConnectLinkState();

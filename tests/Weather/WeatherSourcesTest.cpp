@@ -267,9 +267,18 @@ TEST_F(WeatherWorld, AirportWeatherOkFromDecodedReports) {
   EXPECT_EQ(vt::AirportWeatherOk(Index("KSWF")), 0);
   EXPECT_EQ(vt::AirportWeatherOk(-1), 0);
   EXPECT_EQ(vt::AirportWeatherOk(vt::AirportTable.Count), 0);
-  vt::PendingWeatherProbe.warnings = 2;  // two hazards counted
+}
+
+TEST_F(WeatherWorld, AirportWeatherCountsTheReportedHazards) {
+  UseDataFile(WeatherFile("hazards.txt"));  // KPHL reports pressure falling and rising rapidly
+  vt::ProfileSettings.MetarSource = 0;
+  vt::OptionSettings.WEATHERRANGE = 5;
+  LoadAirport("KPHL");
   EXPECT_EQ(vt::AirportWeatherOk(Index("KPHL")), 3);
+  EXPECT_EQ(vt::WarningList.count, 2);
+  EXPECT_STREQ(vt::WarningList.text[0], "KPHL - CAUTION Local pressure falling rapidly.");
   EXPECT_EQ(vt::CheckAirportWeather("KPHL", Index("KPHL")), 3);
+  EXPECT_EQ(vt::WarningList.count, 4);  // a check adds to the list; AirportWeatherOk empties it first
 }
 
 class AlternateWeather : public WeatherWorld {
@@ -307,11 +316,11 @@ TEST_F(AlternateWeather, TheFirstPassTakesTheNearestAirportWithUsableWeather) {
 }
 
 TEST_F(AlternateWeather, WithHazardsEverywhereTheLastPassIgnoresTheWeather) {
-  vt::PendingWeatherProbe.warnings = 1;
+  UseDataFile(WeatherFile("hazards.txt"));  // every station reports a hazard
   int alternate = vt::PickAlternate(Index("KBOS"), Index("KJFK"));
   ASSERT_GE(alternate, 0);
   EXPECT_STREQ(vt::AirportTable.Icao[alternate], "KSWF");
-  EXPECT_EQ(vt::AirportTable.Work[Index("KPHL")], 3);  // decoded, two: one hazard
+  EXPECT_EQ(vt::AirportTable.Work[Index("KPHL")], 4);  // decoded, two hazards
 }
 
 }  // namespace
