@@ -11,6 +11,7 @@
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"
+#include "Monitor/WeatherHolds.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Geodesy.h"

@@ -29,11 +29,6 @@ void DrawOtherPageCase(int page) {
 // SaveFileExists: Documents/FlightSave.cpp.
 
 // ---- flight monitor ---------------------------------------------------------------------------
-// PENDING ReleaseGroundHolds
-int ReleaseGroundHolds() {
-  PendingDeviceProbe.ReleaseHoldCalls++;
-  return PendingDeviceProbe.HoldsSet;
-}
 
 // ---- in-flight documents ----------------------------------------------------------------------
 

@@ -19,10 +19,6 @@ int SaveFileExists();  // Documents/FlightSave.cpp: 1 when the .sav file of the 
 // ---- flight monitor ---------------------------------------------------------------------------
 constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h): the diversion
 // Writes the closed flight record once a flight (log text, release flag).
-// Lifts the ground holds; 1 when any hold was set.
-int ReleaseGroundHolds();
-
-// ---- in-flight documents ----------------------------------------------------------------------
 
 // ---- flight planning --------------------------------------------------------------------------
 // Recomputes the route and planned times after a diversion; the en-route minutes of the new leg.
@@ -49,8 +45,6 @@ struct PendingDeviceProbeRec {
   int32_t PageCodePages[64] = {};
   int32_t DrawCaseCount = 0;
   int32_t LastDrawCase = -99;
-  int32_t HoldsSet = 0;          // what ReleaseGroundHolds answers
-  int32_t ReleaseHoldCalls = 0;
   int32_t ReplanCalls = 0;
   int32_t ReplanMinutes = 0;     // what ReplanAfterDiversion answers
   int32_t CloseSelectionCalls = 0;

@@ -1,4 +1,5 @@
 // Flight start and the current-flight resets (FlightStart.h).
+#include "Monitor/WeatherHolds.h"
 #include "Monitor/FlightStart.h"
 
 #include <cstdio>
@@ -135,8 +136,9 @@ void StartFlight(int record) {
     LogFormat("StartFlight(%d) - no such flight in the logbook (%d records).", record, LogCount < 0 ? 0 : LogCount);
     return;
   }
-  // 1. the logged flight
+  // 1. the logged flight (the holds of an earlier flight do not carry over)
   CFL(record);
+  ResetWeatherHoldsForFlight();
   const logrec& logged = Logbook[record];
   StageTransition.oldRecord = logged.RecVersion[0] != 1 || logged.RecVersion[1] != 8 ? 1 : 0;
   StageTransition.recordWritten = 0;

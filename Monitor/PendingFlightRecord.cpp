@@ -7,7 +7,6 @@ namespace vt {
 void UpdateDestinationEstimate() {}             // PENDING UpdateDestinationEstimate
 void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerProgress
 int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
-void WeatherHolds() {}                          // PENDING WeatherHolds
 void ImpactSounds() {}                          // PENDING ImpactSounds
 void AltitudeTriggers() {}                      // PENDING AltitudeTriggers
 void FirstOfficerCallouts() {}                  // PENDING FirstOfficerCallouts

@@ -8,7 +8,6 @@ namespace vt {
 void UpdateDestinationEstimate();        // the fuel and time estimate to the destination (flight planning)
 void UpdateGsxPassengerProgress(int boarding);  // the GSX passenger count and cargo percentage (loading)
 int ManualFuelAllocationInProgress();    // the device's manual fuel allocation runs (loading)
-void WeatherHolds();                     // weather holds and ground stops
 void ImpactSounds();                     // the impact sounds and the emergency state after an impact
 void AltitudeTriggers();                 // the landing-lights and transition altitudes crossed
 void FirstOfficerCallouts();             // the first officer's call-outs

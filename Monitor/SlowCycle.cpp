@@ -14,6 +14,7 @@
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingFlightRecord.h"
 #include "Monitor/PendingMonitor.h"
+#include "Monitor/WeatherHolds.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"

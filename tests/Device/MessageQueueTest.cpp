@@ -4,6 +4,7 @@
 
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
+#include "Monitor/WeatherHolds.h"
 #include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
 
@@ -321,7 +322,7 @@ TEST_F(DeviceTest, HoldsReleasedOpenLoadCompleteUnlessDeicing) {
     };
     long before = released();
     OnPage(c.page, 2);
-    vt::PendingDeviceProbe.HoldsSet = c.holds;
+    vt::GroundHold[0] = c.holds ? vt::kHoldWindLimit : 0;
     vt::PostDelayedReply(0, 6, "HOLDS RELEASED", std::to_string(c.page * 10 + c.holds).c_str(), 0, 0);
     Updates(1);
     EXPECT_EQ(vt::CurrentPage, c.expect) << c.page;
