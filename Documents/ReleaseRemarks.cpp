@@ -10,6 +10,7 @@
 #include "Cabin/LoadMaps.h"
 #include "Device/MessageQueue.h"
 #include "Documents/HtmlText.h"
+#include "Weather/WeatherHazards.h"
 #include "Documents/ReleaseContents.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
@@ -157,34 +158,6 @@ int ClockMinus(int hhmm, int minutes) {
   total %= 24 * 60;
   if (total < 0) total += 24 * 60;
   return (total / 60) * 100 + total % 60;
-}
-
-int FlightCategory(int ceilingFeet, int visibilityFeet) {
-  auto ceilingClass = [](int c) {
-    if (c < 100) return 1;
-    if (c < 200) return 2;
-    if (c <= 200) return 3;
-    if (c < 500) return 4;
-    if (c < 1000) return 5;
-    if (c < 3000) return 6;
-    return 7;
-  };
-  auto visibilityClass = [](int v) {
-    if (v < 700) return 1;
-    if (v < 2400) return 2;
-    if (v <= 2600) return 3;
-    if (v < 5280) return 4;
-    if (v < 15480) return 5;
-    if (v < 26400) return 6;
-    return 7;
-  };
-  const int a = ceilingClass(ceilingFeet), b = visibilityClass(visibilityFeet);
-  return a < b ? a : b;
-}
-
-const char* FlightCategoryText(int category) {
-  static const char* texts[] = {"", "CAT III", "CAT II", "CAT I", "LIFR", "IFR", "MVFR", "VFR"};
-  return category >= 1 && category <= 7 ? texts[category] : "";
 }
 
 // ---- NOTAM section ------------------------------------------------------------------------------------

@@ -24,8 +24,4 @@ int WriteAirportWeather(vplat::File* textFile, vplat::File* htmlFile, int airpor
 // A clock time hhmm less minutes, wrapped into the day: 10 less 45 minutes is 23:25.
 int ClockMinus(int hhmm, int minutes);
 
-// The flight category from the ceiling and the visibility in feet: 1 "CAT III" .. 7 "VFR".
-int FlightCategory(int ceilingFeet, int visibilityFeet);
-const char* FlightCategoryText(int category);
-
 }  // namespace vt

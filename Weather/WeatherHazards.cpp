@@ -23,7 +23,6 @@
 namespace vt {
 
 WarningListRec WarningList;
-char FlightCategoryText[8] = "";
 AmbientConditionRec AmbientCondition;
 char ShortWeatherLines[2][kShortLineSize];
 char HazardVoiceCode[2][8];
@@ -243,7 +242,7 @@ int WeatherWarnings(const char* ident, int airportIndex) {
 
 // ---- flight category ----------------------------------------------------------------------
 
-const char* FlightCategoryName(int category) {
+const char* FlightCategoryText(int category) {
   static const char* const kNames[8] = {"", "CAT III", "CAT II", "CAT I", "LIFR", "IFR", "MVFR", "VFR"};
   return category >= 1 && category <= 7 ? kNames[category] : "";
 }
@@ -263,9 +262,7 @@ int FlightCategory(int ceilingFeet, int visibilityFeet) {
   if (visibilityFeet <= 2600) visibility = 3;
   if (visibilityFeet < 2400) visibility = 2;
   if (visibilityFeet < 700) visibility = 1;
-  const int category = ceiling < visibility ? ceiling : visibility;
-  std::snprintf(FlightCategoryText, sizeof FlightCategoryText, "%s", FlightCategoryName(category));
-  return category;
+  return ceiling < visibility ? ceiling : visibility;
 }
 
 // ---- the short weather line --------------------------------------------------------------
@@ -430,7 +427,6 @@ int IcingPirepDanger() {
 
 void ResetWeatherHazardsState() {
   std::memset(&WarningList, 0, sizeof WarningList);
-  FlightCategoryText[0] = 0;
   AmbientCondition = AmbientConditionRec{};
   std::memset(ShortWeatherLines, 0, sizeof ShortWeatherLines);
   std::memset(HazardVoiceCode, 0, sizeof HazardVoiceCode);

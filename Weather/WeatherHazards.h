@@ -28,10 +28,10 @@ int WeatherWarnings(const char* ident, int airportIndex);
 int AirportFacilityFlags(int airportIndex);
 
 // ---- flight category ----------------------------------------------------------------------
-// 1 "CAT III" .. 7 "VFR" from the ceiling and visibility in feet; FlightCategoryText is set.
+// 1 "CAT III" .. 7 "VFR" from the ceiling and visibility in feet (the visibility bands at 700,
+// 2400, 2600, 5280, 15840 = 3 SM and 26400 ft), and the text of a category ("" outside 1..7).
 int FlightCategory(int ceilingFeet, int visibilityFeet);
-extern char FlightCategoryText[8];
-const char* FlightCategoryName(int category);
+const char* FlightCategoryText(int category);
 
 // ---- the ambient record and the short weather line -----------------------------------------
 // The ambient weather at the aircraft as the monitor's summary reads it (ReadAmbientWeather of

@@ -165,9 +165,11 @@ TEST(FlightCategory, CeilingAndVisibilityBands) {
       {60000, 15839, 5, "IFR"},   {60000, 15840, 6, "MVFR"}, {60000, 5279, 4, "LIFR"}, {60000, 2600, 3, "CAT I"},
       {60000, 2399, 2, "CAT II"}, {60000, 699, 1, "CAT III"}, {900, 2600, 3, "CAT I"},
   };
+  EXPECT_STREQ(vt::FlightCategoryText(0), "");
+  EXPECT_STREQ(vt::FlightCategoryText(8), "");
   for (const Case& c : cases) {
     EXPECT_EQ(vt::FlightCategory(c.ceiling, c.visibility), c.category) << c.ceiling << " " << c.visibility;
-    EXPECT_STREQ(vt::FlightCategoryText, c.text);
+    EXPECT_STREQ(vt::FlightCategoryText(c.category), c.text);
   }
 }
 
