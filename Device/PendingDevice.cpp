@@ -28,10 +28,6 @@ void DrawOtherPageCase(int page) {
 // ---- flight state -----------------------------------------------------------------------------
 // SaveFileExists: Documents/FlightSave.cpp.
 
-// ---- flight monitor ---------------------------------------------------------------------------
-
-// ---- in-flight documents ----------------------------------------------------------------------
-
 // ---- flight planning --------------------------------------------------------------------------
 // PENDING ReplanAfterDiversion
 int ReplanAfterDiversion() {
