@@ -18,6 +18,7 @@
 #include "SimLink/SimConnectLink.h"
 #include "Weather/MetarReport.h"
 #include "Weather/PendingWeather.h"
+#include "Weather/RunwayCondition.h"
 #include "Weather/WeatherContext.h"
 #include "Weather/WeatherHazards.h"
 #include "Weather/WeatherSources.h"
@@ -127,7 +128,7 @@ void DepartureCheck(const char* departure) {
   const int previous = RunwayContamination;
   if (ReportedBrakingClass > RunwayContamination) RunwayContamination = ReportedBrakingClass;
   const int now = RunwayContamination;
-  if ((now == 5 && previous != 5) || now - previous >= 2 || (now < 2 && previous >= 3)) BrakingReport();
+  if ((now == 5 && previous != 5) || now - previous >= 2 || (now < 2 && previous >= 3)) BrakingReport(0);
   LogFormat("Runway Contamination Check for %s reports %d.", departure, now);
 }
 
@@ -177,10 +178,10 @@ void RunwayHazardReport(const char* destination) {
     UpdateRunwayCondition();
     s.runwayCountdown = 120;
   }
-  const int level = RunwayConditionLevel();
+  const int level = RunwayCondition.level;
   if (level != s.runwayLevel) {
     s.runwayLevel = level;
-    BrakingReport();
+    BrakingReport(1);
     s.runwayReportGiven = 1;
   }
 }
@@ -213,7 +214,7 @@ void DestinationWatch(const char* destination) {
   const int ceiling = CeilingFeet();
   const int visibility = MetarReport.visibilityMetres;
   const int wind = MetarReport.windSpeed;
-  const int level = RunwayConditionLevel();
+  const int level = RunwayCondition.level;
   const int code = WeatherHoldCode(visibility, ceiling, wind, level, 1);
   if (code != 0) {
     GroundHold[0] = -code;
@@ -268,7 +269,7 @@ void Applause(const char* destination) {
   WeatherHoldStateRec& s = WeatherHoldState;
   if (!s.applauseArmed && MonitorStage == 5 && FlightSensors.groundSpeed < 10 && SimConnectLinkOpen &&
       !FlightQuality.EmergencyLandingLogged) {
-    bool bad = s.weatherDivertAdvised != 0 || RunwayConditionLevel() >= 2;
+    bool bad = s.weatherDivertAdvised != 0 || RunwayCondition.level >= 2;
     if (DecodedReportOf(destination))
       bad = bad || BelowLandingLimits(MetarReport.visibilityMetres, CeilingFeet(), MetarReport.windSpeed);
     if (bad) s.applauseArmed = 1;
