@@ -22,9 +22,6 @@ int IsHelicopter = 0;       // PENDING IsHelicopter
 // ---- ground services and weather holds -----------------------------------------------------------
 void Pushback() {}              // PENDING Pushback
 int PushbackState = 0;          // PENDING PushbackState
-void DeIce() {}                 // PENDING DeIce
-int DeiceState = 0;             // PENDING DeiceState
-int DeiceStatePrevious = 0;     // PENDING DeiceStatePrevious
 int BeaconOffCount = 0;         // PENDING BeaconOffCount
 int StructuralDeiceOn = 0;      // PENDING StructuralDeiceOn
 void GsxDeiceTrigger() {}       // PENDING GsxDeiceTrigger

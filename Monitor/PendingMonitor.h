@@ -29,8 +29,7 @@ extern int IsHelicopter;
 // ---- ground services and weather holds -----------------------------------------------------------
 void Pushback();               // step 29
 extern int PushbackState;      // 0 none
-void DeIce();                  // step 30
-extern int DeiceState;
+extern int DeiceState;          // Monitor/Deicing.cpp, as the next
 extern int DeiceStatePrevious;  // DeiceState at its last change
 void GsxDeiceTrigger();
 void GroundServiceNotices();

@@ -8,6 +8,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Monitor/CabinBrakeModels.h"
+#include "Monitor/Deicing.h"
 #include "Monitor/Exits.h"
 #include "Monitor/FailureTable.h"
 #include "Monitor/FlightStages.h"
@@ -190,6 +191,7 @@ void SlowCycle() {
   PublishFaults();
   CrewTextAndExits();
   GroundServices();
+  HoldoverWarnings();  // the running holdover's warnings on the ground
   // 5 to 12: the weather holds, impact sounds, altitude triggers, brakes, crew and cabin.
   if (extended && online) WeatherHolds();
   if (online) ImpactSounds();

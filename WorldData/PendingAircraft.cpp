@@ -15,14 +15,13 @@ int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 // UnreportedWeightMilli, MIU and EngineRunningTable are the monitor's too (Monitor/MonitorState.cpp),
 // reset here, where the tests that read them start.
 int PushbackActive = 0;         // PENDING PushbackActive
-int DeicingHoldoverTime = 0;    // PENDING DeicingHoldoverTime
 GpsPlanFlagsRec GpsPlanFlags;   // PENDING GpsPlanFlags
 
 void ResetPendingAircraftState() {
   VlrNoSmokingSwitch = 0;
   PushbackActive = 0;
   UnreportedWeightMilli = 0;
-  DeicingHoldoverTime = 0;
+  DeicingHoldoverTime = -1;  // the de-icing's (Monitor/Deicing.cpp)
   MIU = 0;
   GpsPlanFlags = GpsPlanFlagsRec{};
   for (int& e : EngineRunningTable) e = 0;

@@ -29,7 +29,7 @@ extern int ServiceHolds[2];        // both 0: no monitor hold
 extern int MonitorVerticalSpeed;   // ft/min, the monitor's own computed vertical speed
 extern int PreviousVerticalSpeed;  // ft/min, the monitor's previous vertical speed
 extern int UnreportedWeightMilli;  // the monitor's unreported weight in thousandths of a pound
-extern int DeicingHoldoverTime;    // running while above 0
+extern int DeicingHoldoverTime;    // holdover minutes, running while above 0, -1 none (Monitor/Deicing.cpp)
 extern int MIU;                    // while set, the aircraft file is searched by the simulator folder alone
 constexpr int kSteadyHeadingSlots = 8;
 extern int SteadyHeadingTable[kSteadyHeadingSlots];  // heading, or -1

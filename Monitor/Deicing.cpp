@@ -1,0 +1,352 @@
+// The de-icing procedure and the airport's de-icing configuration.
+#include "Monitor/Deicing.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Cabin/CrewSpeech.h"
+#include "Cabin/SoundOutput.h"
+#include "Foundation/ConfigFiles.h"
+#include "Foundation/DateTime.h"
+#include "Foundation/DiagnosticLog.h"
+#include "Foundation/Options.h"
+#include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
+#include "Foundation/Units.h"
+#include "Monitor/MonitorState.h"
+#include "Monitor/PendingMonitor.h"
+#include "Monitor/WeatherHolds.h"
+#include "SimLink/CockpitSignals.h"
+#include "SimLink/VariableAccess.h"
+#include "Weather/PendingWeather.h"
+#include "WorldData/AircraftConfig.h"
+#include "WorldData/Airports.h"
+#include "WorldData/PendingAircraft.h"
+
+namespace vt {
+
+DeicingRec Deicing;
+int DeiceState = 0;
+int DeiceStatePrevious = 0;
+int DeicingHoldoverTime = -1;
+DeiceConfigRec DeiceConfig;
+
+namespace {
+
+enum Said { kSaidWnm, kSaidWna, kSaidWnh, kSaidWnc, kSaidFlap, kSaidAnicef };
+
+void SayOnce(int flag, const char* code) {
+  if (Deicing.said[flag]) return;
+  Deicing.said[flag] = 1;
+  PlayFO(code, "", 30, 0);
+}
+
+void Say(const char* code) { PlayFO(code, "", 30, 0); }
+
+int RandomUpdates(int n) { return 18 * RandomBelow(n); }
+
+bool ParkingBrakeSet() { return GetParkingBrake() != 0; }
+bool FlapsSet() { return GetFlapsHandle() >= 2; }
+int SizeClass() { return AircraftConfig.VOLUMECLASS > 0 ? AircraftConfig.VOLUMECLASS : 1; }
+bool Manual() { return Deicing.procedure == 1; }
+
+void LogDi(const char* text) {
+  if (!OptionSettings.DISABLE_LOG_GROUND_SERVICES) LogMessage(text);
+}
+
+int MinuteOfDay() {
+  int year = 0, day = 0, hour = 0, minute = 0;
+  GetZuluTime(&year, &day, &hour, &minute);
+  return hour * 60 + minute;
+}
+
+void StartHoldover(int minutes) {
+  DeicingHoldoverTime = minutes;
+  Deicing.holdoverStart = MinuteOfDay();
+  Deicing.hotWarned = 0;
+}
+
+void Next(int state) {
+  DeiceStatePrevious = DeiceState;
+  DeiceState = state;
+}
+
+// The ready test at the checkpoint of state 5: 1 ready, else the warnings, each once.
+bool ReadyTest() {
+  const bool brake = ParkingBrakeSet();
+  const bool still = FlightSensors.groundSpeed < 1.0;
+  const bool engines = !Manual() || !AnyEngineRunning();
+  const bool flaps = Manual() || FlapsSet();
+  if (brake && still && engines && flaps) return true;
+  if (!brake) SayOnce(Manual() ? kSaidWnm : kSaidWna, Manual() ? "ICEWNM" : "ICEWNA");
+  if (!still) SayOnce(kSaidWnh, "ICEWNH");
+  if (!engines) SayOnce(kSaidWnc, "ICEWNC");
+  if (!flaps) SayOnce(kSaidFlap, "FLAPCK");
+  return false;
+}
+
+const char* FluidLine() {
+  if (Manual()) return "ICECMM";
+  const int type = Deicing.antiIceFluid;
+  if (type < 2 || type > 4) return "ICECAA";
+  static const char* const kLines[3][3] = {
+      {"ICEC25", "ICEC27", "ICEC21"}, {"ICEC35", "ICEC37", "ICEC31"}, {"ICEC45", "ICEC47", "ICEC41"}};
+  const int mix = Deicing.fluidMix >= 100 ? 2 : (Deicing.fluidMix >= 75 ? 1 : 0);
+  return kLines[type - 2][mix];
+}
+
+}  // namespace
+
+int DeiceTimer(int updates) {
+  const int factor = ProfileSettings.DeiceTime;
+  return factor > 1 ? updates * factor : updates;
+}
+
+int ReadDeiceConfig(const char* icao) {
+  DeiceConfig = DeiceConfigRec{};
+  char path[kPathSize];
+  ConfigFilePath(path, sizeof path, "DeIce.cfg");
+  ReadFile in(path);
+  if (!in.file) {
+    LogFormat("DeIce.cfg not found (%s)", path);
+    return -1;
+  }
+  if (!icao || !icao[0]) return 0;
+  int found = 0;
+  while (ReadLine(in.file, kLineBufferSize - 1) >= 0) {
+    char line[kLineBufferSize];
+    std::snprintf(line, sizeof line, "%s", LineBuffer);
+    line[std::strcspn(line, "\r\n")] = 0;
+    if (line[0] == ';') continue;
+    const size_t n = std::strlen(icao);
+    if (std::strncmp(line, icao, n) != 0 || (line[n] != ',' && line[n] != ' ' && line[n] != 0)) continue;
+    // The last matching line wins: each one starts from nothing.
+    DeiceConfig = DeiceConfigRec{};
+    found = 1;
+    for (char* token = std::strtok(line + n, ", \t"); token; token = std::strtok(nullptr, ", \t")) {
+      const char c = token[0];
+      if (c >= '1' && c <= '4') DeiceConfig.fluid[c - '0'] = 1;
+      else if (c == 'A' || c == 'a') DeiceConfig.fluid[5] = 1;
+      else if (c == 'M' || c == 'm') DeiceConfig.mixing = 1;
+      else if (c == 'B' || c == 'b') DeiceConfig.facility = 1;
+      else if (c == 'C' || c == 'c') DeiceConfig.facility = 3;
+      else if (c == 'D' || c == 'd') DeiceConfig.facility = 5;
+    }
+  }
+  return found;
+}
+
+int SetDeiceFluidMix(int outsideTemperature) {
+  int mix = 50;
+  if (outsideTemperature < -3) mix = 75;
+  if (outsideTemperature < -14 || !DeiceConfig.mixing) mix = 100;
+  Deicing.fluidMix = mix;
+  return mix;
+}
+
+int ManualHoldoverMinutes(int icingClass, int alcohol) {
+  static const int kPlain[4] = {12, 8, 6, 4};
+  static const int kAlcohol[4] = {20, 16, 12, 8};
+  if (icingClass < 1 || icingClass > 4) return alcohol ? 20 : 10;
+  return alcohol ? kAlcohol[icingClass - 1] : kPlain[icingClass - 1];
+}
+
+int AddonHoldoverMinutes(int addonFluidType, int icingClass) {
+  const int type = addonFluidType + 1;
+  if (type >= 1 && type <= 5) return HOT(type, icingClass);
+  return icingClass * 5 + 10;
+}
+
+int HoldoverMinutesLeft() {
+  if (DeicingHoldoverTime <= 0) return -1;
+  int gone = MinuteOfDay() - Deicing.holdoverStart;
+  if (gone < 0) gone += 1440;
+  const int left = DeicingHoldoverTime - gone;
+  return left > 0 ? left : 0;
+}
+
+void HoldoverWarnings() {
+  if (!OnGround || (DeiceState != 0 && DeiceState != 10)) return;
+  const int left = HoldoverMinutesLeft();
+  if (left < 0) return;
+  static const struct {
+    int below;
+    const char* code;
+  } kWarnings[3] = {{6, "ICHOT5"}, {3, "ICHOT2"}, {2, "ICHOT1"}};
+  for (int i = 2; i >= 0; --i) {
+    if (left >= kWarnings[i].below || Deicing.hotWarned > i) continue;
+    Deicing.hotWarned = i + 1;
+    Say(kWarnings[i].code);
+    return;
+  }
+}
+
+void DeIce() {
+  if (!OnGround) return;
+  DeicingRec& d = Deicing;
+  if (AircraftSignals.GsxDeicing == -1 && DeiceState >= 1 && DeiceState < 11) Next(14);
+  if (d.countdown > 0) {
+    d.countdown--;
+    if (DeiceState != 5 && DeiceState != 9 && d.countdown > 0) return;
+  }
+  switch (DeiceState) {
+    case 1:
+      for (int& s : d.said) s = 0;
+      d.firstUpdate = 0;
+      if (AircraftSignals.GsxDeicing == 4) Next(11);
+      break;  // the page's PROCEED moves on to 2
+    case 2:
+      Say(AmbientIcingClass() < 1 || d.antiIceFluid == 0 ? "ICRDYD" : "ICRDYA");
+      d.countdown = 90 + RandomUpdates(5);
+      if (d.atPad) d.countdown /= 2;
+      Next(d.atPad ? 4 : 3);
+      break;
+    case 3: {
+      int t = 54;
+      if (!Manual()) {
+        Say("ICESTA");
+        t += 36;
+        char line[96];
+        std::snprintf(line, sizeof line, "DeIce-F PlaneCopilot:%d PAX:%d", FirstOfficerAboard, CabinServiceValues.Passengers);
+        LogDi(line);
+        if (FirstOfficerAboard && CabinServiceValues.Passengers > 0) {
+          SayOnce(kSaidAnicef, "ANICEF");
+          t += 54;
+        }
+      } else {
+        Say("ICESTM");
+        Say("ANICEM");
+      }
+      d.countdown = DeiceTimer(t);
+      Next(4);
+      break;
+    }
+    case 4: {
+      int t = 90 + RandomUpdates(10);
+      if (d.atPad) {
+        SayOnce(kSaidAnicef, "ANICEF");
+        t += 54;
+      }
+      if (Manual()) {
+        Say("ICEMGR");
+        t += 90 + RandomUpdates(10);
+      } else {
+        Say("ICEAGR");
+        t += 270 + RandomUpdates(10);
+      }
+      if (FirstOfficerAboard) {
+        Say("ICAPCK");
+        t += 144 + RandomUpdates(7);
+      }
+      d.countdown = DeiceTimer(t);
+      d.checkpoint = d.countdown / 2 < 180 ? d.countdown / 2 : 180;
+      Next(5);
+      break;
+    }
+    case 5:
+      if (!d.firstUpdate) d.firstUpdate = 1;
+      if (d.countdown == d.checkpoint) {
+        if (ReadyTest()) {
+          if (Manual()) {
+            Say("ICRDYM");
+            Say("ICEBMA");
+          } else {
+            Say("ICRDYF");
+            Say("ICEBA2");
+          }
+        }
+      }
+      if (d.countdown > 0) break;
+      if (Manual()) {
+        d.countdown = DeiceTimer(SizeClass() * 72 / 10);
+        Next(6);
+      } else {
+        d.countdown = DeiceTimer(SizeClass() * 54 / 10 * 2);
+        Next(6);
+      }
+      break;
+    case 6:
+      PAS(Manual() ? "scrape1.wav" : "spray1.wav", "ss_pushback", 0);
+      d.countdown = DeiceTimer(SizeClass() * 54 / 10 * (Manual() ? 2 : 1));
+      Next(d.antiIceFluid || Manual() ? 7 : 8);
+      break;
+    case 7: {
+      int t = 18 + RandomUpdates(3);
+      if (Manual()) t *= 2;
+      if (d.atPad) t /= 3;
+      d.countdown = DeiceTimer(t);
+      const int icing = AmbientIcingClass();
+      if (Manual()) StartHoldover(ManualHoldoverMinutes(icing, d.antiIceFluid == 5));
+      else StartHoldover(HOT(d.antiIceFluid, icing));
+      Next(8);
+      break;
+    }
+    case 8:
+      d.countdown = DeiceTimer(72 + RandomUpdates(6));
+      Say(FluidLine());
+      Next(9);
+      break;
+    case 9:
+      if (ParkingBrakeSet() && FlightSensors.groundSpeed < 1.0) {
+        if (d.countdown > 0) break;
+        SS("ss_pushback");
+        Say("ICETHX");
+        d.warning = 0;
+        d.countdown = DeiceTimer(72 + RandomUpdates(6));
+        Next(10);
+      } else {
+        d.warning = !ParkingBrakeSet() ? 1 : (FlightSensors.groundSpeed > 0.1 ? 2 : 0);
+      }
+      break;
+    case 10: {
+      GroundHold[1] = 0;
+      d.groundIce = 0;
+      AircraftDeiceLevel = 100;
+      LogDi("DID");
+      char line[96];
+      std::snprintf(line, sizeof line, "Ground ice hold released due to successful deicing procedure.  HOT: %d", DeicingHoldoverTime);
+      LogMessage(line);
+      Next(0);
+      break;
+    }
+    case 11:
+      if (AircraftSignals.GsxDeicing != 5) break;
+      Say("ICRDYM");
+      d.countdown = 270 + RandomUpdates(7);
+      Next(12);
+      break;
+    case 12:
+      SayOnce(kSaidAnicef, "ANICEF");
+      Next(13);
+      break;
+    case 13:
+      if (AircraftSignals.GsxDeicing != 6) break;
+      d.countdown = 54 + RandomUpdates(3);
+      Next(14);
+      break;
+    case 14: {
+      d.groundIce = 0;
+      const int icing = AmbientIcingClass();
+      const int minutes = AircraftSignals.GsxDeicing == -1 ? icing * 5 + 10
+                                                          : AddonHoldoverMinutes(AvarInt("(L:FSDT_GSX_DEICING_TYPE,enum)"), icing);
+      char line[96];
+      std::snprintf(line, sizeof line, "Checking HOT at %s: %d", CurrentAirport.Icao, minutes);
+      LogMessage(line);
+      StartHoldover(minutes);
+      if (FlapsSet()) Say("FLAPUP");
+      Next(9);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ResetDeicingState() {
+  Deicing = DeicingRec{};
+  DeiceConfig = DeiceConfigRec{};
+  DeiceState = DeiceStatePrevious = 0;
+  DeicingHoldoverTime = -1;
+}
+
+}  // namespace vt
