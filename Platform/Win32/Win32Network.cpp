@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Platform/Api/Network.h"
+#include "Platform/Common/ResolveFirst.h"
 
 namespace vplat {
 
@@ -32,25 +33,7 @@ void NetworkStop() { WSACleanup(); }
 int NetResolve(const char* host, const char* service, NetAddress* first) {
   EnsureStarted();
   if (!host || !service || !first) return WSAHOST_NOT_FOUND;
-  addrinfo hints;
-  std::memset(&hints, 0, sizeof hints);
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_protocol = IPPROTO_TCP;
-  addrinfo* result = nullptr;
-  const int rc = getaddrinfo(host, service, &hints, &result);
-  if (rc != 0) return rc;
-  std::memset(first, 0, sizeof *first);
-  if (result->ai_family == AF_INET) {
-    const sockaddr_in* a = reinterpret_cast<const sockaddr_in*>(result->ai_addr);
-    first->Family = 4;
-    std::memcpy(first->Bytes, &a->sin_addr, 4);
-    first->Port = ntohs(a->sin_port);
-  } else {
-    first->Family = 6;
-  }
-  freeaddrinfo(result);
-  return 0;
+  return ResolveFirst(host, service, first);
 }
 
 Socket* SocketConnect(const NetAddress& address, int* error) {
