@@ -18,6 +18,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Missions/RouteBuilder.h"
+#include "Monitor/Deicing.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"
@@ -194,7 +195,9 @@ void WritePageHeader(int subPage, int subPageCount, const char* title, int page)
 }
 
 void HotRemainingLine(int row, int colour) {
-  int seconds = DeicingHoldoverTime > 0 ? DeicingHoldoverTime : 0;
+  // The holdover runs in whole minutes from the zulu minute it started.
+  const int left = HoldoverMinutesLeft();
+  const int seconds = left > 0 ? left * 60 : 0;
   char text[kScreenTextSize];
   std::snprintf(text, sizeof text, "HOT Remaining: %02d:%02d", seconds / 60, seconds % 60);
   AddScreenText(row, kAlignCentre, kFontLarge, text, colour);

@@ -1,7 +1,9 @@
 // The page renderer frame and the page header: what is drawn with the device off, on pages without
 // a case, and the header's counter, fault, alert and write-failure lines.
 #include "Cabin/PendingCabin.h"
+#include "Foundation/DateTime.h"
 #include "Foundation/Identity.h"
+#include "Monitor/Deicing.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
@@ -232,9 +234,16 @@ TEST_F(DeviceTest, AWriteFailureIsShownWithTheLogStatus) {
 }
 
 TEST_F(DeviceTest, TheSharedLineBuilders) {
-  vt::DeicingHoldoverTime = 754;
+  // A 12-minute holdover started this minute shows 12:00; one started 20 minutes ago has run out.
+  int year = 0, day = 0, hour = 0, minute = 0;
+  vt::GetZuluTime(&year, &day, &hour, &minute);
+  vt::DeicingHoldoverTime = 12;
+  vt::Deicing.holdoverStart = hour * 60 + minute;
   vt::HotRemainingLine(6, vt::kColourCyan);
-  ASSERT_TRUE(Find("HOT Remaining: 12:34"));
+  ASSERT_TRUE(Find("HOT Remaining: 12:00") || Find("HOT Remaining: 11:00"));  // the minute may turn
+  vt::Deicing.holdoverStart = (hour * 60 + minute + 1440 - 20) % 1440;
+  vt::HotRemainingLine(8, vt::kColourCyan);
+  EXPECT_TRUE(Find("HOT Remaining: 00:00"));
   vt::DeicingHoldoverTime = -3;
   vt::HotRemainingLine(7, vt::kColourRed);
   EXPECT_TRUE(Find("HOT Remaining: 00:00"));
