@@ -21,6 +21,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Monitor/MonitorState.h"
+#include "Monitor/AiTraffic.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/Touchdown.h"
 #include "Platform/Api/Files.h"

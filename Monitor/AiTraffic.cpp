@@ -388,12 +388,16 @@ void CollisionResponse() {
   if (CollisionState >= 2) CollisionState--;
 }
 
-void ResetAiTrafficState() {
+void ClearTrafficTables() {
   FrozenTraffic.Count = 0;
-  FrozenTraffic.ScanCounter = 0;
   ActiveFrozenCount = 0;
   NearestAi = NearestAiRec{};
   FsuipcAi = FsuipcAiRec{};
+}
+
+void ResetAiTrafficState() {
+  ClearTrafficTables();
+  FrozenTraffic.ScanCounter = 0;
   CollisionState = 0;
   CollisionShowing = 0;
   LongRangeCountdown = 0;

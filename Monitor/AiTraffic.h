@@ -62,6 +62,9 @@ void ScanAiObjects();
 void AiTrafficWatch();
 void CollisionResponse();
 
+// Forgets the frozen and nearest traffic and the FSUIPC AI table read (a restored flight's
+// simulator has other AI objects).
+void ClearTrafficTables();
 void ResetAiTrafficState();
 
 }  // namespace vt

@@ -49,7 +49,6 @@ int MusicMode = 0;     // PENDING MusicMode
 // SimAutosave: Documents/SimAutosave.cpp.
 
 // ---- flight watch: AI traffic --------------------------------------------------------------------
-void ClearTrafficTables() {}  // PENDING ClearTrafficTables
 
 // ---- in-flight documents -------------------------------------------------------------------------
 int IcingConditions() { return 0; }                // PENDING IcingConditions

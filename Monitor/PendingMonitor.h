@@ -66,10 +66,6 @@ extern int MusicMode;
 // ---- flight state --------------------------------------------------------------------------------
 int SimAutosave();             // step 18; 1 when a save was made (Documents/SimAutosave.cpp)
 
-// ---- flight watch: AI traffic ---------------------------------------------------------------------
-// Empties the AI traffic tracker's three tables (a restored flight starts with no traffic seen).
-void ClearTrafficTables();
-
 // ---- in-flight documents -------------------------------------------------------------------------
 int IcingConditions();
 
