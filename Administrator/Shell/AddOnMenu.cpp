@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Administrator/Operations/DocumentViewer.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminWindow.h"
 #include "Administrator/Shell/ClientChannel.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/GaugeLink.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/SimulatorDetection.h"
 #include "Foundation/DiagnosticLog.h"

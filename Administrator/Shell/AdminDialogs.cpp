@@ -33,6 +33,7 @@ using vplat::DialogTemplate;
 #define VT_NAMED_DIALOG(name, caption, w, h) VT_DIALOG(name, caption, w, h)
 #define VT_MAIN(id, caption, w, h) VT_DIALOG(id, caption, w, h)
 #define VT_PAGE(id, caption, w, h) VT_DIALOG(id, caption, w, h)
+#define VT_FONT_DIALOG(id, caption, w, h, points, face) VT_DIALOG(id, caption, w, h)
 #define VT_CONTROL(id, kind, text, x, y, w, h) {id, kind, text, x, y, w, h, 0},
 #define VT_CONTROL_OFF(id, kind, text, x, y, w, h) {id, kind, text, x, y, w, h, 1},
 #define VT_END };
@@ -56,6 +57,7 @@ constexpr DialogTemplate kTemplates[] = {
 #undef VT_NAMED_DIALOG
 #undef VT_MAIN
 #undef VT_PAGE
+#undef VT_FONT_DIALOG
 #undef VT_CONTROL
 #undef VT_CONTROL_OFF
 #undef VT_END

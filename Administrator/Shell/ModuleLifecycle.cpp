@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "Administrator/Operations/DispatchState.h"
+#include "Administrator/Operations/DocumentViewer.h"
 #include "Administrator/Shell/AddOnMenu.h"
 #include "Administrator/Shell/AdminFiles.h"
 #include "Administrator/Shell/AdminWindow.h"
@@ -18,7 +20,6 @@
 #include "Administrator/Shell/GaugeLink.h"
 #include "Administrator/Shell/MediaDialog.h"
 #include "Administrator/Shell/MyFleetPage.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/SettingsPage.h"
 #include "Administrator/Shell/SimulatorDetection.h"
@@ -345,7 +346,8 @@ void ResetAdminShellState() {
   GaugeGetData = nullptr;
   SoundLibraryLoaded = 0;
   ShareSoundLibrary({});
-  PendingAdminProbe = PendingAdminProbeRec{};
+  ResetDocumentViewerState();
+  ResetDispatchState();
   ResetGaugeLinkState();
   ResetAddOnMenuState();
   ResetClientChannelState();

@@ -7,8 +7,6 @@
 
 namespace vt {
 
-PendingAdminProbeRec PendingAdminProbe;
-
 // PENDING ScoreToGrade: no grade yet (no result word in the report).
 void ScoreToGrade(int, char* grade, int size) {
   if (grade && size > 0) grade[0] = 0;
@@ -17,9 +15,6 @@ void ScoreToGrade(int, char* grade, int size) {
 int FillFlightLogList() { return 0; }
 // PENDING VaExtendedValues: opinion 0 with an empty text, reputation 0, economics 0.
 VaExtendedValuesRec VaExtendedValues(int) { return VaExtendedValuesRec{}; }
-
-// PENDING RunReleaseViewer (viewer 160)
-void RunReleaseViewer(vplat::WindowHandle) { PendingAdminProbe.ViewerCalls++; }
 
 // The other pages of the sheet: each only says that it handled its initialisation.
 namespace {

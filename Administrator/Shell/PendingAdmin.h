@@ -1,4 +1,4 @@
-// Routines of later parts that the administrator shell calls: the release viewer and the
+// Routines of later parts that the administrator shell calls: the
 // pages of the property sheet. Their stand-ins in Administrator/Shell/PendingAdmin.cpp go when
 // the owners define them (the owner then replaces these declarations with an include of the
 // owning header).
@@ -24,18 +24,10 @@ struct VaExtendedValuesRec {
 VaExtendedValuesRec VaExtendedValues(int index);
 
 
-// ---- the document viewer and the sheet's other pages -------------------------------------------------
-// The release viewer (dialog 160), modal, over the release view's text.
-void RunReleaseViewer(vplat::WindowHandle owner);
+// ---- the sheet's other pages -------------------------------------------------
 intptr_t VT_WINDOW_CALL AchievementsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
-
-// What the stand-ins saw, for tests.
-struct PendingAdminProbeRec {
-  int32_t ViewerCalls = 0;
-};
-extern PendingAdminProbeRec PendingAdminProbe;
 
 }  // namespace vt

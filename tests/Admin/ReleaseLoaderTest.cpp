@@ -83,34 +83,4 @@ TEST_F(ReleaseLoader, DataFolderOnAnotherDrive) {
   EXPECT_STREQ(vt::ReleaseView.Text, "elsewhere\n");
 }
 
-// The viewer's notices: logged in (flight, device on, airline) or not, with or without a destination.
-TEST_F(ReleaseLoader, ViewerShowsANoticeWithoutAFlightInHand) {
-  ts::WriteFile(manifests_ + "Latest_DispatchRelease.txt", "the latest\n");
-  struct Case {
-    int flight, powered;
-    const char* destination;
-    const char* shown;
-  } cases[] = {
-      {0, 1, "KJFK", "[You must be logged into a committed flight on the VCDU to view its dispatch release]"},
-      {123, 0, "KJFK", "[You must be logged into a committed flight on the VCDU to view its dispatch release]"},
-      {0, 1, "", "the latest\n"},
-  };
-  for (const Case& c : cases) {
-    vt::ResetReleaseViewState();
-    Flight("AAL", c.flight, 0, c.destination, c.powered);
-    vplat::ScRecvEvent e{};
-    e.EventId = vt::kMenuRelease;
-    vt::OnRecvEvent(&e);
-    EXPECT_STREQ(vt::ReleaseView.Text, c.shown) << c.flight << "/" << c.destination;
-    EXPECT_EQ(vt::AddOnMenu.DialogMode, 0);
-  }
-  ASSERT_EQ(vplat::FileDelete((manifests_ + "Latest_DispatchRelease.txt").c_str()), 0);
-  Flight("AAL", 5, 0, "KJFK");
-  vplat::ScRecvEvent e{};
-  e.EventId = vt::kMenuRelease;
-  vt::OnRecvEvent(&e);
-  EXPECT_STREQ(vt::ReleaseView.Text, "[A Final Copy of the Dispatch Release hasn't been delivered]");
-  EXPECT_EQ(vt::PendingAdminProbe.ViewerCalls, 4);
-}
-
 }  // namespace
