@@ -34,6 +34,8 @@ constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
+constexpr int kIdTryAgain = 10;
+constexpr int kIdContinue = 11;
 
 // Notification codes of kWmCommand (high word of wParam).
 constexpr uint32_t kBnClicked = 0;
@@ -48,6 +50,7 @@ constexpr uint32_t kTbEndTrack = 8;
 constexpr uint32_t kMbOk = 0x00;
 constexpr uint32_t kMbOkCancel = 0x01;
 constexpr uint32_t kMbYesNo = 0x04;
+constexpr uint32_t kMbCancelTryContinue = 0x06;
 constexpr uint32_t kMbIconError = 0x10;
 constexpr uint32_t kMbIconQuestion = 0x20;
 constexpr uint32_t kMbIconWarning = 0x30;
