@@ -59,55 +59,62 @@ int NextLoadFactor(const char* dep, const char* dest, int flightType, bool lastC
 
 }  // namespace
 
-int ComputePilotTotals(int last) {
+void BeginPilotTotals(PilotTotalsWalk& walk) {
+  walk = PilotTotalsWalk{};
   PilotTotals = PilotTotalsRec{};
   PaxGoodwill = 0;
+}
+
+int StepPilotTotals(PilotTotalsWalk& walk, int i) {
+  const logrec& rec = Logbook[i];
+  if (!PilotsClosedRecord(rec)) return -1;
+  PilotTotals.Flights++;
+  PilotTotals.Minutes += rec.Minutes;
+  PilotTotals.CounterSum += rec.InStatA;
+  const int score = ScoreFlight(i);
+  PilotTotals.LastScore = score;
+  walk.scoreSum += score;
+  PilotTotals.AverageScore = static_cast<int32_t>(walk.scoreSum / PilotTotals.Flights);
+  PilotTotals.Hours = PilotTotals.Minutes / 60;
+  const bool first = PilotTotals.LevelAverage < 0;
+  if (first) {
+    walk.levelSum = score;
+    PilotTotals.LevelFlights = 1;
+    PilotTotals.LevelAverage = score;
+  }
+  int candidate = 0;
+  for (int row = 0; row < kPilotLevels; ++row)
+    if (PilotTotals.LevelAverage >= PilotLevelTable[row].AverageScore && PilotTotals.Hours >= PilotLevelTable[row].Hours)
+      candidate = row + 1;
+  if (candidate > PilotTotals.Level) PilotTotals.Level = candidate;
+  if (PilotTotals.Level > walk.highest) {
+    walk.highest = PilotTotals.Level;
+    walk.levelSum = score;
+    PilotTotals.LevelFlights = 1;
+  } else if (!first) {
+    walk.levelSum += score;
+    PilotTotals.LevelFlights++;
+  }
+  PilotTotals.LevelAverage = static_cast<int32_t>(walk.levelSum / PilotTotals.LevelFlights);
+  PilotTotals.LastPay = 0;
+  if (std::strncmp(rec.Code, "XX", 2) != 0) {
+    const int rate = PilotLevelTable[std::min(PilotTotals.Level, kPilotLevels - 1)].PayPerHour;
+    const int centsPerMinute = rate * 100 / 60;
+    PilotTotals.LastPay = rec.Minutes * centsPerMinute + 50;
+    walk.payCents += PilotTotals.LastPay;
+  }
+  PilotTotals.TotalPay = static_cast<int32_t>((walk.payCents + 50) / 100);
+  walk.lastCounted = i;
+  return score;
+}
+
+int ComputePilotTotals(int last) {
+  PilotTotalsWalk walk;
+  BeginPilotTotals(walk);
   if (last < 0) return 0;
   if (last >= LogCount) last = LogCount - 1;
-  int64_t scoreSum = 0, levelSum = 0, payCents = 0;
-  int highest = 0;
-  int lastCounted = -1;
-  for (int i = 0; i <= last; ++i) {
-    const logrec& rec = Logbook[i];
-    if (!PilotsClosedRecord(rec)) continue;
-    PilotTotals.Flights++;
-    PilotTotals.Minutes += rec.Minutes;
-    PilotTotals.CounterSum += rec.InStatA;
-    const int score = ScoreFlight(i);
-    PilotTotals.LastScore = score;
-    scoreSum += score;
-    PilotTotals.AverageScore = static_cast<int32_t>(scoreSum / PilotTotals.Flights);
-    PilotTotals.Hours = PilotTotals.Minutes / 60;
-    const bool first = PilotTotals.LevelAverage < 0;
-    if (first) {
-      levelSum = score;
-      PilotTotals.LevelFlights = 1;
-      PilotTotals.LevelAverage = score;
-    }
-    int candidate = 0;
-    for (int row = 0; row < kPilotLevels; ++row)
-      if (PilotTotals.LevelAverage >= PilotLevelTable[row].AverageScore && PilotTotals.Hours >= PilotLevelTable[row].Hours)
-        candidate = row + 1;
-    if (candidate > PilotTotals.Level) PilotTotals.Level = candidate;
-    if (PilotTotals.Level > highest) {
-      highest = PilotTotals.Level;
-      levelSum = score;
-      PilotTotals.LevelFlights = 1;
-    } else if (!first) {
-      levelSum += score;
-      PilotTotals.LevelFlights++;
-    }
-    PilotTotals.LevelAverage = static_cast<int32_t>(levelSum / PilotTotals.LevelFlights);
-    PilotTotals.LastPay = 0;
-    if (std::strncmp(rec.Code, "XX", 2) != 0) {
-      const int rate = PilotLevelTable[std::min(PilotTotals.Level, kPilotLevels - 1)].PayPerHour;
-      const int centsPerMinute = rate * 100 / 60;
-      PilotTotals.LastPay = rec.Minutes * centsPerMinute + 50;
-      payCents += PilotTotals.LastPay;
-    }
-    lastCounted = i;
-  }
-  PilotTotals.TotalPay = static_cast<int32_t>((payCents + 50) / 100);
+  for (int i = 0; i <= last; ++i) StepPilotTotals(walk, i);
+  const int lastCounted = walk.lastCounted;
 
   const char* dep = CurrentFlight.Dep;
   const char* dest = CurrentFlight.Dest;

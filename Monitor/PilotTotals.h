@@ -45,6 +45,16 @@ extern int LoadFactor;
 // Totals over the closed records 0 .. lastIndex of the current pilot (an index past the logbook is
 // cut to its last record; a negative one only clears the totals). Returns the total pay.
 int ComputePilotTotals(int lastIndex);
+// The same walk one record at a time (the career evaluation needs the totals after each flight):
+// BeginPilotTotals clears the totals; StepPilotTotals adds record i when it is a closed record of
+// the current pilot and returns its score, else -1. The load factor is not computed.
+struct PilotTotalsWalk {
+  int64_t scoreSum = 0, levelSum = 0, payCents = 0;
+  int32_t highest = 0;
+  int32_t lastCounted = -1;
+};
+void BeginPilotTotals(PilotTotalsWalk& walk);
+int StepPilotTotals(PilotTotalsWalk& walk, int index);
 // Counts every record of the pilot with a status above 0, then runs ComputePilotTotals over all.
 int ComputePilotStats();
 

@@ -436,6 +436,42 @@ void EP(int first) {
   LogMessage("EP() ends");
 }
 
+VaExtendedValuesRec VaExtendedValues(int index) {
+  VaExtendedValuesRec v;
+  if (index < 0 || index >= LogCount || index >= kExtendedLogSize || !AirlineConfig.RoutesLoaded) return v;
+  if (ExtendedLog.Count < 0) LoadLogExtended();
+  auto valid = [](int i) {
+    const ExtendedLogRecord& x = ExtendedLog.Record[i];
+    return i < ExtendedLog.Count && x.Logno != 0 && x.Logno == static_cast<uint16_t>(Logbook[i].Logno & 0xFFFF) &&
+           x.Distance != 0 && x.Cargo != kNoCargoFigure;
+  };
+  // The goodwill of the flight before it (the base of the change and of a crash's tally).
+  EconomicsExportRec& e = EconomicsExport;
+  e.HavePreviousRow = 0;
+  e.PreviousRep = 0;
+  for (int i = index - 1; i >= 0; --i) {
+    if (Logbook[i].Logno < 1 || Logbook[i].Status != 1) continue;
+    if (valid(i)) {
+      e.HavePreviousRow = 1;
+      e.PreviousRep = ExtendedLog.Record[i].Rep;
+    }
+    break;
+  }
+  const int previousRep = e.PreviousRep;
+  const bool hadPrevious = e.HavePreviousRow;
+  if (!valid(index)) ComputeFlightEconomics(index, nullptr);
+  const ExtendedLogRecord& x = ExtendedLog.Record[index];
+  v.Reputation = x.Rep;
+  v.Opinion = hadPrevious ? x.Rep - previousRep : x.Rep;
+  std::snprintf(v.OpinionText, sizeof v.OpinionText, "%s",
+                v.Opinion > 0 ? "Pleased" : v.Opinion < 0 ? "Disappointed" : "Satisfied");
+  v.Revenue = x.Revenue / 100.0;
+  v.CrewPay = x.CrewCost / 100.0;
+  v.Profit = x.Profit / 100.0;
+  v.Costs = v.Revenue - v.Profit - v.CrewPay;
+  return v;
+}
+
 void ResetEconomicsExportState() { EconomicsExport = EconomicsExportRec{}; }
 
 }  // namespace vt

@@ -42,6 +42,17 @@ void EP(int first);
 // returns the record's Type.
 int ComputeFlightEconomics(int index, FlightEconomicsRec* out);
 
+// A flight's figures that the virtual-airline report sends, from the extended log (computed first
+// when its record there is not valid): the passengers' opinion (the flight's goodwill change) and its
+// word, the goodwill tally, revenue, crew pay, the other costs and the profit.
+struct VaExtendedValuesRec {
+  int32_t Opinion = 0;
+  char OpinionText[64] = "";
+  int32_t Reputation = 0;
+  double Revenue = 0, CrewPay = 0, Costs = 0, Profit = 0;
+};
+VaExtendedValuesRec VaExtendedValues(int index);
+
 void ResetEconomicsExportState();
 
 }  // namespace vt

@@ -27,6 +27,7 @@ using vplat::DialogTemplate;
 #define K_LIST ControlKind::List
 #define K_PROGRESS ControlKind::Progress
 #define K_TRACK ControlKind::Track
+#define K_LISTVIEW ControlKind::ListView
 
 // First pass: one control array per dialog (a leading empty entry keeps dialogs without controls legal).
 #define VT_DIALOG(id, caption, w, h) constexpr DialogControl kControls##id[] = {{-1, K_LABEL, nullptr, 0, 0, 0, 0, 0},

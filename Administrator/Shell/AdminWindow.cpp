@@ -14,6 +14,7 @@
 #include "Administrator/Shell/MyFleetPage.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
+#include "Administrator/Operations/FlightLogPage.h"
 #include "Administrator/Shell/PendingAdmin.h"
 #include "Administrator/Shell/SettingsPage.h"
 #include "Administrator/Shell/SimulatorDetection.h"

@@ -11,10 +11,6 @@ namespace vt {
 void ScoreToGrade(int, char* grade, int size) {
   if (grade && size > 0) grade[0] = 0;
 }
-// PENDING FillFlightLogList
-int FillFlightLogList() { return 0; }
-// PENDING VaExtendedValues: opinion 0 with an empty text, reputation 0, economics 0.
-VaExtendedValuesRec VaExtendedValues(int) { return VaExtendedValuesRec{}; }
 
 // The other pages of the sheet: each only says that it handled its initialisation.
 namespace {
@@ -28,9 +24,6 @@ intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t m, uintpt
 }
 intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
   return PendingPage(m);  // PENDING page 162
-}
-intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
-  return PendingPage(m);  // PENDING page 136
 }
 
 }  // namespace vt

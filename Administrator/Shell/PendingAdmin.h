@@ -12,22 +12,11 @@ namespace vt {
 // ---- the Flight Log page and the extended log ---------------------------------------------------------
 // The grade of a score ("A+" .. "F") into grade (size bytes).
 void ScoreToGrade(int score, char* grade, int size);
-// Refills the Flight Log page's list; the number of rows.
-int FillFlightLogList();
-// A flight's values from the extended log that the virtual-airline report sends.
-struct VaExtendedValuesRec {
-  int32_t Opinion = 0;
-  char OpinionText[64] = "";
-  int32_t Reputation = 0;
-  double Revenue = 0, CrewPay = 0, Costs = 0, Profit = 0;
-};
-VaExtendedValuesRec VaExtendedValues(int index);
 
 
 // ---- the sheet's other pages -------------------------------------------------
 intptr_t VT_WINDOW_CALL AchievementsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
-intptr_t VT_WINDOW_CALL FlightLogPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 
 }  // namespace vt

@@ -17,6 +17,8 @@
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/NetExchange.h"
+#include "Administrator/Operations/EconomicsExport.h"
+#include "Administrator/Operations/FlightLogPage.h"
 #include "Administrator/Shell/PendingAdmin.h"
 #include "Cabin/ItemTypes.h"
 #include "Foundation/ConfigFiles.h"

@@ -128,6 +128,19 @@ int ListSelected(WindowHandle dialog, int id);  // -1 none
 void ListSelect(WindowHandle dialog, int id, int index);  // -1 clears the selection
 int ListEntryText(WindowHandle dialog, int id, int index, char* buffer, int size);  // length, -1 none
 int ListCount(WindowHandle dialog, int id);
+// List views (report style, full-row selection, one selected row): columns, then rows of texts.
+struct ListColumn {
+  const char* Header;
+  int Width;  // dialog units
+};
+// Empties the list and its columns and sets the columns.
+void ListViewSetColumns(WindowHandle dialog, int id, const ListColumn* columns, int count);
+void ListViewClear(WindowHandle dialog, int id);  // the rows only
+int ListViewAddRow(WindowHandle dialog, int id, const char* const* cells, int count);  // the row's index, -1 failed
+int ListViewRowCount(WindowHandle dialog, int id);
+int ListViewSelected(WindowHandle dialog, int id);  // -1 none
+void ListViewSelect(WindowHandle dialog, int id, int row);  // -1 clears the selection
+int ListViewCellText(WindowHandle dialog, int id, int row, int column, char* buffer, int size);  // length, -1 none
 // Progress bars.
 void ProgressSetRange(WindowHandle dialog, int id, int low, int high);
 // Advances the bar one step (past its end it starts again at the low end).
@@ -229,6 +242,7 @@ enum class ControlKind : uint8_t {
   List,       // list box
   Progress,   // progress bar
   Track,      // track bar
+  ListView,   // report-style list view with columns
 };
 struct DialogControl {
   int Id;  // -1 for a static that no code addresses

@@ -70,6 +70,12 @@ void Type(WindowHandle dialog, int id, const std::string& text);
 void ChooseCombo(WindowHandle dialog, int id, int index);
 // Selects a list line, then the selection-change notification.
 void ChooseLine(WindowHandle dialog, int id, int index);
+// Selects a row of a list view (as a click on it).
+void ChooseRow(WindowHandle dialog, int id, int row);
+// A list view's rows (each its cells), its column headers and widths.
+std::vector<std::vector<std::string>> Rows(WindowHandle dialog, int id);
+std::vector<std::string> ColumnHeaders(WindowHandle dialog, int id);
+std::vector<int> ColumnWidths(WindowHandle dialog, int id);
 // Moves a track bar and lets it go (the end-of-tracking notification).
 void Slide(WindowHandle bar, int position);
 // Sends the window's close box.

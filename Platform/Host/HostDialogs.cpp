@@ -41,6 +41,9 @@ struct Win {
   int Enabled = 1;
   int Shown = 1;
   std::vector<std::string> Entries;
+  std::vector<ListColumn> Columns;               // list views: header texts kept in ColumnHeaders
+  std::vector<std::string> ColumnHeaders;
+  std::vector<std::vector<std::string>> Rows;
   int Selection = -1;
   int Low = 0, High = 100, Position = 0, Page = 1;
   int Open = 1;
@@ -415,6 +418,60 @@ int ListCount(WindowHandle dialog, int id) {
   return c ? static_cast<int>(c->Entries.size()) : 0;
 }
 
+void ListViewSetColumns(WindowHandle dialog, int id, const ListColumn* columns, int count) {
+  Win* c = Item(dialog, id);
+  if (!c) return;
+  c->Rows.clear();
+  c->Selection = -1;
+  c->Columns.clear();
+  c->ColumnHeaders.clear();
+  for (int i = 0; i < count; ++i) {
+    c->ColumnHeaders.push_back(columns[i].Header ? columns[i].Header : "");
+    c->Columns.push_back({nullptr, columns[i].Width});
+  }
+}
+
+void ListViewClear(WindowHandle dialog, int id) {
+  if (Win* c = Item(dialog, id)) {
+    c->Rows.clear();
+    c->Selection = -1;
+  }
+}
+
+int ListViewAddRow(WindowHandle dialog, int id, const char* const* cells, int count) {
+  Win* c = Item(dialog, id);
+  if (!c) return -1;
+  std::vector<std::string> row;
+  for (int i = 0; i < count; ++i) row.push_back(cells[i] ? cells[i] : "");
+  c->Rows.push_back(std::move(row));
+  return static_cast<int>(c->Rows.size()) - 1;
+}
+
+int ListViewRowCount(WindowHandle dialog, int id) {
+  Win* c = Item(dialog, id);
+  return c ? static_cast<int>(c->Rows.size()) : 0;
+}
+
+int ListViewSelected(WindowHandle dialog, int id) {
+  Win* c = Item(dialog, id);
+  return c ? c->Selection : -1;
+}
+
+void ListViewSelect(WindowHandle dialog, int id, int row) {
+  Win* c = Item(dialog, id);
+  if (!c) return;
+  c->Selection = row >= 0 && row < static_cast<int>(c->Rows.size()) ? row : -1;
+}
+
+int ListViewCellText(WindowHandle dialog, int id, int row, int column, char* buffer, int size) {
+  Win* c = Item(dialog, id);
+  if (!c || row < 0 || row >= static_cast<int>(c->Rows.size())) return -1;
+  const std::vector<std::string>& cells = c->Rows[static_cast<size_t>(row)];
+  if (column < 0 || column >= static_cast<int>(cells.size())) return -1;
+  Copy(cells[static_cast<size_t>(column)], buffer, size);
+  return static_cast<int>(std::strlen(buffer));
+}
+
 void ProgressSetRange(WindowHandle dialog, int id, int low, int high) {
   if (Win* c = Item(dialog, id)) {
     c->Low = low;
@@ -774,6 +831,32 @@ void ChooseCombo(WindowHandle dialog, int id, int index) {
     return;
   }
   CommandTo(c, kCbnSelChange);
+}
+
+void ChooseRow(WindowHandle dialog, int id, int row) {
+  Win* c = Item(dialog, id);
+  if (!c || row < 0 || row >= static_cast<int>(c->Rows.size())) {
+    S().Unexpected.push_back("no row " + std::to_string(row) + " in list view " + std::to_string(id));
+    return;
+  }
+  c->Selection = row;
+}
+
+std::vector<std::vector<std::string>> Rows(WindowHandle dialog, int id) {
+  Win* c = Item(dialog, id);
+  return c ? c->Rows : std::vector<std::vector<std::string>>{};
+}
+
+std::vector<std::string> ColumnHeaders(WindowHandle dialog, int id) {
+  Win* c = Item(dialog, id);
+  return c ? c->ColumnHeaders : std::vector<std::string>{};
+}
+
+std::vector<int> ColumnWidths(WindowHandle dialog, int id) {
+  std::vector<int> out;
+  if (Win* c = Item(dialog, id))
+    for (const ListColumn& col : c->Columns) out.push_back(col.Width);
+  return out;
 }
 
 void ChooseLine(WindowHandle dialog, int id, int index) {

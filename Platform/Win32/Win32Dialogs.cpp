@@ -149,6 +149,74 @@ int ListEntryText(WindowHandle dialog, int id, int index, char* buffer, int size
   SendDlgItemMessageA(H(dialog), id, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
   return static_cast<int>(n);
 }
+void ListViewSetColumns(WindowHandle dialog, int id, const ListColumn* columns, int count) {
+  HWND list = GetDlgItem(H(dialog), id);
+  if (!list) return;
+  SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+  while (SendMessageA(list, LVM_DELETECOLUMN, 0, 0)) {
+  }
+  SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+  for (int i = 0; i < count; ++i) {
+    RECT r = {0, 0, columns[i].Width, 8};
+    MapDialogRect(H(dialog), &r);
+    LVCOLUMNA c = {};
+    c.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    c.cx = r.right;
+    c.pszText = const_cast<char*>(columns[i].Header ? columns[i].Header : "");
+    c.iSubItem = i;
+    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&c));
+  }
+}
+
+void ListViewClear(WindowHandle dialog, int id) { SendDlgItemMessageA(H(dialog), id, LVM_DELETEALLITEMS, 0, 0); }
+
+int ListViewAddRow(WindowHandle dialog, int id, const char* const* cells, int count) {
+  HWND list = GetDlgItem(H(dialog), id);
+  if (!list || count < 1) return -1;
+  LVITEMA item = {};
+  item.mask = LVIF_TEXT;
+  item.iItem = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  item.pszText = const_cast<char*>(cells[0] ? cells[0] : "");
+  const int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+  if (row < 0) return -1;
+  for (int i = 1; i < count; ++i) {
+    LVITEMA sub = {};
+    sub.iSubItem = i;
+    sub.pszText = const_cast<char*>(cells[i] ? cells[i] : "");
+    SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&sub));
+  }
+  return row;
+}
+
+int ListViewRowCount(WindowHandle dialog, int id) {
+  return static_cast<int>(SendDlgItemMessageA(H(dialog), id, LVM_GETITEMCOUNT, 0, 0));
+}
+
+int ListViewSelected(WindowHandle dialog, int id) {
+  return static_cast<int>(SendDlgItemMessageA(H(dialog), id, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void ListViewSelect(WindowHandle dialog, int id, int row) {
+  LVITEMA item = {};
+  item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  item.state = 0;
+  SendDlgItemMessageA(H(dialog), id, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+  if (row < 0) return;
+  item.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendDlgItemMessageA(H(dialog), id, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+int ListViewCellText(WindowHandle dialog, int id, int row, int column, char* buffer, int size) {
+  if (row < 0 || row >= ListViewRowCount(dialog, id) || !buffer || size <= 0) return -1;
+  LVITEMA item = {};
+  item.iSubItem = column;
+  item.pszText = buffer;
+  item.cchTextMax = size;
+  buffer[0] = 0;
+  SendDlgItemMessageA(H(dialog), id, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  return static_cast<int>(std::strlen(buffer));
+}
+
 int ListCount(WindowHandle dialog, int id) {
   LRESULT r = SendDlgItemMessageA(H(dialog), id, LB_GETCOUNT, 0, 0);
   return r == LB_ERR ? 0 : static_cast<int>(r);

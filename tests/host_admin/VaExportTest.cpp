@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "Administrator/Operations/EconomicsExport.h"
+#include "Administrator/Operations/ExtendedLog.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/NetExchange.h"
 #include "Administrator/Shell/VaExport.h"
 #include "Foundation/Logbook.h"
 #include "Monitor/FlightScore.h"
+#include "Monitor/PilotTotals.h"
 #include "Platform/Host/DialogDriver.h"
 #include "Platform/Host/NetworkDriver.h"
 #include "WorldData/AirlineConfig.h"
@@ -85,6 +88,9 @@ class VaExport : public admintest::AdminFixture {
     vt::ProfileSettings.Pilots[0].Id = 7;
     std::snprintf(vt::ProfileSettings.Pilots[0].Name, sizeof vt::ProfileSettings.Pilots[0].Name, "Ann Lee");
     vt::ProfileSettings.Pilots[1].Id = 8;
+    vt::AirlineConfig = vt::AirlineConfigRec{};
+    vt::ResetExtendedLogState();
+    vt::ResetEconomicsExportState();
     std::snprintf(vt::AirlineConfig.NAME, sizeof vt::AirlineConfig.NAME, "Ridgeline Air");
     vt::LogCount = 0;
   }
@@ -351,11 +357,29 @@ TEST_F(VaExport, OtherPortSpeaksVerifiedTls) {
 }
 
 // The report body, written by hand from the form: pounds, feet and knots, then kilograms,
-// metres and km/h; the values URL-encoded ('&' in the password), the form's '+' kept.
+// metres and km/h; the values URL-encoded ('&' in the password), the form's '+' kept. The flight's
+// economics over one route for any pair: 100 economy passengers at 100 and (20000 - 100 x 170) lb
+// of cargo at 0.5 make 11500; the captain at 60 an hour for 95 minutes costs 95; two engines
+// without a ground speed cost 75 an hour each plus 150 for the payload above 5000 lb, 475 for 95
+// minutes; 9000 lb of fuel at 0.5 is 4500: profit 6430, costs other than crew 4975.
 TEST_F(VaExport, ReportBodyFollowsTheForm) {
   Configure();
   ASSERT_EQ(vt::ReadVaDefaultCfg(), 1);
   AddFlights({Flight(1234, 7, 1, 0)});
+  vplat::FolderCreateAll((root_ + "Valtorine\\Data").c_str());
+  vt::TicketEntry route{};
+  std::snprintf(route.Origin, sizeof route.Origin, "*");
+  std::snprintf(route.Destination, sizeof route.Destination, "*");
+  route.UpperNm = 5000;
+  const double fares[8] = {100, 300, 500, 0.5, 1.0, 0.75, 2.0, 200};
+  for (int i = 0; i < 8; ++i) route.Fare[i] = fares[i];
+  vt::AirlineConfig.RouteFares[0] = route;
+  vt::AirlineConfig.RouteCount = 1;
+  vt::AirlineConfig.RoutesLoaded = 1;
+  vt::AirlineConfig.JetAPrice = 0.5;
+  vt::AirlineConfig.PayRate[0] = 60;
+  vt::ComputePilotTotals(0);
+  const int goodwill = vt::PaxGoodwill;  // the first flight's goodwill is its change too
   struct Case {
     int units;
     std::string weights[5];  // cargo, start and end weight, start and end fuel
@@ -397,11 +421,13 @@ TEST_F(VaExport, ReportBodyFollowsTheForm) {
         "LandingSpeed=" +
         c.landing +
         "&LandingPitch=0.00&TouchDownVertSpeedFt=-180&CaptainSentMayday=0&CrashFlag=0&FlightResult=+&"
-        "PassengersOpinion=0&PassengersOpinionText=&FailureText=&CasualitiesText=&PilotBonusText=" +
+        "PassengersOpinion=" + std::to_string(goodwill) + "&PassengersOpinionText=" +
+        (goodwill > 0 ? "Pleased" : goodwill < 0 ? "Disappointed" : "Satisfied") +
+        "&FailureText=&CasualitiesText=&PilotBonusText=" +
         bonus + "&BonusPoints=" + std::to_string(bonusSum) + "&PilotPenalityText=" + penalty +
         "&PenalityPoints=" + std::to_string(penaltySum) +
-        "&BitsPenaltyDisable=0&FlightType=PAX&CurrentReputation=0&Revenue=0.000000&CrewPay=0.000000&"
-        "OperationalCosts=0.000000&Profit=0.000000&";
+        "&BitsPenaltyDisable=0&FlightType=PAX&CurrentReputation=" + std::to_string(goodwill) +
+        "&Revenue=11500.000000&CrewPay=95.000000&OperationalCosts=4975.000000&Profit=6430.000000&";
     EXPECT_EQ(std::string(body), expected) << c.units;
   }
   // An engineless record and a crash.
