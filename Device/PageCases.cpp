@@ -5,6 +5,7 @@
 #include "Device/ArrivalPages.h"
 #include "Device/FlightPages.h"
 #include "Device/LoadingPages.h"
+#include "Device/NoticePages.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
@@ -19,6 +20,7 @@ namespace vt {
 void ProcessPageCode(int page, int code) {
   if (CurrentDeliverable == Deliverable::Vcom && VcomPageCode(page, &code)) return;
   if (StartUpPageCode(page, code)) return;
+  if (NoticePageCode(page, code)) return;
   if (LoadingPageCode(page, code)) return;
   if (SelectionPageCode(page, code)) return;
   if (StatisticsPageCode(page, code)) return;
@@ -31,6 +33,7 @@ void ProcessPageCode(int page, int code) {
 void DrawPageCase(int page) {
   if (page == kPageSignOn) ReadinessBypass = 0;  // the sign-on page ends the bypass of a readiness check
   if (DrawStartUpPage(page)) return;
+  if (DrawNoticePage(page)) return;
   if (DrawLoadingPage(page)) return;
   if (DrawSelectionPage(page)) return;
   if (DrawStatisticsPage(page)) return;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Foundation/Identity.h"
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Drawing.h"
 
@@ -31,7 +32,23 @@ void CopyCut(char* out, const char* text) {
   std::snprintf(out, kScreenTextSize, "%s", text ? text : "");
 }
 
+// Cuts a stored entry's text to the width of its row from its column on.
+void CutToRow(ScreenText* e) {
+  const int width = ScreenRowWidth(e->Column);
+  if (width < static_cast<int>(std::strlen(e->Text))) e->Text[width] = '\0';
+}
+
 }  // namespace
+
+int ScreenRowWidth(int column) {
+  if (CurrentDeliverable != Deliverable::Vcom) return kVcduRowCharacters;
+  if (column < 0) column = 0;
+  int width = kVcomColumns - column;
+  if (width > kScreenTextSize - 1) width = kScreenTextSize - 1;
+  return width > 0 ? width : 0;
+}
+
+int FirstIfOutside(int index, int count) { return index >= 0 && index < count ? index : 0; }
 
 int BeginScreen(int page) {
   ScreenTable.Count = 0;
@@ -47,6 +64,7 @@ int AddScreenText(int row, int alignment, int font, const char* text, int colour
   e->Alignment = alignment;
   e->Font = font;
   CopyCut(e->Text, text);
+  CutToRow(e);
   e->Colour = colour;
   return ++ScreenTable.Count;
 }
@@ -68,6 +86,7 @@ int PutScreenText(int row, int column, const char* text, int colour) {
   e->Alignment = alignment;
   e->Font = kFontByRow;
   scpy_s(e->Text, kScreenTextSize, text, 0);
+  CutToRow(e);
   e->Colour = colour;
   return ++ScreenTable.Count;
 }

@@ -12,6 +12,9 @@ constexpr int kScreenTextSize = 40;   // 39 characters and the terminator
 constexpr int kScreenEntries = 64;
 constexpr int kVcomColumns = 40;     // the VCOM's grid, placed by row and column
 constexpr int kVcomRows = 12;
+// The characters a VCDU row holds: its 24 cells in the screen's fonts, whose characters are about
+// three quarters of a cell wide, hold the 34 characters the message list wraps its lines at.
+constexpr int kVcduRowCharacters = 34;
 constexpr int kScratchpadRow = 13;    // the VCDU's scratchpad row, painted by the gauge itself
 
 // Alignment codes (the VCDU).
@@ -59,15 +62,24 @@ extern int OverrideOffered;  // a shown condition may be overridden by the pilot
 // ConditionList, the readiness checks' list, is the monitor's (Monitor/Readiness.h).
 static_assert(kConditionTextSize == kScreenTextSize, "a condition line fills one screen entry");
 
+// The characters an entry may show on its row: the VCDU's 34 whatever its alignment and font; on the
+// VCOM the columns from the entry's column to the edge (39 at most, as the table keeps). Every writer
+// cuts its text to this width, so a text from outside (a station name, a report, a manifest name, an
+// aircraft title) never runs past the screen's edge.
+int ScreenRowWidth(int column);
+// The entry a page shows of a list of `count`: `index` when it lies inside the list, else the first
+// (0). A page reached with a record index, cursor or sub-page outside its list takes the first.
+int FirstIfOutside(int index, int count);
+
 // Empties the table and records the page it is begun for. Returns page.
 int BeginScreen(int page);
-// Appends an entry (column 0; text cut to 39 characters). The new count, or the count unchanged
+// Appends an entry (column 0; text cut to the row's width). The new count, or the count unchanged
 // when the table is full.
 int AddScreenText(int row, int alignment, int font, const char* text, int colour);
 int AddScreenLine(int row, int alignment, const char* text);  // font 0, green
 // The column-based writer: column -1 centres ((26 - length) / 2, alignment -1); any other column is
-// stored as the column and as the alignment. The text goes through the bounded copy (an overrun is
-// logged). The new count, or the count unchanged when the table is full.
+// stored as the column and as the alignment. The text goes through the bounded copy (an overrun of
+// the 39 characters is logged), then is cut to the row's width. The new count, or the count unchanged when the table is full.
 int PutScreenText(int row, int column, const char* text, int colour);
 int PutScreenLine(int row, int column, const char* text);  // green
 // Gives every entry of the row the colour -1 (hidden; still counted).

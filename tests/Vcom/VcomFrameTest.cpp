@@ -179,6 +179,8 @@ TEST_F(VcomTest, OnAPageWhoseOnlyKeyIsRstItActsAtOnce) {
   Draw(33);
   ASSERT_EQ(Keys(), "RST");
   vt::ProcessAcarsKey(vt::kVcomKeyRst);
-  EXPECT_EQ(vt::CurrentPage, 33);
+  // No Confirm Exit: RST reaches the page's own case, which signs on again (without the
+  // administrator's link the sequence stops on page 46).
+  EXPECT_EQ(vt::CurrentPage, 46);
   EXPECT_EQ(vt::VcomExitPage, -1);
 }
