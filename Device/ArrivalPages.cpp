@@ -13,6 +13,7 @@
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
+#include "Device/RecordPages.h"
 #include "Device/PendingDevice.h"
 #include "Device/PendingStartUp.h"
 #include "Device/ScreenTable.h"
@@ -51,7 +52,6 @@ namespace {
 constexpr int kPageStart = 10;
 constexpr int kPagePreflight = 13;
 constexpr int kPageStatisticsPage = 5;
-constexpr int kPageFlightRecord = 19;
 constexpr int kPageManifest = 41;
 constexpr int kPageInspection = 74;
 constexpr int kSpecialFerry = 8;
@@ -292,7 +292,10 @@ void FlightCompleteCode(int code) {
       break;
     }
     case 2:
+      // The record just written (the newest when none was), with RETURN back here.
       ReturnPages.Stat = kPageFlightComplete;
+      RecordPages.Cursor = ClosedRecordIndex >= 0 ? ClosedRecordIndex : LastLogIndex();
+      RecordPages.ReturnPage = kPageFlightComplete;
       SetPage(kPageFlightRecord);
       break;
     case 3:

@@ -8,6 +8,7 @@
 #include "Device/NoticePages.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
+#include "Device/RecordPages.h"
 #include "Device/PendingDevice.h"
 #include "Device/SelectionPages.h"
 #include "Device/StartUpPages.h"
@@ -24,6 +25,7 @@ void ProcessPageCode(int page, int code) {
   if (LoadingPageCode(page, code)) return;
   if (SelectionPageCode(page, code)) return;
   if (StatisticsPageCode(page, code)) return;
+  if (RecordPageCode(page, code)) return;
   if (FlightWatchPageCode(page, code)) return;
   if (FlightPageCode(page, code)) return;
   if (ArrivalPageCode(page, code)) return;
@@ -37,6 +39,7 @@ void DrawPageCase(int page) {
   if (DrawLoadingPage(page)) return;
   if (DrawSelectionPage(page)) return;
   if (DrawStatisticsPage(page)) return;
+  if (DrawRecordPage(page)) return;
   if (DrawFlightWatchPage(page)) return;
   if (DrawFlightPage(page)) return;
   if (DrawArrivalPage(page)) return;

@@ -12,6 +12,7 @@
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "Device/SelectionPages.h"
+#include "Device/RecordPages.h"
 #include "Device/StatisticsPages.h"
 #include "Documents/Kneeboard.h"
 #include "Documents/PendingDocuments.h"
@@ -307,6 +308,7 @@ void ResetDeviceState() {
   ResetLoadingPagesState();
   ResetSelectionPagesState();
   ResetStatisticsPagesState();
+  ResetRecordPagesState();
   ResetPendingDeviceState();
   ResetHeaderValuesState();
 }

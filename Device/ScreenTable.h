@@ -12,9 +12,10 @@ constexpr int kScreenTextSize = 40;   // 39 characters and the terminator
 constexpr int kScreenEntries = 64;
 constexpr int kVcomColumns = 40;     // the VCOM's grid, placed by row and column
 constexpr int kVcomRows = 12;
-// The characters a VCDU row holds: its 24 cells in the screen's fonts, whose characters are about
-// three quarters of a cell wide, hold the 34 characters the message list wraps its lines at.
-constexpr int kVcduRowCharacters = 34;
+// The characters a VCDU row is given: its 24 cells in the screen's fonts, whose characters are
+// narrower than a cell, take the widest lines the pages write (the commitments' 35 characters, the
+// message list's lines wrapped at 34); no text from outside runs further.
+constexpr int kVcduRowCharacters = 35;
 constexpr int kScratchpadRow = 13;    // the VCDU's scratchpad row, painted by the gauge itself
 
 // Alignment codes (the VCDU).
@@ -62,7 +63,7 @@ extern int OverrideOffered;  // a shown condition may be overridden by the pilot
 // ConditionList, the readiness checks' list, is the monitor's (Monitor/Readiness.h).
 static_assert(kConditionTextSize == kScreenTextSize, "a condition line fills one screen entry");
 
-// The characters an entry may show on its row: the VCDU's 34 whatever its alignment and font; on the
+// The characters an entry may show on its row: the VCDU's 35 whatever its alignment and font; on the
 // VCOM the columns from the entry's column to the edge (39 at most, as the table keeps). Every writer
 // cuts its text to this width, so a text from outside (a station name, a report, a manifest name, an
 // aircraft title) never runs past the screen's edge.

@@ -62,7 +62,7 @@ TEST_F(DeviceTest, WhileOffOnlyThePowerKeyActsOverlayEntriesIncluded) {
 }
 
 TEST_F(DeviceTest, AFunctionCodeWhoseFlagIsClearedIsDroppedThoughBound) {
-  OnPage(40);
+  OnPage(1);  // a page without a case of its own: the stand-in notes the codes that reach it
   vt::BindLineSelectKeys(0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   vt::EnableFunctionKeys({-1, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1});
   vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[2]);
@@ -71,7 +71,7 @@ TEST_F(DeviceTest, AFunctionCodeWhoseFlagIsClearedIsDroppedThoughBound) {
   ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 2);
   EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[0], 4);
   EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[1], 12);
-  EXPECT_TRUE(ts::LogHas("ACARS 40: F4"));
+  EXPECT_TRUE(ts::LogHas("ACARS 1: F4"));
 }
 
 TEST_F(DeviceTest, BindingsTurnTheTenFunctionFlagsBackOnButNotTheEleventh) {

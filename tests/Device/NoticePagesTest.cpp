@@ -48,7 +48,7 @@ class NoticePages : public DeviceTest {
   vplat::PanelServices panels_{};
 };
 
-// Every writer cuts a text to its row: the VCDU's 34 characters whatever the alignment, the VCOM's
+// Every writer cuts a text to its row: the VCDU's 35 characters whatever the alignment, the VCOM's
 // columns from the entry's column to its 40th.
 TEST_F(NoticePages, TheWritersCutATextToItsRow) {
   const std::string title(60, 'T');  // an aircraft title far wider than any row
@@ -59,8 +59,8 @@ TEST_F(NoticePages, TheWritersCutATextToItsRow) {
     size_t kept;
   };
   const Case cases[] = {
-      {vt::Deliverable::Vcdub, 0, 0, 34},  {vt::Deliverable::Vcdub, 1, -1, 34}, {vt::Deliverable::Vcdub, 1, 1, 34},
-      {vt::Deliverable::Vcdu2, 2, 0, 34},  {vt::Deliverable::Vcom, 1, 0, 39},   {vt::Deliverable::Vcom, 1, 30, 10},
+      {vt::Deliverable::Vcdub, 0, 0, 35},  {vt::Deliverable::Vcdub, 1, -1, 35}, {vt::Deliverable::Vcdub, 1, 1, 35},
+      {vt::Deliverable::Vcdu2, 2, 0, 35},  {vt::Deliverable::Vcom, 1, 0, 39},   {vt::Deliverable::Vcom, 1, 30, 10},
       {vt::Deliverable::Vcom, 1, 39, 1},   {vt::Deliverable::Vcom, 1, 45, 0},
   };
   for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST_F(NoticePages, TheWrongAircraftShowsBothNames) {
   // A name from outside longer than the row is cut to it.
   g_atcAirline = "A VERY LONG ATC AIRLINE NAME THAT NEVER ENDS";
   Show(vt::kPageWrongAircraft);
-  EXPECT_NE(Find("'A VERY LONG ATC AIRLINE NAME THAT"), nullptr);
+  EXPECT_NE(Find("'A VERY LONG ATC AIRLINE NAME THAT "), nullptr);
 }
 
 // Page 3: <SIGN ON runs the sequence again; SKIP TEST> first marks the sign-on without the write
@@ -150,7 +150,7 @@ TEST_F(NoticePages, TheModelAndMonitorNoticesShowTheirValuesAndOneWayOn) {
   std::snprintf(vt::SimAircraft.Title, sizeof vt::SimAircraft.Title, "Boeing 737-800 Ridgeline Air Livery Edition");
   std::snprintf(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "B738");
   Show(vt::kPageResolveModel);
-  EXPECT_NE(Find("Boeing 737-800 Ridgeline Air Liver"), nullptr);  // the title cut to the row
+  EXPECT_NE(Find("Boeing 737-800 Ridgeline Air Livery"), nullptr);  // the title cut to the row
   EXPECT_NE(Find("Model: B738"), nullptr);
   EXPECT_NE(Find("(none)"), nullptr);
   vt::ProcessAcarsKey(Key(5));

@@ -33,15 +33,19 @@ TEST_F(SimLinkTest, PutScreenTextCentresByTheLengthOfTheText) {
   }
 }
 
+// The table keeps 39 characters (only PutScreenText's bounded copy reports an overrun of them); the
+// writers then cut a text to its row: 35 characters on the VCDU.
 TEST_F(SimLinkTest, LongTextsAreCutTo39AndOnlyPutScreenTextReportsIt) {
   std::string text(45, 'L');
   vt::BeginScreen(1);
   vt::AddScreenText(0, vt::kAlignLeft, vt::kFontSmall, text.c_str(), vt::kColourGreen);
-  EXPECT_EQ(std::string(ScreenTable.Entries[0].Text), std::string(39, 'L'));
+  EXPECT_EQ(std::string(ScreenTable.Entries[0].Text), std::string(vt::kVcduRowCharacters, 'L'));
   EXPECT_FALSE(Logged("scpy_s() overrun"));
   vt::PutScreenLine(1, 2, text.c_str());
-  EXPECT_EQ(std::string(ScreenTable.Entries[1].Text), std::string(39, 'L'));
+  EXPECT_EQ(std::string(ScreenTable.Entries[1].Text), std::string(vt::kVcduRowCharacters, 'L'));
   EXPECT_TRUE(Logged("scpy_s() overrun")) << Log();
+  vt::PutScreenLine(2, 2, std::string(39, 'L').c_str());
+  EXPECT_EQ(std::string(ScreenTable.Entries[2].Text), std::string(vt::kVcduRowCharacters, 'L'));
 }
 
 TEST_F(SimLinkTest, TheSixtyFifthEntryIsDropped) {
