@@ -13,6 +13,7 @@
 #include "Device/SelectionPages.h"
 #include "Device/StartUpPages.h"
 #include "Device/StatisticsPages.h"
+#include "Device/WeatherPages.h"
 #include "Foundation/Identity.h"
 #include "Monitor/Readiness.h"
 
@@ -26,6 +27,7 @@ void ProcessPageCode(int page, int code) {
   if (SelectionPageCode(page, code)) return;
   if (StatisticsPageCode(page, code)) return;
   if (RecordPageCode(page, code)) return;
+  if (WeatherPageCode(page, code)) return;
   if (FlightWatchPageCode(page, code)) return;
   if (FlightPageCode(page, code)) return;
   if (ArrivalPageCode(page, code)) return;
@@ -40,6 +42,7 @@ void DrawPageCase(int page) {
   if (DrawSelectionPage(page)) return;
   if (DrawStatisticsPage(page)) return;
   if (DrawRecordPage(page)) return;
+  if (DrawWeatherPage(page)) return;
   if (DrawFlightWatchPage(page)) return;
   if (DrawFlightPage(page)) return;
   if (DrawArrivalPage(page)) return;

@@ -14,6 +14,7 @@
 #include "Device/SelectionPages.h"
 #include "Device/RecordPages.h"
 #include "Device/StatisticsPages.h"
+#include "Device/WeatherPages.h"
 #include "Documents/Kneeboard.h"
 #include "Documents/PendingDocuments.h"
 #include "Monitor/PendingHeaderValues.h"
@@ -309,6 +310,7 @@ void ResetDeviceState() {
   ResetSelectionPagesState();
   ResetStatisticsPagesState();
   ResetRecordPagesState();
+  ResetWeatherPagesState();
   ResetPendingDeviceState();
   ResetHeaderValuesState();
 }

@@ -69,13 +69,8 @@ void FoldSimReply() {
 }
 
 bool SimWeatherOutstanding(const char* station) {
-  FoldSimReply();
-  if (SimWeatherPending) {
-    int age = MinuteOfDay() - PendingSince;
-    if (age < 0) age += 1440;
-    if (!SimConnectLinkOpen || age > kSimStaleMinutes) SimWeatherPending = 0;
-  }
-  return SimWeatherPending != 0 && std::strcmp(PendingStation, station) == 0;
+  char pending[kStationSize];
+  return WeatherRequestPending(pending, sizeof pending) && std::strcmp(pending, station) == 0;
 }
 
 // The SimConnect road of RequestSimWeather.
@@ -178,6 +173,17 @@ int AmbientReport(const char* station, char* out, int size) {
 }
 
 }  // namespace
+
+int WeatherRequestPending(char* station, int size) {
+  FoldSimReply();
+  if (SimWeatherPending) {
+    int age = MinuteOfDay() - PendingSince;
+    if (age < 0) age += 1440;
+    if (!SimConnectLinkOpen || age > kSimStaleMinutes) SimWeatherPending = 0;
+  }
+  if (station && size > 0) scpy_s(station, size, SimWeatherPending ? PendingStation : "", 0);
+  return SimWeatherPending ? 1 : 0;
+}
 
 void SetWeatherRequestState(int answered, int errorCode) {
   WeatherRequestState.answered = answered;

@@ -118,6 +118,9 @@ void StampFauxMetarTime();
 // 3 user weather, 2 global weather, 0 none (negated when METARSOURCE had to be switched).
 int CheckGlobalUserWeather();
 void SetWeatherRequestState(int answered, int errorCode);
+// 1 while a simulator observation is awaited, with its station copied into station (size bytes);
+// 0 when none is (station then empty).
+int WeatherRequestPending(char* station, int size);
 void RaiseDepartureHold(int level);
 void RaiseArrivalHold(int level);
 

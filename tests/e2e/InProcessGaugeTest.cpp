@@ -74,7 +74,7 @@ TEST_F(InProcessGauge, LampsFollowExecuteAndUnreadMessages) {
 
 TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
   vt::UnitPowered = 1;
-  vt::CurrentPage = 40;
+  vt::CurrentPage = 1;  // a page without a case of its own: the stand-in notes the codes
   vt::BindPageKeys(4, 5, 6, 1);
   vt::PageKeyCodes.Lsk[0] = 21;   // L1
   vt::PageKeyCodes.Lsk[11] = 32;  // R6
@@ -83,7 +83,7 @@ TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
   Press(93, 377);
   Press(46, 377);
   Press(289, 302);
-  ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 5);  // each reached the case of page 40
+  ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 5);  // each reached the case of page 1
   const int want[] = {21, 32, 4, 5, 6};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[i], want[i]) << i;
   Press(302, 262);  // ON switches the device off
