@@ -322,6 +322,7 @@ void DrawProgress() {
 void ProgressCode(int code) {
   switch (code) {
     case 1:
+      ReturnPages.Wx = kPageProgress;  // the request page's RETURN comes back here
       SetPage(kPageWeatherRequest);
       break;
     case 2:

@@ -69,37 +69,31 @@ int LevelPay(int level) { return PilotLevelTable[level < kPilotLevels ? (level >
 
 void DrawHistorySummary() {
   WritePageHeader(1, 1, "History Summary", kPageHistorySummary);
-  ComputePilotTotals(LastLogIndex());
-  const PilotTotalsRec& t = PilotTotals;
-  int level = t.Level;
-  if (level < 0) level = 0;
-  if (level > kPilotLevels) level = kPilotLevels;
+  HistoryFiguresRec h;
+  ComputeHistoryFigures(&h);
   char text[kScreenTextSize];
-  std::snprintf(text, sizeof text, "Total Flights: %d", t.Flights);
+  std::snprintf(text, sizeof text, "Total Flights: %d", h.Flights);
   Line(2, text);
-  std::snprintf(text, sizeof text, "Total Time   : %d:%02d", t.Minutes / 60, t.Minutes % 60);
+  std::snprintf(text, sizeof text, "Total Time   : %d:%02d", h.Minutes / 60, h.Minutes % 60);
   Line(3, text);
-  std::snprintf(text, sizeof text, "Level: %s", LevelName(level));
+  std::snprintf(text, sizeof text, "Level: %s", h.LevelName);
   Line(4, text, kColourWhite);
-  std::snprintf(text, sizeof text, "Pay  : $%d/hr", LevelPay(level));
+  std::snprintf(text, sizeof text, "Pay  : $%d/hr", h.Pay);
   Line(5, text);
-  std::snprintf(text, sizeof text, "Score: %d (%d %s)", t.AverageScore, t.Flights, t.Flights == 1 ? "flight" : "flights");
+  std::snprintf(text, sizeof text, "Score: %d (%d %s)", h.AverageScore, h.Flights, h.Flights == 1 ? "flight" : "flights");
   Line(6, text);
-  std::snprintf(text, sizeof text, "Cash Earned: $%d.00", t.TotalPay);
+  std::snprintf(text, sizeof text, "Cash Earned: $%d.00", h.Cash);
   Line(7, text);
-  if (level < kPilotLevels) {
-    // The next level is reached through the level table's row of the present level.
-    const PilotLevelRow& next = PilotLevelTable[level];
-    int minutes = next.Hours * 60 - t.Minutes;
-    if (minutes < 0) minutes = 0;
-    std::snprintf(text, sizeof text, "Time to Next : %d:%02d", minutes / 60, minutes % 60);
+  if (!h.Top) {
+    std::snprintf(text, sizeof text, "Time to Next : %d:%02d", h.NextMinutes / 60, h.NextMinutes % 60);
     Line(8, text);
-    std::snprintf(text, sizeof text, "Score to Next: %d", next.AverageScore);
+    std::snprintf(text, sizeof text, "Score to Next: %d", h.NextScore);
     Line(9, text);
-    std::snprintf(text, sizeof text, "Next: $%d/hr %s", LevelPay(level + 1), LevelName(level + 1));
+    std::snprintf(text, sizeof text, "Next: $%d/hr %s", h.NextPay, h.NextName);
     Line(10, text, kColourWhite);
   } else {
-    Line(8, "Next Level: You're on Top!", kColourWhite);
+    Line(8, "Next Level:", kColourWhite);
+    Line(9, "You're on Top!", kColourWhite);
   }
   AddLskLabel(6, "<RETURN");
   AddLskLabel(12, "DETAILS>");
@@ -117,7 +111,6 @@ void HistorySummaryCode(int code) {
 }
 
 // ---- page 19 ------------------------------------------------------------------------------------
-int RecordCount() { return LogCount > 0 ? (LogCount < kLogbookSize ? LogCount : kLogbookSize) : 0; }
 
 // "Out 25-JUL-22 13:05Z": the zulu time when the record keeps zulu times (its year negative), else
 // the simulator's local time with "L" for "Z".
@@ -130,8 +123,11 @@ void TimeLine(char* out, int size, const char* label, bool zulu, int year, int d
   std::snprintf(out, size, "%s %s %s", label, DateText, time);
 }
 
-// The record's special loads and passengers ("Priority Live 120 PAX").
-void RecordFlags(const logrec& r, char* out, int size) {
+}  // namespace
+
+int RecordCount() { return LogCount > 0 ? (LogCount < kLogbookSize ? LogCount : kLogbookSize) : 0; }
+
+void RecordFlagsText(const logrec& r, char* out, int size) {
   static const char* const kWords[] = {"Priority", "Fragile", "Live", "Ferry"};
   out[0] = 0;
   int used = 0;
@@ -140,7 +136,7 @@ void RecordFlags(const logrec& r, char* out, int size) {
   if (r.PAX > 0 && used < size) std::snprintf(out + used, size - used, "%s%d PAX", used ? " " : "", r.PAX);
 }
 
-void ArrivalText(const logrec& r, char* out, int size) {
+void RecordArrivalText(const logrec& r, char* out, int size) {
   static const char* const kNoArrival[] = {"CW", "CM", "CR", "XX", "CP"};
   for (const char* c : kNoArrival) {
     if (SameCode(r.Code, c)) {
@@ -157,6 +153,40 @@ void ArrivalText(const logrec& r, char* out, int size) {
   else
     std::snprintf(out, size, "Arrival  : ON-TIME");
 }
+
+int RecordReasonRefused(const logrec& r) {
+  if (!RecordStatusText(r.Code)[0] || SameCode(r.Code, "XX")) return 0;
+  return ScoreSheet.Justified || r.Code[1] == 'M' ? 0 : 1;
+}
+
+void ComputeHistoryFigures(HistoryFiguresRec* out) {
+  ComputePilotTotals(LastLogIndex());
+  const PilotTotalsRec& t = PilotTotals;
+  int level = t.Level;
+  if (level < 0) level = 0;
+  if (level > kPilotLevels) level = kPilotLevels;
+  HistoryFiguresRec& h = *out;
+  h.Flights = t.Flights;
+  h.Minutes = t.Minutes;
+  h.Level = level;
+  h.Pay = LevelPay(level);
+  h.AverageScore = t.AverageScore;
+  h.Cash = t.TotalPay;
+  h.LevelName = LevelName(level);
+  h.Top = level >= kPilotLevels ? 1 : 0;
+  h.NextMinutes = h.NextScore = h.NextPay = 0;
+  h.NextName = "";
+  if (!h.Top) {
+    // The next level is reached through the level table's row of the present level.
+    const PilotLevelRow& next = PilotLevelTable[level];
+    h.NextMinutes = next.Hours * 60 - t.Minutes > 0 ? next.Hours * 60 - t.Minutes : 0;
+    h.NextScore = next.AverageScore;
+    h.NextPay = LevelPay(level + 1);
+    h.NextName = LevelName(level + 1);
+  }
+}
+
+namespace {
 
 void DrawFlightRecord() {
   ComputePilotStats();
@@ -179,7 +209,7 @@ void DrawFlightRecord() {
   std::snprintf(text, sizeof text, "Flight %d %.15s", r.Logno, r.ACType);
   Line(2, text, kColourWhite);
   char flags[kScreenTextSize];
-  RecordFlags(r, flags, sizeof flags);
+  RecordFlagsText(r, flags, sizeof flags);
   std::snprintf(text, sizeof text, "%.5s-%.5s %s", r.SRC, r.DST, flags);
   Line(3, text);
   const bool zulu = r.OutYear < 0;
@@ -197,7 +227,7 @@ void DrawFlightRecord() {
     else
       TimeLine(text, sizeof text, "In ", false, r.LocalInYear, r.LocalInDay, r.LocalInHour, r.LocalInMin);
     Line(5, text);
-    ArrivalText(r, text, sizeof text);
+    RecordArrivalText(r, text, sizeof text);
     Line(6, text);
     char letters[8];
     std::snprintf(text, sizeof text, "Condition: %d/10",
@@ -207,11 +237,8 @@ void DrawFlightRecord() {
     std::snprintf(text, sizeof text, "Score    : %d", score);
     Line(8, text, kColourWhite);
     const char* status = RecordStatusText(r.Code);
-    if (status[0]) {
-      Centre(9, status);
-      const bool accepted = ScoreSheet.Justified || r.Code[1] == 'M';
-      if (!accepted && !SameCode(r.Code, "XX")) Centre(11, "(Reason Not Accepted)", kColourYellow);
-    }
+    if (status[0]) Centre(9, status);
+    if (RecordReasonRefused(r)) Centre(11, "(Reason Not Accepted)", kColourYellow);
   }
   AddLskLabel(5, "<FIRST");
   AddLskLabel(11, "LAST>");

@@ -11,6 +11,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/LogRecord.h"
+
 namespace vt {
 
 constexpr int kPageHistorySummary = 18;
@@ -25,6 +27,27 @@ struct RecordPagesRec {
   int32_t Selected = -1;     // the score line page 40 selected for a waiver, -1 none
 };
 extern RecordPagesRec RecordPages;
+
+// The history summary's figures, from ComputePilotTotals over the logbook (which it runs).
+struct HistoryFiguresRec {
+  int32_t Flights, Minutes, Level, Pay, AverageScore, Cash;
+  const char* LevelName;
+  int32_t Top;          // 1 at the highest level: nothing follows
+  int32_t NextMinutes;  // still needed for the next level (0 when flown)
+  int32_t NextScore;    // the average score the next level asks
+  int32_t NextPay;
+  const char* NextName;
+};
+void ComputeHistoryFigures(HistoryFiguresRec* out);
+// The number of records page 19 walks (the logbook's, 0 before a load).
+int RecordCount();
+// "Arrival  : 12 LATE", "... EARLY", "... ON-TIME" or "Arrival  : N/A" (cancelled or crashed).
+void RecordArrivalText(const logrec& r, char* out, int size);
+// The record's special loads and passengers ("Priority Live 120 PAX").
+void RecordFlagsText(const logrec& r, char* out, int size);
+// The reason of the record's status code was not accepted by the score (the sheet of the record
+// must be the current one).
+int RecordReasonRefused(const logrec& r);
 
 // Opens page 19 at the record `index` (an index outside the logbook takes the first record), with
 // RETURN leading to `returnPage`; draws it.

@@ -9,6 +9,7 @@
 #include "Device/ScreenTable.h"
 #include "Device/SelectionPages.h"
 #include "Device/StartUp.h"
+#include "Device/WeatherPages.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
@@ -24,6 +25,7 @@
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
+#include "Weather/WeatherHazards.h"
 
 namespace vt {
 
@@ -41,9 +43,8 @@ namespace {
 
 // Pages reached from here whose own issues draw them (the code changes the page only).
 constexpr int kPageAircraft = 39;
-constexpr int kPageWeather = 38;
-constexpr int kPageWeatherAhead = 71;
 constexpr int kPageInformation = 59;
+constexpr int kRequestOfflineWeather = 581;  // the weather request of the offline menu
 
 // Codes of the pages.
 constexpr int kCodeLogin = 1;
@@ -418,10 +419,16 @@ void OfflineMenuCode(int code) {
       Redraw(kPageAircraft);
       break;
     case 2:
-      Redraw(kPageWeather);
+      // The weather where the aircraft stands; without a known airport, the request page.
+      if (CurrentAirport.Index >= 0 && CurrentAirport.Icao[0])
+        ShowStationWeather(kRequestOfflineWeather, CurrentAirport.Icao, kPageOfflineMenu);
+      else
+        Redraw(kPageWxRequest);
       break;
     case 3:
-      Redraw(kPageWeatherAhead);
+      WeatherPages.SubPage = 0;
+      IcingPirepDanger();
+      Redraw(kPageSignificantWeather);
       break;
     case 4:
       Redraw(kPageInformation);

@@ -159,7 +159,9 @@ bool ReportReceived(const char* station) {
          std::strlen(MetarText) > 4 && std::strcmp(MetarText, station) != 0;
 }
 
-void SourceName(char* out, int size) {
+}  // namespace
+
+void WeatherSourceName(char* out, int size) {
   if (!SimulatorWeather()) {
     std::snprintf(out, size, "%s %s", ProfileSettings.MetarType, WeatherPages.ShowTaf ? "TAF" : "METAR");
     return;
@@ -173,6 +175,24 @@ void SourceName(char* out, int size) {
   else
     std::snprintf(out, size, "%s", p3d ? "Prepar3d" : "FSX");
 }
+
+int WeatherReportState(char* station, int size) {
+  const char* shown = ShownStation();
+  if (station && size > 0) scpy_s(station, size, shown, 0);
+  char pending[kStationSize] = "";
+  if (WeatherUnavailable()) return kWxUnavailable;
+  if (WeatherRequestPending(pending, sizeof pending) && std::strcmp(pending, shown) == 0) return kWxPending;
+  if (shown[0] && ReportReceived(shown)) return kWxReceived;
+  if (shown[0] && (WeatherRequestState.errorCode != kWxErrorNone || WeatherRequestState.failed)) return kWxFailed;
+  return kWxNoData;
+}
+
+const char* NearestWeatherStation(const char* failed) {
+  if (CurrentAirport.Index < 0 || !Filled(CurrentAirport.Icao)) return "";
+  return std::strcmp(CurrentAirport.Icao, failed) == 0 ? "" : CurrentAirport.Icao;
+}
+
+namespace {
 
 void DecodedReport() {
   const MetarReportRec& m = MetarReport;
@@ -226,12 +246,6 @@ void RawReport(const char* station) {
   for (int k = 0; k < n; ++k) Line(3 + k, lines[k]);
 }
 
-// The nearest reporting airport to ask instead: the airport where the aircraft stands, when it is
-// another station than the one that failed.
-const char* NearestStation(const char* failed) {
-  if (CurrentAirport.Index < 0 || !Filled(CurrentAirport.Icao)) return "";
-  return std::strcmp(CurrentAirport.Icao, failed) == 0 ? "" : CurrentAirport.Icao;
-}
 
 void FailedReport(const char* station) {
   char text[kScreenTextSize];
@@ -264,24 +278,23 @@ void FailedReport(const char* station) {
 
 void DrawWeatherReport() {
   WritePageHeader(1, 1, "Weather", kPageWeatherReport);
-  const char* station = ShownStation();
+  char station[kStationSize];
+  const int state = WeatherReportState(station, sizeof station);
   char text[kScreenTextSize];
-  char pending[kStationSize] = "";
   int r5 = 0, r6 = 0, l5 = 0, nearest = 0;
-  if (WeatherUnavailable()) {
+  if (state == kWxUnavailable) {
     std::snprintf(text, sizeof text, "No METAR for %s:", station);
     Centre(4, text);
     Centre(6, "Weather is not available");
     Centre(7, "in FS9 unless you have");
     Centre(8, "the FSUIPC program.");
-  } else if (WeatherRequestPending(pending, sizeof pending) && std::strcmp(pending, station) == 0) {
-    std::snprintf(text, sizeof text, "%s", station);
-    Centre(4, text, kColourWhite);
+  } else if (state == kWxPending) {
+    Centre(4, station, kColourWhite);
     Centre(6, "Requesting Wx data...");
     l5 = 4;
-  } else if (station[0] && ReportReceived(station)) {
+  } else if (state == kWxReceived) {
     char source[64];
-    SourceName(source, sizeof source);
+    WeatherSourceName(source, sizeof source);
     std::snprintf(text, sizeof text, "%s %04dZ %s", station, MetarReport.time, source);
     Line(2, text, kColourWhite);
     if (WeatherPages.RawFormat)
@@ -295,9 +308,9 @@ void DrawWeatherReport() {
     l5 = 3;
     r5 = 2;
     r6 = 1;
-  } else if (station[0] && (WeatherRequestState.errorCode != kWxErrorNone || WeatherRequestState.failed)) {
+  } else if (state == kWxFailed) {
     FailedReport(station);
-    const char* near = NearestStation(station);
+    const char* near = NearestWeatherStation(station);
     if (near[0]) {
       std::snprintf(text, sizeof text, "WX @%s>", near);
       AddLskLabel(11, text);
@@ -345,7 +358,7 @@ void WeatherReportCode(int code) {
       break;
     case 6: {
       char near[kStationSize];
-      scpy_s(near, sizeof near, NearestStation(station), 0);
+      scpy_s(near, sizeof near, NearestWeatherStation(station), 0);
       if (near[0]) ShowStationWeather(kRequestNearest, near, WeatherPages.ReportReturn);
       break;
     }

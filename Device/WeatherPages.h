@@ -36,6 +36,13 @@ extern WeatherPagesRec WeatherPages;
 // Asks for a station's weather (RequestAcm with the page's request code), remembers it as the
 // station page 38 shows, and opens page 38 returning to `returnPage`; draws it.
 void ShowStationWeather(int requestCode, const char* station, int returnPage);
+// What page 38 can tell of the station it shows (copied into station, size bytes).
+enum WeatherReportKind { kWxUnavailable = 0, kWxPending, kWxReceived, kWxFailed, kWxNoData };
+int WeatherReportState(char* station, int size);
+// The name of the report's source ("FSX", "P3D/FSUIPC", the data files' name and METAR or TAF).
+void WeatherSourceName(char* out, int size);
+// The airport to ask instead of a station that failed ("" when none).
+const char* NearestWeatherStation(const char* failed);
 // The wind component along `heading` of a wind from `direction` at `speed`: + tailwind.
 int AlongTrackWind(int heading, int direction, int speed);
 

@@ -111,6 +111,7 @@ void DrawVcomCatalogue(int page) {
   }
   if (DrawVcomStartPage(page)) return;
   if (DrawVcomDispatchPage(page)) return;
+  if (DrawVcomRecordPage(page)) return;
   DrawVcomLoadingPage(page);
 }
 

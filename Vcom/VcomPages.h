@@ -32,6 +32,7 @@ int VcomPaxStep(int code);
 int DrawVcomStartPage(int page);
 int DrawVcomDispatchPage(int page);
 int DrawVcomLoadingPage(int page);
+int DrawVcomRecordPage(int page);  // 18, 19, 40 and the weather pages 37, 38, 43, 44, 71
 
 void ResetVcomPagesState();
 

@@ -100,7 +100,8 @@ TEST_F(RecordPagesTest, AtTheTopLevelTheHistorySaysSo) {
   for (int i = 0; i < 8; ++i) Add(r);
   Show(vt::kPageHistorySummary);
   ASSERT_EQ(vt::PilotTotals.Level, vt::kPilotLevels);
-  EXPECT_EQ(Row(8), "Next Level: You're on Top!");
+  EXPECT_EQ(Row(8), "Next Level:");
+  EXPECT_EQ(Row(9), "You're on Top!");
   EXPECT_EQ(Row(4), "Level: Ace");
 }
 
