@@ -93,4 +93,26 @@ TEST_F(VcomRecordPages, TheWeatherPagesOnTheVcom) {
   vt::SimulatorKind = vt::SimulatorKindRec{};
 }
 
+// The notices and the weather request through the VCOM's function keys: the shared cases act as
+// the VCDU's keys do on the same ids.
+TEST_F(VcomRecordPages, TheFunctionKeysReachTheNoticeAndWeatherCases) {
+  Draw(4);
+  EXPECT_EQ(Keys(), "F1 RST");
+  Press(1);  // F1=Continue
+  EXPECT_EQ(vt::CurrentPage, 10);
+  Draw(7);
+  Press(9);  // F9=Return
+  EXPECT_EQ(vt::CurrentPage, vt::kPageSignOn);
+  vt::scpy(vt::CurrentFlight.Dep, vt::kFlightCodeSize, "KDEN");
+  vt::scpy(vt::CurrentFlight.Dest, vt::kFlightCodeSize, "KCOS");
+  Draw(vt::kPageWxRequest);
+  ExpectCells({{4, 8, vt::kColourGreen, "F1=Destination KCOS"}, {6, 8, vt::kColourGreen, "F3=Departure KDEN"}});
+  EXPECT_EQ(Keys(), "F1 F3 F4 F5 F9");
+  Press(1);
+  EXPECT_EQ(vt::CurrentPage, vt::kPageWeatherReport);
+  EXPECT_STREQ(vt::WeatherPages.Station, "KCOS");
+  Press(9);
+  EXPECT_EQ(vt::CurrentPage, vt::kPageWxRequest);
+}
+
 }  // namespace

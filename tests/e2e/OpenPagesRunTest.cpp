@@ -98,4 +98,23 @@ TEST_F(OpenPagesRun, TheOfferedFlightsDestinationWeatherIsToldAsNotSet) {
   EXPECT_NE(out.find("(Station KCOS not set)"), std::string::npos) << out;
 }
 
+// A load map with a station the simulator's aircraft does not have: the check drops it at sign-on,
+// page 4 says the default mapping is used, and CONTINUE> goes on to the preflight menu with it.
+TEST_F(OpenPagesRun, AMismatchedLoadMapAtSignOnIsNoticedAndTheFlightGoesOnWithTheDefault) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  std::ofstream(world_ + "/c/Sim/Valtorine/Aircraft/Maps/Valtorine Demo 737-800.cfg", std::ios::app)
+      << "Station=9,1,1000,Galley\n";
+  int status = -1;
+  std::string out = Fly(std::string(SignOn()) + "parked until \"mapping will be used.\" 1200\n", &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("Notice"), std::string::npos) << out;
+  EXPECT_NE(out.find("'B738.cfg'"), std::string::npos) << out;
+  EXPECT_NE(out.find("CONTINUE>"), std::string::npos) << out;
+
+  out = Fly(std::string(SignOn()) + "when \"CONTINUE>\" press CONTINUE>\n" + "parked until \"<FLIGHT\" 1200\n", &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("press CONTINUE>"), std::string::npos) << out;
+  EXPECT_NE(out.find("<FLIGHT"), std::string::npos) << out;
+}
+
 }  // namespace
