@@ -414,6 +414,8 @@ int LoadLog() {
   return result;
 }
 
+LogEntryCorrector LogCorrector = nullptr;
+
 int LoadLogBin() {
   char path[kLongPath];
   LogbookFilePath(path, sizeof path, ".log");
@@ -470,6 +472,18 @@ int LoadLogBin() {
   LogFormat("Binary Log Read with %d Records", count);
   if (repairs > 0) LogFormat("!!! !!! !!! %d Time records to be corrected.", repairs);
   LogLoaded = 1;
+  if (LogCorrector) {
+    int due = 0;
+    for (int i = 0; i < count; ++i)
+      if (Logbook[i].Complainer < 10 && LogCorrector(i, 0) > 0) ++due;
+    if (due > 0) LogFormat("!!! !!! !!! %d Comment records to be corrected.", due);
+    if (due > 0 || repairs > 0) {
+      // Records already corrected (or written with the revision mark) are not examined again.
+      for (int i = 0; i < count; ++i)
+        if (Logbook[i].Complainer < 10) LogCorrector(i, 1);
+      WriteLogBin(0);
+    }
+  }
   return 0;
 }
 

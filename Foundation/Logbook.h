@@ -61,6 +61,12 @@ const char* LogLoadMessage(int result);
 int LoadLog();
 // The binary and text readers (called by LoadLog; 0 or a negative code).
 int LoadLogBin();
+// The record check a module may install (the administrator's): called by the binary reader with
+// apply 0 for each record whose revision byte (Complainer) is below 10 to count the corrections
+// due, then, when any are due or times were repaired, with apply 1 for each of those records, after which
+// the logbook is written. nullptr in the modules that do not correct records.
+using LogEntryCorrector = int (*)(int index, int apply);
+extern LogEntryCorrector LogCorrector;
 int LoadLogTxt();
 
 // Writes the logbook: the CSV form when TextLogFlag is 1 (whatever the mode), else WriteLogBin(mode).

@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Administrator/Operations/Career.h"
 #include "Administrator/Operations/EconomicsExport.h"
 #include "Administrator/Operations/ExtendedLog.h"
-#include "Administrator/Operations/PendingOperations.h"
+#include "Administrator/Operations/LogCorrections.h"
 #include "Administrator/Operations/DocumentViewer.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/VaExport.h"
 #include "Foundation/DateTime.h"

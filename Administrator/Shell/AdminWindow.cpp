@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Administrator/Operations/AirlinePage.h"
+#include "Administrator/Operations/CareerPages.h"
 
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminTokens.h"

@@ -8,6 +8,11 @@
 
 #include "Administrator/Operations/DispatchState.h"
 #include "Administrator/Operations/DocumentViewer.h"
+#include "Administrator/Operations/Career.h"
+#include "Administrator/Operations/CareerPages.h"
+#include "Administrator/Operations/ContractOffers.h"
+#include "Administrator/Operations/LogCorrections.h"
+#include "Administrator/Operations/PilotRoster.h"
 #include "Administrator/Shell/AddOnMenu.h"
 #include "Administrator/Shell/AdminFiles.h"
 #include "Administrator/Shell/AdminWindow.h"
@@ -149,6 +154,8 @@ void AdminStart(vplat::ImportTableRec* imports, vplat::PanelServices* panels) {
   ReplaceMainWindowProcedure();
   // The administrator's load maps learn their simulator station count from the scanned aircraft.
   MapStationCount = CountAircraftStations;
+  // Its logbook reader corrects the marks of records written by older versions.
+  InstallLogCorrections();
   InitializeInterface(1);
   InitLog();
   LoadCfg();
@@ -365,6 +372,11 @@ void ResetAdminShellState() {
   ResetLoadMapPageState();
   ResetLoadChartImportState();
   ResetMyFleetState();
+  ResetCareerState();
+  ResetCareerPagesState();
+  ResetContractOffersState();
+  ResetLogCorrectionsState();
+  ResetPilotRosterState();
 }
 
 }  // namespace vt

@@ -7,24 +7,12 @@
 
 namespace vt {
 
-// PENDING ScoreToGrade: no grade yet (no result word in the report).
-void ScoreToGrade(int, char* grade, int size) {
-  if (grade && size > 0) grade[0] = 0;
-}
-
 // The other pages of the sheet: each only says that it handled its initialisation.
 namespace {
 intptr_t PendingPage(uint32_t message) { return message == vplat::kWmInitDialog ? 1 : 0; }
 }  // namespace
-intptr_t VT_WINDOW_CALL AchievementsPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
-  return PendingPage(m);  // PENDING page 1200
-}
-intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
-  return PendingPage(m);  // PENDING page 1210
-}
 intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t m, uintptr_t, intptr_t) {
   return PendingPage(m);  // PENDING page 162
 }
 
 }  // namespace vt
-

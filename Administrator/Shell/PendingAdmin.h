@@ -9,14 +9,7 @@
 
 namespace vt {
 
-// ---- the Flight Log page and the extended log ---------------------------------------------------------
-// The grade of a score ("A+" .. "F") into grade (size bytes).
-void ScoreToGrade(int score, char* grade, int size);
-
-
 // ---- the sheet's other pages -------------------------------------------------
-intptr_t VT_WINDOW_CALL AchievementsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
-intptr_t VT_WINDOW_CALL ConcernsPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 intptr_t VT_WINDOW_CALL DispatchPageProc(vplat::WindowHandle, uint32_t, uintptr_t, intptr_t);
 
 }  // namespace vt

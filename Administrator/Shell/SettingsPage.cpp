@@ -307,19 +307,6 @@ void RescanAircraft(vplat::WindowHandle page) {
   LogMessage(text);
 }
 
-// The gauge installer of the product's bin folder, started there by its full path, not waited for.
-void StartInstaller() {
-  char folder[kPathSize + 32], program[kPathSize + 48];
-  std::snprintf(folder, sizeof folder, "%sValtorine\\bin", SimRoot);
-  std::snprintf(program, sizeof program, "%s\\Installer.exe", folder);
-  const char* args[] = {"two"};
-  vplat::ProcessHandle* p = vplat::ProcessStart(program, args, 1, folder);
-  if (!p) {
-    LogFormat("ERROR: %s could not be started", program);
-    return;
-  }
-  vplat::ProcessRelease(p);
-}
 
 void Command(vplat::WindowHandle page, uint32_t id, uint32_t code) {
   if (id == kSimulatorCombo) {
@@ -492,6 +479,19 @@ void Apply(vplat::WindowHandle page) {
 }
 
 }  // namespace
+
+void StartInstaller() {
+  char folder[kPathSize + 32], program[kPathSize + 48];
+  std::snprintf(folder, sizeof folder, "%sValtorine\\bin", SimRoot);
+  std::snprintf(program, sizeof program, "%s\\Installer.exe", folder);
+  const char* args[] = {"two"};
+  vplat::ProcessHandle* p = vplat::ProcessStart(program, args, 1, folder);
+  if (!p) {
+    LogFormat("ERROR: %s could not be started", program);
+    return;
+  }
+  vplat::ProcessRelease(p);
+}
 
 int32_t PercentTenths(const char* text) {
   float value = static_cast<float>(std::atof(text ? text : ""));

@@ -23,6 +23,10 @@ void SetUnitRadios(vplat::WindowHandle page);
 // A failure percentage's text as stored tenths: the decimal value x 10 in single precision, cut.
 int32_t PercentTenths(const char* text);
 
+// Starts the gauge installer (SimRoot + "Valtorine\bin\Installer.exe") there with the argument
+// "two", by its full path, without waiting for it.
+void StartInstaller();
+
 void ResetSettingsPageState();
 
 }  // namespace vt

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Administrator/Operations/Career.h"
 #include "Administrator/Shell/AirportRebuild.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"

@@ -420,7 +420,7 @@ TEST_F(VaExport, ReportBodyFollowsTheForm) {
         "&CruiseMachSpeed=0.000000&CruiseTimeStartSec=0&CruiseTimeStopSec=0&CruiseFuelStart=0&CruiseFuelStop=0&"
         "LandingSpeed=" +
         c.landing +
-        "&LandingPitch=0.00&TouchDownVertSpeedFt=-180&CaptainSentMayday=0&CrashFlag=0&FlightResult=+&"
+        "&LandingPitch=0.00&TouchDownVertSpeedFt=-180&CaptainSentMayday=0&CrashFlag=0&FlightResult=+Horrible&"
         "PassengersOpinion=" + std::to_string(goodwill) + "&PassengersOpinionText=" +
         (goodwill > 0 ? "Pleased" : goodwill < 0 ? "Disappointed" : "Satisfied") +
         "&FailureText=&CasualitiesText=&PilotBonusText=" +
