@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Saves PNGs of the administrator's Profile and Settings, Airline Definitions, Aircraft Characteristics, Load Maps and My
+# Saves PNGs of the administrator's Achievements, Profile and Settings, Airline Definitions, Aircraft Characteristics, Load Maps and My
 # Fleet pages, its Media Control and Import Load Chart dialogs, the
 # Virtual Airline Export dialog and its Configure dialog, and the status dialog of a download, as
 # wine shows them on a virtual display (Xvfb), over a copy of the demo world's simulator folder.
@@ -23,7 +23,7 @@ printf 'VOLUME=120\r\nVOICEFO=700\r\nVOICEFA=650\r\nVOICEFOENG=400\r\nVOICEFAENG
 printf 'NAME=Ridgeline Virtual\r\nSITE=127.0.0.1:9\r\nEXPORT=va/export.php\r\nUSER=pilot\r\nPASSWORD=example\r\nSTYLE=0\r\nPORT=80\r\n' \
   >"$sim/Valtorine/Config/VADefault.cfg"
 status=0
-for what in settings airlines aircraft loadmaps fleet media vaexport vaconfig import status; do
+for what in career settings airlines aircraft loadmaps fleet media vaexport vaconfig import status; do
   rm -f "$out/admin-$what.png"
   timeout 60 wine "$viewer" "$what" 'C:\Sim\' "$(winepath -w "$out")\\admin-$what.png" || status=1
   if [ -f "$out/admin-$what.png" ]; then echo "admin-png: $out/admin-$what.png"; else echo "admin-png: $what failed"; fi

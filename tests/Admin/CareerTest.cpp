@@ -8,6 +8,7 @@
 
 #include "Administrator/Operations/Career.h"
 #include "Administrator/Operations/CareerPages.h"
+#include "Foundation/Tokenizer.h"
 #include "tests/FlightRecord/ScoreFixture.h"
 
 namespace {
@@ -54,12 +55,12 @@ TEST_F(Career, MilestonesAreDatedAndTheHoursStepsComeOnce) {
   Add(other);
   const int balance = vt::UpdateCareerMilestones();
   const std::vector<std::string> expected = {
-      "09-Apr-24 Flight 1 - First Flight with Test Air. (+10)",
-      "09-Apr-24 Flight 1 - Promotion to level 2, Probationary with a score of 90 (A-). (+50)",
-      "09-Apr-24 Flight 2 - Promotion to level 3, Novice with a score of 90 (A-). (+50)",
-      "09-Apr-24 Flight 2 - Flown 50 hours. (+5)",
-      "09-Apr-24 Flight 4 - Promotion to level 4, Pilot I with a score of 90 (A-). (+50)",
-      "09-Apr-24 Flight 4 - Flown 100 hours. (+10)",
+      "09-APR-24 Flight 1 - First Flight with Test Air. (+10)",
+      "09-APR-24 Flight 1 - Promotion to level 2, Probationary with a score of 90 (A-). (+50)",
+      "09-APR-24 Flight 2 - Promotion to level 3, Novice with a score of 90 (A-). (+50)",
+      "09-APR-24 Flight 2 - Flown 50 hours. (+5)",
+      "09-APR-24 Flight 4 - Promotion to level 4, Pilot I with a score of 90 (A-). (+50)",
+      "09-APR-24 Flight 4 - Flown 100 hours. (+10)",
   };
   ASSERT_GE(vt::MilestoneTable.Count, 6);
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(vt::MilestoneTable.Entry[i].Text, expected[i]);
@@ -115,7 +116,7 @@ TEST_F(Career, PunctualityBandsAboveLevelZero) {
     int points;
   } const cases[] = {
       {0, "Special Award: Punctuality - On time every time!  Congratulations! (+150)", 150},
-      {1, "Special Award: Punctuality - 90 percent Ontime! (+100)", 100},
+      {1, "Special Award: Punctuality - 90 percent Ontime! (+75)", 75},  // 10 - 10 + 75: above 5 percent late
       {2, nullptr, 0},
       {3, "Your On-time percentage is somewhat low at 70 percent. (-20)", -20},
       {4, "Your On-time percentage is low at 60 percent and needs to be improved. (-40)", -40},

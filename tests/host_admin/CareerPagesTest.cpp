@@ -3,6 +3,7 @@
 // the new user's dialogs and the installer they start, the comments of the concerns page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -58,7 +59,8 @@ class CareerPages : public admintest::AdminFixture {
     vt::ResetAirlineState();
     AdminFixture::TearDown();
   }
-  // Writes a logbook of n flights of the pilot, each of the minutes, scoring 95 (on time, a nice landing).
+  // Writes a logbook of n passenger flights of the pilot, each of the minutes, scoring 97: 85, on time
+  // with no block revision 5, correct position reports 2, a very nice landing 5.
   void WriteLogbook(int n, int minutes) {
     vt::LogCount = 0;
     for (int i = 0; i < n; ++i) {
@@ -67,6 +69,7 @@ class CareerPages : public admintest::AdminFixture {
       r.PilotNo = 455;
       r.Logno = 100 + i;
       r.Type = 2;
+      r.PAX = 100;
       std::strcpy(r.SRC, "KAAA");
       std::strcpy(r.DST, "KBBB");
       std::strcpy(r.Code, "--");
@@ -88,10 +91,10 @@ class CareerPages : public admintest::AdminFixture {
 };
 
 TEST_F(CareerPages, TheTopLevelShowsItsSentenceAndTheLevelNinePay) {
-  WriteLogbook(3, 30000);  // 1500 hours at 95: level 10
+  WriteLogbook(3, 30000);  // 1500 hours at 97: level 10
   OnAchievements([&](WindowHandle, WindowHandle page) {
     const std::string text = vdrive::Text(page, 1203);
-    EXPECT_EQ(text.rfind("You are pay level 10 (Ace - 200/hour) with 1500 hours and a level score of 95 (A).\n"
+    EXPECT_EQ(text.rfind("You are pay level 10 (Ace - 200/hour) with 1500 hours and a level score of 97 (A+).\n"
                          "  You have ",
                          0),
               0u)
@@ -104,17 +107,17 @@ TEST_F(CareerPages, TheTopLevelShowsItsSentenceAndTheLevelNinePay) {
     EXPECT_EQ(vdrive::Text(page, 1087), "Change Airline and/or Pilot");
     const std::vector<std::string> list = vdrive::Entries(page, 1204);
     ASSERT_FALSE(list.empty());
-    EXPECT_EQ(list[0], "09-Apr-24 Flight 100 - First Flight with Ridgeline Air. (+10)");
+    EXPECT_EQ(list[0], "09-APR-24 Flight 100 - First Flight with Ridgeline Air. (+10)");
     // No routes: the company texts stay empty.
     EXPECT_EQ(vdrive::Text(page, 1822), "");
   });
 }
 
 TEST_F(CareerPages, BelowTheTopTheNextGradeIsNamed) {
-  WriteLogbook(1, 120);  // 2 hours at 95: level 0 of row 0 (10 hours, 75)
+  WriteLogbook(1, 120);  // 2 hours at 97: level 0 of row 0 (10 hours, 75)
   OnAchievements([&](WindowHandle, WindowHandle page) {
     const std::string text = vdrive::Text(page, 1203);
-    EXPECT_EQ(text.rfind("You are pay level 1 (Qualifier - 20/hour) with 2 hours and a level score of 95 (A).\n", 0), 0u)
+    EXPECT_EQ(text.rfind("You are pay level 1 (Qualifier - 20/hour) with 2 hours and a level score of 97 (A+).\n", 0), 0u)
         << text;
     EXPECT_NE(text.find("You need 8 more hours and a level score of 75 to reach the next pay grade (Probationary - "
                         "40/hour).\n"),
@@ -158,6 +161,8 @@ TEST_F(CareerPages, NoPilotYetMeetsTheApplicationOrGettingStarted) {
   vt::AirlineList.Count = 0;
   vt::AirlineList.Rebuilt = 0;
   const std::string installer = root_ + "Valtorine\\bin\\Installer.exe";
+  vplat::FolderCreateAll((root_ + "Valtorine\\bin").c_str());
+  ASSERT_TRUE(ts::WriteFile(installer, "MZ"));
   vdrive::RegisterProgram(installer.c_str(), [](const std::vector<std::string>&, const std::string&) { return 0; }, 1);
   vdrive::OnDialog(vt::kDialogGettingStarted, [](WindowHandle d) {
     vdrive::Click(d, 1087);
@@ -186,7 +191,7 @@ TEST_F(CareerPages, TheConcernsPageSpeaksOfTheBalanceAndWhatIsWrong) {
     EXPECT_EQ(vdrive::Text(page, 1215), "Ann Lee flying for Ridgeline Air");
     const std::string text = vdrive::Text(page, 1213);
     EXPECT_EQ(text,
-              "You are pay level 1 (Qualifier - 20/hour) with 4 total hours and a level score of 95 (A).\n"
+              "You are pay level 1 (Qualifier - 20/hour) with 4 total hours and a level score of 97 (A+).\n"
               "These are areas of your piloting skills that Ridgeline Air believes need improvement.\n"
               "Your current Quality Point balance is 10. This is average.");
     EXPECT_EQ(vdrive::Entries(page, 1214),

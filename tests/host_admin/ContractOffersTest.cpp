@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Administrator/Operations/CareerPages.h"
 #include "Administrator/Operations/ContractOffers.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/DialogUtilities.h"
@@ -15,6 +16,7 @@
 #include "Platform/Api/Random.h"
 #include "Platform/Host/DialogDriver.h"
 #include "tests/Missions/MissionFixture.h"
+#include "tests/host_admin/PageSheet.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ class ContractOffers : public missiontest::MissionFixture {
   void AddContractFlight(int stage, int run, int pax, int payload) {
     vt::logrec r{};
     r.Status = 1;
+    r.Logno = vt::LogCount + 1;
     r.ContractNo = 12;
     r.ContractStage = static_cast<uint8_t>(stage);
     r.ContractSub = static_cast<uint16_t>(run);
@@ -181,6 +184,41 @@ TEST_F(ContractOffers, TheLowestStageNotYetMetIsFlown) {
   EXPECT_EQ(vt::ContractStageToFly(12), 1);  // 600 of its 1000 pounds
   AddContractFlight(1, 1, 0, 400);
   EXPECT_EQ(vt::ContractStageToFly(12), vt::kStageAllMet);
+}
+
+TEST_F(ContractOffers, TheAchievementsPageReportsACompletedContractAndEndsTheBooking) {
+  WriteContract("KSEA", Contract(100, 0, 4, kStages));
+  vt::ProfileSettingsRec& p = vt::ProfileSettings;
+  p.PilotCount = 1;
+  p.Pilots[0].Id = 1;
+  vt::scpy(p.Pilots[0].Name, vt::kPilotNameSize, "Ann Lee");
+  p.CurrentPilot = 1;
+  vt::scpy(p.CurrentAirline, sizeof p.CurrentAirline, "RDG");
+  vplat::FolderCreateAll((root_ + "Valtorine\\Data").c_str());
+  const auto show = [&](bool complete) {
+    vt::LogCount = 0;
+    AddContractFlight(1, 2, 20, 1000);
+    if (complete) AddContractFlight(2, 2, 0, 500);
+    for (int i = 0; i < vt::LogCount; ++i) vt::scpy(vt::Logbook[i].SRC, sizeof vt::Logbook[i].SRC, "KSEA");
+    ASSERT_EQ(vt::WriteLogBin(0), 0);
+    p.Msid[0] = 12;
+    p.Msid[1] = 2;
+    p.Msid[2] = 2;
+    p.Msid[3] = 2024155;
+    p.Msid[4] = 1020;
+    ASSERT_EQ(vt::WriteProfile("profile.cfg"), 1);
+    vt::scpy(vt::ContractSet, sizeof vt::ContractSet, "");  // a later run: the set is found again
+    hostadmin::RunPage(vt::kPageAchievements, vt::AchievementsPageProc, [](WindowHandle, WindowHandle) {});
+    EXPECT_TRUE(ProfileHas("MSID=-1,0,0,2024155,1020")) << Profile();
+    EXPECT_EQ(vt::ReadMissionBooking(), 0);
+  };
+  show(false);
+  EXPECT_TRUE(vdrive::Boxes().empty());
+  vdrive::AnswerBox(vplat::kIdOk);
+  show(true);
+  ASSERT_EQ(vdrive::Boxes().size(), 1u);
+  EXPECT_EQ(vdrive::Boxes()[0].Text, "Congratulations on the successful completion of Contract #12-2");
+  EXPECT_EQ(vdrive::Boxes()[0].Caption, "Contracts");
 }
 
 class ContractMatch : public ContractOffers {

@@ -1,9 +1,10 @@
 // The administrator page viewer (a tool, win32): shows the administrator's sheet on its Profile and
-// Settings page (or its Airline Definitions, Aircraft Characteristics, Load Maps or My Fleet page), the Media Control
+// Settings page (or its Achievements page over a demo pilot's logbook, its Airline Definitions,
+// Aircraft Characteristics, Load Maps or My Fleet page), the Media Control
 // dialog, the Virtual Airline Export dialog, its Configure dialog, the Import Load Chart dialog, or
 // the status dialog of a weather download part-way, over a simulator folder, saves a PNG of the
 // window as it shows on the screen, and closes it.
-//   admin_viewer.exe settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status
+//   admin_viewer.exe career|settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status
 //                    <simulator folder> <png file>
 // scripts/admin-png.sh runs it under wine on a virtual display.
 #include <windows.h>
@@ -24,6 +25,7 @@
 #include "Administrator/Shell/SimulatorDetection.h"
 #include "Administrator/Shell/VaExport.h"
 #include "Foundation/Identity.h"
+#include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "SimLink/SimState.h"
@@ -41,7 +43,7 @@ struct SheetView {
   int Page;
   int Msfs;
 };
-constexpr SheetView kSheetViews[] = {{"settings", 4, 0}, {"airlines", 5, 0}, {"aircraft", 6, 0}, {"loadmaps", 7, 0},
+constexpr SheetView kSheetViews[] = {{"career", 0, 0}, {"settings", 4, 0}, {"airlines", 5, 0}, {"aircraft", 6, 0}, {"loadmaps", 7, 0},
                                      {"fleet", 5, 1}};
 const SheetView* g_sheet = nullptr;
 const char* g_png = nullptr;
@@ -167,6 +169,40 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
   else PostMessageA(g_found, WM_COMMAND, IDCANCEL, 0);
 }
 
+// A demo pilot's logbook for the Achievements page: twelve legs between Denver and Colorado Springs
+// on consecutive days, on time with nice landings, one with the lights wrong.
+void WriteDemoLogbook() {
+  vt::LogCount = 0;
+  for (int i = 0; i < 12; ++i) {
+    vt::logrec r{};
+    r.Status = 1;
+    r.PilotNo = static_cast<uint16_t>(vt::ProfileSettings.CurrentPilot);
+    r.Logno = 2101 + i;
+    r.Type = 2;
+    r.PAX = static_cast<uint16_t>(60 + 5 * i);
+    r.Payload = r.PAX * 200;
+    std::snprintf(r.SRC, sizeof r.SRC, "%s", i % 2 ? "KCOS" : "KDEN");
+    std::snprintf(r.DST, sizeof r.DST, "%s", i % 2 ? "KDEN" : "KCOS");
+    std::snprintf(r.Code, sizeof r.Code, "--");
+    std::snprintf(r.ACType, sizeof r.ACType, "B738");
+    r.ETE = 300;
+    r.Minutes = 295 + i % 3;
+    r.MinG = 9000;
+    r.MaxG = 11000;
+    r.LandSpeed = -140;
+    r.Comment = 0x40;
+    r.Violations = i == 9 ? 0x2 : 0;
+    r.Complainer = 10;
+    r.Arrival = -1;
+    r.OutYear = r.InYear = 2024;
+    r.OutDay = r.InDay = static_cast<int16_t>(140 + i);
+    r.OutHour = 9;
+    r.InHour = 14;
+    vt::Logbook[vt::LogCount++] = r;
+  }
+  vt::WriteLogBin(0);
+}
+
 // The status dialog of a download part-way: its text and six steps of the bar.
 intptr_t ShowStatus(HINSTANCE instance) {
   vt::StatusDialog.Steps = 16;
@@ -190,7 +226,7 @@ intptr_t ShowStatus(HINSTANCE instance) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (__argc < 4) {
     MessageBoxA(nullptr,
-                "admin_viewer settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status <simulator folder> "
+                "admin_viewer career|settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status <simulator folder> "
                 "<png file>",
                 "Valtorine", MB_OK);
     return 1;
@@ -213,6 +249,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   SetTimer(nullptr, 0, 700, Tick);
   vt::SimulatorKind.Generation = 10;
   vt::SimulatorKind.Msfs = g_sheet ? g_sheet->Msfs : 0;
+  if (std::strcmp(g_mode, "career") == 0) WriteDemoLogbook();
   if (std::strcmp(g_mode, "aircraft") == 0) std::snprintf(vt::AircraftEdit.Type, sizeof vt::AircraftEdit.Type, "B738");
   if (std::strcmp(g_mode, "import") == 0) {
     vt::OptionSettings.AUTOSCAN_AIRCRAFT_ON_START = 1;
