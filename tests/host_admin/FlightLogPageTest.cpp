@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Administrator/Operations/Career.h"
 #include "Administrator/Operations/DocumentViewer.h"
 #include "Administrator/Operations/EconomicsExport.h"
 #include "Administrator/Operations/ExtendedLog.h"
@@ -462,7 +463,11 @@ TEST_F(LogEntryDetailsTest, ScoreLinesFollowTheSheet) {
     const std::string text = l.Text;
     std::string expected;
     if (l.Points == vt::kInfoPoints) expected = text;
-    else if (l.Kind == vt::kScoreHeading || i == vt::ScoreSheet.Count - 1) expected = text + " = " + std::to_string(l.Points) + " ";
+    else if (l.Kind == vt::kScoreHeading || i == vt::ScoreSheet.Count - 1) {
+      char grade[8];
+      vt::ScoreToGrade(l.Points, grade, sizeof grade);  // 85 "B", 97 "A+"
+      expected = text + " = " + std::to_string(l.Points) + " " + grade;
+    }
     else expected = text + " " + (l.Points > 0 ? "(+" : "(") + std::to_string(l.Points) + ") ";
     EXPECT_EQ(list[static_cast<size_t>(i)], expected) << i;
   }
