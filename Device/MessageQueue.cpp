@@ -6,6 +6,7 @@
 
 #include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
+#include "Device/EmergencyPages.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"

@@ -3,6 +3,8 @@
 
 #include "Device/FlightWatchPages.h"
 #include "Device/ArrivalPages.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/FlightPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/NoticePages.h"
@@ -31,6 +33,8 @@ void ProcessPageCode(int page, int code) {
   if (FlightWatchPageCode(page, code)) return;
   if (FlightPageCode(page, code)) return;
   if (ArrivalPageCode(page, code)) return;
+  if (CommunicationsPageCode(page, code)) return;
+  if (EmergencyPageCode(page, code)) return;
   ProcessOtherPageCode(page, code);
 }
 
@@ -46,6 +50,8 @@ void DrawPageCase(int page) {
   if (DrawFlightWatchPage(page)) return;
   if (DrawFlightPage(page)) return;
   if (DrawArrivalPage(page)) return;
+  if (DrawCommunicationsPages(page)) return;
+  if (DrawEmergencyPages(page)) return;
   DrawOtherPageCase(page);
 }
 

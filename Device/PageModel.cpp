@@ -6,6 +6,8 @@
 
 #include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageRenderer.h"
@@ -311,6 +313,8 @@ void ResetDeviceState() {
   ResetStatisticsPagesState();
   ResetRecordPagesState();
   ResetWeatherPagesState();
+  ResetCommunicationsState();
+  ResetEmergencyState();
   ResetPendingDeviceState();
   ResetHeaderValuesState();
 }

@@ -28,13 +28,6 @@ void DrawOtherPageCase(int page) {
 // ---- flight state -----------------------------------------------------------------------------
 // SaveFileExists: Documents/FlightSave.cpp.
 
-// ---- flight planning --------------------------------------------------------------------------
-// PENDING ReplanAfterDiversion
-int ReplanAfterDiversion() {
-  PendingDeviceProbe.ReplanCalls++;
-  return PendingDeviceProbe.ReplanMinutes;
-}
-
 // ---- missions ---------------------------------------------------------------------------------
 int MissionSelectionShown = 0;                                               // PENDING MissionSelectionShown
 void CloseMissionSelection() { PendingDeviceProbe.CloseSelectionCalls++; }   // PENDING CloseMissionSelection

@@ -20,10 +20,6 @@ int SaveFileExists();  // Documents/FlightSave.cpp: 1 when the .sav file of the 
 constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h): the diversion
 // Writes the closed flight record once a flight (log text, release flag).
 
-// ---- flight planning --------------------------------------------------------------------------
-// Recomputes the route and planned times after a diversion; the en-route minutes of the new leg.
-int ReplanAfterDiversion();
-
 // ---- missions ---------------------------------------------------------------------------------
 extern int MissionSelectionShown;  // page 10 shows the mission selection
 extern int MissionsListed;         // missions are offered at this airport (page 10's MISSION>)
@@ -45,8 +41,6 @@ struct PendingDeviceProbeRec {
   int32_t PageCodePages[64] = {};
   int32_t DrawCaseCount = 0;
   int32_t LastDrawCase = -99;
-  int32_t ReplanCalls = 0;
-  int32_t ReplanMinutes = 0;     // what ReplanAfterDiversion answers
   int32_t CloseSelectionCalls = 0;
   int32_t ObjectCodes = 0;
   int32_t TargetMarkingEnds = 0;

@@ -417,6 +417,7 @@ void StartEmergency(bool medical) {
   if (medical) {
     f.MedicalPending = 0;
     f.MedicalRunning = 1;
+    MedicalEmergency = 1;
     f.MedicalCountdown = 100 + RandomBelow(30);
     f.DoctorCountdown = 512;
     PlayFA("MEDALT", "", 0, AttendantNumber);
@@ -426,6 +427,7 @@ void StartEmergency(bool medical) {
   } else {
     f.SmokePending = 0;
     f.SmokeRunning = 1;
+    CabinEmergency = 1;
     f.SmokeCountdown = 100 + RandomBelow(30);
     PlayFA("SMOALT", "", 0, AttendantNumber);
     PlayFO("CABINA", "", 0, 0);
@@ -447,6 +449,7 @@ void EndMedical() {
     ResumeService();
   } else {
     f.MedicalOutcome = f.EmergencyOutcome = 2;
+    EmergencySevere = 1;
     PlayFA("MEDBAD", "", 0, AttendantNumber);
     PlayFO("CABINC", "", 0, 0);
     Message("We suggest you declare EMER and", "divert nearest. Medical personnel", "expecting your arrival ASAP.");
@@ -468,6 +471,7 @@ void EndSmoke() {
     ResumeService();
   } else {
     f.SmokeOutcome = f.EmergencyOutcome = 3;
+    EmergencySevere = 1;
     PlayFA("SMOBAD", "", 0, AttendantNumber);
     PlayFO("CABIND", "", 0, 0);
     Message("We suggest you declare EMER and", "divert nearest. Fire and medical", "are standing by to assist.");

@@ -14,6 +14,8 @@
 #include "Documents/PendingDocuments.h"
 #include "Documents/ReleaseFiles.h"
 #include "Device/CommandProcessor.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -244,6 +246,8 @@ void RFT(int code) {
   StageTransition.stageMinutes = 0;
   std::memset(StageTransition.positionCounters, 0, sizeof StageTransition.positionCounters);
   StageTransition.tocMinute = 0;
+  ResetCommunicationsState();  // the reports, cabin orders and requests of the flight
+  ResetEmergencyState();       // its emergency and diversion
   LogMessage("RFT Finishes.");
 }
 

@@ -6,9 +6,6 @@ namespace vt {
 
 int EnginePrecipCount = 0;            // PENDING EnginePrecipCount
 int EnginePrecipLimits[2] = {0, 0};   // PENDING EnginePrecipLimits
-int CabinEmergency = 0;               // PENDING CabinEmergency
-int MedicalEmergency = 0;             // PENDING MedicalEmergency
-int EmergencySevere = 0;              // PENDING EmergencySevere
 int GearCheckWarning = 0;             // PENDING GearCheckWarning
 int OxygenMasksOut = 0;               // PENDING OxygenMasksOut
 int BrakeTemperature = 0;             // PENDING BrakeTemperature

@@ -16,9 +16,10 @@ extern int& CollisionCounter;
 // ---- the emergency, the gear check (the en-route watch) -------------------------------------------
 extern int EnginePrecipCount;  // the largest engine precipitation count
 extern int EnginePrecipLimits[2];  // the first and the second limit (count / 2160)
-extern int CabinEmergency;     // 1 while a cabin emergency is declared
-extern int MedicalEmergency;   // 1 while a medical emergency is declared
-extern int EmergencySevere;    // 1 in the severe state
+// The emergency values are defined with the emergency pages (Device/EmergencyPages.cpp).
+extern int CabinEmergency;     // 1 while a cabin emergency (smoke) is under way
+extern int MedicalEmergency;   // 1 while a medical emergency is under way
+extern int EmergencySevere;    // 1 once the cabin crew advised to declare and divert
 extern int GearCheckWarning;   // 1: the gear is up below the gear-check height on approach
 // ---- the minimum safe distance watch (defined by the flight limits, Monitor/FlightLimits.cpp) ----
 extern int MsdState;           // 0 above, 1 below, 2 warned, 3 violated

@@ -16,7 +16,6 @@ PendingMonitorProbeRec PendingMonitorProbe;
 void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 
 // ---- flight watch --------------------------------------------------------------------------------
-int EmergencyDeclared = 0;  // PENDING EmergencyDeclared
 int IsHelicopter = 0;       // PENDING IsHelicopter
 
 // ---- ground services and weather holds -----------------------------------------------------------
@@ -61,7 +60,7 @@ int CarrierBased = 0;     // PENDING CarrierBased
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
-  EmergencyDeclared = IsHelicopter = 0;
+  IsHelicopter = 0;
   PushbackState = DeiceState = DeiceStatePrevious = 0;
   BeaconOffCount = StructuralDeiceOn = 0;
   CabinServiceValues = CabinServiceValuesRec{};

@@ -5,6 +5,9 @@
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
 #include "Monitor/WeatherHolds.h"
+#include "Weather/FuelEstimate.h"
+#include "WorldData/AircraftConfig.h"
+#include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
 
@@ -259,19 +262,48 @@ TEST_F(DeviceTest, ARevisionMovesTheArrivalAndCountsUnlessFree) {
   }
 }
 
+// The kind-3 reply: the alternate becomes the destination and the flight is replanned from where it
+// is; the arrival estimate moves by the change of the planned block (the minutes flown, 60 NM at 300
+// knots to go: 12 minutes and the ground minutes).
 TEST_F(DeviceTest, ADiversionMakesTheAlternateTheDestination) {
   std::strcpy(vt::CurrentFlight.Dest, "KDEN");
   std::strcpy(vt::CurrentFlight.Alt, "KCOS");
+  std::snprintf(vt::AirportTable.Icao[0], vt::kIcaoSize, "KCOS");
+  vt::AirportTable.Lat[0] = 38.8058;
+  vt::AirportTable.Lon[0] = -104.7008;
+  vt::AirportTable.Count = 1;
+  vt::FlightSensors.latitude = 39.8058;  // 60 NM north
+  vt::FlightSensors.longitude = -104.7008;
+  vt::AircraftConfig.CRUISESPEED = vt::AircraftConfig.CLIMBSPEED = vt::AircraftConfig.DESCENTSPEED = 300;
+  vt::PlannedFlight.CruiseAltitude = 0;
+  vt::CurrentRecord.Rec.ETE = 60;
+  vt::MinutesSinceOut = 30;
   vt::ReplyEffects.ArrivalEstimate = 1210;
-  vt::PendingDeviceProbe.ReplanMinutes = 55;
   vt::PostDelayedReply(0, 3, "DIVERSION", "APPROVED", 0, 0);
   Updates(1);
   EXPECT_STREQ(vt::CurrentFlight.Dest, "KCOS");
   EXPECT_STREQ(vt::CurrentFlight.Alt, "");
+  EXPECT_EQ(vt::CurrentFlight.DestIdx, 0);
   EXPECT_STREQ(vt::FlightEventResult.LastText, "Diverting to alternate");
   EXPECT_EQ(vt::FlightEventResult.LastCode, 9);
-  EXPECT_EQ(vt::PendingDeviceProbe.ReplanCalls, 1);
-  EXPECT_EQ(vt::ReplyEffects.ArrivalEstimate, 1305);
+  // The flight event refreshed the minutes flown (from the clock): the block is those and the leg.
+  const int ground = vt::PlannedFlight.BlockMinutes - vt::MinutesSinceOut - 12 - 1;
+  EXPECT_GE(ground, 1);
+  EXPECT_LE(ground, 55);
+  EXPECT_EQ(vt::CurrentRecord.Rec.ETE, vt::PlannedFlight.BlockMinutes);
+  const int change = vt::CurrentRecord.Rec.ETE - 60;
+  const int arrival = 12 * 60 + 10 + change;
+  EXPECT_EQ(vt::ReplyEffects.ArrivalEstimate, arrival / 60 * 100 + arrival % 60);
+  // Without a cruise speed no estimate is made: the plan is kept.
+  vt::AircraftConfig = vt::AircraftConfigRec{};
+  std::strcpy(vt::CurrentFlight.Alt, "KCOS");
+  vt::CurrentRecord.Rec.ETE = 60;
+  vt::ReplyEffects.ArrivalEstimate = 1210;
+  vt::PostDelayedReply(0, 3, "DIVERSION", "APPROVED", 0, 0);
+  Updates(1);
+  EXPECT_EQ(vt::CurrentRecord.Rec.ETE, 60);
+  EXPECT_EQ(vt::ReplyEffects.ArrivalEstimate, 1210);
+  vt::AirportTable.Count = 0;
 }
 
 TEST_F(DeviceTest, ACancellationClosesTheFlightOnceAndOpensFlightComplete) {

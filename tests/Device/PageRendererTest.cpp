@@ -47,11 +47,15 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenDirty, 1) << page;
   }
   EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
-  for (int page : {69, 77}) {
-    OnPage(page);
-    vt::DrawVcduPage();
-    EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
-  }
+  // The last page id in range goes to the page cases too (77 has its own).
+  OnPage(69);
+  vt::DrawVcduPage();
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 69);
+  OnPage(77);
+  vt::BeginScreen(7);
+  vt::DrawVcduPage();
+  EXPECT_EQ(vt::ScreenTable.Page, 77);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 69);
   // The start-up pages have their own cases, the logbook notice -3 among them.
   for (int page : {-3, 0, 46, 67}) {
     OnPage(page);
@@ -60,7 +64,7 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenTable.Page, page);
     EXPECT_GT(vt::ScreenTable.Count, 0) << page;
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 77);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 69);
 }
 
 TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {

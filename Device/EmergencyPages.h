@@ -1,0 +1,57 @@
+// The emergency pages of the flight: 36 "EMERGENCY" declares an emergency (in the air the flight is
+// cancelled and an emergency landing follows, on the ground the cabin is evacuated), 48 "Emergency"
+// follows the emergency landing or the evacuation and ends the flight once the aircraft stands, and
+// 25 "Divert Request" makes the alternate the destination or asks for a refuelling stop there. The
+// diversion takes effect when dispatch's reply arrives (kind 3, MessageQueue.h): the flight is then
+// replanned from where it is.
+#pragma once
+#include <cstdint>
+
+namespace vt {
+
+constexpr int kPageDivertRequest = 25;
+constexpr int kPageDeclareEmergency = 36;
+constexpr int kPageEmergency = 48;
+
+constexpr int kEvacuationMode = 5;  // EmergencyState.Mode from this value on: an evacuation runs
+
+// The emergency and the diversion of the flight. Saved with the flight state; cleared for each
+// flight.
+struct EmergencyStateRec {
+  int32_t Mode = 0;              // 0 none, 1 emergency landing pending, 5 evacuation
+  int32_t PaxRemaining = 0;      // passengers not yet out of the aircraft in an evacuation
+  int32_t EndLogged = 0;         // the flight's end was logged ("WCLABAF(3)" or "(4)")
+  char Reason[4] = "";           // the emergency's reason code ("CP", "CM", "CE")
+  char DivertReason[4] = "";     // the diversion's reason code ("AO", "AW", "AM", "AC")
+  int32_t DivertMark = 0;        // a diversion to the alternate was asked for
+  int32_t RefuelStopMark = 0;    // the diversion is a refuelling stop
+  char TypedAirport[8] = "";     // page 25's airport entry (the alternate when none was typed)
+  int32_t AlternateTransition = 0;  // the alternate's transition altitude, feet (0 unknown)
+};
+extern EmergencyStateRec EmergencyState;
+
+// The flight's emergency values that the monitor and the page header read.
+extern int EmergencyDeclared;  // the pilot declared an emergency on page 36
+extern int CabinEmergency;     // a cabin emergency (smoke) is under way (the failure model starts it)
+extern int MedicalEmergency;   // a medical emergency is under way (the failure model starts it)
+extern int EmergencySevere;    // the cabin crew advised to declare and divert
+
+// Recomputes the distance and planned times after a diversion: the planned block becomes the
+// minutes flown plus the estimate from here to the new destination. Returns the change of the
+// planned block in minutes (0 when no estimate can be made; the plan is then kept).
+int ReplanAfterDiversion();
+// Page 48's gross weight colour: yellow above the maximum landing weight, red above it and a tenth;
+// green without a known maximum.
+int GrossWeightColour(int gross, int maxLanding);
+// The evacuation's step (each draw of page 48, about once a second while it is live): passengers
+// leave by the exits. Returns the passengers still aboard.
+int EvacuationStep();
+
+// Draws one of the pages above; 1 when the page is one of them.
+int DrawEmergencyPages(int page);
+// Acts on a code bound on one of the pages above; 1 when the page is one of them.
+int EmergencyPageCode(int page, int code);
+
+void ResetEmergencyState();
+
+}  // namespace vt
