@@ -555,12 +555,12 @@ void RequestCode(int code) {
       SetPage(kPageComms);
       break;
     case 5:
-      ReturnPages.Comm = kPageRequest;
+      CommsState.ReturnPage = kPageRequest;
       SetPage(FlightOutText[0] != 0 ? kPageCruiseAltitude : kPagePaxCount);
       break;
     case 6:
       if (OnGround) {
-        ReturnPages.Comm = kPageRequest;
+        CommsState.ReturnPage = kPageRequest;
         SetPage(kPageDeicing);
       } else {
         DivertRequest();
@@ -574,7 +574,7 @@ void RequestCode(int code) {
       if (Airborne() || FlightOnText[0] != 0) {
         EngineReport();
       } else {
-        ReturnPages.Comm = kPageRequest;
+        CommsState.ReturnPage = kPageRequest;
         SetPage(kPageDeicing);
       }
       break;
@@ -583,7 +583,7 @@ void RequestCode(int code) {
       break;
     case 10:
       if (OnGround) {
-        ReturnPages.Comm = kPageRequest;
+        CommsState.ReturnPage = kPageRequest;
         SetPage(kPageParking);
       }
       break;
@@ -625,7 +625,7 @@ void ClearScratchpad() {
 }
 
 void CruiseAltitudeCode(int code) {
-  const int back = ReturnPages.Comm != kNoReturnPage ? ReturnPages.Comm : kPageRequest;
+  const int back = CommsState.ReturnPage > 0 ? CommsState.ReturnPage : kPageRequest;
   switch (code) {
     case kCodeAcceptAltitude: {
       int minimum = 0, maximum = 0;
@@ -736,7 +736,6 @@ void CommunicationsCode(int code) {
       SetPage(kPageComms);
       break;
     case 3:
-      ReturnPages.Comm = kPageComms;
       SetPage(kPageRequest);
       break;
     case 4:

@@ -32,6 +32,7 @@ struct CommsStateRec {
   int32_t EarlyApproachMark = 0;   // a possible delay was announced: the block revision rule grants one
   int32_t DescentNoticesArmed = 0; // the TOD report arms the descent notices
   int32_t TypedAltitude = 0;       // page 77: the accepted altitude awaiting EXEC, 0 none
+  int32_t ReturnPage = 63;         // where the pages opened from page 63 (57, 61, 70, 77) return
 };
 extern CommsStateRec CommsState;
 
