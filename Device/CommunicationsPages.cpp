@@ -47,6 +47,7 @@
 namespace vt {
 
 CommsStateRec CommsState;
+int EarlyApproachMark = 0;
 
 namespace {
 
@@ -85,8 +86,14 @@ int DistanceTo(const char* icao) {
                             AirportTable.Lon[index], 0.0);
 }
 
-// The station the runway and braking requests are about: the destination after the top of climb,
-// the origin before, and the origin while within 10 NM of it.
+// The airport of page 63's runway line: the destination, or the origin while within 10 NM of it.
+const char* RunwayStation() {
+  const int origin = DistanceTo(CurrentFlight.Dep);
+  return origin >= 0 && origin <= kNearOriginNm ? CurrentFlight.Dep : CurrentFlight.Dest;
+}
+
+// The station the braking request is about: the destination after the top of climb, the origin
+// before, and the origin while within 10 NM of it.
 const char* RequestStation() {
   const int origin = DistanceTo(CurrentFlight.Dep);
   if (origin >= 0 && origin <= kNearOriginNm) return CurrentFlight.Dep;
@@ -390,7 +397,7 @@ void DrawRequest() {
   AddScreenText(3, kAlignLeft, kFontSmall, "250KT Speed Limit", kColourWhite);
   Line(2, "<REQ SUSPEND", !CommsState.SpeedRequestMade);
   const int l2 = CommsState.SpeedRequestMade ? 0 : 1;
-  std::snprintf(line, sizeof line, "Runways at %s", RequestStation());
+  std::snprintf(line, sizeof line, "Runways at %s", RunwayStation());
   AddScreenText(5, kAlignLeft, kFontSmall, line, kColourWhite);
   Line(3, "<REQ STATUS", true);
   int l4 = 0;
@@ -568,7 +575,7 @@ void RequestCode(int code) {
       break;
     case 7:
       Transmitted("Message Transmitted");
-      CommsState.EarlyApproachMark = 1;
+      EarlyApproachMark = 1;
       break;
     case 8:
       if (Airborne() || FlightOnText[0] != 0) {
@@ -804,6 +811,9 @@ int CommunicationsPageCode(int page, int code) {
   }
 }
 
-void ResetCommunicationsState() { CommsState = CommsStateRec{}; }
+void ResetCommunicationsState() {
+  CommsState = CommsStateRec{};
+  EarlyApproachMark = 0;
+}
 
 }  // namespace vt

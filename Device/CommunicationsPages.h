@@ -29,12 +29,15 @@ struct CommsStateRec {
   int32_t LandingSoonMinute = -1;  // block minute of the "landing soon" announcement, -1 not made
   int32_t SpeedRequestMade = 0;    // the 250-knot waiver was asked for
   int32_t ApproachRequested = 0;   // the early approach was asked for (the approach clearance answers it)
-  int32_t EarlyApproachMark = 0;   // a possible delay was announced: the block revision rule grants one
   int32_t DescentNoticesArmed = 0; // the TOD report arms the descent notices
   int32_t TypedAltitude = 0;       // page 77: the accepted altitude awaiting EXEC, 0 none
   int32_t ReturnPage = 63;         // where the pages opened from page 63 (57, 61, 70, 77) return
 };
+static_assert(sizeof(CommsStateRec) == 14 * 4, "saved with the flight state");
 extern CommsStateRec CommsState;
+// The early-approach mark: a possible delay was announced on page 63; the block revision rule
+// then accepts the next revision whatever the distance left, and clears it.
+extern int EarlyApproachMark;
 
 // The dispatch reply texts of a braking report: class 0 dry .. 5 and above nil, for the station;
 // t the runway-clearing time in updates (1080 a minute). Line 2 is empty for class 0.

@@ -28,6 +28,7 @@ struct EmergencyStateRec {
   char TypedAirport[8] = "";     // page 25's airport entry (the alternate when none was typed)
   int32_t AlternateTransition = 0;  // the alternate's transition altitude, feet (0 unknown)
 };
+static_assert(sizeof(EmergencyStateRec) == 40, "saved with the flight state");
 extern EmergencyStateRec EmergencyState;
 
 // The flight's emergency values that the monitor and the page header read.

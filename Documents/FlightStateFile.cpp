@@ -16,6 +16,8 @@
 #include "Cabin/Music.h"
 #include "Cabin/PayloadDraw.h"
 #include "Cabin/StationReaders.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
@@ -309,6 +311,10 @@ void WalkDevice(StateIo& io) {
     StateI32(io, m.Unread);
   }
   StateI32(io, MessageQueue.Cursor);
+  // The flight's reports, cabin orders and requests, its emergency and diversion.
+  StateRaw(io, CommsState);
+  StateInt(io, EarlyApproachMark);
+  StateRaw(io, EmergencyState);
 }
 
 // The in-memory logbook (LogCount is -1 before a load) and the current leg's record values.

@@ -389,14 +389,18 @@ TEST_F(CommunicationsPagesTest, BrakingRequestStationAndTheVcomsAnswer) {
   EXPECT_NE(Find("Runways at KCOS"), nullptr);
   Press(3);
   EXPECT_EQ(Reply(), "WARNING KCOS BRAKING POOR ALL RWYS / EXPCT UPDATE IN 10 MIN APPROX");
-  // Before TOC, away from both airports: the origin, from its remarks.
+  // Before TOC, away from both airports: the origin, from its remarks (the runway line still names
+  // the destination; within 10 NM of the origin it names the origin).
   vt::CommsState.TocReported = 0;
   vt::FlightSensors.latitude = 39.3;
   vt::RunwayBrakingClass = 0;
   Draw(vt::kPageRequest);
-  EXPECT_NE(Find("Runways at KDEN"), nullptr);
+  EXPECT_NE(Find("Runways at KCOS"), nullptr);
   Press(3);
   EXPECT_EQ(Reply(), "KDEN RWYS DRY NO BRKNG ISSUES RPTD / ");
+  vt::FlightSensors.latitude = 39.90;  // 3 NM north of Denver
+  Draw(vt::kPageRequest);
+  EXPECT_NE(Find("Runways at KDEN"), nullptr);
   vt::SetDeliverable(vt::Deliverable::Vcom);
   vt::CommunicationsPageCode(vt::kPageRequest, 2);
   EXPECT_EQ(Reply(), "NO BRAKING REPORTS AVAIL / AT THIS TIME - CHK LATER");
@@ -412,6 +416,11 @@ TEST_F(CommunicationsPagesTest, GateStatus) {
   ASSERT_EQ(Code(4), 3);
   Press(4);
   EXPECT_EQ(Reply(), "CURRENT GATE STATUS: / KCOS NO ASSIGNED GATE");
+  // A gate assigned whose stand is not among the loaded ones.
+  vt::CurrentFlight.GateIndex = 3;
+  Draw(vt::kPageRequest);
+  Press(4);
+  EXPECT_EQ(Reply(), "CURRENT GATE STATUS: / KCOS EXPCT GATE TBA");
   vt::AirlineConfig.ASSIGNGATES = 0;
 }
 
@@ -515,7 +524,7 @@ TEST_F(CommunicationsPagesTest, GroundKeysDelayMarkAndReplyPending) {
   Draw(vt::kPageRequest);
   Press(10);
   EXPECT_EQ(Scratch(), "Message Transmitted");
-  EXPECT_EQ(vt::CommsState.EarlyApproachMark, 1);
+  EXPECT_EQ(vt::EarlyApproachMark, 1);
   EXPECT_EQ(vt::PendingReply.Pending, 0);
   vt::PostDelayedReply(1, 0, "A", "B", 30, 0);
   Draw(vt::kPageRequest);

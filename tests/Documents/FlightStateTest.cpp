@@ -16,6 +16,8 @@
 
 #include "Cabin/LoadMaps.h"
 #include "Cabin/StationReaders.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
@@ -697,6 +699,36 @@ TEST_F(FlightStateTest, SavedOnTheGroundRestoredInTheAir) {
   }
   EXPECT_TRUE(ts::LogHas("Flight was saved on ground, yet the aircraft is now in the air - adjusting ON values to "
                          "promote that we haven't landed... yet."));
+}
+
+// The reports sent, the cabin orders, the requests and an evacuation under way come back with the
+// flight: no second TOC report, the evacuation goes on with the passengers still aboard.
+TEST_F(FlightStateTest, TheReportsRequestsAndEmergencyGoWithTheFlight) {
+  Cruise();
+  vt::CommsState.TocReported = 1;
+  vt::CommsState.ServiceRequest = 2;
+  vt::CommsState.LandingSoonMinute = 47;
+  vt::CommsState.TypedAltitude = 28000;
+  vt::EarlyApproachMark = 1;
+  vt::EmergencyState.Mode = vt::kEvacuationMode;
+  vt::EmergencyState.PaxRemaining = 37;
+  std::snprintf(vt::EmergencyState.DivertReason, sizeof vt::EmergencyState.DivertReason, "AW");
+  std::snprintf(vt::EmergencyState.TypedAirport, sizeof vt::EmergencyState.TypedAirport, "KPUB");
+  ASSERT_EQ(vt::SaveFlight(), 1);
+  vt::ResetCommunicationsState();
+  vt::ResetEmergencyState();
+  ASSERT_EQ(vt::RestoreFlight(3), 1);
+  EXPECT_EQ(vt::CommsState.TocReported, 1);
+  EXPECT_EQ(vt::CommsState.ServiceRequest, 2);
+  EXPECT_EQ(vt::CommsState.LandingSoonMinute, 47);
+  EXPECT_EQ(vt::CommsState.TypedAltitude, 28000);
+  EXPECT_EQ(vt::EarlyApproachMark, 1);
+  EXPECT_EQ(vt::EmergencyState.Mode, vt::kEvacuationMode);
+  EXPECT_EQ(vt::EmergencyState.PaxRemaining, 37);
+  EXPECT_STREQ(vt::EmergencyState.DivertReason, "AW");
+  EXPECT_STREQ(vt::EmergencyState.TypedAirport, "KPUB");
+  vt::ResetCommunicationsState();
+  vt::ResetEmergencyState();
 }
 
 TEST_F(FlightStateTest, TheRunwayConditionGoesWithTheFlight) {

@@ -190,4 +190,38 @@ TEST_F(DemoFlightRun, APauseInCruiseHoldsTheFlightAndItCompletes) {
   EXPECT_LE(std::abs(paused - vt::Logbook[again].Minutes), 1);
 }
 
+// The en-route reports as a pilot sends them from the Flight Menu's COMMS>: the top of climb early
+// in cruise, a position report, the top of descent before the descent; each is a flight event in
+// its order, the position report writes the flight's first confirmed position row, and the flight
+// completes (the landing brings the Flight Menu back).
+TEST_F(DemoFlightRun, TheEnRouteReportsAreSentFromTheCommunicationsPage) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  const size_t cruise = script.find("cruise 280 22\n");
+  ASSERT_NE(cruise, std::string::npos);
+  script.insert(cruise + 14,
+                "after 200 press COMMS>\n"
+                "after 400 press <TOP OF CLIMB\n"
+                "after 1500 press <POSITION\n"
+                // "<TOP OF DESCENT" and the cabin service's "START SVC>" share row 4, so the key by name.
+                "after 3000 press L2\n");
+  int status = -1;
+  const std::string out = Fly(script, &status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> log = RunLog();
+  const int toc = FindLine(log, "##! Flight Event: TOC. ");
+  const int position = FindLine(log, "##! Flight Event: Position Report. ", toc);
+  const int tod = FindLine(log, "##! Flight Event: TOD. ", position);
+  EXPECT_GE(toc, 0);
+  EXPECT_GT(position, toc);
+  EXPECT_GT(tod, position);
+  EXPECT_LT(FindLine(log, "PENALTY - Missed TOD Report"), 0);
+  std::string rows;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(Run() + "/c/Sim/Valtorine/Data/Logs", ec))
+    if (e.path().filename().string().rfind("DR_", 0) == 0) rows += e2e::ReadHostFile(e.path().string());
+  EXPECT_NE(rows.find("CONFIRMED,"), std::string::npos) << rows;
+  EXPECT_GE(ReadLogbookBack(), 0);
+}
+
 }  // namespace
