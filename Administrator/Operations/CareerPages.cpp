@@ -257,7 +257,7 @@ void ShowCareerSummary(vplat::WindowHandle page) {
   std::snprintf(part, sizeof part, "The total gross pay received so far in your career is %s%d.%s", CurrencySign(),
                 t.TotalPay, "");
   AppendBounded(text, part, sizeof text);
-  vplat::ItemSetText(page, kCareerText, text);
+  SetItemLines(page, kCareerText, text);
 
   ShowCompanyData(page);
 
@@ -302,7 +302,7 @@ void ShowAreasOfConcern(vplat::WindowHandle page) {
                   "%s\nThese are areas of your piloting skills that %s believes need improvement.\nYour current Quality "
                   "Point balance is %d. %s",
                   head, AirlineConfig.NAME, balance, BalanceComment(balance));
-    vplat::ItemSetText(page, kConcernText, text);
+    SetItemLines(page, kConcernText, text);
   } else {
     vplat::ItemSetText(page, kConcernText, "");
   }

@@ -79,20 +79,6 @@ void DropBooking() { ContractOffers.AcceptedId = -1; }
 
 bool Booked() { return ReadMissionBooking() == 1 && ProfileSettings.Msid[0] > 0; }
 
-// The contract text for the edit: every line feed as CR LF, at most 15999 characters.
-void SetOfferText(const char* text) {
-  char* out = ContractOffers.Text;
-  int n = 0;
-  for (const char* p = text; *p && n < kContractOfferTextSize - 1; ++p) {
-    if (*p == '\n' && (p == text || p[-1] != '\r')) {
-      if (n + 2 > kContractOfferTextSize - 1) break;
-      out[n++] = '\r';
-    }
-    out[n++] = *p;
-  }
-  out[n] = 0;
-}
-
 }  // namespace
 
 int ReadMissionBooking() {
@@ -266,7 +252,7 @@ int OfferContract(vplat::WindowHandle owner, const char* departure, int volumeCl
   std::snprintf(ContractOffers.Title, sizeof ContractOffers.Title, "%s", ContractHeader.Name);
   GetContractText(offered, 0);
   if (ContractText[0] == 0) return 1;
-  SetOfferText(ContractText);
+  CopyWithCrLf(ContractText, ContractOffers.Text, sizeof ContractOffers.Text);
 
   vplat::DialogRun(AdminShell.Instance, kDialogContractOffer, owner, ContractOfferDlgProc, 0);
 

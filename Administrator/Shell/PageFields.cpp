@@ -84,6 +84,26 @@ int EndsWithNoCase(const char* text, const char* tail) {
   return n >= k && EqualNoCase(text + n - k, tail);
 }
 
+int CopyWithCrLf(const char* text, char* out, int size) {
+  int n = 0;
+  if (!out || size <= 0) return 0;
+  for (const char* p = text ? text : ""; *p && n < size - 1; ++p) {
+    if (*p == '\n' && (p == text || p[-1] != '\r')) {
+      if (n + 2 > size - 1) break;
+      out[n++] = '\r';
+    }
+    out[n++] = *p;
+  }
+  out[n] = 0;
+  return n;
+}
+
+void SetItemLines(vplat::WindowHandle page, int id, const char* text) {
+  static char lines[8192];
+  CopyWithCrLf(text, lines, sizeof lines);
+  vplat::ItemSetText(page, id, lines);
+}
+
 int ShowBox(vplat::WindowHandle page, const char* caption, uint32_t flags, const char* format, ...) {
   char text[1024];
   va_list args;

@@ -14,6 +14,11 @@ void SetItemTenths(vplat::WindowHandle page, int id, int32_t tenths);
 int32_t GetItemTenths(vplat::WindowHandle page, int id);
 // The field's text, its blanks at both ends removed, at most chars characters.
 void GetItemTrimmed(vplat::WindowHandle page, int id, char* out, int chars);
+// Copies text into out (size bytes) with every line feed not already after a CR written as CR LF,
+// as a multi-line edit shows lines; a line end that no longer fits is left out whole. The length.
+int CopyWithCrLf(const char* text, char* out, int size);
+// Shows a text with "\n" line ends in a multi-line edit (at most 8191 characters).
+void SetItemLines(vplat::WindowHandle page, int id, const char* text);
 // 1 when the texts are equal but for case; when text ends with tail but for case.
 int EqualNoCase(const char* a, const char* b);
 int EndsWithNoCase(const char* text, const char* tail);

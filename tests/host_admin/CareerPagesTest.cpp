@@ -94,13 +94,13 @@ TEST_F(CareerPages, TheTopLevelShowsItsSentenceAndTheLevelNinePay) {
   WriteLogbook(3, 30000);  // 1500 hours at 97: level 10
   OnAchievements([&](WindowHandle, WindowHandle page) {
     const std::string text = vdrive::Text(page, 1203);
-    EXPECT_EQ(text.rfind("You are pay level 10 (Ace - 200/hour) with 1500 hours and a level score of 97 (A+).\n"
+    EXPECT_EQ(text.rfind("You are pay level 10 (Ace - 200/hour) with 1500 hours and a level score of 97 (A+).\r\n"
                          "  You have ",
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find(" points for appeals.\nYou've reached the top level in our airline, congratulations on your "
-                        "career!\nThe total gross pay received so far in your career is $"),
+    EXPECT_NE(text.find(" points for appeals.\r\nYou've reached the top level in our airline, congratulations on your "
+                        "career!\r\nThe total gross pay received so far in your career is $"),
               std::string::npos)
         << text;
     EXPECT_EQ(vdrive::Text(page, 1105), "Ann Lee flying for Ridgeline Air");
@@ -117,10 +117,10 @@ TEST_F(CareerPages, BelowTheTopTheNextGradeIsNamed) {
   WriteLogbook(1, 120);  // 2 hours at 97: level 0 of row 0 (10 hours, 75)
   OnAchievements([&](WindowHandle, WindowHandle page) {
     const std::string text = vdrive::Text(page, 1203);
-    EXPECT_EQ(text.rfind("You are pay level 1 (Qualifier - 20/hour) with 2 hours and a level score of 97 (A+).\n", 0), 0u)
+    EXPECT_EQ(text.rfind("You are pay level 1 (Qualifier - 20/hour) with 2 hours and a level score of 97 (A+).\r\n", 0), 0u)
         << text;
     EXPECT_NE(text.find("You need 8 more hours and a level score of 75 to reach the next pay grade (Probationary - "
-                        "40/hour).\n"),
+                        "40/hour).\r\n"),
               std::string::npos)
         << text;
   });
@@ -135,7 +135,7 @@ TEST_F(CareerPages, ANewPilotReadsTheAirlinesWelcomeOrTheBuiltInLetter) {
     EXPECT_EQ(list.back(), "For new pilots we strongly recommend the 'Tutorial for New Pilots' available on the "
                            "Valtorine Start menu.");
     EXPECT_EQ(vdrive::Text(page, 1203).rfind("You are pay level 1 (Qualifier - 20/hour) with no logged hours and no "
-                                             "score.\n",
+                                             "score.\r\n",
                                              0),
               0u);
   });
@@ -191,8 +191,8 @@ TEST_F(CareerPages, TheConcernsPageSpeaksOfTheBalanceAndWhatIsWrong) {
     EXPECT_EQ(vdrive::Text(page, 1215), "Ann Lee flying for Ridgeline Air");
     const std::string text = vdrive::Text(page, 1213);
     EXPECT_EQ(text,
-              "You are pay level 1 (Qualifier - 20/hour) with 4 total hours and a level score of 97 (A+).\n"
-              "These are areas of your piloting skills that Ridgeline Air believes need improvement.\n"
+              "You are pay level 1 (Qualifier - 20/hour) with 4 total hours and a level score of 97 (A+).\r\n"
+              "These are areas of your piloting skills that Ridgeline Air believes need improvement.\r\n"
               "Your current Quality Point balance is 10. This is average.");
     EXPECT_EQ(vdrive::Entries(page, 1214),
               (std::vector<std::string>{"Congratulations!  Ridgeline Air hasn't found anything to complain about.  Yet."}));
