@@ -62,6 +62,9 @@ void ReloadAirlineAndLog() {
   SelectPilotName();
 }
 
+// The airline's name, or its code while its file gives none.
+const char* AirlineName() { return AirlineConfig.NAME[0] ? AirlineConfig.NAME : AirlineCode; }
+
 const char* CurrencySign() {
   const char* c = AirlineConfig.CURRENCY;
   if (c[0] == 0 || std::strcmp(c, "USD") == 0) return "$";
@@ -138,7 +141,7 @@ void ShowWelcomeLetter(vplat::WindowHandle page) {
     vplat::FileClose(f);
     return;
   }
-  const char* airline = AirlineConfig.NAME[0] ? AirlineConfig.NAME : AirlineCode;
+  const char* airline = AirlineName();
   char text[4096];
   std::snprintf(
       text, sizeof text,
@@ -270,7 +273,7 @@ void ShowCareerSummary(vplat::WindowHandle page) {
       Busy = 0;
     }
   } else {
-    std::snprintf(part, sizeof part, "%s flying for %s", CurrentPilotName, AirlineConfig.NAME);
+    std::snprintf(part, sizeof part, "%s flying for %s", CurrentPilotName, AirlineName());
     vplat::ItemSetText(page, kTitle, part);
     vplat::ItemSetText(page, kChangePilot, "Change Airline and/or Pilot");
   }
@@ -291,7 +294,7 @@ void ShowAreasOfConcern(vplat::WindowHandle page) {
   if (!HasPilot()) {
     vplat::ItemSetText(page, kConcernTitle, "You are not yet employed by an airline.");
   } else {
-    std::snprintf(text, sizeof text, "%s flying for %s", CurrentPilotName, AirlineConfig.NAME);
+    std::snprintf(text, sizeof text, "%s flying for %s", CurrentPilotName, AirlineName());
     vplat::ItemSetText(page, kConcernTitle, text);
   }
   if (LogCount > 1) {
@@ -301,7 +304,7 @@ void ShowAreasOfConcern(vplat::WindowHandle page) {
     std::snprintf(text, sizeof text,
                   "%s\nThese are areas of your piloting skills that %s believes need improvement.\nYour current Quality "
                   "Point balance is %d. %s",
-                  head, AirlineConfig.NAME, balance, BalanceComment(balance));
+                  head, AirlineName(), balance, BalanceComment(balance));
     SetItemLines(page, kConcernText, text);
   } else {
     vplat::ItemSetText(page, kConcernText, "");
@@ -318,11 +321,11 @@ void ShowAreasOfConcern(vplat::WindowHandle page) {
     vplat::ListAdd(page, kConcernList,
                    "(Any areas where you are not performing well are be shown here -- hopefully there will be none)");
   } else if (PilotTotals.Hours >= 200) {
-    std::snprintf(text, sizeof text, "Congratulations!  %s has nothing to complain about.", AirlineConfig.NAME);
+    std::snprintf(text, sizeof text, "Congratulations!  %s has nothing to complain about.", AirlineName());
     vplat::ListAdd(page, kConcernList, text);
   } else {
     std::snprintf(text, sizeof text, "Congratulations!  %s hasn't found anything to complain about.  Yet.",
-                  AirlineConfig.NAME);
+                  AirlineName());
     vplat::ListAdd(page, kConcernList, text);
   }
 }

@@ -108,6 +108,22 @@ TEST_F(AdminWindow, PagesInTheirOrderWithAndWithoutMsfs) {
   EXPECT_EQ(seen, (std::vector<int>{1200, 1210, 162, 136, 107, 1832, 130, 131, 155}));
 }
 
+TEST_F(AdminWindow, TheWindowOpensOnTheAchievementsPageOfTheProfilesPilot) {
+  // No airline file and no logbook yet: the pilot of the profile, the built-in welcome letter.
+  std::string title, first;
+  Open([&](WindowHandle sheet) {
+    EXPECT_EQ(vdrive::SheetCurrentPage(sheet), 0);
+    WindowHandle page = vdrive::SheetPage(sheet, 0);
+    ASSERT_NE(page, nullptr);
+    title = vdrive::Text(page, 1105);
+    const std::vector<std::string> letter = vdrive::Entries(page, 1204);
+    if (!letter.empty()) first = letter[0];
+    vdrive::SheetCancel(sheet);
+  });
+  EXPECT_EQ(title, "Ann Fairweather flying for RDG");  // the code while no airline file names it
+  EXPECT_EQ(first, "Welcome, Ann Fairweather, to your new career with RDG!");
+}
+
 // As root the folder is writable whatever its mode: a folder in the test file's place stops it.
 TEST_F(AdminWindow, UnwritableAirlinesFolderShowsItsTextAndNoSheet) {
   vplat::FolderCreateAll((root_ + "Valtorine\\Airlines\\test.cfg").c_str());
