@@ -114,8 +114,12 @@ int ComputePilotTotals(int last) {
   if (last < 0) return 0;
   if (last >= LogCount) last = LogCount - 1;
   for (int i = 0; i <= last; ++i) StepPilotTotals(walk, i);
-  const int lastCounted = walk.lastCounted;
+  FinishPilotTotals(walk);
+  return PilotTotals.TotalPay;
+}
 
+void FinishPilotTotals(const PilotTotalsWalk& walk) {
+  const int lastCounted = walk.lastCounted;
   const char* dep = CurrentFlight.Dep;
   const char* dest = CurrentFlight.Dest;
   if (!dep[0] && lastCounted >= 0) {
@@ -124,7 +128,6 @@ int ComputePilotTotals(int last) {
   }
   const bool crashed = lastCounted >= 0 && std::strncmp(Logbook[lastCounted].Code, "XX", 2) == 0;
   LoadFactor = NextLoadFactor(dep, dest, CurrentRecord.Rec.Type, crashed);
-  return PilotTotals.TotalPay;
 }
 
 int ComputePilotStats() {

@@ -55,6 +55,8 @@ struct PilotTotalsWalk {
 };
 void BeginPilotTotals(PilotTotalsWalk& walk);
 int StepPilotTotals(PilotTotalsWalk& walk, int index);
+// Ends a walk as ComputePilotTotals ends: the load factor of the next flight.
+void FinishPilotTotals(const PilotTotalsWalk& walk);
 // Counts every record of the pilot with a status above 0, then runs ComputePilotTotals over all.
 int ComputePilotStats();
 

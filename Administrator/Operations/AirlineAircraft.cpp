@@ -42,7 +42,7 @@ int ReadAirlineAircraft(const char* type, int quiet) {
   AirlineAircraft = AirlineAircraftRec{};
   char wanted[kTypeChars + 1];
   scpy(wanted, sizeof wanted, type ? type : "");
-  for (char* c = wanted; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  UpperCase(wanted);
   char path[300];
   if (!quiet) LogMessage("Checking for airline aircraft.");
   ReadFile in(AirlineFilePath(path, sizeof path, "_Aircraft.cfg") ? path : "");

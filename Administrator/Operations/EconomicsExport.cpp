@@ -226,6 +226,28 @@ bool LogsAgree() {
 
 }  // namespace
 
+namespace {
+
+// The pilot totals as of each record, for an export that walks the logbook once.
+struct TotalsWalkRec {
+  PilotTotalsWalk Walk;
+  int32_t Next = 0;     // the next record to step
+  int32_t Active = 0;   // ComputeFlightEconomics takes the walk's totals
+};
+TotalsWalkRec TotalsWalk;
+
+// The totals up to and including index: the walk when it is active (stepped on), else a full count.
+void TotalsUpTo(int index) {
+  if (!TotalsWalk.Active) {
+    ComputePilotTotals(index);
+    return;
+  }
+  while (TotalsWalk.Next <= index) StepPilotTotals(TotalsWalk.Walk, TotalsWalk.Next++);
+  FinishPilotTotals(TotalsWalk.Walk);
+}
+
+}  // namespace
+
 int ComputeFlightEconomics(int index, FlightEconomicsRec* out) {
   FlightEconomicsRec f;
   if (index < 0 || index >= LogCount || index >= kExtendedLogSize) {
@@ -247,10 +269,10 @@ int ComputeFlightEconomics(int index, FlightEconomicsRec* out) {
   // 3. The pilot totals up to this record (the goodwill before it first, for a crash in the first row).
   int goodwillBefore = e.PreviousRep;
   if (!e.HavePreviousRow && Crashed(r)) {
-    ComputePilotTotals(index - 1);
+    TotalsUpTo(index - 1);
     goodwillBefore = PaxGoodwill;
   }
-  ComputePilotTotals(index);
+  TotalsUpTo(index);
 
   // 4. Distance (also for a record without payload) and cargo.
   if (present) {
@@ -408,6 +430,10 @@ void EP(int first) {
   e.HavePreviousRow = 0;
   e.PreviousRep = 0;
   file->Printf("%s\n", kHeader);  // text mode: CR LF
+  // One walk of the pilot totals for the whole export (each record's totals are those up to it).
+  TotalsWalk = TotalsWalkRec{};
+  BeginPilotTotals(TotalsWalk.Walk);
+  TotalsWalk.Active = 1;
   for (int i = 0; i < LogCount && i < kExtendedLogSize; ++i) {
     const logrec& r = Logbook[i];
     if (r.Logno < 1 || r.Status != 1) continue;
@@ -430,6 +456,7 @@ void EP(int first) {
     WriteRow(*file, r, x, f);
     e.RowsWritten++;
   }
+  TotalsWalk.Active = 0;
   if (file->Commit() != 1) LogFormat("ERROR: Profit file write fail (%s)", path);
   if (ExtendedLog.RewriteFrom < LogCount - 1 || first != 0) WriteExtendedLog();
   e.ExportBusy = 0;

@@ -22,7 +22,7 @@ constexpr int kExtPathSize = 300;
 
 void UpperAirlineCode(char* out, int size) {
   scpy(out, size, ProfileSettings.CurrentAirline);
-  for (char* c = out; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  UpperCase(out);
 }
 
 void Put16(uint8_t* b, int at, uint16_t v) {

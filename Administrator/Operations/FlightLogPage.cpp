@@ -159,7 +159,7 @@ int LoadFlightLogData() {
   char code[kAirlineCodeSize];
   scpy(code, sizeof code, AirlineCode);
   scpy(AirlineCode, sizeof AirlineCode, ProfileSettings.CurrentAirline);
-  for (char* c = AirlineCode; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  UpperCase(AirlineCode);
   LoadAirline();
   if (AirlineConfig.NodeCount > 0 || AirlineConfig.NodeName[0][0]) LoadNodes();
   const int loaded = LoadLog();
@@ -183,7 +183,7 @@ void LoadEntryRelease(const logrec& r) {
   char folder[300], code[kAirlineCodeSize], path[400];
   LogbookFolder(folder, sizeof folder);
   scpy(code, sizeof code, ProfileSettings.CurrentAirline);
-  for (char* c = code; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+  UpperCase(code);
   if (r.Seq != 0)
     std::snprintf(path, sizeof path, "%sManifests\\%s_release_%d_%d_%s.txt", folder, code, static_cast<int>(r.Logno),
                   r.Seq, r.DST);

@@ -22,6 +22,8 @@
 #include "Monitor/FlightScore.h"
 #include "Platform/Api/Panel.h"
 #include "Platform/Host/DialogDriver.h"
+#include "SimHost/Panel.h"
+#include "SimHost/World.h"
 #include "SimLink/GaugeModule.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
@@ -493,6 +495,24 @@ TEST_F(LogEntryDetailsTest, RecalculateOnlyForAStoredClosedRecord) {
   EXPECT_TRUE(admintest::Logged("Clearing Extended Log of 1 records beginning at record 0. (Clearing calculations.)"));
   EXPECT_TRUE(admintest::Logged("EP() ends"));
   EXPECT_TRUE(vplat::FileExists((root_ + "Valtorine\\Data\\TST_Flights.csv").c_str()));
+}
+
+// The stand-in simulator's own calculator service, as the administrator gets it through Panels: the
+// monitor sets the stage as "enum", the details dialog reads it as "number".
+TEST_F(LogEntryDetailsTest, StageFromTheStandInSimulator) {
+  ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
+  Logbook({Entry(7, 7, 0)});
+  struct Case {
+    int Stage;
+    std::string Text;
+  };
+  for (const Case& c : {Case{3, "Taxi for Departure"}, Case{6, "Unload"}}) {
+    simhost::SetVar('L', "ORVOSTAGE", "enum", c.Stage);
+    std::string line;
+    Details([&](WindowHandle d) { line = vdrive::Text(d, 1107); });
+    EXPECT_EQ(line, c.Text);
+  }
+  simhost::ForgetVar('L', "ORVOSTAGE");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // dialog, the Virtual Airline Export dialog, its Configure dialog, the Import Load Chart dialog, or
 // the status dialog of a weather download part-way, over a simulator folder, saves a PNG of the
 // window as it shows on the screen, and closes it.
-//   admin_viewer.exe career|settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status
+//   admin_viewer.exe career|settings|airlines|aircraft|loadmaps|fleet|flightlog|media|vaexport|vaconfig|import|status
 //                    <simulator folder> <png file>
 // scripts/admin-png.sh runs it under wine on a virtual display.
 #include <windows.h>
@@ -26,6 +26,7 @@
 #include "Administrator/Shell/VaExport.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Logbook.h"
+#include "Foundation/Tokenizer.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "SimLink/SimState.h"
@@ -44,7 +45,7 @@ struct SheetView {
   int Msfs;
 };
 constexpr SheetView kSheetViews[] = {{"career", 0, 0}, {"settings", 4, 0}, {"airlines", 5, 0}, {"aircraft", 6, 0}, {"loadmaps", 7, 0},
-                                     {"fleet", 5, 1}};
+                                     {"fleet", 5, 1},  {"flightlog", 3, 0}};
 const SheetView* g_sheet = nullptr;
 const char* g_png = nullptr;
 int g_step = 0;
@@ -221,12 +222,58 @@ intptr_t ShowStatus(HINSTANCE instance) {
   return 1;
 }
 
+// A few flights of the current pilot for the Flight Log page, when the airline has no logbook yet:
+// closed ones (one sent, one cancelled, one crashed) and an open one.
+void SampleLogbook() {
+  if (vt::LoadLog() == 0 && vt::LogCount > 0) return;
+  struct Sample {
+    const char *From, *To, *Code;
+    int Status, Mark, Minutes, Pax;
+  };
+  const Sample samples[] = {{"KDEN", "KCOS", "--", 1, 1, 48, 62},  {"KCOS", "KDEN", "--", 1, 0, 44, 70},
+                            {"KDEN", "KSLC", "DW", 1, 0, 95, 118}, {"KSLC", "KDEN", "CW", 1, 0, 0, 0},
+                            {"KDEN", "KABQ", "--", 1, 0, 70, 95},  {"KABQ", "KDEN", "--", 0, 0, 0, 88}};
+  vt::LogCount = 0;
+  int logno = 5101;
+  for (const Sample& s : samples) {
+    vt::logrec& r = vt::Logbook[vt::LogCount++];
+    r = vt::logrec{};
+    r.Logno = logno++;
+    r.Status = static_cast<int8_t>(s.Status);
+    r.Reserved41 = static_cast<uint8_t>(s.Mark);
+    r.PilotNo = static_cast<uint16_t>(vt::ProfileSettings.CurrentPilot);
+    vt::scpy(r.ACType, sizeof r.ACType, "B738");
+    vt::scpy(r.ACID, sizeof r.ACID, "N738RG");
+    r.Type = 2;
+    r.EngineCount = 2;
+    vt::scpy(r.SRC, sizeof r.SRC, s.From);
+    vt::scpy(r.DST, sizeof r.DST, s.To);
+    vt::scpy(r.Code, sizeof r.Code, s.Code);
+    r.PAX = static_cast<uint16_t>(s.Pax);
+    r.Payload = 170 * s.Pax + 2400;
+    r.Minutes = s.Minutes;
+    r.ETE = s.Minutes;
+    r.LocalOutYear = r.OutYear = 2024;
+    r.LocalOutDay = r.OutDay = static_cast<int16_t>(150 + vt::LogCount);
+    r.LocalOutHour = static_cast<int16_t>(7 + vt::LogCount);
+    r.LocalOutMin = 15;
+    r.LocalInYear = r.InYear = s.Status ? 2024 : 0;
+    r.LocalInDay = r.InDay = r.OutDay;
+    r.LocalInHour = static_cast<int16_t>(r.LocalOutHour + s.Minutes / 60);
+    r.LocalInMin = static_cast<int16_t>(15 + s.Minutes % 60);
+    r.FuelBurn = 40 * s.Minutes;
+    r.MaxG = 12500;
+    r.MinG = 9000;
+  }
+  vt::WriteLogBin(0);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (__argc < 4) {
     MessageBoxA(nullptr,
-                "admin_viewer career|settings|airlines|aircraft|loadmaps|fleet|media|vaexport|vaconfig|import|status <simulator folder> "
+                "admin_viewer career|settings|airlines|aircraft|loadmaps|fleet|flightlog|media|vaexport|vaconfig|import|status <simulator folder> "
                 "<png file>",
                 "Valtorine", MB_OK);
     return 1;
@@ -244,6 +291,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   SetCurrentDirectoryA(__argv[2]);
   vt::LoadCfg();
   vt::ListAirlines();
+  if (std::strcmp(g_mode, "flightlog") == 0) SampleLogbook();
   std::snprintf(vt::SimulatorFound.Caption, sizeof vt::SimulatorFound.Caption, "Valtorine 1.8.3 Administrator - %s",
                 "Demo");
   SetTimer(nullptr, 0, 700, Tick);
