@@ -4,6 +4,8 @@
 // was, the route band's ends, a flight without payload and heavy cargo.
 #include <gtest/gtest.h>
 
+#include "Administrator/Shell/AircraftScan.h"
+#include "WorldData/AircraftConfig.h"
 #include "tests/Admin/EconomicsFixture.h"
 
 namespace {
@@ -113,5 +115,65 @@ TEST_F(EconomicsExportTest, NothingWithoutRoutes) {
   EXPECT_FALSE(vplat::FileExists(CsvPath().c_str()));
 }
 
+
+// A 737 of the airline with its configuration and passenger load map (8 first, 20 business, no
+// premium and 120 economy seats), found by its registration in the aircraft database.
+class EconomicsAircraftTest : public EconomicsExportTest {
+ protected:
+  void SetUp() override {
+    EconomicsExportTest::SetUp();
+    vt::ResetAircraftState();
+    vt::ClearAircraftTables();
+    ASSERT_GE(vplat::FolderCreateAll((root_ + "Valtorine\\Aircraft\\Maps\\PAX").c_str()), 0);
+    ts::WriteFile(root_ + "Valtorine\\Aircraft\\B738.cfg",
+                  "Type=B738\nCruiseSpeed=450\nClimbSpeed=280\nDescentSpeed=300\nClimbFPM=2000\nCruiseAlt=33000\n"
+                  "PAXSeats=148\nAttendants=2\nCopilot=1\nFuelType=Jet\nVolumeClass=Large\nEngines=2\nCruisePPH=5000\n"
+                  "ClimbPPH=7000\nDescentPPH=2000\n");
+    ts::WriteFile(root_ + "Valtorine\\Aircraft\\Maps\\PAX\\B738.cfg",
+                  "Type=B738\nName=Test 737 map\nConfig=Passenger\nPAXSeats=148\nStation=1,1,1400,First\n"
+                  "Load=1,F,8,170,FIRST,1\nStation=2,1,3400,Business\nLoad=2,J,20,170,BUSINESS,1\n"
+                  "Station=3,1,20400,Economy\nLoad=3,Y,120,170,ECONOMY,1\n");
+    vt::ScannedAircraft.Count = 1;
+    vt::scpy(vt::ScannedAircraft.Entry[0].ConfigFile, sizeof vt::ScannedAircraft.Entry[0].ConfigFile,
+             "C:\\Sim\\SimObjects\\Airplanes\\Test 737\\aircraft.cfg");
+    vt::scpy(vt::ScannedAircraft.Entry[0].Type, sizeof vt::ScannedAircraft.Entry[0].Type, "B738");
+    vt::scpy(vt::ScannedAircraft.Entry[0].Registrations, sizeof vt::ScannedAircraft.Entry[0].Registrations,
+             "N123RG\x01");
+  }
+  void TearDown() override {
+    vt::ClearAircraftTables();
+    vt::ResetAircraftState();
+    EconomicsExportTest::TearDown();
+  }
+};
+
+TEST_F(EconomicsAircraftTest, PassengersSplitByTheLoadMapsSeats) {
+  Add(Flight(1, 0, "KSFO", "KLAX", 2, 17000, 100, 60));
+  vt::FlightEconomicsRec f;
+  ASSERT_EQ(vt::ComputeFlightEconomics(0, &f), 2);
+  const vt::ExtendedLogRecord& x = vt::ExtendedLog.Record[0];
+  // S = 148, D = 1480: F = 1000 x 8 / 1480 = 5, J = 1000 x 20 / 1480 = 13, W = 0, Y = 82.
+  EXPECT_EQ((std::vector<int>{x.PaxF, x.PaxJ, x.PaxW, x.PaxY}), (std::vector<int>{5, 13, 0, 82}));
+  // The KSFO-KLAX route: 5 x 520 + 13 x 320 + 82 x 120 (no cargo left after the passengers).
+  EXPECT_DOUBLE_EQ(f.Revenue, 16600);
+  // Captain and copilot at 20 an hour, two attendants at half the copilot's rate, for an hour.
+  EXPECT_DOUBLE_EQ(f.CrewCost, 60);
+  EXPECT_EQ(x.CrewCode, 201);
+}
+
+TEST_F(EconomicsAircraftTest, UnmeasuredFuelIsTheEstimate) {
+  vt::logrec r = Flight(1, 0, "KSFO", "KLAX", 2, 17000, 100, 60);
+  r.FuelBurn = -4000;
+  Add(r);
+  Add(Flight(2, 0, "KLAX", "KSFO", 2, 17000, 100, 60));
+  vt::FlightEconomicsRec f;
+  vt::ComputeFlightEconomics(0, &f);
+  EXPECT_GT(f.FuelBurn, 0);
+  EXPECT_NE(f.FuelBurn, 4000);
+  EXPECT_DOUBLE_EQ(f.FuelCost, f.FuelBurn * 0.5);
+  vt::ResetExtendedLogState();
+  vt::EP(vt::kEconomicsAllStored);
+  EXPECT_NE(ts::ReadFile(CsvPath()).find(",293,60,--,0,4000,"), std::string::npos);  // the logged figure
+}
 
 }  // namespace

@@ -500,6 +500,8 @@ TEST_F(LogEntryDetailsTest, RecalculateOnlyForAStoredClosedRecord) {
 // The stand-in simulator's own calculator service, as the administrator gets it through Panels: the
 // monitor sets the stage as "enum", the details dialog reads it as "number".
 TEST_F(LogEntryDetailsTest, StageFromTheStandInSimulator) {
+  simhost::ResetWorld();
+  simhost::SetLocalClock(2024, 6, 3, 8, 10, 0, -420);  // five minutes after the flight went OUT
   ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
   Logbook({Entry(7, 7, 0)});
   struct Case {
@@ -512,7 +514,7 @@ TEST_F(LogEntryDetailsTest, StageFromTheStandInSimulator) {
     Details([&](WindowHandle d) { line = vdrive::Text(d, 1107); });
     EXPECT_EQ(line, c.Text);
   }
-  simhost::ForgetVar('L', "ORVOSTAGE");
+  simhost::ResetWorld();
 }
 
 }  // namespace
