@@ -411,6 +411,11 @@ void EP(int first) {
     LogMessage("EP() not needed.");
     return;
   }
+  // A logbook that was never read would write an empty table over the airline's.
+  if (LogCount < 0) {
+    LogMessage("EP() not run: the logbook is not loaded.");
+    return;
+  }
   e.ExportBusy = 1;
   e.RowsWritten = 0;
   LogMessage("EP() starts");

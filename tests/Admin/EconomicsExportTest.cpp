@@ -113,6 +113,13 @@ TEST_F(EconomicsExportTest, NothingWithoutRoutes) {
   vt::EP(vt::kEconomicsAllStored);
   EXPECT_TRUE(admintest::Logged("EP() not needed."));
   EXPECT_FALSE(vplat::FileExists(CsvPath().c_str()));
+  // Routes but a logbook never read: the airline's table is left alone.
+  vt::AirlineConfig.RoutesLoaded = 1;
+  vt::ResetLogbookState();
+  ts::WriteFile(CsvPath(), "old table\r\n");
+  vt::EP(vt::kEconomicsAllStored);
+  EXPECT_TRUE(admintest::Logged("EP() not run: the logbook is not loaded."));
+  EXPECT_EQ(ts::ReadFile(CsvPath()), "old table\r\n");
 }
 
 
