@@ -115,8 +115,10 @@ int PressByLabel(const std::string& label) {
     size_t at = row.find(label);
     if (at == std::string::npos || r < 2 || r > 12 || r % 2 != 0) continue;
     size_t end = row.find_last_not_of(' ');
+    // "<..." is a left label and "...>" a right one wherever they stand (a left label alone on its
+    // row also ends it); other texts by their place.
     bool left = label[0] == '<' || (label.back() != '>' && at == 0);
-    bool right = label.back() == '>' || (end != std::string::npos && at + label.size() == end + 1);
+    bool right = label.back() == '>' || (label[0] != '<' && end != std::string::npos && at + label.size() == end + 1);
     if (left == right) continue;
     std::string key = (left ? "L" : "R") + std::to_string(r / 2);
     return PressKeyByName("ACARS", key.c_str()) == 1 ? 1 : 0;

@@ -193,7 +193,7 @@ TEST_F(DemoFlightRun, APauseInCruiseHoldsTheFlightAndItCompletes) {
 // The en-route reports as a pilot sends them from the Flight Menu's COMMS>: the top of climb early
 // in cruise, a position report, the top of descent before the descent; each is a flight event in
 // its order, the position report writes the flight's first confirmed position row, and the flight
-// completes (the landing brings the Flight Menu back).
+// completes.
 TEST_F(DemoFlightRun, TheEnRouteReportsAreSentFromTheCommunicationsPage) {
   if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
   std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
@@ -204,7 +204,8 @@ TEST_F(DemoFlightRun, TheEnRouteReportsAreSentFromTheCommunicationsPage) {
                 "after 400 press <TOP OF CLIMB\n"
                 "after 1500 press <POSITION\n"
                 // "<TOP OF DESCENT" and the cabin service's "START SVC>" share row 4, so the key by name.
-                "after 3000 press L2\n");
+                "after 3000 press L2\n"
+                "after 3200 press <RETURN\n");  // alone on its row
   int status = -1;
   const std::string out = Fly(script, &status);
   ASSERT_EQ(status, 0) << out;
@@ -222,6 +223,45 @@ TEST_F(DemoFlightRun, TheEnRouteReportsAreSentFromTheCommunicationsPage) {
     if (e.path().filename().string().rfind("DR_", 0) == 0) rows += e2e::ReadHostFile(e.path().string());
   EXPECT_NE(rows.find("CONFIRMED,"), std::string::npos) << rows;
   EXPECT_GE(ReadLogbookBack(), 0);
+}
+
+// An emergency declared in cruise from the Flight Menu's EMERGENCY>: page 48 follows the emergency
+// landing; the aircraft stops on the runway at Colorado Springs, the pilot evacuates the cabin and
+// secures it, which closes the flight with its record ("CP", the pilot's declaration) and opens the
+// preflight menu instead of the completion page.
+TEST_F(DemoFlightRun, AnEmergencyDeclaredInCruiseEndsInAnEvacuationAndAClosedRecord) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  const size_t cruise = script.find("cruise 280 22\n");
+  ASSERT_NE(cruise, std::string::npos);
+  script.insert(cruise + 14, "after 300 press EMERGENCY>\nafter 400 press PROCEED>\n");
+  const size_t taxiin = script.find("taxiin COS5");
+  ASSERT_NE(taxiin, std::string::npos);
+  script.replace(taxiin, std::string::npos,
+                 "park\n"
+                 "when \"EVACUATION>\" press EVACUATION>\n"
+                 "when \"CABIN SECURE>\" press CABIN SECURE>\n"
+                 "parked until \"Preflight Menu\" 3600\n");
+  int status = -1;
+  const std::string out = Fly(script, &status);
+  // The day ends on the preflight menu, not on the completion page.
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("did not reach page 30"), std::string::npos) << out;
+  EXPECT_EQ(out.find("flight script stopped"), std::string::npos) << out;
+  const std::vector<std::string> log = RunLog();
+  const int declared = FindLine(log, " CP - Emergency Declared");
+  ASSERT_GE(declared, 0) << out;
+  const int ended = FindLine(log, "WCLABAF(3)", declared);
+  ASSERT_GT(ended, declared);
+  const int landed = FindLine(log, "EL-SL", ended);
+  ASSERT_GT(landed, ended) << out;
+  EXPECT_GT(FindLine(log, "Writelog(0) Location 09", landed), landed);
+  const int index = ReadLogbookBack();
+  ASSERT_GE(index, 0);
+  const vt::logrec& r = vt::Logbook[index];
+  EXPECT_EQ(r.Logno, 181);
+  EXPECT_STREQ(r.Code, "CP");
+  EXPECT_STREQ(r.DST, "KCOS");
 }
 
 }  // namespace
