@@ -25,6 +25,7 @@
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/Readiness.h"
 #include "Monitor/Touchdown.h"
+#include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
@@ -41,8 +42,15 @@ namespace {
 constexpr int kCodeStartFlight = 1;
 constexpr int kCodeOverride = 2;
 constexpr int kCodeRelease = 3;
+constexpr int kCodePushback = 4;
 constexpr int kCodeMute = 8;
 constexpr int kCodeReturn = 9;
+constexpr int kCodeRequestRelease = kLoadCompleteRequestRelease;
+constexpr int kPagePushback = 56;
+// The dispatch reply to a weather-release request lifts the holds (reply kind 6).
+constexpr int kReplyHoldsReleased = 6;
+constexpr int kReleaseDelaySeconds = 25;
+constexpr int kReleaseDelaySpread = 24;
 
 // Pages the flight menu leads to; their pages change the page only until they are built.
 constexpr int kPageReviseBlock = 24;
@@ -74,6 +82,16 @@ int PlannedMinutes() { return CurrentRecord.Rec.ETE; }
 int ActualMinutes() { return FlightOutText[0] ? MinutesSinceOut : 0; }
 
 // ---- page 22 ------------------------------------------------------------------------------------
+int WeatherHoldShown() { return GroundHold[0] != 0 || GroundHold[1] != 0; }
+int ReleaseRequestPending() { return PendingReply.Pending && PendingReply.Kind == kReplyHoldsReleased; }
+
+void RequestWeatherRelease() {
+  if (ReleaseRequestPending()) return;
+  LogFormat("Weather release requested - Hold: %d, Icing: %d", GroundHold[0], GroundHold[1]);
+  PostDelayedReply(0, kReplyHoldsReleased, "WEATHER RELEASE GRANTED", "AT PIC REQUEST",
+                   kReleaseDelaySeconds + RandomBelow(kReleaseDelaySpread), 1);
+}
+
 void DrawLoadComplete() {
   OverrideOffered = 0;
   const int problems = ReadyToFlyCheck(0);
@@ -87,6 +105,16 @@ void DrawLoadComplete() {
     if (OverrideOffered && FaultOverride[1] == 0) {
       AddLskLabel(11, "OVERRIDE>");
       r5 = kCodeOverride;
+    }
+  } else if (WeatherHoldShown()) {
+    Centre(5, "WEATHER HOLD", kColourYellow);
+    Centre(6, WeatherHoldScope(), kColourWhite);
+    AddScreenText(7, kAlignCentre, kFontSmall, WeatherHoldReason(), kColourWhite);
+    if (ReleaseRequestPending()) {
+      AddScreenText(9, kAlignCentre, kFontSmall, "(Release Requested)", kColourWhite);
+    } else {
+      AddLskLabel(11, "REQUEST RELEASE>");
+      r5 = kCodeRequestRelease;
     }
   } else {
     Centre(5, "CLEARED FOR DEPARTURE", kColourGreen);
@@ -107,12 +135,21 @@ void DrawLoadComplete() {
 void LoadCompleteCode(int code) {
   switch (code) {
     case kCodeStartFlight:
-      // The flight starts with the Flight Menu: drawing it takes OUT.
-      SetPage(ReadyToFlyCheck(0) > 0 ? kPageLoadComplete : kPageFlightMenu);
+      // The flight starts with the Flight Menu: drawing it takes OUT. A weather hold keeps it here.
+      SetPage(ReadyToFlyCheck(0) > 0 || WeatherHoldShown() ? kPageLoadComplete : kPageFlightMenu);
       break;
     case kCodeOverride:
       FaultOverride[1] = 1;
       SetPage(kPageLoadComplete);
+      break;
+    case kCodeRequestRelease:
+      if (!WeatherHoldShown()) return;
+      RequestWeatherRelease();
+      SetPage(kPageLoadComplete);
+      break;
+    case kCodePushback:
+      // The pushback page belongs to the ground services.
+      SetPage(kPagePushback);
       break;
     case kCodeRelease: {
       const int written = WriteRelease(AirlineCode, kReleaseFinal, "22", CurrentFlight.Leg, 0);
@@ -355,6 +392,28 @@ void BlockTimeText(char* out, int size, const char* format, int planned, int act
   const int left = planned - actual;
   const int magnitude = left < 0 ? -left : left;
   std::snprintf(out, static_cast<size_t>(size), format, magnitude / 60, magnitude % 60, left < 0 ? "-" : "");
+}
+
+const char* WeatherHoldScope() {
+  if (GroundHold[0] < 0) return "(Destination below minimums)";
+  if (GroundHold[0] > 0) return "(Departure below minimums)";
+  return "(Icing conditions)";
+}
+
+const char* WeatherHoldReason() {
+  const int code = GroundHold[0] < 0 ? -GroundHold[0] : GroundHold[0];
+  switch (code) {
+    case kHoldVisibility: return "Low visibility";
+    case kHoldCeiling: return "Low ceiling";
+    case kHoldContamination: return "Runway contamination";
+    case kHoldWindLimit: return "Wind at the landing limit";
+    case kHoldGale: return "Gale force winds";
+    case kHoldStorm: return "Storm force winds";
+    case kHoldCyclone: return "Hurricane force winds";
+    case 0: break;
+    default: return "Weather hazard";
+  }
+  return GroundHold[1] == kHoldIcing ? "Airframe icing: de-ice" : "";
 }
 
 const char* PhaseText() {

@@ -16,6 +16,11 @@ constexpr int kPageProgress = 26;
 int BlockTimeColour(int planned, int actual);
 // "Block Time %d:%02d%s" of page 23 for the remaining planned minutes ("-" behind an overrun).
 void BlockTimeText(char* out, int size, const char* format, int planned, int actual);
+// Page 22's code of REQUEST RELEASE> (asks dispatch to lift a weather hold); the VCOM's F3 there.
+constexpr int kLoadCompleteRequestRelease = 12;
+// Page 22's weather-hold lines: whose minimums hold the flight and why (GroundHold).
+const char* WeatherHoldScope();
+const char* WeatherHoldReason();
 // The phase text of page 23 for the flight stage (and the air phase at stage 3).
 const char* PhaseText();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Device/InFlightPages.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
@@ -60,8 +61,17 @@ void Redraw(int page) {
 // ---- 75 -------------------------------------------------------------------------------------------
 
 void DrawCockpit() {
+  // The cockpit view is the first screen; the unattended flight the second.
+  if (SubPage != kCockpitUnattendedScreen) {
+    SubPage = kCockpitViewScreen;
+    DrawCockpitView();
+    return;
+  }
   const UnattendedStateRec& u = UnattendedState;
-  Finish(kPageCockpit, "Unattended Flight");
+  WritePageHeader(kCockpitUnattendedScreen + 1, 2, "Unattended Flight", kPageCockpit);
+  AddLskLabel(6, "<RETURN");
+  BindPageKeys(101, 102, 0, 1);
+  PageLive = 1;
   Line(1, u.IbbArmed ? "STATUS: ARMED" : "STATUS: DISARMED", u.IbbArmed ? kColourGreen : kColourGrey);
   char reasons[64], text[kScreenTextSize];
   IbbReasonText(u.IbbArmed ? u.IbbReasons : 0, reasons, sizeof reasons);
@@ -81,6 +91,10 @@ void DrawCockpit() {
 void CockpitCode(int code) {
   UnattendedStateRec& u = UnattendedState;
   switch (code) {
+    case 101:
+    case 102:
+      SubPage = SubPage == kCockpitUnattendedScreen ? kCockpitViewScreen : kCockpitUnattendedScreen;
+      break;
     case 1:
       ArmIbb();
       LogMessage("IBB armed");

@@ -6,6 +6,7 @@
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
 #include "Device/FlightPages.h"
+#include "Device/InFlightPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/NoticePages.h"
 #include "Device/PageModel.h"
@@ -13,6 +14,7 @@
 #include "Device/RecordPages.h"
 #include "Device/PendingDevice.h"
 #include "Device/SelectionPages.h"
+#include "Device/SetUpPages.h"
 #include "Device/StartUpPages.h"
 #include "Device/StatisticsPages.h"
 #include "Device/WeatherPages.h"
@@ -35,6 +37,8 @@ void ProcessPageCode(int page, int code) {
   if (ArrivalPageCode(page, code)) return;
   if (CommunicationsPageCode(page, code)) return;
   if (EmergencyPageCode(page, code)) return;
+  if (SetUpPageCode(page, code)) return;
+  if (InFlightPageCode(page, code)) return;
   ProcessOtherPageCode(page, code);
 }
 
@@ -52,6 +56,8 @@ void DrawPageCase(int page) {
   if (DrawArrivalPage(page)) return;
   if (DrawCommunicationsPages(page)) return;
   if (DrawEmergencyPages(page)) return;
+  if (DrawSetUpPage(page)) return;
+  if (DrawInFlightPage(page)) return;
   DrawOtherPageCase(page);
 }
 

@@ -15,6 +15,8 @@
 #include "Device/ScreenTable.h"
 #include "Device/SelectionPages.h"
 #include "Device/RecordPages.h"
+#include "Device/SetUpPages.h"
+#include "Device/InFlightPages.h"
 #include "Device/StatisticsPages.h"
 #include "Device/WeatherPages.h"
 #include "Documents/Kneeboard.h"
@@ -315,6 +317,8 @@ void ResetDeviceState() {
   ResetWeatherPagesState();
   ResetCommunicationsState();
   ResetEmergencyState();
+  ResetSetUpPagesState();
+  ResetInFlightPagesState();
   ResetPendingDeviceState();
   ResetHeaderValuesState();
 }

@@ -5,6 +5,7 @@
 
 #include "Cabin/PendingCabin.h"
 #include "Cabin/SoundOutput.h"
+#include "Device/InFlightPages.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Foundation/DateTime.h"
@@ -123,6 +124,7 @@ void UnattendedPause() {
     if (CurrentPage != kUnattendedPage) {
       u.IbbReturnPage = CurrentPage;
       SetPage(kUnattendedPage);
+      SubPage = kCockpitUnattendedScreen;  // the reasons of the pause
       DrawVcduPage();
     }
   }

@@ -409,6 +409,8 @@ void SeedDefaultAircraft() {
       {"STRUCTURAL DEICE SWITCH", "bool", 0},
       {"PITOT HEAT", "bool", 0},
       {"ENG ANTI ICE:1", "bool", 0},
+      {"GENERAL ENG ANTI ICE POSITION:1", "bool", 0},
+      {"PROP DEICE SWITCH", "bool", 0},
       {"ENG ANTI ICE:2", "bool", 0},
       {"ENG ANTI ICE:3", "bool", 0},
       {"ENG ANTI ICE:4", "bool", 0},
@@ -798,6 +800,16 @@ void ApplyEvent(const KeyEventRecord& e) {
     SetSimulationRate(g_rate / 2);
   } else if (std::strcmp(n, "BEACON_LIGHTS_TOGGLE") == 0 || std::strcmp(n, "TOGGLE_BEACON_LIGHTS") == 0) {
     Toggle("LIGHT BEACON");
+  } else if (std::strcmp(n, "TOGGLE_NAV_LIGHTS") == 0) {
+    Toggle("LIGHT NAV");
+  } else if (std::strcmp(n, "LANDING_LIGHTS_TOGGLE") == 0) {
+    Toggle("LIGHT LANDING");
+  } else if (std::strcmp(n, "ANTI_ICE_TOGGLE_ENG1") == 0) {
+    Toggle("GENERAL ENG ANTI ICE POSITION:1");
+  } else if (std::strcmp(n, "TOGGLE_STRUCTURAL_DEICE") == 0) {
+    Toggle("STRUCTURAL DEICE SWITCH");
+  } else if (std::strcmp(n, "TOGGLE_PROPELLER_DEICE") == 0) {
+    Toggle("PROP DEICE SWITCH");
   } else if (std::strcmp(n, "TOGGLE_MASTER_BATTERY") == 0) {
     Toggle("ELECTRICAL MASTER BATTERY");
   } else if (std::strcmp(n, "TOGGLE_AVIONICS_MASTER") == 0) {

@@ -7,6 +7,7 @@
 
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
+#include "Device/SetUpPages.h"
 #include "Device/StatisticsPages.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
@@ -27,7 +28,7 @@
 namespace vt {
 
 int VcomAdjustedBlockMinutes = 0;
-int VcomPaxCount = 0;
+int& VcomPaxCount = SetUpPages.PaxCount;
 
 int AdjustedBlockTime(int distance, int groundMinutes, int altitude, int wind, int plannedMinutes) {
   const int climbRate = AircraftConfig.CLIMBFPM;
@@ -284,13 +285,7 @@ void DrawPaxCount(int page) {
 
 }  // namespace
 
-int VcomPaxStep(int code) {
-  static const int kSteps[] = {10, 1, -10, -1, 100, -100};
-  if (code < 1 || code > 6) return 0;
-  VcomPaxCount += kSteps[code - 1];
-  if (VcomPaxCount < 0) VcomPaxCount = 0;
-  return 1;
-}
+int VcomPaxStep(int code) { return PaxCountStep(code); }
 
 int DrawVcomDispatchPage(int page) {
   switch (page) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Device/FlightPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageCases.h"
 #include "Device/PageModel.h"
@@ -112,6 +113,8 @@ void DrawVcomCatalogue(int page) {
   if (DrawVcomStartPage(page)) return;
   if (DrawVcomDispatchPage(page)) return;
   if (DrawVcomRecordPage(page)) return;
+  if (DrawVcomSetUpPage(page)) return;
+  if (DrawVcomInFlightPage(page)) return;
   DrawVcomLoadingPage(page);
 }
 
@@ -162,10 +165,8 @@ int VcomPageCode(int page, int* code) {
     DrawVcomPage();
     return 1;
   }
-  if ((page == 57 || page == 65) && VcomPaxStep(*code)) {
-    DrawVcomPage();
-    return 1;
-  }
+  // Page 22's F3 asks for the weather release (the VCDU's REQUEST RELEASE>).
+  if (page == kPageLoadComplete && *code == 3) *code = kLoadCompleteRequestRelease;
   if (page == kPageSelectAirport && *code >= 1 && *code <= VcomAirportKeyCount) {
     *code = kSelectAirportFirstCode + *code - 1;
   }

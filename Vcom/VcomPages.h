@@ -15,8 +15,8 @@ int VcomPilotCount();
 
 // The flight review's adjusted block time (minutes), set by AdjustedBlockTime.
 extern int VcomAdjustedBlockMinutes;
-// The pilot's passenger count of pages 57 and 65 (0: generate).
-extern int VcomPaxCount;
+// The pilot's passenger count of pages 57 and 65 (0: generate): the shared pages' count.
+extern int& VcomPaxCount;
 // Set by the pages that halt loading (the aborted load); the command processor reads it.
 extern int VcomLoadHalt;
 
@@ -24,8 +24,8 @@ extern int VcomLoadHalt;
 // component, plus the ground minutes and 1; every division truncates. The planned minutes when the
 // climb rate or a speed plus wind is below 1. Stores the result in VcomAdjustedBlockMinutes.
 int AdjustedBlockTime(int distance, int groundMinutes, int altitude, int wind, int plannedMinutes);
-// Pages 57 and 65: F1 +10, F2 +1, F3 -10, F4 -1, F5 +100, F6 -100 (never below 0). 1 when the code
-// is one of them.
+// Pages 57 and 65: F1 +10, F2 +1, F3 -10, F4 -1, F5 +100, F6 -100 (never below 0), as the shared
+// case steps them (PaxCountStep). 1 when the code is one of them.
 int VcomPaxStep(int code);
 
 // Each group draws its pages; 1 when the page is one of the group's.
@@ -33,6 +33,8 @@ int DrawVcomStartPage(int page);
 int DrawVcomDispatchPage(int page);
 int DrawVcomLoadingPage(int page);
 int DrawVcomRecordPage(int page);  // 18, 19, 40 and the weather pages 37, 38, 43, 44, 71
+int DrawVcomSetUpPage(int page);     // 22, 31, 41, 64
+int DrawVcomInFlightPage(int page);  // 52, 59, 60, 66
 
 void ResetVcomPagesState();
 

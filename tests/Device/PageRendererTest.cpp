@@ -47,15 +47,17 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenDirty, 1) << page;
   }
   EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
+  for (int page : {70, 74}) {
+    OnPage(page);
+    vt::DrawVcduPage();
+    EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
+  }
   // The last page id in range goes to the page cases too (77 has its own).
-  OnPage(69);
-  vt::DrawVcduPage();
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 69);
   OnPage(77);
   vt::BeginScreen(7);
   vt::DrawVcduPage();
   EXPECT_EQ(vt::ScreenTable.Page, 77);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 69);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 74);
   // The start-up pages have their own cases, the logbook notice -3 among them.
   for (int page : {-3, 0, 46, 67}) {
     OnPage(page);
@@ -64,7 +66,7 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenTable.Page, page);
     EXPECT_GT(vt::ScreenTable.Count, 0) << page;
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 69);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 74);
 }
 
 TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {
