@@ -13,6 +13,7 @@
 #include "Device/SetUpPages.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
+#include "Foundation/Identity.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
@@ -122,8 +123,9 @@ void DrawInformation() {
 
   AddLskLabel(5, "<MANIFEST");
   AddLskLabel(11, "SYSTEMS>");
+  AddLskLabel(12, "RESTRICT>");
   AddLskLabel(6, "<RETURN");
-  BindLineSelectKeys(0, 0, 0, 0, 1, kCodeReturn, 0, 0, 0, 0, 2, 0);
+  BindLineSelectKeys(0, 0, 0, 0, 1, kCodeReturn, 0, 0, 0, 0, 2, 3);
   BindPageKeys(0, 0, 0, 1);
   PageLive = 1;
 }
@@ -141,6 +143,11 @@ void InformationCode(int code) {
       break;
     case 2:
       Redraw(kPageSystemsData);
+      break;
+    case 3:
+      // The VCOM has no restrictions page.
+      if (CurrentDeliverable == Deliverable::Vcom) return;
+      Redraw(kPageRestrictions);
       break;
     case kCodeReturn: {
       const int back = InformationReturn();
@@ -389,8 +396,7 @@ void RestrictionsCode(int code) {
       SubPage = SubPage > 0 ? SubPage - 1 : 0;
       break;
     case kCodeReturn:
-      SetPage(ReturnPages.Stat != kNoReturnPage && ReturnPages.Stat != kPageRestrictions ? ReturnPages.Stat
-                                                                                         : kPageFlightMenu);
+      SetPage(kPageInformation);
       break;
     default:
       return;
@@ -422,7 +428,8 @@ void MeasureInformation(InformationFigures* f) {
     f->Heading = WaypointWatch.Bearing;
     f->Distance = WaypointWatch.Distance;
   } else {
-    const int n = NearestAirport();
+    int n = NearestAirportFrom(FlightSensors.latitude, FlightSensors.longitude);
+    if (n < 0) n = NearestAirport();
     if (n >= 0 && n < AirportTable.Count) {
       scpy(f->Place, sizeof f->Place, AirportTable.Icao[n]);
       f->Distance = DistanceAndBearing(FlightSensors.latitude, FlightSensors.longitude, AirportTable.Lat[n],
@@ -472,7 +479,7 @@ const char* ExerciseTitle(int exercise) { return kExerciseTexts[ValidExercise(ex
 
 int TestSignalState(int signal) {
   if (signal < 0 || signal >= kTestSignals) return 0;
-  return AvarInt(kTestSignalTable[signal].variable) != 0 ? 1 : 0;
+  return AvarReal(kTestSignalTable[signal].variable) != 0.0 ? 1 : 0;
 }
 
 int ToggleTestSignal(int signal) {

@@ -39,6 +39,9 @@ class Pages : public fwtest::FlightWatchFixture {
 TEST_F(Pages, TheUnattendedFlightIsArmedAndDisarmedOnPage75WithItsEnteredAltitude) {
   FlyingAt(4);
   Show(vt::kPageCockpit);
+  // The cockpit view comes first; the unattended flight is its second screen.
+  EXPECT_TRUE(Shows("UNATTENDED>"));
+  Key(101);
   EXPECT_TRUE(Shows("STATUS: DISARMED"));
   EXPECT_TRUE(Shows("REASONS: NONE"));
   Key(1);
