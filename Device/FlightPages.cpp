@@ -11,6 +11,8 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Device/SelectionPages.h"
+#include "Device/SetUpPages.h"
 #include "Documents/Kneeboard.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
@@ -52,7 +54,7 @@ constexpr int kReplyHoldsReleased = 6;
 constexpr int kReleaseDelaySeconds = 25;
 constexpr int kReleaseDelaySpread = 24;
 
-// Pages the flight menu leads to; their pages change the page only until they are built.
+// Pages the flight menu leads to (the request pages are built by their own files).
 constexpr int kPageReviseBlock = 24;
 constexpr int kPageDivert = 25;
 constexpr int kPageCancelFlight = 28;
@@ -108,7 +110,7 @@ void DrawLoadComplete() {
     }
   } else if (WeatherHoldShown()) {
     Centre(5, "WEATHER HOLD", kColourYellow);
-    Centre(6, WeatherHoldScope(), kColourWhite);
+    AddScreenText(6, kAlignCentre, kFontSmall, WeatherHoldScope(), kColourWhite);
     AddScreenText(7, kAlignCentre, kFontSmall, WeatherHoldReason(), kColourWhite);
     if (ReleaseRequestPending()) {
       AddScreenText(9, kAlignCentre, kFontSmall, "(Release Requested)", kColourWhite);
@@ -278,6 +280,15 @@ void DrawFlightMenu() {
   ScreenDirty = 1;
 }
 
+// The airport entry sets the alternate and comes back to the Flight Menu.
+void OpenAlternateEntry() {
+  SelectionPages.SelectMode = kEntryAlternate;
+  SelectionPages.SelectReturn = kPageFlightMenu;
+  SelectionPages.SelectNext = kPageFlightMenu;
+  SetUpPages.EntryStatus[0] = 0;
+  SetPage(kPageAlternate);
+}
+
 void FlightMenuCode(int code) {
   switch (code) {
     case 1:
@@ -287,7 +298,7 @@ void FlightMenuCode(int code) {
     case 2:
       if (FlightStage >= 5 && GatesRequired()) SetPage(kPageParking);
       else if (AlternateSet()) SetPage(kPageDivert);
-      else SetPage(kPageAlternate);
+      else OpenAlternateEntry();
       break;
     case 3:
       SetPage(kPageProgress);

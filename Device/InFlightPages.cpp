@@ -168,7 +168,7 @@ void DrawSystemsData() {
   char text[kScreenTextSize];
   for (int i = 0; i < kSystemsSignals; ++i) {
     std::snprintf(text, sizeof text, "%-9s %5d %s", rows[i].Label, rows[i].Value, rows[i].Source);
-    Small(2 + i, kAlignLeft, text, kColourGreen);
+    Small(i < 8 ? 2 + i : 11, kAlignLeft, text, kColourGreen);  // row 10 holds the keys' labels
   }
   AddLskLabel(5, "<SIGNALS");
   AddLskLabel(11, "BELTS>");

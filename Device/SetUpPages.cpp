@@ -256,7 +256,7 @@ void DrawReviseFlight() {
                       AircraftConfig.EMPTYWEIGHT + f.Payload + f.Fuel > AircraftConfig.MAXGROSSWEIGHT);
   Small(7, kAlignLeft, text, heavy ? kColourRed : kColourGreen);
   DescribeFlight(text, sizeof text);
-  Small(8, kAlignLeft, text, kColourGreen);
+  Small(9, kAlignLeft, text, kColourGreen);  // row 8 holds the keys' labels
   AddLskLabel(4, "<BLOCK TIME");
   AddLskLabel(5, "<ALTERNATE");
   AddLskLabel(6, "<RETURN");
@@ -529,7 +529,7 @@ void DrawPaxCount(int page) {
   Small(3, kAlignCentre, text, kColourGreen);
   std::snprintf(text, sizeof text, "PAX: %d", S().PaxCount);
   Centre(5, text, kColourWhite);
-  Small(6, kAlignCentre, "(leave zero to generate)", kColourGreen);
+  Small(7, kAlignCentre, "(leave zero to generate)", kColourGreen);
   AddLskLabel(1, "<+10");
   AddLskLabel(2, "<+1");
   AddLskLabel(3, "<-10");
@@ -665,7 +665,9 @@ void ReconcileCode(int code) {
     case 2:
       if (agree) return;
       // The manifest is right: the aircraft is loaded to it at once.
-      Loader(1, 1, 1, kPageReconcile, 0);
+      LoadingState.RequestedFuel = CurrentFlight.Fuel;
+      LoadingState.RequestedCargo = CurrentFlight.Payload;
+      Loader(1, 1, 1, kPageReconcile, -1);
       MeasureLoadProgress();
       LogFormat("Load reconciled to the manifest: payload %d, fuel %d", CurrentFlight.Payload, CurrentFlight.Fuel);
       SetPage(kPageReconcile);
@@ -722,11 +724,13 @@ void DrawLoadSummary() {
     }
     if (stations == 0) Centre(5, "No payload stations", kColourWhite);
   } else {
-    Fuel(value, sizeof value, LoadedFuelWeight);
+    const int density = FuelDensityTenths();
+    int total = 0;
+    for (int i = 0; i < tankCount; ++i) total += FuelTankTable.Tank[tanks[i]].Quantity * density / 10;
+    Fuel(value, sizeof value, total);
     Fuel(plan, sizeof plan, CurrentFlight.Fuel);
     std::snprintf(text, sizeof text, "Fuel %s of %s", value, plan);
     Small(2, kAlignCentre, text, kColourGreen);
-    const int density = FuelDensityTenths();
     for (int i = 0; i < tankCount && i < 9; ++i) {
       const FuelTank& t = FuelTankTable.Tank[tanks[i]];
       Fuel(value, sizeof value, t.Quantity * density / 10);
@@ -752,6 +756,7 @@ void LoadSummaryCode(int code) {
       break;
     case 9:
       SetPage(ReturnPages.Stat != kNoReturnPage ? ReturnPages.Stat : S().SummaryReturn);
+      ReturnPages.Stat = kNoReturnPage;
       break;
     default:
       return;

@@ -68,6 +68,9 @@ class InFlightPagesTest : public DeviceTest {
   }
   void TearDown() override {
     ::ImportTable.panels.pointer = nullptr;
+    vt::SimulatorKind = vt::SimulatorKindRec{};
+    vt::FlightMarks = vt::FlightMarksRec{};
+    vt::DelayEvidenceState = vt::DelayEvidenceRec{};
     vt::ResetAirportState();
     vt::ResetCheckRideState();
     DeviceTest::TearDown();

@@ -42,6 +42,7 @@ class SetUpPagesTest : public DeviceTest {
     vt::ManifestTable = vt::ManifestTableRec{};
   }
   void TearDown() override {
+    vt::AircraftConfig = vt::AircraftConfigRec{};
     vt::ResetWeatherHoldsState();
     vt::ResetAirportState();
     vt::ResetLogbookOpsState();

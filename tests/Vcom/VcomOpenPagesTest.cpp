@@ -32,6 +32,9 @@ class VcomOpenPages : public VcomTest {
   }
   void TearDown() override {
     vt::ResetWeatherHoldsState();
+    vt::SimulatorKind = vt::SimulatorKindRec{};
+    vt::FlightMarks = vt::FlightMarksRec{};
+    vt::AirlineConfig.STRICTMODE = 1;
     VcomTest::TearDown();
   }
   static void Manifest(int lines) {
