@@ -141,7 +141,10 @@ void LoadCompleteCode(int code) {
       SetPage(ReadyToFlyCheck(0) > 0 || WeatherHoldShown() ? kPageLoadComplete : kPageFlightMenu);
       break;
     case kCodeOverride:
+      // The departure's override is used, and the faults that may be overridden no longer hold the
+      // flight (the fly check drops them with the first flag).
       FaultOverride[1] = 1;
+      FaultOverride[0] = 1;
       SetPage(kPageLoadComplete);
       break;
     case kCodeRequestRelease:

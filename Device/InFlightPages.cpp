@@ -374,7 +374,7 @@ void DrawRestrictions() {
   const int screens = RestrictionCount > kRestrictionsPerScreen
                           ? (RestrictionCount + kRestrictionsPerScreen - 1) / kRestrictionsPerScreen
                           : 1;
-  if (SubPage < 0 || SubPage >= screens) SubPage = 0;
+  SubPage = FirstIfOutside(SubPage, screens);
   WritePageHeader(SubPage + 1, screens, "Restrictions", kPageRestrictions);
   for (int i = 0; i < kRestrictionsPerScreen; ++i) {
     const int n = SubPage * kRestrictionsPerScreen + i;

@@ -53,8 +53,6 @@ constexpr int kMaxPax = 9999;
 
 SetUpPagesRec& S() { return SetUpPages; }
 
-// The entry a page shows of a list of `count`: the index inside the list, else the first.
-int InList(int index, int count) { return index >= 0 && index < count ? index : 0; }
 // The screens a list of `count` entries fills at `perScreen` a screen (at least one).
 int Screens(int count, int perScreen) { return count > perScreen ? (count + perScreen - 1) / perScreen : 1; }
 
@@ -105,7 +103,7 @@ void PairInt(int row, const char* label, int value) {
 
 void DrawAircraftInfo() {
   const AircraftConfigRec& a = AircraftConfig;
-  SubPage = InList(SubPage, 2);
+  SubPage = FirstIfOutside(SubPage, 2);
   WritePageHeader(SubPage + 1, 2, "Aircraft", kPageAircraftInfo);
   Centre(2, a.TYPE[0] ? a.TYPE : "Unknown Aircraft", kColourWhite);
   char value[24];
@@ -166,7 +164,7 @@ void DrawManifest() {
   const ManifestLeg& leg = ManifestTable.Leg[LegIndex()];
   const int lines = leg.LineCount < 0 ? 0 : leg.LineCount > kManifestLines ? kManifestLines : leg.LineCount;
   const int screens = Screens(lines, kManifestLinesPerScreen);
-  SubPage = InList(SubPage, screens);
+  SubPage = FirstIfOutside(SubPage, screens);
   WritePageHeader(SubPage + 1, screens, "Manifest", kPageManifestReview);
   if (lines == 0) {
     Centre(6, "Manifest not available", kColourWhite);
@@ -231,7 +229,7 @@ void StoreLegOnce() {
 void DrawReviseFlight() {
   StoreLegOnce();
   const CurrentFlightRec& f = CurrentFlight;
-  SubPage = InList(SubPage, 1);
+  SubPage = FirstIfOutside(SubPage, 1);
   WritePageHeader(1, 1, "Revise Flight", kPageReviseFlight);
   char text[kScreenTextSize], value[24], fuel[24];
   std::snprintf(text, sizeof text, "Flight: %d", f.FlightNo);
@@ -704,7 +702,7 @@ void DrawLoadSummary() {
   const int tankCount = TankRows(tanks, kTankCount);
   const int stationScreens = Screens(stations, kLoadSummaryRows);
   const int screens = stationScreens + 1;  // the fuel screen last
-  SubPage = InList(SubPage, screens);
+  SubPage = FirstIfOutside(SubPage, screens);
   WritePageHeader(SubPage + 1, screens, "Load Summary", kPageLoadSummary);
   char text[kScreenTextSize], value[24], plan[24];
   if (SubPage < stationScreens) {

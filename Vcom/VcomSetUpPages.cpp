@@ -105,7 +105,7 @@ void DrawManifest() {
     return;
   }
   const int screens = (lines + kManifestLinesPerScreen - 1) / kManifestLinesPerScreen;
-  if (SubPage < 0 || SubPage >= screens) SubPage = 0;
+  SubPage = FirstIfOutside(SubPage, screens);
   for (int i = 0; i < kManifestLinesPerScreen; ++i) {
     const int n = SubPage * kManifestLinesPerScreen + i;
     if (n >= lines) break;

@@ -119,3 +119,32 @@ TEST_F(SetUpPages, TheSignalKeysToggleTheWorldsSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fault that may be overridden holds the departure: page 22 lists it with OVERRIDE>, which lets
+// the flight depart and is then no longer offered; a fault that grounds the aircraft stays.
+TEST_F(SetUpPages, ADepartureFaultIsOverriddenOnLoadComplete) {
+  vt::AirlineConfig.STRICTMODE = 0;
+  simhost::SetVar('A', "PARTIAL PANEL COMPASS", "enum", 1);
+  Show(22);
+  EXPECT_TRUE(Shows("Not Cleared for Departure"));
+  EXPECT_TRUE(Shows("- Magnetic Compass INOP *"));
+  EXPECT_TRUE(Shows("OVERRIDE>"));
+  EXPECT_EQ(vt::PageKeyCodes.Lsk[10], 2);
+  vt::ProcessAcarsKey(2);
+  EXPECT_EQ(vt::FaultOverride[1], 1);
+  EXPECT_FALSE(Shows("- Magnetic Compass INOP *"));
+  EXPECT_TRUE(Shows("CLEARED FOR DEPARTURE"));
+  EXPECT_TRUE(Shows("START FLIGHT>"));
+  // A grounding fault is not offered for override.
+  simhost::SetVar('A', "PARTIAL PANEL NAV", "enum", 1);
+  vt::FaultOverride[0] = vt::FaultOverride[1] = 0;
+  Show(22);
+  EXPECT_TRUE(Shows("- NAV1 INOP"));
+  vt::FaultOverride[1] = 1;
+  Show(22);
+  EXPECT_FALSE(Shows("OVERRIDE>"));
+}
+
+}  // namespace
