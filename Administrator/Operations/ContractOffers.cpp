@@ -172,20 +172,15 @@ int FindContract() { return FindBookedContract(nullptr, 0); }
 int ContractStageToFly(int contract) {
   const int last = GetLastContractStage(contract);
   if (last < 1) return kStageAllMet;
-  int met = 0;
   for (int stage = 1; stage <= last; ++stage) {
     const int result = ProcessContractFile(contract, stage);
     if (result < 0) return result;
     int pax = 0, payload = 0;
     CarriedSoFar(contract, stage, &pax, &payload);
-    if (pax >= ContractStage.Pax && payload >= ContractStage.Cargo) {
-      ++met;
-    } else {
-      // The lowest stage not yet met is flown next, even when a later one is met already.
-      return stage;
-    }
+    // The lowest stage not yet met is flown next, even when a later one is met already.
+    if (pax < ContractStage.Pax || payload < ContractStage.Cargo) return stage;
   }
-  return met == last ? kStageAllMet : 1 + met;
+  return kStageAllMet;
 }
 
 intptr_t VT_WINDOW_CALL ContractOfferDlgProc(vplat::WindowHandle dialog, uint32_t message, uintptr_t wParam,
