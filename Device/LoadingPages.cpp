@@ -16,6 +16,7 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Device/SetUpPages.h"
 #include "Documents/Kneeboard.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
@@ -453,7 +454,10 @@ void LoadProgressCode(int code) {
       }
       break;
     case 2:
+      // The revision starts from the flight's count and comes back here.
       CapJumpseatPax();
+      SetUpPages.PaxCount = CurrentFlight.Passengers;
+      SetUpPages.PaxReturn = kPageLoadProgress;
       SetPage(kPageRevisePax);
       break;
     case 3:

@@ -250,4 +250,19 @@ TEST_F(SetUpPagesTest, AWeatherHoldIsShownWithItsReasonAndReleasedByRequest) {
   EXPECT_TRUE(Shows("CLEARED FOR DEPARTURE"));
 }
 
+// Revising the passenger count while loading starts from the flight's count, and <RETURN goes back
+// to the load.
+TEST_F(SetUpPagesTest, TheRevisedPaxCountStartsFromTheFlightsCount) {
+  vt::SetUpPages.PaxCount = 0;
+  OnPage(vt::kPageLoadProgress, 2);
+  vt::ProcessPageCode(vt::kPageLoadProgress, 2);
+  ASSERT_EQ(vt::CurrentPage, vt::kPageRevisePaxCount);
+  EXPECT_EQ(vt::SetUpPages.PaxCount, 60);
+  EXPECT_TRUE(Shows("PAX: 60"));
+  Press(2);
+  EXPECT_TRUE(Shows("PAX: 61"));
+  Press(9);
+  EXPECT_EQ(vt::CurrentPage, vt::kPageLoadProgress);
+}
+
 }  // namespace
