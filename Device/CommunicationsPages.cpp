@@ -626,11 +626,6 @@ void DrawCruiseAltitude() {
   ScreenDirty = 1;
 }
 
-void ClearScratchpad() {
-  Scratchpad.Text[0] = 0;
-  Scratchpad.Length = 0;
-}
-
 void CruiseAltitudeCode(int code) {
   const int back = CommsState.ReturnPage > 0 ? CommsState.ReturnPage : kPageRequest;
   switch (code) {
@@ -645,7 +640,7 @@ void CruiseAltitudeCode(int code) {
         break;
       }
       CommsState.TypedAltitude = value;
-      ClearScratchpad();
+      EmptyScratchpad();
       SetExecPending(1);
       SetPage(kPageCruiseAltitude);
       break;

@@ -348,11 +348,6 @@ void DrawDivert() {
   ScreenDirty = 1;
 }
 
-void ClearScratchpad() {
-  Scratchpad.Text[0] = 0;
-  Scratchpad.Length = 0;
-}
-
 // The alternate's transition altitude, airport index and stands, ready for the diversion.
 void PrepareAlternate() {
   const int index = FindAirport(CurrentFlight.Alt);
@@ -380,7 +375,7 @@ void AirportCode() {
     return;
   }
   Keep(EmergencyState.TypedAirport, sizeof EmergencyState.TypedAirport, Scratchpad.Text);
-  ClearScratchpad();
+  EmptyScratchpad();
   SetExecPending(1);
 }
 

@@ -80,6 +80,11 @@ void EnableFunctionKeys(const int (&flags)[kFunctionFlags]) {
 
 void SetExecPending(int on) { ExecPending = on; }
 
+void EmptyScratchpad() {
+  Scratchpad.Text[0] = 0;
+  Scratchpad.Length = 0;
+}
+
 int PushScratchpadMessage(const char* text) {
   if (ScratchpadMessages.Count < 0) ScratchpadMessages.Count = 0;
   if (ScratchpadMessages.Count >= kScratchpadMessages) return ScratchpadMessages.Count;

@@ -89,6 +89,8 @@ void BindPageKeys(int next, int prev, int exec, int permission);
 // Each of the eleven values: 0 clears its flag, 1 sets it, any other value leaves it.
 void EnableFunctionKeys(const int (&flags)[kFunctionFlags]);
 void SetExecPending(int on);
+// Empties the scratchpad (a page that took its entry).
+void EmptyScratchpad();
 // Stacks a status text (cut to 63 characters) while fewer than 128 are stacked; marks the screen.
 // Returns the count (unchanged when the stack is full).
 int PushScratchpadMessage(const char* text);

@@ -32,77 +32,32 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"
-#include "tests/Device/DeviceFixture.h"
+#include "tests/Device/FlightLegFixture.h"
 
 namespace {
 
-class CommunicationsPagesTest : public DeviceTest {
+class CommunicationsPagesTest : public FlightLegTest {
  protected:
   void SetUp() override {
-    DeviceTest::SetUp();
+    FlightLegTest::SetUp();
     vt::ResetAirPhasesState();
-    vt::ResetFailureState();
     vt::ResetFlightLimitsState();
     vt::ResetInFlightEffectsState();
-    vt::ResetTouchdownState();
     vt::ResetUnattendedState();
     vt::ResetRunwayConditionState();
     vt::ResetPositionLogState();
-    vt::ResetScheduleState();
-    vt::FaultList = vt::FaultListRec{};
     vt::ATC250 = 0;
-    vt::SetDeliverable(vt::Deliverable::Vcdub);
-    // Flight 181 Denver to Colorado Springs, in cruise at FL250 half-way.
-    vt::CurrentFlight.FlightNo = 181;
-    std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KDEN");
-    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KCOS");
-    std::snprintf(vt::CurrentFlight.Alt, sizeof vt::CurrentFlight.Alt, "KPUB");
-    Place(0, "KDEN", 39.8617, -104.6731, 5434);
-    Place(1, "KCOS", 38.8058, -104.7008, 6187);
-    Place(2, "KPUB", 38.2891, -104.4966, 4726);
-    vt::AirportTable.Count = 3;
+    // In cruise at FL250, 20 minutes after OUT.
     std::snprintf(vt::FlightOutText, sizeof vt::FlightOutText, "03-JUN-24 16:30Z");
     std::snprintf(vt::FlightOffText, sizeof vt::FlightOffText, "03-JUN-24 16:40Z");
-    vt::CurrentRecord.Rec.ETE = 60;
     vt::MinutesSinceOut = 20;
     vt::StageTimes.minutesAtOff = 10;
-    vt::FlightStage = 4;
-    vt::OnGround = 0;
     vt::AirPhase = 1;
-    vt::FlightSensors.latitude = 39.3;
-    vt::FlightSensors.longitude = -104.69;
     vt::FlightSensors.altitude = 25000;
     vt::PlannedFlight.CruiseAltitude = 25000;
     vt::LoadingState.BoardedPassengers = 100;
     vt::FirstOfficerAboard = 1;
     OnPage(vt::kPageComms, 4);
-  }
-  void TearDown() override {
-    vt::FlightOutText[0] = vt::FlightOffText[0] = vt::FlightOnText[0] = vt::FlightInText[0] = 0;
-    vt::LoadingState.BoardedPassengers = 0;
-    vt::OnGround = 1;
-    vt::SetDeliverable(vt::Deliverable::Vcdub);
-    vt::ResetAirportState();
-    DeviceTest::TearDown();
-  }
-  static void Place(int i, const char* icao, double lat, double lon, int elevation) {
-    std::snprintf(vt::AirportTable.Icao[i], vt::kIcaoSize, "%s", icao);
-    vt::AirportTable.Lat[i] = lat;
-    vt::AirportTable.Lon[i] = lon;
-    vt::AirportTable.Alt[i] = elevation;
-  }
-  static void Draw(int page) {
-    vt::SetPage(page);
-    vt::DrawVcduPage();
-  }
-  // Presses line-select key 1..12 (L1..L6, R1..R6) as bound on the page.
-  static void Press(int key) { vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[key - 1]); }
-  static void Exec() { vt::ProcessAcarsKey(vt::PageKeyCodes.PageKeys[vt::kKeyExec]); }
-  static int Code(int key) { return vt::PageKeyCodes.Lsk[key - 1]; }
-  static int Count(const std::string& line) {
-    int n = 0;
-    for (const std::string& m : ts::LogMessages()) n += m == line;
-    return n;
   }
   static bool Logged(const std::string& part) {
     for (const std::string& m : ts::LogMessages())

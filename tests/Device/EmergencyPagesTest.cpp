@@ -25,69 +25,20 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"
-#include "tests/Device/DeviceFixture.h"
+#include "tests/Device/FlightLegFixture.h"
 
 namespace {
 
-class EmergencyPagesTest : public DeviceTest {
+class EmergencyPagesTest : public FlightLegTest {
  protected:
   void SetUp() override {
-    DeviceTest::SetUp();
-    vt::ResetFailureState();
-    vt::ResetTouchdownState();
-    vt::ResetScheduleState();
-    vt::FaultList = vt::FaultListRec{};
+    FlightLegTest::SetUp();
     vt::FlightQuality = vt::FlightQualityRec{};
-    vt::CurrentFlight.FlightNo = 181;
-    std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KDEN");
-    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KCOS");
-    std::snprintf(vt::CurrentFlight.Alt, sizeof vt::CurrentFlight.Alt, "KPUB");
     std::snprintf(vt::CurrentFlight.Legs[0], sizeof vt::CurrentFlight.Legs[0], "KABQ");
     std::snprintf(vt::AirlineConfig.SHORTNAME, sizeof vt::AirlineConfig.SHORTNAME, "Valtorine");
-    Place(0, "KDEN", 39.8617, -104.6731);
-    Place(1, "KCOS", 38.8058, -104.7008);
-    Place(2, "KPUB", 38.2891, -104.4966);
-    vt::AirportTable.Count = 3;
-    vt::CurrentFlight.DestIdx = 1;
-    vt::CurrentRecord.Rec.ETE = 60;
-    vt::FlightStage = 4;
-    vt::OnGround = 0;
-    vt::FlightSensors.latitude = 39.3;  // between Denver and Colorado Springs
-    vt::FlightSensors.longitude = -104.69;
     vt::FlightSensors.groundSpeed = 250;
     vt::LoadingState.BoardedPassengers = 20;
     OnPage(vt::kPageFlightMenu, 4);
-  }
-  void TearDown() override {
-    vt::FlightOutText[0] = vt::FlightOffText[0] = vt::FlightOnText[0] = vt::FlightInText[0] = 0;
-    vt::LoadingState.BoardedPassengers = 0;
-    vt::OnGround = 1;
-    vt::FlightSensors.groundSpeed = 0;
-    vt::ResetAirportState();
-    vt::AircraftConfig = vt::AircraftConfigRec{};
-    vt::DestinationWeather = vt::DestinationWeatherRec{};
-    DeviceTest::TearDown();
-  }
-  static void Place(int i, const char* icao, double lat, double lon) {
-    std::snprintf(vt::AirportTable.Icao[i], vt::kIcaoSize, "%s", icao);
-    vt::AirportTable.Lat[i] = lat;
-    vt::AirportTable.Lon[i] = lon;
-  }
-  static void Draw(int page) {
-    vt::SetPage(page);
-    vt::DrawVcduPage();
-  }
-  static void Press(int key) { vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[key - 1]); }
-  static void Exec() { vt::ProcessAcarsKey(vt::PageKeyCodes.PageKeys[vt::kKeyExec]); }
-  static int Code(int key) { return vt::PageKeyCodes.Lsk[key - 1]; }
-  static int Count(const std::string& line) {
-    int n = 0;
-    for (const std::string& m : ts::LogMessages()) n += m == line;
-    return n;
-  }
-  static std::string Scratch() {
-    const int n = vt::ScratchpadMessages.Count;
-    return n > 0 ? vt::ScratchpadMessages.Text[n - 1] : "";
   }
   static void Stop() {
     vt::OnGround = 1;
