@@ -187,9 +187,20 @@ int WeatherReportState(char* station, int size) {
   return kWxNoData;
 }
 
-const char* NearestWeatherStation(const char* failed) {
+const char* StationToAskInstead(const char* failed) {
+  if (!failed) failed = "";
   if (CurrentAirport.Index < 0 || !Filled(CurrentAirport.Icao)) return "";
-  return std::strcmp(CurrentAirport.Icao, failed) == 0 ? "" : CurrentAirport.Icao;
+  // Looked up once per failed station: the page is drawn again every second while it shows.
+  if (std::strcmp(WeatherPages.InsteadOf, failed) != 0) {
+    scpy_s(WeatherPages.InsteadOf, sizeof WeatherPages.InsteadOf, failed, 0);
+    char ident[kStationSize] = "";
+    const int i = CurrentAirport.Index;
+    if (i >= AirportTable.Count || NearestStation(AirportTable.Lat[i], AirportTable.Lon[i], ident, sizeof ident) < 0 ||
+        !Filled(ident))
+      scpy_s(ident, sizeof ident, CurrentAirport.Icao, 0);
+    scpy_s(WeatherPages.Instead, sizeof WeatherPages.Instead, ident, 0);
+  }
+  return std::strcmp(WeatherPages.Instead, failed) == 0 ? "" : WeatherPages.Instead;
 }
 
 namespace {
@@ -310,7 +321,7 @@ void DrawWeatherReport() {
     r6 = 1;
   } else if (state == kWxFailed) {
     FailedReport(station);
-    const char* near = NearestWeatherStation(station);
+    const char* near = StationToAskInstead(station);
     if (near[0]) {
       std::snprintf(text, sizeof text, "WX @%s>", near);
       AddLskLabel(11, text);
@@ -358,7 +369,7 @@ void WeatherReportCode(int code) {
       break;
     case 6: {
       char near[kStationSize];
-      scpy_s(near, sizeof near, NearestWeatherStation(station), 0);
+      scpy_s(near, sizeof near, StationToAskInstead(station), 0);
       if (near[0]) ShowStationWeather(kRequestNearest, near, WeatherPages.ReportReturn);
       break;
     }

@@ -30,6 +30,8 @@ struct WeatherPagesRec {
   int32_t AcceptedWind = 0;   // knots along the heading at that level, + tailwind
   int32_t SubPage = 0;        // page 71's screen
   char Station[kStationSize] = "";  // the station page 38 shows
+  char InsteadOf[kStationSize] = "";  // the failed station StationToAskInstead last looked up
+  char Instead[kStationSize] = "";    // ... and what it found
 };
 extern WeatherPagesRec WeatherPages;
 
@@ -41,8 +43,10 @@ enum WeatherReportKind { kWxUnavailable = 0, kWxPending, kWxReceived, kWxFailed,
 int WeatherReportState(char* station, int size);
 // The name of the report's source ("FSX", "P3D/FSUIPC", the data files' name and METAR or TAF).
 void WeatherSourceName(char* out, int size);
-// The airport to ask instead of a station that failed ("" when none).
-const char* NearestWeatherStation(const char* failed);
+// The station to ask instead of one that failed: the reporting station of Config\stations.cfg
+// nearest to the airport where the aircraft stands, else that airport itself ("" when none, or when
+// it is the station that failed).
+const char* StationToAskInstead(const char* failed);
 // The wind component along `heading` of a wind from `direction` at `speed`: + tailwind.
 int AlongTrackWind(int heading, int direction, int speed);
 

@@ -251,7 +251,7 @@ void DrawReport() {
       VcomTextF(5, kVcomCentre, kColourGreen, "No METAR for %s available because", station);
       VcomLine(6, kVcomCentre, "it is not in the Valtorine database.");
     }
-    const char* near = NearestWeatherStation(station);
+    const char* near = StationToAskInstead(station);
     if (near[0]) {
       VcomTextF(11, kVcomCentre, kBlue, "F4=Source  F6=Wx @%s  F9=Return", near);
       keys |= VcomF(6);

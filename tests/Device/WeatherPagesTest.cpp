@@ -106,6 +106,19 @@ TEST_F(WeatherPagesTest, AFailedRequestSaysWhy) {
     EXPECT_NE(Find("WX @KDEN>"), nullptr);
     EXPECT_EQ(vt::PageKeyCodes.Lsk[10], 6);
   }
+  // With the reporting stations listed, the one nearest the airport is offered instead.
+  vt::AirportTableRec& t = vt::AirportTable;
+  t.Count = 4;
+  t.Lat[3] = 39.8617;
+  t.Lon[3] = -104.6731;
+  vplat::FolderCreateAll((root_ + "Valtorine\\Config").c_str());
+  ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Config\\stations.cfg", "KCOS,38.8058,-104.7008\nKBKF,39.7017,-104.7517\n"));
+  vt::WeatherPages.InsteadOf[0] = 0;
+  vt::DrawVcduPage();
+  EXPECT_NE(Find("WX @KBKF>"), nullptr);
+  vt::ProcessAcarsKey(6);
+  EXPECT_STREQ(vt::WeatherPages.Station, "KBKF");
+  t.Count = 0;
   // Without SimConnect and FSUIPC the simulator's weather cannot be had at all.
   vt::ProfileSettings.MetarSource = 0;
   vt::SimConnectLinkOpen = 0;
