@@ -112,20 +112,18 @@ void HistorySummaryCode(int code) {
 
 // ---- page 19 ------------------------------------------------------------------------------------
 
-// "Out 25-JUL-22 13:05Z": the zulu time when the record keeps zulu times (its year negative), else
-// the simulator's local time with "L" for "Z".
-void TimeLine(char* out, int size, const char* label, bool zulu, int year, int day, int hour, int minute) {
+}  // namespace
+
+int RecordCount() { return LogCount > 0 ? (LogCount < kLogbookSize ? LogCount : kLogbookSize) : 0; }
+
+void RecordTimeText(char* out, int size, int zulu, int year, int day, int hour, int minute) {
   FormatDateTime(std::abs(year), day, hour, minute);
   char time[16];
   std::snprintf(time, sizeof time, "%s", TimeText);
   const size_t n = std::strlen(time);
   if (!zulu && n > 0 && time[n - 1] == 'Z') time[n - 1] = 'L';
-  std::snprintf(out, size, "%s %s %s", label, DateText, time);
+  std::snprintf(out, size, "%s %s", DateText, time);
 }
-
-}  // namespace
-
-int RecordCount() { return LogCount > 0 ? (LogCount < kLogbookSize ? LogCount : kLogbookSize) : 0; }
 
 void RecordFlagsText(const logrec& r, char* out, int size) {
   static const char* const kWords[] = {"Priority", "Fragile", "Live", "Ferry"};
@@ -213,19 +211,22 @@ void DrawFlightRecord() {
   std::snprintf(text, sizeof text, "%.5s-%.5s %s", r.SRC, r.DST, flags);
   Line(3, text);
   const bool zulu = r.OutYear < 0;
+  char stamp[kScreenTextSize];
   if (zulu)
-    TimeLine(text, sizeof text, "Out", true, r.OutYear, r.OutDay, r.OutHour, r.LogOutMin);
+    RecordTimeText(stamp, sizeof stamp, 1, r.OutYear, r.OutDay, r.OutHour, r.LogOutMin);
   else
-    TimeLine(text, sizeof text, "Out", false, r.LocalOutYear, r.LocalOutDay, r.LocalOutHour, r.LocalOutMin);
+    RecordTimeText(stamp, sizeof stamp, 0, r.LocalOutYear, r.LocalOutDay, r.LocalOutHour, r.LocalOutMin);
+  std::snprintf(text, sizeof text, "Out %s", stamp);
   Line(4, text);
   const int justifyCode = r.Status != 0 ? kCodeJustify : 0;
   if (r.Status == 0) {
     Centre(6, "FLIGHT INCOMPLETE", kColourWhite);
   } else {
     if (zulu)
-      TimeLine(text, sizeof text, "In ", true, r.InYear, r.InDay, r.InHour, r.Min);
+      RecordTimeText(stamp, sizeof stamp, 1, r.InYear, r.InDay, r.InHour, r.Min);
     else
-      TimeLine(text, sizeof text, "In ", false, r.LocalInYear, r.LocalInDay, r.LocalInHour, r.LocalInMin);
+      RecordTimeText(stamp, sizeof stamp, 0, r.LocalInYear, r.LocalInDay, r.LocalInHour, r.LocalInMin);
+    std::snprintf(text, sizeof text, "In  %s", stamp);
     Line(5, text);
     RecordArrivalText(r, text, sizeof text);
     Line(6, text);

@@ -43,6 +43,8 @@ void ComputeHistoryFigures(HistoryFiguresRec* out);
 int RecordCount();
 // "Arrival  : 12 LATE", "... EARLY", "... ON-TIME" or "Arrival  : N/A" (cancelled or crashed).
 void RecordArrivalText(const logrec& r, char* out, int size);
+// "25-JUL-22 13:05Z" of a record's time; a local time (zulu 0) with "L" in place of the "Z".
+void RecordTimeText(char* out, int size, int zulu, int year, int day, int hour, int minute);
 // The record's special loads and passengers ("Priority Live 120 PAX").
 void RecordFlagsText(const logrec& r, char* out, int size);
 // The reason of the record's status code was not accepted by the score (the sheet of the record

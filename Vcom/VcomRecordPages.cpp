@@ -55,16 +55,6 @@ void DrawHistory() {
 }
 
 // ---- 19 -----------------------------------------------------------------------------------------
-// "%s %s" of the date and time, with "L" in place of "Z" for a local time.
-void StampText(char* out, int size, bool zulu, int year, int day, int hour, int minute) {
-  FormatDateTime(std::abs(year), day, hour, minute);
-  char time[16];
-  std::snprintf(time, sizeof time, "%s", TimeText);
-  const size_t n = std::strlen(time);
-  if (!zulu && n > 0 && time[n - 1] == 'Z') time[n - 1] = 'L';
-  std::snprintf(out, size, "%s %s", DateText, time);
-}
-
 void DrawRecord() {
   ComputePilotStats();
   const int count = RecordCount();
@@ -85,18 +75,18 @@ void DrawRecord() {
   const bool zulu = r.OutYear < 0;
   char stamp[40];
   if (zulu)
-    StampText(stamp, sizeof stamp, true, r.OutYear, r.OutDay, r.OutHour, r.LogOutMin);
+    RecordTimeText(stamp, sizeof stamp, 1, r.OutYear, r.OutDay, r.OutHour, r.LogOutMin);
   else
-    StampText(stamp, sizeof stamp, false, r.LocalOutYear, r.LocalOutDay, r.LocalOutHour, r.LocalOutMin);
+    RecordTimeText(stamp, sizeof stamp, 0, r.LocalOutYear, r.LocalOutDay, r.LocalOutHour, r.LocalOutMin);
   VcomTextF(3, 1, kColourGreen, "Started  : %s", stamp);
   int keys = VcomF(3) | VcomF(4) | VcomF(9) | kVcomRst;
   if (r.Status == 0) {
     VcomText(5, 7, "FLIGHT INCOMPLETE", kWhite);
   } else {
     if (zulu)
-      StampText(stamp, sizeof stamp, true, r.InYear, r.InDay, r.InHour, r.Min);
+      RecordTimeText(stamp, sizeof stamp, 1, r.InYear, r.InDay, r.InHour, r.Min);
     else
-      StampText(stamp, sizeof stamp, false, r.LocalInYear, r.LocalInDay, r.LocalInHour, r.LocalInMin);
+      RecordTimeText(stamp, sizeof stamp, 0, r.LocalInYear, r.LocalInDay, r.LocalInHour, r.LocalInMin);
     VcomTextF(4, 1, kColourGreen, "Ended    : %s", stamp);
     char text[64];
     RecordFlagsText(r, text, sizeof text);
