@@ -92,16 +92,10 @@ int MenuEntry(int code) {
       SilentClear();
       DrawVcduPage();
       return 1;
-    case kMenuSave: {
-      LastSavePosition.Latitude = MonitorPosition.Latitude;
-      LastSavePosition.Longitude = MonitorPosition.Longitude;
-      // The indicated altitude: the restore compares the saved altitude with the indicated one.
-      LastSavePosition.Altitude = MonitorPosition.IndicatedAltitude;
-      const char* text = SaveResultText(SaveFlight());
-      if (text) PushScratchpadMessage(text);
+    case kMenuSave:
+      SaveFlightAtPosition();
       DrawVcduPage();
       return 1;
-    }
     case kMenuRestore: {
       int result = RestoreFlight(1);
       if (result == 1) {
@@ -160,6 +154,17 @@ void DispatchByPage(int code) {
 }
 
 }  // namespace
+
+int SaveFlightAtPosition() {
+  LastSavePosition.Latitude = MonitorPosition.Latitude;
+  LastSavePosition.Longitude = MonitorPosition.Longitude;
+  // The indicated altitude: the restore compares the saved altitude with the indicated one.
+  LastSavePosition.Altitude = MonitorPosition.IndicatedAltitude;
+  const int result = SaveFlight();
+  const char* text = SaveResultText(result);
+  if (text) PushScratchpadMessage(text);
+  return result;
+}
 
 void ProcessAcarsKey(int code) {
   if (SoundOk != 99) PAS("click.wav", "", 0);

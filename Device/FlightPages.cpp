@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Device/BlockTimePages.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
@@ -55,9 +56,7 @@ constexpr int kReleaseDelaySeconds = 25;
 constexpr int kReleaseDelaySpread = 24;
 
 // Pages the flight menu leads to (the request pages are built by their own files).
-constexpr int kPageReviseBlock = 24;
 constexpr int kPageDivert = 25;
-constexpr int kPageCancelFlight = 28;
 constexpr int kPageComms = 35;
 constexpr int kPageEmergency = 36;
 constexpr int kPageWeatherRequest = 37;
@@ -66,7 +65,6 @@ constexpr int kPageAlternate = 54;
 constexpr int kPageParking = 61;
 
 constexpr int kTaxiSpeedLimit = 30;     // knots off the runways
-constexpr int kReviseBlockMinimum = 10; // planned minutes left below which the block is not revised
 constexpr int kMinutesPerDay = 1440;
 
 void Centre(int row, const char* text, int colour) { AddScreenText(row, kAlignCentre, kFontByRow, text, colour); }
@@ -296,7 +294,7 @@ void FlightMenuCode(int code) {
   switch (code) {
     case 1:
       if (PlannedMinutes() - ActualMinutes() < kReviseBlockMinimum) return;
-      SetPage(kPageReviseBlock);
+      EnterBlockRevision();
       break;
     case 2:
       if (FlightStage >= 5 && GatesRequired()) SetPage(kPageParking);
@@ -317,7 +315,7 @@ void FlightMenuCode(int code) {
       SetPage(kPageFlightMenu);
       break;
     case 9:
-      SetPage(kPageCancelFlight);
+      OpenCancelFlight(kPageFlightMenu);
       break;
     default:
       return;

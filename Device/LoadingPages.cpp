@@ -11,6 +11,7 @@
 #include "Cabin/Manifest.h"
 #include "Cabin/PayloadDraw.h"
 #include "Cabin/StationReaders.h"
+#include "Device/BlockTimePages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -49,7 +50,6 @@ namespace {
 
 constexpr int kPageFlightPlan = 16;
 constexpr int kPageLoadComplete = 22;
-constexpr int kPageCancelFlight = 28;
 constexpr int kPageTransit = 32;
 constexpr int kPagePreflight = 13;
 constexpr int kPageStart = 10;
@@ -553,7 +553,7 @@ void LoadSuspendedCode(int code) {
       break;
     case 9:
       LoadingPages.ReturnPage = kPageTransit;
-      SetPage(kPageCancelFlight);
+      OpenCancelFlight(kPageLoadSuspended);
       break;
     case 10:
       SetPage(kPageSignOn);

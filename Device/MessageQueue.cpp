@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Cabin/SoundOutput.h"
+#include "Device/BlockTimePages.h"
 #include "Device/CommandProcessor.h"
 #include "Device/EmergencyPages.h"
 #include "Device/PageModel.h"
@@ -54,15 +55,6 @@ void PlayAlert(const char* sound) {
   if (!AlertsMuted) PAS(sound, "", 0);
 }
 
-// HHMM plus minutes, wrapped within the day.
-int AddMinutesHhmm(int hhmm, int minutes) {
-  if (hhmm < 0) return hhmm;
-  int total = (hhmm / 100) * 60 + hhmm % 100 + minutes;
-  total %= 24 * 60;
-  if (total < 0) total += 24 * 60;
-  return (total / 60) * 100 + total % 60;
-}
-
 void TakeClosingCode() {
   if (ReplyEffects.PendingCode[0] != 0) Keep(CurrentRecord.Rec.Code, sizeof CurrentRecord.Rec.Code, ReplyEffects.PendingCode);
 }
@@ -80,13 +72,7 @@ void ApplyDiversion() {
 void ApplyReplyEffect(int kind) {
   switch (kind) {
     case 1:
-      CurrentFlight.SchedArr = AddMinutesHhmm(CurrentFlight.SchedArr, ReplyEffects.RequestedMinutes);
-      ReplyEffects.ArrivalEstimate = CurrentFlight.SchedArr;
-      if (ReplyEffects.FreeRevision) {
-        ReplyEffects.FreeRevision = 0;
-      } else {
-        CurrentRecord.BlockRevisions++;
-      }
+      ApplyBlockRevision();
       if (ReplyEffects.PendingCode[0] == 'D') {
         TakeClosingCode();
         ReplyEffects.PendingCode[0] = 0;
@@ -99,6 +85,8 @@ void ApplyReplyEffect(int kind) {
       TakeClosingCode();
       TAGI("Writelog(0) Location 18", 0);
       LogMessage("WCLABAF(5)");
+      // A cancellation's flight is cleared only now that its record is closed.
+      ClearCancelledFlight();
       SetPage(30);
       DrawVcduPage();
       break;
@@ -153,6 +141,14 @@ void DeliverReply() {
 }
 
 }  // namespace
+
+int AddMinutesHhmm(int hhmm, int minutes) {
+  if (hhmm < 0) return hhmm;
+  int total = (hhmm / 100) * 60 + hhmm % 100 + minutes;
+  total %= 24 * 60;
+  if (total < 0) total += 24 * 60;
+  return (total / 60) * 100 + total % 60;
+}
 
 void DoubleAmpersands(char* out, int size, const char* text) {
   if (!out || size <= 0) return;

@@ -66,7 +66,7 @@ extern PendingReplyRec PendingReply;
 
 // What the reply kinds change of the flight, set by the requesting pages.
 struct ReplyEffectsRec {
-  int32_t RequestedMinutes = 0;   // kind 1: minutes the scheduled arrival grows by
+  int32_t RequestedMinutes = 0;   // kind 1: minutes the planned block and the scheduled arrival grow by
   int32_t FreeRevision = 0;       // kind 1: this revision is not counted (cleared when used)
   char PendingCode[4] = "";       // kind 1: a delay code ("D..."); kinds 4 and 5: the closing code
   int32_t ArrivalEstimate = -1;   // HHMM: the estimate that kinds 1 and 3 move
@@ -103,6 +103,8 @@ void DrawMessageListPage();
 void MessageListKey(int code);
 // Page 99's keys outside the message mode: 102 the newest message on page 98, 9 back.
 void MessageDisplayKey(int code);
+// HHMM plus minutes, wrapped within the day (a negative HHMM, none, stays as it is).
+int AddMinutesHhmm(int hhmm, int minutes);
 // Copies text into out (size bytes), doubling each '&'; cut at the field's end.
 void DoubleAmpersands(char* out, int size, const char* text);
 // Word-wraps text at `columns` into up to maxLines lines of lineSize bytes; the number of lines.

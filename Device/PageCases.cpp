@@ -2,6 +2,8 @@
 #include "Device/PageCases.h"
 
 #include "Device/FlightWatchPages.h"
+#include "Device/BlockTimePages.h"
+#include "Device/FlightPlanPage.h"
 #include "Device/ArrivalPages.h"
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
@@ -39,6 +41,8 @@ void ProcessPageCode(int page, int code) {
   if (EmergencyPageCode(page, code)) return;
   if (SetUpPageCode(page, code)) return;
   if (InFlightPageCode(page, code)) return;
+  if (BlockTimePageCode(page, code)) return;
+  if (FlightPlanPageCode(page, code)) return;
   ProcessOtherPageCode(page, code);
 }
 
@@ -58,6 +62,8 @@ void DrawPageCase(int page) {
   if (DrawEmergencyPages(page)) return;
   if (DrawSetUpPage(page)) return;
   if (DrawInFlightPage(page)) return;
+  if (DrawBlockTimePage(page)) return;
+  if (DrawFlightPlanPage(page)) return;
   DrawOtherPageCase(page);
 }
 

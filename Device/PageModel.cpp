@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "Cabin/SoundOutput.h"
+#include "Device/BlockTimePages.h"
 #include "Device/CommandProcessor.h"
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
+#include "Device/FlightPlanPage.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageRenderer.h"
@@ -326,6 +328,8 @@ void ResetDeviceState() {
   ResetInFlightPagesState();
   ResetPendingDeviceState();
   ResetHeaderValuesState();
+  ResetBlockTimePagesState();
+  ResetFlightPlanPageState();
 }
 
 }  // namespace vt

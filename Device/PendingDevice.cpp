@@ -28,6 +28,12 @@ void DrawOtherPageCase(int page) {
 // ---- flight state -----------------------------------------------------------------------------
 // SaveFileExists: Documents/FlightSave.cpp.
 
+// ---- flight planning --------------------------------------------------------------------------
+int PlanTimeMismatch = 0;  // PENDING PlanTimeMismatch
+
+// ---- approach clearance -------------------------------------------------------------------------
+int ApproachCleared = 0;  // PENDING ApproachCleared
+
 // ---- missions ---------------------------------------------------------------------------------
 int MissionSelectionShown = 0;                                               // PENDING MissionSelectionShown
 void CloseMissionSelection() { PendingDeviceProbe.CloseSelectionCalls++; }   // PENDING CloseMissionSelection
@@ -51,6 +57,8 @@ void ResetPendingDeviceState() {
   MissionSelectionShown = 0;
   LaserFlashCount = 0;
   MissionsListed = 0;
+  PlanTimeMismatch = 0;
+  ApproachCleared = 0;
 }
 
 }  // namespace vt

@@ -16,8 +16,10 @@
 #include "Cabin/Music.h"
 #include "Cabin/PayloadDraw.h"
 #include "Cabin/StationReaders.h"
+#include "Device/BlockTimePages.h"
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
+#include "Device/FlightPlanPage.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
@@ -315,6 +317,11 @@ void WalkDevice(StateIo& io) {
   StateRaw(io, CommsState);
   StateInt(io, EarlyApproachMark);
   StateRaw(io, EmergencyState);
+  // The block-time, delay and cancellation requests in hand, and the flight plan page's status.
+  StateRaw(io, BlockRevision);
+  StateCut(io, BlockRevision.Reason);
+  StateText(io, PlanStatusText);
+  StateInt(io, WaypointReturnPage);
 }
 
 // The in-memory logbook (LogCount is -1 before a load) and the current leg's record values.

@@ -21,7 +21,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kFeetPerNm = 6076.12;
 
-enum class PhaseKind { Parked, Boarding, Pushback, Taxi, Takeoff, Climb, Cruise, Descent, Approach, Touchdown, Rollout, TaxiIn, Park, Shutdown };
+enum class PhaseKind { Parked, Boarding, Pushback, Taxi, Takeoff, Climb, Cruise, Descent, Approach, Touchdown, Rollout, TaxiIn, Park, Shutdown, Hold };
 struct PhaseName {
   const char* word;
   PhaseKind kind;
@@ -31,7 +31,7 @@ constexpr PhaseName kPhaseNames[] = {
     {"taxi", PhaseKind::Taxi},       {"takeoff", PhaseKind::Takeoff},     {"climb", PhaseKind::Climb},
     {"cruise", PhaseKind::Cruise},   {"descent", PhaseKind::Descent},     {"approach", PhaseKind::Approach},
     {"touchdown", PhaseKind::Touchdown}, {"rollout", PhaseKind::Rollout}, {"taxiin", PhaseKind::TaxiIn},
-    {"park", PhaseKind::Park},       {"shutdown", PhaseKind::Shutdown},
+    {"park", PhaseKind::Park},       {"shutdown", PhaseKind::Shutdown},   {"hold", PhaseKind::Hold},
 };
 
 struct Point {
@@ -46,7 +46,7 @@ struct Phase {
   const char* word;
   double a = 0, b = 0, c = 0;
   std::string target;  // runway or stand
-  std::string until;   // parked/boarding: the screen text that ends it
+  std::string until;   // parked/boarding/hold: the screen text that ends it
   int line = 0;
 };
 
@@ -240,6 +240,7 @@ bool ReadPhase(const std::vector<std::string>& w, const std::vector<bool>& quote
   switch (p->kind) {
     case PhaseKind::Parked:
     case PhaseKind::Boarding:
+    case PhaseKind::Hold:
       if (n == 3 && Lower(w[1]) == "until" && quoted[2] && Number(w[3], &v[0]) && v[0] > 0) {
         p->until = w[2];
         p->a = v[0];
@@ -443,6 +444,29 @@ void Airborne(double fpm, double knots, double seconds) {
   SetA("LIGHT LANDING", "bool", A("PLANE ALTITUDE", "feet") < 10000 ? 1 : 0);
 }
 
+// A hold keeps the aircraft as the phase before it left it: stopped on the ground; level at the
+// cruise speed (towards the destination, round it once there); or descending at the descent's
+// rate and speed down to 1000 ft above the destination, then level.
+void HoldAsBefore(double seconds) {
+  if (A("SIM ON GROUND", "bool") != 0) {
+    SetSpeed(0);
+    return;
+  }
+  const Phase* before = nullptr;
+  for (int i = g.phase - 1; i >= 0 && !before; --i) {
+    if (g.phases[static_cast<size_t>(i)].kind != PhaseKind::Hold) before = &g.phases[static_cast<size_t>(i)];
+  }
+  double fpm = 0, knots = A("AIRSPEED INDICATED", "knots");
+  if (before && before->kind == PhaseKind::Cruise) knots = before->a;
+  if (before && (before->kind == PhaseKind::Climb || before->kind == PhaseKind::Descent)) knots = before->c;
+  if (before && before->kind == PhaseKind::Descent) {
+    const Point* dest = Destination();
+    const double floor = (dest ? dest->elev : g.groundElev) + 1000.0;
+    if (A("PLANE ALTITUDE", "feet") - before->b * seconds / 60.0 > floor) fpm = -before->b;
+  }
+  Airborne(fpm, knots, seconds);
+}
+
 // The first update of a phase: what it sets once.
 void BeginPhase(const Phase& p) {
   const Point* t = Target(p);
@@ -507,7 +531,9 @@ bool FlyPhase(const Phase& p, double seconds) {
   double agl = A("PLANE ALTITUDE", "feet") - g.groundElev;
   switch (p.kind) {
     case PhaseKind::Parked:
-    case PhaseKind::Boarding: {
+    case PhaseKind::Boarding:
+    case PhaseKind::Hold: {
+      if (p.kind == PhaseKind::Hold) HoldAsBefore(seconds);
       bool ends;
       if (!p.until.empty()) {
         ends = g.screen && g.screen().find(p.until) != std::string::npos;

@@ -30,6 +30,10 @@
 //   taxiin <stand> [knots]
 //   park                            stopped, parking brake set, taxi light off
 //   shutdown                        engines, beacon and belts sign off
+//   hold <seconds> | hold until "<text>" <most seconds>
+//                                   the aircraft kept as the phase before left it: stopped on the
+//                                   ground, level at the cruise speed, or descending at the
+//                                   descent's rate down to 1000 ft above the destination
 // The destination is the runway of the next approach phase.
 // Standing rules, checked on every update before the actions:
 //   answer "<text>" <legend>        whenever the screen shows the text, press the key (at most once

@@ -4,6 +4,7 @@
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/FlightScript.h"
 #include "SimHost/SimConnectServer.h"
+#include "SimHost/WeatherServer.h"
 
 #include <cctype>
 #include <cmath>
@@ -541,6 +542,23 @@ int ApplyWorldSetting(const char* text) {
     return 1;
   }
   if (std::strcmp(key, "AT") == 0) return ScheduleSetting(value);
+  if (std::strcmp(key, "METAR") == 0) {
+    // "METAR=<lat>,<lon>,<plain METAR>": the station (the report's first group) at that place.
+    double latitude = 0, longitude = 0;
+    int used = 0;
+    if (std::sscanf(value, "%lf,%lf,%n", &latitude, &longitude, &used) != 2 || used <= 0) return 0;
+    const char* metar = value + used;
+    while (*metar == ' ') ++metar;
+    char ident[8] = "";
+    size_t n = 0;
+    while (metar[n] != 0 && metar[n] != ' ' && n < sizeof ident - 1) {
+      ident[n] = metar[n];
+      ++n;
+    }
+    ident[n] = 0;
+    if (n < 3 || metar[n] != ' ') return 0;
+    return ServeStationWeather(ident, latitude, longitude, metar) == 1;
+  }
   if (std::strcmp(key, "DOORSECONDS") == 0) {
     int door = -1;
     double seconds = 0;

@@ -33,7 +33,9 @@ void SeedDefaultAircraft();
 // "A:NAME,string=text", "CLOCK=yyyy-mm-dd hh:mm:ss[,utcOffsetMinutes]", "RATE=r"; ';' starts a
 // comment. Returns the number of settings taken, or -1 when the file cannot be read. Lines it
 // cannot read are counted in *badLines when given.
-// Also "AT=<seconds>;<line>" (the line applied that many simulated seconds into the run) and
+// Also "METAR=<lat>,<lon>,<plain METAR>" (the station named by the report's first group answers
+// weather observations with it, SimHost/WeatherServer.h),
+// "AT=<seconds>;<line>" (the line applied that many simulated seconds into the run) and
 // "DOORSECONDS=<door>,<seconds>" (SimHost/AircraftSystems.h).
 int LoadWorldFile(const char* hostPath, int* badLines);
 // One line of a world file: 1 taken, 0 not readable, -1 a blank or comment line.

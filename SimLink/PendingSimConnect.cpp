@@ -88,7 +88,7 @@ int CampaignObjectCount = 0;                               // PENDING CampaignOb
 int LoadPln(const char* path) {
   PendingProbe.LoadPlnCalls++;
   Keep(PendingProbe.LastPln, sizeof PendingProbe.LastPln, path);
-  return 1;
+  return PendingProbe.LoadPlnResult;
 }
 char DispatchPlanPath[261] = "";   // PENDING DispatchPlanPath
 char NewestSimPlanPath[261] = "";  // PENDING NewestSimPlanPath

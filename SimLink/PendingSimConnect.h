@@ -123,6 +123,7 @@ struct PendingSimConnectProbeRec {
   int EndMissionCalls = 0;
   int LastEndMissionReason = -1;
   int LoadPlnCalls = 0;
+  int LoadPlnResult = 1;  // what the LoadPln stand-in answers
   char LastPln[261] = "";
   int CombatObjectCalls = 0;
   int ObjectCount = 0;

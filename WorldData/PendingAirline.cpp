@@ -4,10 +4,4 @@
 
 namespace vt {
 
-// PENDING BlockRevisionPageMinutes: the device's block-time revision page (never showing yet).
-int BlockRevisionPageMinutes(int* minutes) {
-  (void)minutes;
-  return 0;
-}
-
 }  // namespace vt

@@ -16,8 +16,8 @@ int DefaultGroundMinutes(int runwayFeet);
 // Weather and flight planning: the planned flight minutes of the current flight's plan.
 int PlannedFlightMinutes();
 
-// VCDU device: 1 while the block-time revision page (page 14) shows, with the minutes entered
-// there in *minutes; else 0 (and *minutes is left alone).
+// VCDU device (Device/BlockTimePages.cpp): 1 while the block-time revision page (page 24) shows,
+// with its requested minutes in *minutes; else 0 (and *minutes is left alone).
 int BlockRevisionPageMinutes(int* minutes);
 
 }  // namespace vt
