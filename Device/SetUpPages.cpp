@@ -73,9 +73,15 @@ void Open(int page) {
 }
 
 int LegIndex() { return CurrentFlight.Leg >= 0 && CurrentFlight.Leg < kManifestLegs ? CurrentFlight.Leg : 0; }
+}  // namespace
+
 bool AlternateSet() { return std::strlen(CurrentFlight.Alt) > 1 && std::strcmp(CurrentFlight.Alt, "TBD") != 0; }
 
+namespace {
+
 // ---- 39 Aircraft ---------------------------------------------------------------------------------
+}  // namespace
+
 const char* VolumeClassText(int code) {
   static const char* const kClasses[] = {"Tiny", "Small", "Medium", "Large", "Heavy"};
   return code >= 0 && code <= 4 ? kClasses[code] : "N/A";
@@ -89,6 +95,8 @@ const char* BeltSwitchText(int code) {
   static const char* const kSwitches[] = {"NO", "FSX", "FS9", "YES"};
   return code >= 0 && code <= 3 ? kSwitches[code] : "N/A";
 }
+
+namespace {
 const char* YesNo(int flag) { return flag > 0 ? "Yes" : "No"; }
 
 void Pair(int row, const char* label, const char* value) {
@@ -219,12 +227,16 @@ void ManifestCode(int code) {
 
 // ---- 53 Revise Flight ----------------------------------------------------------------------------
 // The leg as accepted goes into slot 0 once, when the revision begins; <RETURN takes it back.
+}  // namespace
+
 void StoreLegOnce() {
   if (S().ReviseStored) return;
   TakeFlightIntoRecord();
   StoreFlightRecord(0);
   S().ReviseStored = 1;
 }
+
+namespace {
 
 void DrawReviseFlight() {
   StoreLegOnce();
@@ -427,6 +439,8 @@ void ReviseFlightCode(int code) {
 }
 
 // ---- 54 Airport entry ----------------------------------------------------------------------------
+}  // namespace
+
 const char* EntryTitle() {
   switch (SelectionPages.SelectMode) {
     case kEntryDestination:
@@ -437,6 +451,8 @@ const char* EntryTitle() {
       return "Select Airport";
   }
 }
+
+namespace {
 
 void DrawAirportEntry() {
   WritePageHeader(1, 1, EntryTitle(), kPageAirportEntry);

@@ -54,6 +54,19 @@ int AcceptPaxCount();
 int RefuellingDistance();
 int RefuellingFuel();
 
+// Page 39's texts for the aircraft's volume class (0..4), fuel type (60, 67) and belt switch (0..3);
+// "N/A" for any other code.
+const char* VolumeClassText(int code);
+const char* FuelTypeText(int code);
+const char* BeltSwitchText(int code);
+// 1 when the current flight names an alternate (more than one character, not "TBD").
+bool AlternateSet();
+// Page 53 keeps the leg as accepted (slot 0) the first time it is drawn, for an abandoned revision.
+void StoreLegOnce();
+// Page 54's title by its mode: "Set Destination" (ferry) or "New Destination", "New Alternate",
+// "Select Airport".
+const char* EntryTitle();
+
 // Draws one of the pages above; 1 when the page is one of them.
 int DrawSetUpPage(int page);
 // Acts on a code bound on one of the pages above; 1 when the page is one of them.

@@ -11,6 +11,7 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
+#include "Device/SetUpPages.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Profile.h"
 #include "Monitor/PendingHeaderValues.h"
@@ -167,6 +168,7 @@ int VcomPageCode(int page, int* code) {
   }
   // Page 22's F3 asks for the weather release (the VCDU's REQUEST RELEASE>).
   if (page == kPageLoadComplete && *code == 3) *code = kLoadCompleteRequestRelease;
+  if (page == kPageAirportEntry && VcomAirportEntryKey(code)) return 1;
   if (page == kPageSelectAirport && *code >= 1 && *code <= VcomAirportKeyCount) {
     *code = kSelectAirportFirstCode + *code - 1;
   }

@@ -28,12 +28,25 @@ int AdjustedBlockTime(int distance, int groundMinutes, int altitude, int wind, i
 // case steps them (PaxCountStep). 1 when the code is one of them.
 int VcomPaxStep(int code);
 
+// The airport entry (54): four characters typed with the function keys, and the position typed at.
+constexpr int kVcomEntryChars = 4;
+struct VcomAirportEntryRec {
+  char Chars[kVcomEntryChars] = {};
+  int Position = 0;
+};
+extern VcomAirportEntryRec VcomAirportEntry;
+// Page 54's keys: F1..F7 step the character at the position through its group ("ABCDEF",
+// "GHIJKL", "MNOPQR", "STUVWX", "YZ +-*", "012345", "6789/="), F8 steps back (at the first position
+// it cancels: the shared case's 9), F9 steps on (at the fourth it hands the code to the shared case
+// as the typed ICAO, its 1). 1 when the key was handled here; else *code is the shared case's.
+int VcomAirportEntryKey(int* code);
+
 // Each group draws its pages; 1 when the page is one of the group's.
 int DrawVcomStartPage(int page);
 int DrawVcomDispatchPage(int page);
 int DrawVcomLoadingPage(int page);
 int DrawVcomRecordPage(int page);  // 18, 19, 40 and the weather pages 37, 38, 43, 44, 71
-int DrawVcomSetUpPage(int page);     // 22, 31, 41, 64
+int DrawVcomSetUpPage(int page);     // 22, 31, 39, 41, 53, 54, 64
 int DrawVcomInFlightPage(int page);  // 52, 59, 60, 66
 
 void ResetVcomPagesState();

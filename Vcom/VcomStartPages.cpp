@@ -304,6 +304,7 @@ void ResetVcomPagesState() {
   VcomLoadHalt = 0;
   VcomAirportKeyCount = 0;
   for (int& k : VcomAirportKeys) k = 0;
+  VcomAirportEntry = VcomAirportEntryRec{};
 }
 
 int VcomPilotCount() {
