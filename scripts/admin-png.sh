@@ -23,7 +23,8 @@ printf 'VOLUME=120\r\nVOICEFO=700\r\nVOICEFA=650\r\nVOICEFOENG=400\r\nVOICEFAENG
 printf 'NAME=Ridgeline Virtual\r\nSITE=127.0.0.1:9\r\nEXPORT=va/export.php\r\nUSER=pilot\r\nPASSWORD=example\r\nSTYLE=0\r\nPORT=80\r\n' \
   >"$sim/Valtorine/Config/VADefault.cfg"
 status=0
-for what in career settings airlines aircraft loadmaps fleet flightlog media vaexport vaconfig import status; do
+for what in career settings airlines aircraft loadmaps fleet flightlog dispatch dispatch-plan media vaexport vaconfig \
+    import status specify winds rejected viewer; do
   rm -f "$out/admin-$what.png"
   timeout 60 wine "$viewer" "$what" 'C:\Sim\' "$(winepath -w "$out")\\admin-$what.png" || status=1
   if [ -f "$out/admin-$what.png" ]; then echo "admin-png: $out/admin-$what.png"; else echo "admin-png: $what failed"; fi

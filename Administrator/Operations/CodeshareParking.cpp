@@ -131,7 +131,7 @@ void FormatParkingName(int spot, char* text, int size) {
 }
 
 int FindParkingByName(const char* text) {
-  char shown[kParkingNameSize];
+  char shown[kParkingTextSize];
   for (int i = 0; i <= ParkingSpotTable.Last; ++i) {
     FormatParkingName(i, shown, sizeof shown);
     if (std::strcmp(shown, text) == 0) return i;

@@ -6,7 +6,7 @@
 
 namespace vt {
 
-constexpr int kParkingNameSize = 64;
+constexpr int kParkingTextSize = 64;
 
 // The index of the chosen spot in the spot table, or -1 (no gates assigned, a helicopter, no spot).
 int PAG();

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Platform/Api/Dialogs.h"
+
 namespace vt {
 
 constexpr int kSearchCargo = 1, kSearchPassenger = 2, kSearchFerry = 3;
@@ -66,8 +68,24 @@ struct DispatchPageRec {
   int32_t SelectedRow = -1;
   char Codeshare[8] = "";        // the codeshare code read from the page (upper case)
   int32_t ProfileConfirmed = 0;  // the pilot-profile dialog was confirmed in this run
+  vplat::WindowHandle Window = nullptr;  // the page, once made
+  char Departure[8] = "";        // the departure read for the search ("*ANY" when blank)
+  int32_t PlannedAltitude = 0;   // feet, the current leg's
+  int32_t SpecifyOpen = 0;       // Specify Flight Details is up
+  int32_t WindsOpen = 0;         // Enroute Winds is up
+  int32_t ShiftHeld = 0;         // SHIFT was held when the command started
+  int32_t SearchYear = 0;        // the search date: year and day of year
+  int32_t SearchDayOfYear = 0;
 };
 extern DispatchPageRec DispatchPage;
+
+// The reserve distance of the dispatch aircraft: the reserve minutes (helicopter or fixed-wing
+// setting) x 85 / 60, times the cruise speed / 100, in whole steps.
+int DispatchReserveDistance();
+// A box of the page (owner the administrator window) with a formatted text; the button pressed.
+int DispatchBox(const char* caption, uint32_t flags, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// The rebuild prompt of the airport checks: logs the tag, then asks. 1 a rebuild was made.
+int DispatchRebuildPrompt(const char* tag);
 
 void ResetDispatchState();
 

@@ -7,6 +7,7 @@
 
 #include "Administrator/Operations/AirlinePage.h"
 #include "Administrator/Operations/CareerPages.h"
+#include "Administrator/Operations/DispatchPage.h"
 
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminTokens.h"
@@ -155,7 +156,7 @@ intptr_t RunAdminPropertySheet(vplat::WindowHandle parent) {
   auto add = [&](int id, vplat::DialogProcedure procedure) { pages[count++] = vplat::PropertyPage{id, procedure, 0}; };
   add(kPageAchievements, AchievementsPageProc);
   add(kPageConcerns, ConcernsPageProc);
-  add(kPageDispatch, DispatchPageProc);
+  add(kPageDispatch, DFP);
   add(kPageFlightLog, FlightLogPageProc);
   add(kPageSettings, SettingsPageProc);
   if (SimulatorKind.Msfs) add(kPageMyFleet, MyFleetPageProc);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "Administrator/Operations/DispatchPage.h"
 #include "Administrator/Operations/DispatchState.h"
 #include "Administrator/Operations/DocumentViewer.h"
 #include "Administrator/Operations/Career.h"
@@ -355,6 +356,9 @@ void ResetAdminShellState() {
   ShareSoundLibrary({});
   ResetDocumentViewerState();
   ResetDispatchState();
+  ResetDispatchPageState();
+  ResetDispatchPlanningState();
+  ResetDispatchWeatherState();
   ResetGaugeLinkState();
   ResetAddOnMenuState();
   ResetClientChannelState();

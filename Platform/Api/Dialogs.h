@@ -155,6 +155,9 @@ int TrackBarPosition(WindowHandle bar);
 
 // ---- message boxes ----------------------------------------------------------------------------
 // Shows a box (kMb... flags); the button pressed (kIdOk, kIdYes, kIdNo, ...).
+// 1 while a SHIFT key is held down (pages that take typed values as they stand read it).
+int ShiftKeyHeld();
+
 int MessageBoxShow(WindowHandle owner, const char* text, const char* caption, uint32_t flags);
 
 // ---- property sheets -------------------------------------------------------------------------

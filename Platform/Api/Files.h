@@ -66,6 +66,8 @@ int64_t FileLastWriteUtc(const char* path);
 // trailing backslash. Return the length, or -1 when the buffer is too small.
 int GetCurrentFolder(char* buffer, int size);
 int GetDocumentsFolder(char* buffer, int size);
+// The computer's network name (host: PILOTPC), the same way.
+int GetMachineName(char* buffer, int size);
 // The user's roaming application-data folder (host: C:\Users\Pilot\AppData\Roaming), the same way.
 int GetRoamingAppDataFolder(char* buffer, int size);
 // Makes a folder the process's current folder; 0 on success, -1 when it cannot be entered.

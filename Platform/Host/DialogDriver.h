@@ -86,6 +86,8 @@ void CloseBox(WindowHandle dialog);
 void Focus(WindowHandle window, int id);
 // The next message loop runs this handler with the newest open main window, then the user closes it.
 void OnMessageLoop(Handler handler);
+// What ShiftKeyHeld answers (0 until set; ResetDialogs sets it back).
+void HoldShift(int held);
 // What ScreenWidth and ScreenHeight answer (1280 x 1024 until set; ResetDialogs sets it back).
 void SetScreenSize(int width, int height);
 // The window or control that was given the focus last, nullptr when none.

@@ -84,6 +84,7 @@ struct State {
   std::deque<vdrive::Handler> LoopHandlers;
   int Quit = 0, QuitCode = 0;
   int ScreenW = 1280, ScreenH = 1024;
+  int Shift = 0;
   Win* Focus = nullptr;
 };
 
@@ -738,6 +739,7 @@ WindowHandle CreateChildControl(void*, WindowHandle parent, ControlKind kind, in
 
 void ControlSetFont(WindowHandle, FontHandle) {}
 int ScreenWidth() { return S().ScreenW; }
+int ShiftKeyHeld() { return S().Shift; }
 int ScreenHeight() { return S().ScreenH; }
 void AppWindowShow(WindowHandle, int) {}
 void WindowFocus(WindowHandle window) { S().Focus = W(window); }
@@ -888,6 +890,7 @@ void Focus(WindowHandle window, int id) {
   if (c->Control == ControlKind::Edit || c->Control == ControlKind::EditMulti) CommandTo(c, kEnSetFocus);
 }
 void OnMessageLoop(Handler handler) { S().LoopHandlers.push_back(std::move(handler)); }
+void HoldShift(int held) { S().Shift = held ? 1 : 0; }
 void SetScreenSize(int width, int height) {
   S().ScreenW = width;
   S().ScreenH = height;

@@ -294,6 +294,14 @@ int GetDocumentsFolder(char* buffer, int size) {
   return n;
 }
 
+int GetMachineName(char* buffer, int size) {
+  const char* name = "PILOTPC";
+  int n = static_cast<int>(std::strlen(name));
+  if (n >= size) return -1;
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", name);
+  return n;
+}
+
 int GetRoamingAppDataFolder(char* buffer, int size) {
   const char* roaming = "C:\\Users\\Pilot\\AppData\\Roaming";
   int n = static_cast<int>(std::strlen(roaming));

@@ -247,6 +247,8 @@ int TrackBarPosition(WindowHandle bar) { return static_cast<int>(SendMessageA(H(
 
 // ---- boxes, sheets, tooltips ---------------------------------------------------------------------
 
+int ShiftKeyHeld() { return GetKeyState(VK_SHIFT) < 0 ? 1 : 0; }
+
 int MessageBoxShow(WindowHandle owner, const char* text, const char* caption, uint32_t flags) {
   return MessageBoxA(H(owner), text, caption, flags);
 }

@@ -149,6 +149,15 @@ int GetCurrentFolder(char* buffer, int size) {
   return static_cast<int>(n);
 }
 
+int GetMachineName(char* buffer, int size) {
+  char name[MAX_COMPUTERNAME_LENGTH + 1];
+  DWORD n = sizeof name;
+  if (!::GetComputerNameA(name, &n)) return -1;
+  if (static_cast<int>(n) >= size) return -1;
+  std::memcpy(buffer, name, static_cast<size_t>(n) + 1);
+  return static_cast<int>(n);
+}
+
 int GetDocumentsFolder(char* buffer, int size) {
   char path[MAX_PATH];
   if (SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, path) != S_OK) return -1;

@@ -166,7 +166,7 @@ TEST_F(CodeshareParking, BoxTextsAndTheirLookUp) {
          {10, 2, 15, 14, {}}});
   const char* expected[] = {"  GATE A  5 (18m) /J A", "UNKNOWN  12 (30m) ", "   GATE   3 (9m) C A", "   DOCK   1 (20m) D",
                             "NE RAMP 114 (25m) MC", "  GATE Z  9 (50m) MO/J", "   GATE   2 (15m) ?"};
-  char text[vt::kParkingNameSize];
+  char text[vt::kParkingTextSize];
   for (int i = 0; i < 7; ++i) {
     vt::FormatParkingName(i, text, sizeof text);
     EXPECT_STREQ(text, expected[i]) << i;

@@ -1,10 +1,12 @@
 // The administrator page viewer (a tool, win32): shows the administrator's sheet on its Profile and
 // Settings page (or its Achievements page over a demo pilot's logbook, its Airline Definitions,
 // Aircraft Characteristics, Load Maps or My Fleet page), the Media Control
-// dialog, the Virtual Airline Export dialog, its Configure dialog, the Import Load Chart dialog, or
+// dialog, the Virtual Airline Export dialog, its Configure dialog, the Import Load Chart dialog, the Flight
+// Dispatch page (searching, or planning the first flight found) and its dialogs and document viewer, or
 // the status dialog of a weather download part-way, over a simulator folder, saves a PNG of the
 // window as it shows on the screen, and closes it.
-//   admin_viewer.exe career|settings|airlines|aircraft|loadmaps|fleet|flightlog|media|vaexport|vaconfig|import|status
+//   admin_viewer.exe career|settings|airlines|aircraft|loadmaps|fleet|flightlog|dispatch|dispatch-plan|media|
+//                    vaexport|vaconfig|import|status|specify|winds|rejected|viewer
 //                    <simulator folder> <png file>
 // scripts/admin-png.sh runs it under wine on a virtual display.
 #include <windows.h>
@@ -15,7 +17,12 @@
 #include <cstring>
 #include <vector>
 
+#include "Administrator/Operations/DispatchPage.h"
+#include "Administrator/Operations/DispatchState.h"
+#include "Administrator/Operations/DocumentViewer.h"
+#include "Administrator/Operations/FlightDetailsDialogs.h"
 #include "Administrator/Shell/AdminDialogs.h"
+#include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/AdminWindow.h"
 #include "Administrator/Shell/MediaDialog.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
@@ -30,6 +37,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "SimLink/SimState.h"
+#include "Weather/WindsAloft.h"
 
 namespace {
 
@@ -44,8 +52,10 @@ struct SheetView {
   int Page;
   int Msfs;
 };
-constexpr SheetView kSheetViews[] = {{"career", 0, 0}, {"settings", 4, 0}, {"airlines", 5, 0}, {"aircraft", 6, 0}, {"loadmaps", 7, 0},
-                                     {"fleet", 5, 1},  {"flightlog", 3, 0}};
+constexpr SheetView kSheetViews[] = {{"career", 0, 0},   {"settings", 4, 0}, {"airlines", 5, 0},  {"aircraft", 6, 0},
+                                     {"loadmaps", 7, 0}, {"fleet", 5, 1},    {"flightlog", 3, 0}, {"dispatch", 2, 0},
+                                     {"dispatch-plan", 2, 0}};
+constexpr UINT kPsmGetCurrentPageHwnd = WM_USER + 118;
 const SheetView* g_sheet = nullptr;
 const char* g_png = nullptr;
 int g_step = 0;
@@ -146,7 +156,7 @@ BOOL CALLBACK FindShown(HWND window, LPARAM) {
   if (!IsWindowVisible(window)) return TRUE;
   char title[256] = "";
   GetWindowTextA(window, title, sizeof title);
-  if (std::strstr(title, "Valtorine") || std::strcmp(title, "Media Control") == 0 ||
+  if (g_media || std::strstr(title, "Valtorine") || std::strcmp(title, "Media Control") == 0 ||
       std::strstr(title, "Virtual Airline") || std::strcmp(title, "Import Load Chart") == 0) {
     g_found = window;
     return FALSE;
@@ -163,7 +173,19 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     SendMessageA(g_found, kPsmSetCurSel, static_cast<WPARAM>(g_sheet ? g_sheet->Page : 4), 0);
     return;
   }
-  if (g_step < 3) return;  // let it paint
+  // The dispatch page searches the hub's flights; its planning view selects the first of them.
+  if (g_sheet && std::strncmp(g_mode, "dispatch", 8) == 0 && g_step == 2) {
+    HWND page = reinterpret_cast<HWND>(SendMessageA(g_found, kPsmGetCurrentPageHwnd, 0, 0));
+    if (page) {
+      SendMessageA(page, WM_COMMAND, vt::dfp::kList, 0);
+      if (std::strcmp(g_mode, "dispatch-plan") == 0) {
+        vplat::ListViewSelect(page, vt::dfp::kFlights, 0);
+        SendMessageA(page, WM_COMMAND, vt::dfp::kSelect, 0);
+      }
+    }
+    return;
+  }
+  if (g_step < (g_sheet && std::strncmp(g_mode, "dispatch", 8) == 0 ? 4 : 3)) return;  // let it paint
   g_result = Capture(g_found, g_png) ? 0 : 2;
   KillTimer(nullptr, timer);
   if (std::strcmp(g_mode, "status") == 0) PostQuitMessage(0);
@@ -299,7 +321,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   vt::SimulatorKind.Msfs = g_sheet ? g_sheet->Msfs : 0;
   if (std::strcmp(g_mode, "career") == 0) WriteDemoLogbook();
   if (std::strcmp(g_mode, "aircraft") == 0) std::snprintf(vt::AircraftEdit.Type, sizeof vt::AircraftEdit.Type, "B738");
-  if (std::strcmp(g_mode, "import") == 0) {
+  if (std::strcmp(g_mode, "import") == 0 || std::strncmp(g_mode, "dispatch", 8) == 0 || std::strcmp(g_mode, "rejected") == 0) {
     vt::OptionSettings.AUTOSCAN_AIRCRAFT_ON_START = 1;
     vt::ScanAircraft();
   }
@@ -313,6 +335,35 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     shown = vplat::DialogRun(instance, vt::kDialogVaConfigure, nullptr, vt::WriteVaDefaultCfg, 0);
   } else if (std::strcmp(g_mode, "import") == 0) {
     shown = vplat::DialogRun(instance, vt::kDialogImportLoadChart, nullptr, vt::ImportLoadChartDlgProc, 0);
+  } else if (std::strcmp(g_mode, "specify") == 0) {
+    std::snprintf(vt::FlightSpecification.Destination, sizeof vt::FlightSpecification.Destination, "KCOS");
+    vt::FlightSpecification.DepartureTime = 730;
+    shown = vplat::DialogRun(instance, vt::kDialogSpecifyFlight, nullptr, vt::DlgSp, 0);
+  } else if (std::strcmp(g_mode, "winds") == 0) {
+    const char* names[] = {"KDEN", "DBL", "KCOS"};
+    for (int i = 0; i < 3; ++i) {
+      vt::RouteWeatherPointRec& w = vt::RouteWeatherPoints.point[i];
+      std::snprintf(w.waypoint, sizeof w.waypoint, "%s", names[i]);
+      w.altitude = i == 1 ? 35000 : 6000;
+      w.direction = 250 + 10 * i;
+      w.speed = 20 + 25 * i;
+      w.temperature = i == 1 ? -52 : 12;
+    }
+    vt::RouteWeatherPoints.count = 3;
+    shown = vplat::DialogRun(instance, vt::kDialogEnrouteWinds, nullptr, vt::EnrouteWindsDlgProc, 0);
+  } else if (std::strcmp(g_mode, "rejected") == 0) {
+    vt::RejectedTypes.Count = 2;
+    std::snprintf(vt::RejectedTypes.Entry[0].Type, sizeof vt::RejectedTypes.Entry[0].Type, "C172");
+    std::snprintf(vt::RejectedTypes.Entry[0].Reason, sizeof vt::RejectedTypes.Entry[0].Reason,
+                  "No C172.cfg found in Valtorine\\Aircraft");
+    std::snprintf(vt::RejectedTypes.Entry[1].Type, sizeof vt::RejectedTypes.Entry[1].Type, "C172");
+    std::snprintf(vt::RejectedTypes.Entry[1].Reason, sizeof vt::RejectedTypes.Entry[1].Reason, "ATC_ID not defined, or blank");
+    shown = vplat::DialogRun(instance, vt::kDialogRejectedTypes, nullptr, vt::RejectedTypesDlgProc, 0);
+  } else if (std::strcmp(g_mode, "viewer") == 0) {
+    vt::SetReleaseViewText(
+        "RIDGELINE AIR  DISPATCH RELEASE\nFLIGHT 00181 B738  N738RD\nKDEN-KCOS  ALTN KPUB\n\nETD 0955L  ETA 1040L  BLOCK "
+        "0:39\nFUEL  TRIP 4210  RESV 3300  ALTN 1800  TOTAL 12102 LB\n");
+    shown = vplat::DialogRun(instance, vt::kDialogViewer, nullptr, vt::DocumentViewerDlgProc, 0);
   } else if (std::strcmp(g_mode, "status") == 0) shown = ShowStatus(instance);
   else shown = vt::RunAdminPropertySheet(nullptr);
   if (g_result != 0) std::fprintf(stderr, "admin_viewer: shown %d, nothing captured (%lu)\n", static_cast<int>(shown),
