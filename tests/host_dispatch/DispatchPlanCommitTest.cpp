@@ -9,6 +9,7 @@
 
 #include "Administrator/Operations/DispatchPage.h"
 #include "Administrator/Operations/DispatchState.h"
+#include "Administrator/Operations/LogCorrections.h"
 #include "Cabin/Manifest.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
@@ -192,6 +193,23 @@ TEST_F(DispatchCommit, SingleLegCommitmentWritesItsFiles) {
   EXPECT_TRUE(admintest::Logged("IOK(-99)"));
   for (int id : {kDeparture, kList, kAssignment, kSpecify}) EXPECT_EQ(vdrive::Enabled(p, id), 1) << id;
   for (int id : {kCommit, kReject, kRecalculate}) EXPECT_EQ(vdrive::Enabled(p, id), 0) << id;
+}
+
+// "Assign VA Flt #" opens dialog 164 for the flight; the number kept goes into the record.
+TEST_F(DispatchCommit, VaFlightNumberGoesIntoTheRecord) {
+  WindowHandle p = Planned();
+  vdrive::OnDialog(164, [](WindowHandle d) {
+    vdrive::Type(d, 1334, "4321");
+    vdrive::Click(d, 1087);
+    vdrive::Click(d, vplat::kIdOk);
+  });
+  vdrive::Click(p, kVaNumber);
+  EXPECT_EQ(vt::DispatchVaFlightNumber, 4321);
+  vdrive::AnswerBox(vplat::kIdYes);
+  vdrive::Click(p, kCommit);
+  ASSERT_EQ(vt::LogCount, 1);
+  EXPECT_EQ(vt::Logbook[0].FlightNo2, 4321);
+  EXPECT_EQ(vt::DispatchVaFlightNumber, 0);
 }
 
 }  // namespace
