@@ -77,7 +77,7 @@ void ShowSpeedAndAltitude(vplat::WindowHandle page) {
 }
 
 // Prepares the temporary direct plan of the current leg and plans it: the block minutes, or -1.
-int PrepareTempPlan() {
+int PlanTempRoute() {
   if (SetupRoute("TEMP", CurrentFlight.Dep, CurrentFlight.Dest, DispatchPage.PlannedAltitude) < 0) return -1;
   RoutePlan.ClimbRate = AircraftConfig.CLIMBFPM;
   RoutePlan.ClimbSpeed = AircraftConfig.CLIMBSPEED;
@@ -85,7 +85,9 @@ int PrepareTempPlan() {
   RoutePlan.DescentSpeed = AircraftConfig.DESCENTSPEED;
   const int minutes = NewDes(3, CurrentFlight.Payload, 0, DispatchPage.PlannedAltitude, CurrentFlight.Dep, CurrentFlight.Dest);
   if (minutes < 0) return -1;
-  return PlannedFlight.BlockMinutes > 0 ? PlannedFlight.BlockMinutes : minutes;
+  // The leg's own block minutes (the plan's store may still hold another flight's).
+  const int block = EstimateFlightTime(LegPlan.Distance, RoutePlan.GroundMinTotal, DispatchPage.PlannedAltitude);
+  return block > 0 ? block : minutes;
 }
 
 // Block time text: "h:mm" or minutes. 1 with hours and minutes, 0 unreadable.
@@ -299,7 +301,7 @@ void ShowLegPlan(vplat::WindowHandle page, int leg) {
     ReadFlightPlan(s.PlanFile, leg);
   }
   if (firstTime) {
-    const int block = PrepareTempPlan();
+    const int block = PlanTempRoute();
     if (block > 0) PlannedFlight.BlockMinutes = block;
     PlannedFlight.TotalFuel = FuelPartsSum();
   }
@@ -535,7 +537,7 @@ void Recalculate(vplat::WindowHandle page) {
     if (typed == 0) recalculate = 1;
   }
   if (!recalculate) return;
-  const int block = PrepareTempPlan();
+  const int block = PlanTempRoute();
   const int fuel = FuelPartsSum();
   ShowFuel(page, fuel);
   PlannedFlight.TotalFuel = fuel;
