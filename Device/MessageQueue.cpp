@@ -108,11 +108,8 @@ void ApplyReplyEffect(int kind) {
       if (anyHold) LogMessage("All holds released on Captain's request");
       break;
     }
-    case 11:
-      EndTargetMarkingRequest();
-      break;
-    case 12: case 13: case 14: case 15: case 16:
-      UpdateMarkingEffects(kind - 11);
+    case 10: case 11: case 12: case 13: case 14: case 15:
+      DeliverMarkingReply(kind);
       break;
     default:
       break;

@@ -21,12 +21,14 @@
 #include "Device/StatisticsPages.h"
 #include "Device/WeatherPages.h"
 #include "Foundation/Identity.h"
+#include "Missions/MissionPages.h"
 #include "Monitor/Readiness.h"
 
 namespace vt {
 
 void ProcessPageCode(int page, int code) {
   if (CurrentDeliverable == Deliverable::Vcom && VcomPageCode(page, &code)) return;
+  if (MissionPageCode(page, code)) return;  // 35 on a mission flight, 50 and 51 of a mission
   if (StartUpPageCode(page, code)) return;
   if (NoticePageCode(page, code)) return;
   if (LoadingPageCode(page, code)) return;
@@ -48,6 +50,7 @@ void ProcessPageCode(int page, int code) {
 
 void DrawPageCase(int page) {
   if (page == kPageSignOn) ReadinessBypass = 0;  // the sign-on page ends the bypass of a readiness check
+  if (DrawMissionPage(page)) return;  // 35 on a mission flight, 50 and 51 of a mission, 73
   if (DrawStartUpPage(page)) return;
   if (DrawNoticePage(page)) return;
   if (DrawLoadingPage(page)) return;

@@ -35,28 +35,15 @@ int PlanTimeMismatch = 0;  // PENDING PlanTimeMismatch
 int ApproachCleared = 0;  // PENDING ApproachCleared
 
 // ---- missions ---------------------------------------------------------------------------------
-int MissionSelectionShown = 0;                                               // PENDING MissionSelectionShown
-void CloseMissionSelection() { PendingDeviceProbe.CloseSelectionCalls++; }   // PENDING CloseMissionSelection
-void SpawnSelectedObject(int) { PendingDeviceProbe.ObjectCodes++; }          // PENDING SpawnSelectedObject
-void EndTargetMarkingRequest() { PendingDeviceProbe.TargetMarkingEnds++; }   // PENDING EndTargetMarkingRequest
-void UpdateMarkingEffects(int which) { PendingDeviceProbe.LastMarkingEffect = which; }  // PENDING UpdateMarkingEffects
+// The mission selection, the object choice and the marking replies are the missions'
+// (Missions/MissionPages.cpp, Missions/TargetMarking.cpp).
 int LaserFlashCount = 0;                                                     // PENDING LaserFlashCount
-int MissionsListed = 0;                                                      // PENDING MissionsListed
-void DrawMissionSelection() {}                                               // PENDING DrawMissionSelection
-// PENDING MissionSelectionCode: notes the code as the other pages' stand-in does.
-void MissionSelectionCode(int code) {
-  PendingDeviceProbe.MissionCodes++;
-  ProcessOtherPageCode(10, code);
-}
-void BuildMissionList() { PendingDeviceProbe.MissionListsBuilt++; }          // PENDING BuildMissionList
 
 // ---- flight watch -----------------------------------------------------------------------------
 
 void ResetPendingDeviceState() {
   PendingDeviceProbe = PendingDeviceProbeRec{};
-  MissionSelectionShown = 0;
   LaserFlashCount = 0;
-  MissionsListed = 0;
   PlanTimeMismatch = 0;
   ApproachCleared = 0;
 }

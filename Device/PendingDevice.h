@@ -28,18 +28,17 @@ extern int PlanTimeMismatch;
 // ---- approach clearance (cabin and crew) --------------------------------------------------------
 extern int ApproachCleared;  // dispatch has cleared the approach of the flight
 
-// ---- missions ---------------------------------------------------------------------------------
+// ---- missions (Missions/MissionPages.cpp) -------------------------------------------------------
 extern int MissionSelectionShown;  // page 10 shows the mission selection
 extern int MissionsListed;         // missions are offered at this airport (page 10's MISSION>)
 void DrawMissionSelection();       // page 10 while the selection shows
 void MissionSelectionCode(int code);
 void BuildMissionList();           // for the current airport and aircraft size
-
-// ---- flight watch -----------------------------------------------------------------------------
 void CloseMissionSelection();
 void SpawnSelectedObject(int code);  // page 73: the object choice
-void EndTargetMarkingRequest();      // reply kind 11
-void UpdateMarkingEffects(int which);  // reply kinds 12..16: effects 1..5
+void DeliverMarkingReply(int kind);  // reply kinds 10 (the report) and 11..15 (markers 1..5)
+
+// ---- flight watch -----------------------------------------------------------------------------
 extern int LaserFlashCount;          // set to 4 by DISP on page 58
 
 // What the stand-ins above saw, for tests until the owners' routines exist.
@@ -49,12 +48,6 @@ struct PendingDeviceProbeRec {
   int32_t PageCodePages[64] = {};
   int32_t DrawCaseCount = 0;
   int32_t LastDrawCase = -99;
-  int32_t CloseSelectionCalls = 0;
-  int32_t ObjectCodes = 0;
-  int32_t TargetMarkingEnds = 0;
-  int32_t LastMarkingEffect = 0;
-  int32_t MissionCodes = 0;
-  int32_t MissionListsBuilt = 0;
 };
 extern PendingDeviceProbeRec PendingDeviceProbe;
 void ResetPendingDeviceState();

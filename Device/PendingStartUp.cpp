@@ -3,8 +3,6 @@
 
 namespace vt {
 
-void ResetMission() {}          // PENDING ResetMission (missions)
-void BuildMissionArray() {}     // PENDING BuildMissionArray (missions)
-void FindMission() {}           // PENDING FindMission (missions)
+// ResetMission, BuildMissionArray and FindMission are the missions' (Missions/).
 
 }  // namespace vt

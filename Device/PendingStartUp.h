@@ -4,12 +4,12 @@
 #pragma once
 #include "Monitor/AirPhases.h"  // DecideATC250
 #include "Monitor/Failures.h"   // ResetFailureState, MakeFailure, BirdStrike, TireBlow, CabinEmer
+#include "Missions/MissionChoice.h"
+#include "Missions/MissionEnd.h"
+#include "Missions/MissionPages.h"
 
 namespace vt {
 
-// ---- missions: not built yet -------------------------------------------------------------------
-void ResetMission();
-void BuildMissionArray();
-void FindMission();
+// ---- missions: Missions/MissionEnd.h (ResetMission) and Missions/MissionChoice.h -----------------
 
 }  // namespace vt

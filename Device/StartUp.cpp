@@ -334,10 +334,10 @@ int IA() {
       // The missions are offered on the flight menu; a notice or error page found above stays
       // for the pilot to read first (the flight menu follows it).
       LogMessage("IA(15)");
-      BuildMissionArray();
+      MissionsListed = BuildMissionArray(CurrentAirport.Icao, AircraftVolumeClass()) > 0 ? 1 : 0;
     } else if (DispatchRequestPending()) {
       LogMessage("IA(14)");
-      FindMission();
+      FindMission(CurrentAirport.Icao, AircraftVolumeClass());
     }
   }
   LogMessage("IA(99)");

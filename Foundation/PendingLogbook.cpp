@@ -2,8 +2,7 @@
 // here when it defines the routine.
 namespace vt {
 
-// PENDING ShowContractCompleted (Missions): announces a contract whose last stage was flown.
-int ShowContractCompleted() { return 1; }
+// ShowContractCompleted is the missions' (Missions/MissionEnd.cpp).
 
 
 }  // namespace vt

@@ -8,6 +8,12 @@
 #include "Missions/ContractReader.h"
 #include "Missions/MissionLog.h"
 #include "Missions/RouteBuilder.h"
+#include "Missions/CombatCompanion.h"
+#include "Missions/MissionChoice.h"
+#include "Missions/MissionPages.h"
+#include "Missions/MissionRun.h"
+#include "Missions/TargetMarking.h"
+#include "SimLink/PendingSimConnect.h"
 
 namespace vt {
 
@@ -104,6 +110,14 @@ void ResetMissionState() {
   ResetMissionLogState();
   ResetCarrierState();
   ResetRouteBuilderState();
+  ResetMissionRunState();
+  ResetMissionChoiceState();
+  ResetMissionPagesState();
+  ResetTargetMarkingState();
+  ResetCombatCompanionState();
+  std::memset(CampaignObjects, 0, sizeof CampaignObjects);
+  CampaignObjectCount = 0;
+  MissionRunCounters = MissionRunCountersRec{};
 }
 
 }  // namespace vt

@@ -53,9 +53,8 @@ int MusicMode = 0;     // PENDING MusicMode
 int IcingConditions() { return 0; }                // PENDING IcingConditions
 
 // ---- missions ------------------------------------------------------------------------------------
-void MissionControl() {}  // PENDING MissionControl
-void LaserFlash() {}      // PENDING LaserFlash
-int MissionRunning = 0;   // PENDING MissionRunning
+// MissionControl, LaserFlash and MissionRunning are the missions' (Missions/MissionRun.cpp,
+// Missions/TargetMarking.cpp).
 int CarrierBased = 0;     // PENDING CarrierBased
 
 void ResetPendingMonitorState() {
@@ -68,7 +67,7 @@ void ResetPendingMonitorState() {
   AttendantNumber = 1;
   DispatchLevel = 2;
   MusicMode = 0;
-  MissionRunning = CarrierBased = 0;
+  CarrierBased = 0;
 }
 
 }  // namespace vt

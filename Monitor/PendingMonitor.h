@@ -70,9 +70,9 @@ int SimAutosave();             // step 18; 1 when a save was made (Documents/Sim
 int IcingConditions();
 
 // ---- missions ------------------------------------------------------------------------------------
-void MissionControl();         // step 17
-void LaserFlash();             // the night side of the lasers option in the air-phase step
-extern int MissionRunning;
+void MissionControl();         // step 17 (Missions/MissionRun.h)
+void LaserFlash();             // the night side of the lasers option in the air-phase step (Missions/TargetMarking.h)
+extern int MissionRunning;     // Missions/MissionRun.h
 extern int CarrierBased;       // the aircraft is based on a mission's carrier
 
 // What the stand-ins saw, for tests until the owners' routines exist.

@@ -15,7 +15,6 @@ PendingGaugeProbeRec PendingGaugeProbe;
 int VlrSeatBeltSwitch = 0;  // PENDING VlrSeatBeltSwitch
 
 // ---- missions ---------------------------------------------------------------------------------
-int TerminateProcessByName(const char*) { return 0; }  // PENDING TerminateProcessByName
-int VlrcaiStarted = 0;                                 // PENDING VlrcaiStarted
+// TerminateProcessByName and VlrcaiStarted are the combat companion's (Missions/CombatCompanion.cpp).
 
 }  // namespace vt

@@ -38,7 +38,7 @@ extern DeicingVehicleTableRec DeicingVehicleTable;
 // 1 when the current flight has an OFF time (it is airborne or has been), else 0.
 int FlightHasOffTime();
 
-// ---- missions and contracts -------------------------------------------------------------------
+// ---- missions and contracts (defined in Missions/) ----------------------------------------------
 void EndMission(int reason);
 int FindMissionObjectByRequest(uint32_t requestId);  // index or -1
 int FindMissionObject(uint32_t objectId);            // index or -1
@@ -117,24 +117,10 @@ extern int FlightPlanRead;          // 1 once a flight plan file was read
 int GetMagvarInt();  // "(A:MAGVAR,degrees)" as a whole number
 
 // ---- what the stand-ins saw (tests read it; it goes with the stand-ins) -------------------------
-// The mission stand-ins search Objects[0 .. ObjectCount-1] (by RequestId or View.ObjectId).
-constexpr int kPendingMissionObjects = 8;
 struct PendingSimConnectProbeRec {
-  int EndMissionCalls = 0;
-  int LastEndMissionReason = -1;
   int LoadPlnCalls = 0;
   int LoadPlnResult = 1;  // what the LoadPln stand-in answers
   char LastPln[261] = "";
-  int CombatObjectCalls = 0;
-  int ObjectCount = 0;
-  struct {
-    uint32_t RequestId;
-    MissionObjectView View;
-    int SpawnFailed;
-  } Objects[kPendingMissionObjects] = {};
-  int EffectCount = 0;
-  uint32_t EffectRequestId[kPendingMissionObjects] = {};
-  uint32_t EffectObjectId[kPendingMissionObjects] = {};
   int Magvar = 0;            // what GetMagvarInt returns
 };
 extern PendingSimConnectProbeRec PendingProbe;

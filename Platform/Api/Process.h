@@ -26,5 +26,8 @@ int ProcessExitCode(ProcessHandle* process, int32_t* code);
 int ProcessEnd(ProcessHandle* process, int32_t exitCode);
 // Forgets the handle (the program goes on running).
 void ProcessRelease(ProcessHandle* process);
+// 1 when a running program of the machine has this executable file name (compared
+// case-insensitively, "VLRCAI.exe"), whoever started it. Looks only; never ends anything.
+int ProcessRunningByName(const char* executable);
 
 }  // namespace vplat

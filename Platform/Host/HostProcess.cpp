@@ -27,6 +27,7 @@ struct Registered {
 };
 
 struct ProcessTable {
+  std::vector<std::string> Outside;
   std::vector<Registered> Programs;
   std::vector<vdrive::StartedProgram> Started;
   std::vector<std::unique_ptr<vplat::ProcessHandle>> Handles;
@@ -72,7 +73,18 @@ void FinishProgram(const char* path) {
 
 const std::vector<StartedProgram>& StartedPrograms() { return T().Started; }
 
+void SetOutsideProgram(const char* executable, int running) {
+  std::vector<std::string>& o = T().Outside;
+  for (size_t i = 0; i < o.size(); ++i)
+    if (strcasecmp(o[i].c_str(), executable) == 0) {
+      if (!running) o.erase(o.begin() + static_cast<long>(i));
+      return;
+    }
+  if (running) o.push_back(executable);
+}
+
 void ResetPrograms() {
+  T().Outside.clear();
   T().Programs.clear();
   T().Started.clear();
   T().Handles.clear();
@@ -124,5 +136,18 @@ int ProcessEnd(ProcessHandle* process, int32_t exitCode) {
 }
 
 void ProcessRelease(ProcessHandle*) {}
+
+int ProcessRunningByName(const char* executable) {
+  if (!executable || !*executable) return 0;
+  for (const std::string& name : T().Outside)
+    if (strcasecmp(name.c_str(), executable) == 0) return 1;
+  for (const vdrive::StartedProgram& s : T().Started) {
+    if (s.Ended) continue;
+    size_t slash = s.Path.find_last_of("\\/");
+    std::string file = slash == std::string::npos ? s.Path : s.Path.substr(slash + 1);
+    if (strcasecmp(file.c_str(), executable) == 0) return 1;
+  }
+  return 0;
+}
 
 }  // namespace vplat

@@ -25,6 +25,9 @@ struct StartedProgram {
 };
 const std::vector<StartedProgram>& StartedPrograms();
 
+// A program of that executable name that runs without having been started here (the user's own).
+void SetOutsideProgram(const char* executable, int running);
+
 // Forgets programs and starts.
 void ResetPrograms();
 

@@ -1,6 +1,7 @@
 // Win32 target: outside programs by CreateProcess. The handle kept is the one the start returned,
 // so only a program started here can be waited for or ended.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstring>
 #include <string>
@@ -81,6 +82,19 @@ void ProcessRelease(ProcessHandle* process) {
   if (!process) return;
   CloseHandle(process->Process);
   delete process;
+}
+
+int ProcessRunningByName(const char* executable) {
+  if (!executable || !*executable) return 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  PROCESSENTRY32 entry;
+  entry.dwSize = sizeof entry;
+  int found = 0;
+  for (BOOL more = Process32First(snapshot, &entry); more && !found; more = Process32Next(snapshot, &entry))
+    if (lstrcmpiA(entry.szExeFile, executable) == 0) found = 1;
+  CloseHandle(snapshot);
+  return found;
 }
 
 }  // namespace vplat

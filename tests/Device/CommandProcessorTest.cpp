@@ -122,8 +122,8 @@ TEST_F(DeviceTest, PagesWithoutACaseAndTheMissionPagesDispatch) {
   ASSERT_GT(vt::ScratchpadMessages.Count, 0);
   EXPECT_STREQ(vt::ScratchpadMessages.Text[vt::ScratchpadMessages.Count - 1], "MUST CREATE FIRST");
   vt::CurrentPage = 73;
-  vt::ProcessAcarsKey(3);
-  EXPECT_EQ(vt::PendingDeviceProbe.ObjectCodes, 1);
+  vt::ProcessAcarsKey(3);  // SPAWN> with nothing typed goes to the object choice
+  EXPECT_STREQ(vt::ScratchpadMessages.Text[vt::ScratchpadMessages.Count - 1], "INVALID SELECTION");
   EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
 }
 

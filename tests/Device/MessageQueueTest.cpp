@@ -337,7 +337,7 @@ TEST_F(DeviceTest, AnEvacuationMutesTheAlertsFromThenOn) {
   Updates(2);
   auto plays = Plays();
   EXPECT_EQ(std::count(plays.begin(), plays.end(), "click.wav") + 1, static_cast<long>(plays.size()));
-  EXPECT_EQ(vt::PendingDeviceProbe.LastMarkingEffect, 1);
+  EXPECT_EQ(vt::PendingReply.Pending, 0);  // the marker reply was delivered, silently
 }
 
 TEST_F(DeviceTest, HoldsReleasedOpenLoadCompleteUnlessDeicing) {

@@ -170,7 +170,7 @@ TEST_F(DeviceTest, InitRstGoesToTheStartPageOfTheState) {
     // The processor logs the code it hands to the page's case.
     bool executed = PageCodesLogged(c.page, 10) > pageCodes;
     EXPECT_EQ(executed, c.executes) << c.rule;
-    EXPECT_EQ(vt::PendingDeviceProbe.CloseSelectionCalls, c.selection) << c.rule;
+    EXPECT_EQ(vt::MissionSelectionShown, 0) << c.rule;  // RST closes the selection
   }
   vt::OptionSettings.DISABLE_ATP_FEATURES = 0;
   vt::MissionFlight = 0;

@@ -379,9 +379,12 @@ TEST_F(InProcessVcom, PaintsByRowAndColumnWithThePageId) {
   EXPECT_EQ(simhost::MouseAreaCount("ACARS"), 14);
   // With the mission selection shown every code of page 10 goes to it and the page stays.
   vt::MissionSelectionShown = 1;
-  for (int code = 1; code <= 10; ++code) ASSERT_EQ(simhost::Click(30 + (code - 1) * 40 + 5, 190), 1);
-  ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 10);  // the function keys reach page 10's case
-  for (int code = 1; code <= 10; ++code) EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[code - 1], code);
+  for (int code = 1; code <= 10; ++code) {
+    ASSERT_EQ(simhost::Click(30 + (code - 1) * 40 + 5, 190), 1);
+    EXPECT_EQ(vt::CurrentPage, 10) << code;
+  }
+  EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);  // the selection took every code
+  EXPECT_EQ(vt::ScreenTable.Page, 10);
   ASSERT_EQ(simhost::Click(30 + 10 * 40 + 5, 190), 1);  // PWR
   EXPECT_EQ(vt::UnitPowered, 0);
 }

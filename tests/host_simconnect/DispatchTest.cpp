@@ -14,6 +14,9 @@
 #include "Foundation/Geodesy.h"
 #include "Foundation/Profile.h"
 #include "Missions/MissionLog.h"
+#include "Missions/MissionRun.h"
+#include "Missions/MissionState.h"
+#include "Missions/MissionTables.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
@@ -24,6 +27,22 @@
 #include "tests/support/TestSupport.h"
 
 namespace {
+
+// A mission object of the running mission's table, as the object interpreter keeps it.
+vt::MissionObjectRec& AddMissionObject(const char* name, uint32_t requestId, uint32_t objectId, int role, double latitude,
+                                       double longitude) {
+  vt::MissionObjectRec& o = vt::MissionObject[vt::MissionObjectCount++];
+  o = vt::MissionObjectRec{};
+  std::snprintf(o.Name, sizeof o.Name, "%s", name);
+  std::snprintf(o.Type, sizeof o.Type, "GROUND");
+  o.RequestId = requestId;
+  o.ObjectId = objectId;
+  o.Role = role;
+  o.Latitude = latitude;
+  o.Longitude = longitude;
+  return o;
+}
+
 
 using simtest::HostSimConnectFixture;
 
@@ -218,9 +237,14 @@ const Script kScripts[] = {
      [](HostSimConnectFixture& f) {
        f.Connect();
        vt::SubscribeObjectEvents();
+       vt::ResetMissionState();
+       vt::MissionRunning = 1;
+       vt::MissionRun.State = vt::kMissionOutbound;
+       vt::MissionRun.MissionNumber = 12;
        simhost::SetVar('A', "CRASH FLAG", "enum", 2);
-       EXPECT_GT(f.PumpUntil([] { return vt::PendingProbe.EndMissionCalls > 0; }), 0);
-       EXPECT_EQ(vt::PendingProbe.LastEndMissionReason, 1);
+       EXPECT_GT(f.PumpUntil([] { return vt::MissionRunning == 0; }), 0);
+       EXPECT_EQ(vt::MissionRun.State, vt::kMissionNone);
+       EXPECT_EQ(vt::MissionRun.CompletedContract, 12);  // the crash ended mission 12
      }},
     {"FlightLoadedRestoresTheFlightAndRedrawsThePage",
      [](HostSimConnectFixture& f) {
@@ -344,10 +368,10 @@ TEST_F(HostSimConnectFixture, OnPrepar3dTheAiAnswerTakesAnUpdateAnEntry) {
 
 TEST_F(HostSimConnectFixture, AssignedIdsGoWhereTheirRequestIdsSay) {
   Connect();
-  vt::PendingProbe.ObjectCount = 1;
-  vt::PendingProbe.Objects[0].RequestId = 2000;
-  vt::PendingProbe.EffectCount = 1;
-  vt::PendingProbe.EffectRequestId[0] = 9005;
+  vt::ResetMissionState();
+  AddMissionObject("BOAT", 2000, 0, 0, kSeaLat, kSeaLon);
+  vt::MissionEffectCount = 1;
+  vt::MissionEffect[0].RequestId = 9005;
   vt::MissionRunCounters.ControlRequestId = 1999;
   vt::DeicingVehicleTable.SprayingPhase = 1;
 
@@ -358,8 +382,8 @@ TEST_F(HostSimConnectFixture, AssignedIdsGoWhereTheirRequestIdsSay) {
   vt::CreateSimObject("Control marker", kSeaLat, kSeaLon, 0, 0, 1, 0, 1999);
   vt::DropSimObject("Supply crate", kSeaLat, kSeaLon, 1500, 90, 140);
   ASSERT_GT(PumpUntil([] { return vt::DropList.Entries[0].ObjectId != 0 && vt::MissionRunCounters.ChosenObjectId != 0 &&
-                                  vt::DeicingVehicleTable.ObjectId[2] != 0 && vt::PendingProbe.EffectObjectId[0] != 0 &&
-                                  vt::PendingProbe.Objects[0].View.ObjectId != 0; }),
+                                  vt::DeicingVehicleTable.ObjectId[2] != 0 && vt::MissionEffect[0].ObjectId != 0 &&
+                                  vt::MissionObject[0].ObjectId != 0; }),
             0);
 
   auto createdBy = [](uint32_t request) {
@@ -369,8 +393,8 @@ TEST_F(HostSimConnectFixture, AssignedIdsGoWhereTheirRequestIdsSay) {
   };
   EXPECT_EQ(vt::DeicingVehicleTable.ObjectId[2], createdBy(11002));
   EXPECT_EQ(vt::DeicingVehicleTable.Sprayer[2], 1);
-  EXPECT_EQ(vt::PendingProbe.EffectObjectId[0], createdBy(9005));
-  EXPECT_EQ(vt::PendingProbe.Objects[0].View.ObjectId, createdBy(2000));
+  EXPECT_EQ(vt::MissionEffect[0].ObjectId, createdBy(9005));
+  EXPECT_EQ(vt::MissionObject[0].ObjectId, createdBy(2000));
   EXPECT_EQ(vt::MissionRunCounters.ChosenObjectId, createdBy(55507));
   EXPECT_EQ(vt::DropList.Entries[0].ObjectId, createdBy(10000));
   EXPECT_NE(PumpUntil([&] { return createdBy(1999) != 0 && Logged(Format("VLRCTL:1999 ID:%ld", createdBy(1999))); }),
@@ -381,14 +405,14 @@ TEST_F(HostSimConnectFixture, AssignedIdsGoWhereTheirRequestIdsSay) {
 TEST_F(HostSimConnectFixture, ARefusedCreationMarksTheMissionObject) {
   Connect();
   StartMissionLog();
-  vt::PendingProbe.ObjectCount = 1;
-  vt::PendingProbe.Objects[0].RequestId = 2001;
+  vt::ResetMissionState();
+  AddMissionObject("MISSING", 2001, 0, 0, kSeaLat, kSeaLon);
   vt::MissionRunCounters.LastSpawnException = 0;
   simhost::RefuseObjectTitle("Missing model");
   vt::CreateSimObject("Missing model", kSeaLat, kSeaLon, 0, 0, 1, 0, 2001);
   int index = vt::SimConnectRequestCount - 1;
   uint32_t packet = vt::SimConnectRequestLog[index].PacketId;
-  ASSERT_GT(PumpUntil([] { return vt::PendingProbe.Objects[0].SpawnFailed == 1; }), 0);
+  ASSERT_GT(PumpUntil([] { return vt::MissionObject[0].Destroyed == 1; }), 0);  // never created: given up
   EXPECT_EQ(vt::MissionRunCounters.LastSpawnException, 22);
   EXPECT_EQ(LastMissionLogLine(),
             "MISSION: Object (REQID=2001) Spawn Failed. (exi:" + std::to_string(index) +
@@ -478,17 +502,13 @@ TEST_P(RemovedObject, CountsAsDestroyedBelow50Nm) {
   vt::SubscribeObjectEvents();
   vt::MonitorPosition = {kSeaLat, kSeaLon, 433, 433, 1};
   uint32_t id = simhost::AddAiObject(Aircraft("TANK1", latitude, kSeaLon));
-  vt::PendingProbe.ObjectCount = 1;
-  vt::PendingProbe.Objects[0].View.ObjectId = id;
-  vt::PendingProbe.Objects[0].View.Class = 25;
-  vt::PendingProbe.Objects[0].View.Latitude = latitude;
-  vt::PendingProbe.Objects[0].View.Longitude = kSeaLon;
-  std::strcpy(vt::PendingProbe.Objects[0].View.Name, "TANK1");
+  vt::ResetMissionState();
+  AddMissionObject("TANK1", 2000, id, 25, latitude, kSeaLon);
   vt::MissionRunCounters.ContractNumber = 17;
   Pump(4);
   ASSERT_EQ(simhost::RemoveAiObject(id), 1);
   Pump(8);
-  EXPECT_EQ(vt::PendingProbe.Objects[0].View.Destroyed, c.destroyed);
+  EXPECT_EQ(vt::MissionObject[0].Destroyed, c.destroyed);
   EXPECT_EQ(vt::MissionRunCounters.DestroyedObjects, c.destroyed);
   EXPECT_EQ(vt::CampaignObjectCount, c.destroyed);
   if (c.destroyed) {
@@ -509,8 +529,8 @@ TEST_F(HostSimConnectFixture, AFriendlyLossIsCountedAndAnObjectOnlyOnce) {
   vt::SubscribeObjectEvents();
   vt::MonitorPosition = {kSeaLat, kSeaLon, 433, 433, 1};
   uint32_t a = simhost::AddAiObject(Aircraft("FRIEND", kSeaLat + 0.01, kSeaLon));
-  vt::PendingProbe.ObjectCount = 1;
-  vt::PendingProbe.Objects[0].View = {a, 0, 5, 0, kSeaLat + 0.01, kSeaLon, "ESCORT"};
+  vt::ResetMissionState();
+  AddMissionObject("ESCORT", 2000, a, 5, kSeaLat + 0.01, kSeaLon);
   Pump(3);
   simhost::RemoveAiObject(a);
   Pump(6);
