@@ -29,6 +29,8 @@
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
+#include "Missions/MissionRun.h"
+#include "Missions/MissionState.h"
 #include "Missions/MissionTables.h"
 #include "Monitor/AiTraffic.h"
 #include "Monitor/AirPhases.h"
@@ -813,6 +815,20 @@ void WalkMissions(StateIo& io) {
   int32_t nextRequest = static_cast<int32_t>(DropList.NextRequestId);
   StateI32(io, nextRequest);
   if (io.Mode == StateMode::Apply) DropList.NextRequestId = static_cast<uint32_t>(nextRequest);
+  // The running mission: its stage values, prompts, clock, score, exclusions and the request id
+  // counters of its objects and effects; the contract set its later stages are read from.
+  StateRaw(io, MissionRun);
+  StateCut(io, MissionRun.Prompt);
+  StateCut(io, MissionRun.DropStatus);
+  for (auto& slot : MissionRun.Prompts) StateCut(io, slot);
+  StateInt(io, MissionRunning);
+  StateRaw(io, MissionRunCounters);
+  StateRaw(io, ContractSet);
+  StateCut(io, ContractSet);
+  int letter = MissionClass;
+  StateInt(io, letter);
+  if (io.Mode == StateMode::Apply) MissionClass = static_cast<char>(letter);
+  StateInt(io, CombatContract);
 }
 
 // Values added late: the magnetic variation last read on the ground, kept as a float.

@@ -506,10 +506,9 @@ int AtStagePosition(int place) {
       LogFormat("MISSION ERROR Airport ICAO in Stage %s invalid: %s", PlaceWord(place), name + 1);
       return 1;
     }
-    return MetresBetween(a.Latitude, a.Longitude, AirportTable.Lat[i], AirportTable.Lon[i]) <= 9260.0 &&
-                   a.GroundSpeed < 1.0
-               ? 1
-               : 0;
+    // At START the load sequence itself asks the pilot to stop; elsewhere the aircraft stands.
+    bool stands = place == kPlaceStart || a.GroundSpeed < 1.0;
+    return MetresBetween(a.Latitude, a.Longitude, AirportTable.Lat[i], AirportTable.Lon[i]) <= 9260.0 && stands ? 1 : 0;
   }
   if (place == kPlaceDest && FindMissionTarget(name) >= 0) {
     const StageTargetRec& t = MissionRun.Target;

@@ -1,0 +1,424 @@
+// The running mission: the stage machine's transitions and prompts, the object interpreter's
+// route actions and drop scoring, marking answers, combat objects and damage, the end's score,
+// and the Select Mission and Choose Object pages.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/ScreenTable.h"
+#include "Missions/CombatCompanion.h"
+#include "Missions/MissionChoice.h"
+#include "Missions/MissionEnd.h"
+#include "Missions/MissionObjects.h"
+#include "Missions/MissionPages.h"
+#include "Missions/MissionRun.h"
+#include "Missions/MissionState.h"
+#include "Missions/TargetMarking.h"
+#include "SimLink/SimAiObjects.h"
+#include "SimLink/SimState.h"
+#include "Platform/Api/Random.h"
+#include "tests/Missions/MissionFixture.h"
+
+namespace {
+
+using missiontest::MissionFixture;
+using missiontest::Variables;
+
+constexpr double kTargetLat = 47.60;
+constexpr double kTargetLon = -122.34;
+
+class MissionRun : public MissionFixture {
+ protected:
+  void SetUp() override {
+    MissionFixture::SetUp();
+    std::snprintf(vt::CurrentAirport.Icao, sizeof vt::CurrentAirport.Icao, "KSEA");
+    vt::AircraftConfig.VOLUMECLASS = 1;
+    Place(47.449, -122.309, 0, 0, 1);
+  }
+  void TearDown() override {
+    vt::ResetDeviceState();
+    std::memset(&vt::AiObjectTable, 0, sizeof vt::AiObjectTable);
+    MissionFixture::TearDown();
+  }
+  // The aircraft's position, height above ground, ground speed and ground flag.
+  static void Place(double lat, double lon, double agl, double knots, int onGround) {
+    Variables()["(A:PLANE LATITUDE,degrees)"] = lat;
+    Variables()["(A:PLANE LONGITUDE,degrees)"] = lon;
+    Variables()["(A:PLANE ALT ABOVE GROUND,feet)"] = agl;
+    Variables()["(A:PLANE ALTITUDE,feet)"] = agl + 400;
+    Variables()["(A:GROUND VELOCITY,knots)"] = knots;
+    Variables()["(A:SIM ON GROUND,bool)"] = onGround;
+    Variables()["(A:PLANE HEADING DEGREES TRUE,degrees)"] = 300;
+    Variables()["(A:CANOPY OPEN,percent over 100)"] = 0;
+  }
+  // Loads the contract's stage 1 and accepts it as the running mission (start pending).
+  void Accept(const std::string& contract, int number) {
+    WriteContract("KSEA", contract);
+    vt::scpy(vt::ContractSet, sizeof vt::ContractSet, "KSEA");
+    ASSERT_EQ(vt::ProcessContractFile(number, 1), 1);
+    vt::MissionRun.MissionNumber = number;
+    ASSERT_EQ(vt::SetUpStageTarget(), 1);
+    vt::MissionRun.State = vt::kMissionStartPending;
+    vt::MissionRunning = 1;
+  }
+  static void Run(int updates) {
+    for (int i = 0; i < updates; i++) vt::MissionControl();
+  }
+  // The world's one listed object: the user's aircraft, so that the control decision is made.
+  static void ListAircraftOnly() {
+    vt::AiObjectTable.Count = 1;
+    vt::AiObjectTable.Rows[0] = vt::AiObjectRow{};
+    vt::AiObjectTable.Rows[0].ObjectId = 1;
+  }
+  static vt::MissionObjectRec& Object(const char* name, const char* route, int odds = 100, int role = 0) {
+    vt::MissionObjectRec& o = vt::MissionObject[vt::MissionObjectCount++];
+    o = vt::MissionObjectRec{};
+    std::snprintf(o.Name, sizeof o.Name, "%s", name);
+    std::snprintf(o.Type, sizeof o.Type, "GROUND");
+    std::snprintf(o.RouteName, sizeof o.RouteName, "%s", route);
+    o.Latitude = kTargetLat;
+    o.Longitude = kTargetLon;
+    o.Odds = odds;
+    o.Role = role;
+    return o;
+  }
+  static void Route(const char* name, const std::vector<std::string>& entries) {
+    vt::MissionRouteRec& r = vt::MissionRoute[vt::MissionRouteCount++];
+    r = vt::MissionRouteRec{};
+    std::snprintf(r.Name, sizeof r.Name, "%s", name);
+    for (const std::string& e : entries) std::snprintf(r.Entry[r.Count++], vt::kRouteEntrySize, "%s", e.c_str());
+  }
+  static std::string Row(int row) {
+    std::string out;
+    for (int i = 0; i < vt::ScreenTable.Count; i++)
+      if (vt::ScreenTable.Entries[i].Row == row) out += std::string(out.empty() ? "" : "|") + vt::ScreenTable.Entries[i].Text;
+    return out;
+  }
+};
+
+constexpr char kSurvey[] =
+    "MISSION=40,OFFERED=KSEA,PRIORITY=100,TIMES=9,VOLMIN=0,VOLMAX=4,NAME=HARBOUR SURVEY,SCORE=6\n"
+    "TARGET=HARBOUR,LAT=47.60,LONG=-122.34,METERS=1000,MINAGL=500,MAXAGL=1500,ACTION=R\n"
+    "STAGE=1,START=$KSEA,DEST=HARBOUR,END=$KSEA,TYPE=1,PAX=0,CARGO=0,TIME=0,SPECIAL=0\n";
+
+TEST_F(MissionRun, ASurveyEngagesOnlyBetweenItsHeightsAndLeavesWhenOutOfTheZone) {
+  Accept(kSurvey, 40);
+  Run(1);
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionOutbound);
+  EXPECT_TRUE(MissionLogHas("MISSION: Transition to OUTBOUND"));
+  struct {
+    double agl;
+    int state;
+  } heights[] = {{400, vt::kMissionOutbound}, {1600, vt::kMissionOutbound}, {900, vt::kMissionEngaged}};
+  for (const auto& h : heights) {
+    Place(kTargetLat, kTargetLon, h.agl, 120, 0);
+    Run(18);
+    EXPECT_EQ(vt::MissionRun.State, h.state) << h.agl;
+  }
+  Place(kTargetLat + 0.05, kTargetLon, 900, 120, 0);  // 5.5 km away
+  Run(18);
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionInbound);
+  EXPECT_EQ(vt::MissionRun.ObjectivesMet, 1);
+  // Back at KSEA, stopped: COMPLETE; taxiing on faster than 1 knot goes back to INBOUND.
+  Place(47.449, -122.309, 0, 0, 1);
+  Run(18);
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionComplete);
+  EXPECT_TRUE(MissionLogHas("MISSION: Transition to COMPLETE (ICAO=KSEA)"));
+  Place(47.449, -122.309, 0, 3, 1);
+  Run(1);
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionInbound);
+  EXPECT_TRUE(MissionLogHas("MISSION: Transition back to INBOUND"));
+}
+
+TEST_F(MissionRun, AnUnloadWaitsForTheDoorsAndTheStopAndAPendingConfirmationFreezesIt) {
+  Accept("MISSION=41,OFFERED=KSEA,PRIORITY=100,TIMES=9,VOLMIN=0,VOLMAX=4,NAME=CRATES TO BOEING\n"
+         "STAGE=1,START=$KSEA,DEST=$KBFI,END=$KBFI,TYPE=1,PAX=0,CARGO=800,TIME=0,SPECIAL=0\n",
+         41);
+  EXPECT_EQ(vt::MissionRun.Target.Landing, vt::kLandingUnload);
+  vt::MissionRun.Confirm = 2;
+  Run(5);
+  EXPECT_EQ(vt::MissionRun.Prompt[0], 0);  // frozen: nothing asked
+  vt::MissionRun.Confirm = 0;
+  Run(1);
+  EXPECT_STREQ(vt::MissionRun.Prompt, "Open the Door(s)");
+  Variables()["(A:EXIT OPEN:0,bool)"] = 1;
+  Place(47.449, -122.309, 0, 5, 1);
+  Run(1);
+  EXPECT_STREQ(vt::MissionRun.Prompt, "Stop the Aircraft");
+  Place(47.449, -122.309, 0, 0, 1);
+  Run(1);
+  EXPECT_STREQ(vt::MissionRun.Prompt, "Authorize Load");
+  EXPECT_EQ(vt::MissionRun.SubState, 1);
+  vt::MissionRun.Confirm = 1;  // an abort asked: the authorisation waits
+  vt::MissionRun.SubState = 2;
+  Run(3);
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionStartPending);
+  vt::MissionRun.Confirm = 0;
+  Run(1);
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionOutbound);
+  EXPECT_EQ(vt::MissionRun.LoadDone, 1);
+  EXPECT_TRUE(ts::LogHas("MISSION: [Type U] Loaded, finals: Fuel=0 Payload=800 PAX=0"));
+}
+
+TEST_F(MissionRun, RouteActionsHoldAndAdvanceAsTheyShould) {
+  ListAircraftOnly();
+  Route("R1", {"[HUOD,GHOST]", "[WAIT,2]", "[PTADJ,20]", "[SET,ANSWER,1]", "[HUR,1]", "[JUMP,0]"});
+  Object("GHOST", "", 0);
+  vt::MissionObjectRec& runner = Object("RUNNER", "R1");
+  vt::RunMissionObjects();  // decides control, creates what it draws
+  EXPECT_EQ(vt::MissionRun.ControlState, 1);
+  EXPECT_EQ(vt::MissionObject[0].Destroyed, 1);  // ODDS 0: never created
+  EXPECT_EQ(vt::MissionObject[0].RequestId, 0u);
+  ASSERT_NE(runner.RequestId, 0u);
+  vt::SetMissionObjectSimId(1, 77);
+  vt::RunMissionObjects();
+  EXPECT_EQ(runner.Step, 1);  // HUOD passed at once
+  int held = 0;
+  while (runner.Step == 1 && held < 100) {
+    vt::RunMissionObjects();
+    held++;
+  }
+  EXPECT_EQ(held, 36);  // WAIT 2: 36 updates
+  vt::RunMissionObjects();
+  EXPECT_EQ(vt::MissionRun.ActionPoints, 15);  // PTADJ keeps 0 to 15
+  vt::RunMissionObjects();
+  EXPECT_STREQ(vt::MissionRun.Prompts[1], "<ANSWER");
+  vt::RunMissionObjects();
+  vt::RunMissionObjects();
+  EXPECT_EQ(runner.Step, 4);  // HUR holds while slot 1 is set
+  vt::MarkTarget(11);
+  vt::RunMissionObjects();
+  EXPECT_EQ(runner.Step, 5);
+  for (int i = 0; i < 3; i++) vt::RunMissionObjects();
+  EXPECT_EQ(runner.Step, 5);  // JUMP 0 stays on its entry
+}
+
+TEST_F(MissionRun, TimeOfDayWindowsAcrossMidnight) {
+  ListAircraftOnly();
+  Route("R1", {"[TOD,220000,040000]", "[KILL]"});
+  struct {
+    int seconds;
+    int advances;
+  } times[] = {{23 * 3600 + 30 * 60, 1}, {3 * 3600, 1}, {12 * 3600, 0}};
+  for (const auto& t : times) {
+    vt::ResetMissionState();
+    ListAircraftOnly();
+    Route("R1", {"[TOD,220000,040000]", "[WAIT,60]"});
+    vt::MissionObjectRec& o = Object("CLOCK", "R1");
+    Variables()["(E:LOCAL TIME,seconds)"] = t.seconds;
+    vt::RunMissionObjects();
+    vt::SetMissionObjectSimId(0, 90);
+    vt::RunMissionObjects();
+    EXPECT_EQ(o.Step, t.advances) << t.seconds;
+  }
+}
+
+TEST_F(MissionRun, DropsScoreAgainstTheZone) {
+  vt::DropZone = 50;
+  vt::MissionRun.Target.Latitude = kTargetLat;
+  vt::MissionRun.Target.Longitude = kTargetLon;
+  vt::DropList.Count = 2;
+  vt::DropList.Entries[0].ObjectId = 501;
+  vt::DropList.Entries[1].ObjectId = 502;
+  vt::AiObjectTable.Count = 3;
+  vt::AiObjectTable.Rows[0].ObjectId = 1;
+  vt::AiObjectRow& landed = vt::AiObjectTable.Rows[1];
+  landed.ObjectId = 501;
+  landed.Latitude = kTargetLat + 40.5 / 111120.0;  // 40.5 m north
+  landed.Longitude = kTargetLon;
+  landed.OnGround = 1;
+  vt::AiObjectRow& falling = vt::AiObjectTable.Rows[2];
+  falling.ObjectId = 502;
+  falling.Latitude = kTargetLat;
+  falling.Longitude = kTargetLon;
+  falling.Altitude = 500;
+  vt::RunMissionObjects();
+  vt::AiObjectTable.Count = 1;  // both leave the list
+  vt::RunMissionObjects();
+  EXPECT_TRUE(MissionLogHas("Mission Airdrop HIT - 41 meters (zone=50)"));
+  EXPECT_TRUE(MissionLogHas("Mission Airdrop MISSED - 1 meters (zone=50)"));
+  EXPECT_EQ(vt::MissionRun.Drops[0].Hit, 1);
+  EXPECT_EQ(vt::MissionRun.Drops[1].Hit, 0);
+}
+
+TEST_F(MissionRun, WithTheCompanionsControlObjectListedNothingIsCreated) {
+  vt::AiObjectTable.Count = 2;
+  vt::AiObjectTable.Rows[0].ObjectId = 1;
+  vt::AiObjectTable.Rows[1].ObjectId = 40;
+  std::snprintf(vt::AiObjectTable.Rows[1].AtcModel, sizeof vt::AiObjectTable.Rows[1].AtcModel, "VLRCTL");
+  Object("TANK", "");
+  vt::RunMissionObjects();
+  vt::RunMissionObjects();
+  EXPECT_EQ(vt::MissionRun.ControlState, 2);
+  EXPECT_EQ(vt::MissionObject[0].RequestId, 0u);
+}
+
+TEST_F(MissionRun, MarkingWithoutHostilesAnswersNotFound) {
+  Object("FAC", "", 100, 12);
+  vt::MarkTarget(2);
+  EXPECT_EQ(vt::PendingReply.Kind, 0);
+  EXPECT_EQ(vt::PendingReply.Delay, 3);
+  EXPECT_STREQ(vt::PendingReply.Line1, "TARGET NOT FOUND");
+  vt::MarkTarget(3);
+  EXPECT_STREQ(vt::PendingReply.Line1, "THREAT NOT FOUND");
+  EXPECT_EQ(vt::MarkingScan.Friendly, 0);
+  // With a role-20 object the smoke is a marker reply, placed when it is delivered.
+  Object("TRUCK1", "", 100, 20);
+  vt::MissionRun.Target.Latitude = kTargetLat;
+  vt::MissionRun.Target.Longitude = kTargetLon;
+  vt::MissionRun.Target.Radius = 1000;
+  vt::MarkTarget(2);
+  EXPECT_EQ(vt::PendingReply.Kind, 11);
+  EXPECT_STREQ(vt::PendingReply.Line1, "RED SMOKE DOWN ON TARGET TRUCK1");
+  vt::DeliverMarkingReply(11);
+  ASSERT_EQ(vt::MissionEffectCount, 1);
+  EXPECT_STREQ(vt::MissionEffect[0].Title, "AAM_Smoke_Red");
+  EXPECT_EQ(vt::MissionEffect[0].Duration, 900);
+  vt::MarkTarget(1);
+  EXPECT_EQ(vt::MissionRun.ReportPending, 1);
+  EXPECT_EQ(vt::PendingReply.Kind, 10);
+  vt::DeliverMarkingReply(10);
+  EXPECT_EQ(vt::MissionRun.ReportPending, 0);
+}
+
+TEST_F(MissionRun, CombatObjectsTakeTheirRolesFromTheVehicleTable) {
+  vplat::FolderCreateAll((root_ + "VLRAI\\Config").c_str());
+  Write("VLRAI\\Config\\Vehicles.cfg",
+        "; name,second,short,a,b,c,title,weapon\n"
+        "ZSU Gun,ZSU,ZSU,1,2,3,zsu_23_ops,ZSU-23\n"
+        "Stinger team,MANPAD,FIM,1,2,3,fim92_ops,FIM-92\n"
+        "Jeep,JEEP,J,1,2,3,jeep_ops\n"
+        "broken,line\n");
+  EXPECT_EQ(vt::LoadVehicleTable(), 3);
+  struct {
+    const char* title;
+    int kind, role;
+  } cases[] = {{"truck_ops", 1, 20}, {"zsu_23_ops", 1, 23}, {"fim92_ops", 1, 24}, {"jeep_ops", 1, 21},
+               {"zsu_23_dam", 2, 20}, {"plain truck", 0, -1}};
+  uint32_t id = 123;
+  for (const auto& c : cases) {
+    int before = vt::MissionObjectCount;
+    EXPECT_EQ(vt::AddCombatObject(id, c.title, kTargetLat, kTargetLon), c.kind) << c.title;
+    if (c.role < 0) {
+      EXPECT_EQ(vt::MissionObjectCount, before);
+    } else {
+      ASSERT_EQ(vt::MissionObjectCount, before + 1);
+      EXPECT_EQ(vt::MissionObject[before].Role, c.role) << c.title;
+    }
+    id++;
+  }
+  EXPECT_STREQ(vt::MissionObject[0].Name, "FSX0123");
+  EXPECT_STREQ(vt::MissionObject[0].PointName, "FSXPT0123");
+  EXPECT_EQ(vt::AddCombatObject(123, "truck_ops", 0, 0), 1);  // known already: only its kind
+  EXPECT_EQ(vt::MissionObjectCount, 5);
+}
+
+TEST_F(MissionRun, HitLevelsMakeTheirFailures) {
+  int most = 0;
+  for (int seed = 0; seed < 30; seed++) {
+    vplat::SeedRand(static_cast<unsigned>(seed));
+    most = std::max(most, vt::CombatDamage(2));
+  }
+  EXPECT_EQ(most, 1);  // level 2: one failure at most
+  EXPECT_EQ(vt::CombatDamage(1), 0);
+  Variables()["(A:NUMBER OF ENGINES,number)"] = 2;
+  EXPECT_GE(vt::CombatDamage(5), 2);
+  EXPECT_TRUE(ts::LogHas("MISSION: Engine #1 On Fire"));
+  EXPECT_TRUE(ts::LogHas("MISSION: Engine #2 On Fire"));
+  // The companion's level: above 5 reads as 5, below 1 is dropped, both logged.
+  struct {
+    int written, taken;
+  } levels[] = {{3, 3}, {9, 5}, {-2, 0}, {0, 0}};
+  for (const auto& l : levels) {
+    Variables()["(L:VLRAI_HIT,number)"] = l.written;
+    EXPECT_EQ(vt::TakeCompanionHit(), l.taken) << l.written;
+  }
+}
+
+TEST_F(MissionRun, TheEndScoresObjectivesDropsFriendlyKillsAndTimeLimits) {
+  vt::ContractHeader.Score = 10;
+  vt::MissionClass = 'D';
+  vt::MissionRun.ObjectivesMet = 1;
+  vt::MissionRun.LoadsDropped = 3;
+  vt::MissionRun.DropTrackCount = 3;
+  vt::MissionRun.Drops[0].Hit = vt::MissionRun.Drops[2].Hit = 1;
+  EXPECT_EQ(vt::ObjectivesPoints(), 7);  // 10 x 2 / 3, rounded
+  vt::MissionRunCounters.FriendlyLosses = 1;
+  EXPECT_EQ(vt::ObjectivesPoints(), 0);
+  // A contract without any stage counts as completed.
+  WriteContract("KSEA", "MISSION=50,OFFERED=KSEA,PRIORITY=100,TIMES=9,VOLMIN=0,VOLMAX=4,NAME=NO STAGES AT ALL\n");
+  vt::scpy(vt::ContractSet, sizeof vt::ContractSet, "KSEA");
+  EXPECT_EQ(vt::CountLoadedLegs(50), 100);
+}
+
+TEST_F(MissionRun, AMaximumTimeVoidsTheBonusButTheCombatPointsStillShow) {
+  Accept(kSurvey, 40);
+  vt::MissionTimeLimit = {60, 2};
+  vt::MissionElapsedSeconds = 75 * 60;
+  vt::MissionRun.ObjectivesMet = 1;
+  vt::MissionRun.CombatPoints = 4;
+  vt::EndMission(vt::kEndEnded);
+  EXPECT_TRUE(MissionLogHas("MISSION: Number 40 Class 'Survey' ENDED."));
+  EXPECT_TRUE(MissionLogHas("MISSION: Points for Objectives Met: 6"));
+  EXPECT_TRUE(MissionLogHas("MISSION: Points from Combat Hits: 4"));
+  EXPECT_TRUE(MissionLogHas("MISSION: Final Computed Bonus: 4"));  // the bonus voided, the hits kept
+  EXPECT_TRUE(ts::LogHas("Writelog(0) [Mission_VCDU_End]"));
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionNone);
+  EXPECT_EQ(vt::MissionRunning, 0);
+  EXPECT_EQ(vt::MissionRun.CompletedContract, 40);
+  EXPECT_EQ(vt::MissionRun.CompletedStage, 1);
+}
+
+TEST_F(MissionRun, AnAbortReturnsToTheMissionChoice) {
+  Accept(kSurvey, 40);
+  vt::EndMission(vt::kEndAborted);
+  EXPECT_TRUE(MissionLogHas("MISSION: Number 40 Type R FLT 0 ABORTED"));
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionNone);
+  EXPECT_EQ(vt::CurrentPage, 10);
+}
+
+TEST_F(MissionRun, NineRefusedMissionsFillThreeSubPages) {
+  vt::RefusedMissions.Count = 9;
+  for (int i = 0; i < 9; i++) {
+    vt::RefusedMissions.Entries[i].Number = i + 1;
+    std::snprintf(vt::RefusedMissions.Entries[i].Name, sizeof vt::RefusedMissions.Entries[i].Name, "MISSION %d", i + 1);
+    std::snprintf(vt::RefusedMissions.Entries[i].Reason, sizeof vt::RefusedMissions.Entries[i].Reason, "At Wrong Airport");
+  }
+  vt::SelectMissionKeys(vt::kSelectToggleRejects);
+  vt::SelectMissionPage();
+  EXPECT_EQ(Row(0).find("1/3") != std::string::npos, true) << Row(0);
+  EXPECT_EQ(Row(4), "MISSION 1");
+  vt::SelectMissionKeys(vt::kSelectNext);
+  vt::SelectMissionPage();
+  EXPECT_EQ(Row(4), "MISSION 5");
+  EXPECT_EQ(Row(10), "MISSION 8");
+  vt::SelectMissionKeys(vt::kSelectNext);
+  vt::SelectMissionPage();
+  EXPECT_EQ(Row(4), "MISSION 9");
+  EXPECT_EQ(Row(5), "At Wrong Airport");
+  vt::SelectMissionKeys(vt::kSelectNext);  // no further page
+  EXPECT_EQ(vt::SelectMissionState.First[1], 8);
+}
+
+TEST_F(MissionRun, TheObjectFilterNeverReachesAllAndZeroIsNoSelection) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < 9; i++) {
+    seen.push_back(vt::ChooseObjectState.Filter);
+    vt::SpawnSelectedObject(2);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"TRUCK", "CAR", "BUS", "PLANE", "SHIP", "MIL", "EMS", "MISC", "STATIC"}));
+  EXPECT_STREQ(vt::ChooseObjectState.Filter, "TRUCK");
+  vt::SimObjectDefCount = 1;
+  std::snprintf(vt::SimObjectDef[0].Name, sizeof vt::SimObjectDef[0].Name, "FUEL TRUCK");
+  std::snprintf(vt::SimObjectDef[0].Class, sizeof vt::SimObjectDef[0].Class, "truck");
+  vt::Scratchpad.Length = 1;
+  std::snprintf(vt::Scratchpad.Text, sizeof vt::Scratchpad.Text, "0");
+  vt::SpawnSelectedObject(3);
+  EXPECT_STREQ(vt::ScratchpadMessages.Text[vt::ScratchpadMessages.Count - 1], "INVALID SELECTION");
+  EXPECT_EQ(vt::ChooseObjectState.Spawned, 0);
+  EXPECT_EQ(vt::ChooseObjectState.Count, 1);  // "truck" upper-cased matches TRUCK
+}
+
+}  // namespace
