@@ -21,7 +21,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kFeetPerNm = 6076.12;
 
-enum class PhaseKind { Parked, Boarding, Pushback, Taxi, Takeoff, Climb, Cruise, Descent, Approach, Touchdown, Rollout, TaxiIn, Park, Shutdown, Hold };
+enum class PhaseKind { Parked, Boarding, Pushback, Taxi, Takeoff, Climb, Cruise, Descent, Approach, Touchdown, Rollout, TaxiIn, Park, Shutdown, Hold, Fly, Land };
 struct PhaseName {
   const char* word;
   PhaseKind kind;
@@ -32,6 +32,7 @@ constexpr PhaseName kPhaseNames[] = {
     {"cruise", PhaseKind::Cruise},   {"descent", PhaseKind::Descent},     {"approach", PhaseKind::Approach},
     {"touchdown", PhaseKind::Touchdown}, {"rollout", PhaseKind::Rollout}, {"taxiin", PhaseKind::TaxiIn},
     {"park", PhaseKind::Park},       {"shutdown", PhaseKind::Shutdown},   {"hold", PhaseKind::Hold},
+    {"fly", PhaseKind::Fly},         {"land", PhaseKind::Land},
 };
 
 struct Point {
@@ -44,13 +45,13 @@ struct Point {
 struct Phase {
   PhaseKind kind;
   const char* word;
-  double a = 0, b = 0, c = 0;
+  double a = 0, b = 0, c = 0, d = 0;
   std::string target;  // runway or stand
   std::string until;   // parked/boarding/hold: the screen text that ends it
   int line = 0;
 };
 
-enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set };
+enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type };
 struct Action {
   ActKind kind;
   int trigger = 0;     // 0 at an update, 1 after a phase's start, 2 on a screen text
@@ -216,6 +217,12 @@ bool ReadAction(const std::vector<std::string>& w, size_t from, Action* act) {
   } else if (verb == "exits" && w.size() == rest + 1 && (Lower(w[rest]) == "open" || Lower(w[rest]) == "closed")) {
     act->kind = ActKind::Exits;
     act->arg = Lower(w[rest]);
+  } else if (verb == "smoking" && w.size() == rest + 1 && (Lower(w[rest]) == "on" || Lower(w[rest]) == "off")) {
+    act->kind = ActKind::Smoking;
+    act->arg = Lower(w[rest]);
+  } else if (verb == "type" && w.size() == rest + 1) {
+    act->kind = ActKind::Type;
+    act->arg = w[rest];
   } else if ((verb == "pause" || verb == "slew" || verb == "stall" || verb == "overspeed") && w.size() == rest + 1 &&
              Number(w[rest], &n) && n >= 1) {
     act->kind = verb == "pause" ? ActKind::Pause : verb == "slew" ? ActKind::Slew : verb == "stall" ? ActKind::Stall : ActKind::Overspeed;
@@ -284,6 +291,14 @@ bool ReadPhase(const std::vector<std::string>& w, const std::vector<bool>& quote
     case PhaseKind::Park:
     case PhaseKind::Shutdown:
       return n == 0;
+    case PhaseKind::Fly: {
+      double f[4];
+      if (n != 4 || !Numbers(w, 1, 4, f) || f[2] < 0 || f[3] <= 0) return false;
+      p->a = f[0], p->b = f[1], p->c = f[2], p->d = f[3];
+      return true;
+    }
+    case PhaseKind::Land:
+      return n == 1 && Number(w[1], &p->a);
   }
   return false;
 }
@@ -653,6 +668,46 @@ bool FlyPhase(const Phase& p, double seconds) {
     case PhaseKind::Park:
     case PhaseKind::Shutdown:
       return true;
+    case PhaseKind::Fly: {
+      // Level at the height above the ground, climbing or sinking at 1500 fpm towards it.
+      SetA("SIM ON GROUND", "bool", 0);
+      Gear(0);
+      double ias = Towards(A("AIRSPEED INDICATED", "knots"), p.d, 5.0, seconds);
+      SetSpeed(ias);
+      double want = g.groundElev + p.c;
+      double alt = Towards(A("PLANE ALTITUDE", "feet"), want, 25.0, seconds);
+      SetA("VERTICAL SPEED", "feet per minute", alt > A("PLANE ALTITUDE", "feet") ? 1500 : alt < A("PLANE ALTITUDE", "feet") ? -1500 : 0);
+      SetAltitude(alt);
+      SetA("PLANE ALT ABOVE GROUND", "feet", alt - g.groundElev);
+      return Steer(p.a, p.b, ias, seconds);
+    }
+    case PhaseKind::Land: {
+      // Down to the ground of that elevation where the aircraft is, then stopped.
+      if (A("SIM ON GROUND", "bool") == 0) {
+        SetGroundElevation(p.a);
+        double ias = Towards(A("AIRSPEED INDICATED", "knots"), 60, 3.0, seconds);
+        SetSpeed(ias);
+        Move(A("PLANE HEADING DEGREES TRUE", "degrees"), ias * seconds / 3600.0);
+        double alt = A("PLANE ALTITUDE", "feet") - 600 * seconds / 60.0;
+        Gear(1);
+        if (alt > p.a) {
+          SetA("VERTICAL SPEED", "feet per minute", -600);
+          SetAltitude(alt);
+          SetA("PLANE ALT ABOVE GROUND", "feet", alt - p.a);
+          return false;
+        }
+        SetAltitude(p.a);
+        SetA("PLANE ALT ABOVE GROUND", "feet", 0);
+        SetA("VERTICAL SPEED", "feet per minute", 0);
+        SetA("SIM ON GROUND", "bool", 1);
+        Log("landed");
+        return false;
+      }
+      double ias = Towards(A("AIRSPEED INDICATED", "knots"), 0, 6.0, seconds);
+      SetSpeed(ias);
+      Move(A("PLANE HEADING DEGREES TRUE", "degrees"), ias * seconds / 3600.0);
+      return ias <= 0.0;
+    }
   }
   return true;
 }
@@ -705,6 +760,21 @@ void DoAction(Action& a) {
     case ActKind::Set:
       Log("set " + a.arg);
       ApplyWorldSetting(a.arg.c_str());
+      break;
+    case ActKind::Smoking:
+      Log("smoking " + a.arg);
+      SetA("CABIN NO SMOKING ALERT SWITCH", "bool", a.arg == "on" ? 1 : 0);
+      break;
+    case ActKind::Type:
+      Log("type \"" + a.arg + "\"");
+      for (char c : a.arg) {
+        std::string key = c == ' ' ? "SP" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (!g.press || g.press(key.c_str()) != 1) {
+          Log("no key \"" + key + "\" on the device's face");
+          g.status = kScriptKeyMissing;
+          break;
+        }
+      }
       break;
   }
 }

@@ -34,6 +34,8 @@
 //                                   the aircraft kept as the phase before left it: stopped on the
 //                                   ground, level at the cruise speed, or descending at the
 //                                   descent's rate down to 1000 ft above the destination
+//   fly <lat> <lon> <agl ft> <knots> in the air to the place, that height above the ground
+//   land <elevation ft>             sinks at 600 fpm to the ground below, then brakes to a stop
 // The destination is the runway of the next approach phase.
 // Standing rules, checked on every update before the actions:
 //   answer "<text>" <legend>        whenever the screen shows the text, press the key (at most once
@@ -46,7 +48,8 @@
 // A <legend> is the key's legend on the face ("R6", "INIT RST") or the label the screen shows beside a
 // line-select key ("LOGIN>", "<FLIGHT").
 // where <action> is one of: press <legend> | pause <updates> | slew <updates> | stall <updates> |
-//   overspeed <updates> | crash | exits open|closed | set <world-file line>
+//   overspeed <updates> | crash | exits open|closed | set <world-file line> | smoking on|off |
+//   type "<text>" (its keys pressed one by one, SP for a blank)
 #pragma once
 #include <string>
 

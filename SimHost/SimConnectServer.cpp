@@ -858,6 +858,7 @@ int32_t SetDataOnSimObject(vplat::ScHandle handle, uint32_t defineId, uint32_t o
     uint32_t n = arrayCount > 64 ? 64 : arrayCount;
     std::memcpy(o->Waypoints, data, n * sizeof(vplat::ScWaypoint));
     o->WaypointCount = static_cast<int32_t>(n);
+    o->WaypointAt = 0;
     return vplat::kScOk;
   }
   if (bytes != SizeOf(d) || data == nullptr) {

@@ -91,6 +91,7 @@ struct AiObjectState {
   int32_t Simulated;        // created as a simulated object
   int32_t WaypointCount;
   vplat::ScWaypoint Waypoints[64];
+  int32_t WaypointAt;       // the point it goes for (SimHost/MissionWorld.cpp)
 };
 const AiObjectState* FindAiObject(uint32_t objectId);  // nullptr when not there
 AiObjectState* AiObjectAt(int index);                  // 0 .. AiObjectCount()-1

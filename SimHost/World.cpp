@@ -3,6 +3,7 @@
 
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/FlightScript.h"
+#include "SimHost/MissionWorld.h"
 #include "SimHost/SimConnectServer.h"
 #include "SimHost/WeatherServer.h"
 
@@ -366,6 +367,7 @@ void ResetWorld() {
   g_updates = 0;
   SetLocalClock(2024, 6, 3, 12, 0, 0, 0);
   g_gSeriesCount = 0;
+  ResetMissionWorld();
   ResetAircraftSystems();
   ResetFlightScript();
   SeedDefaultAircraft();
@@ -559,6 +561,7 @@ int ApplyWorldSetting(const char* text) {
     if (n < 3 || metar[n] != ' ') return 0;
     return ServeStationWeather(ident, latitude, longitude, metar) == 1;
   }
+  if (std::strcmp(key, "COMPANION") == 0) return SetCompanionModeByName(value);
   if (std::strcmp(key, "DOORSECONDS") == 0) {
     int door = -1;
     double seconds = 0;
@@ -910,6 +913,7 @@ void AdvanceUpdate() {
   if (!g_paused) g_zulu += g_rate / kUpdatesPerSecond;
   if (g_gSeriesCount > 0) SetVar('A', "G FORCE", "gforce", g_gSeries[g_updates % g_gSeriesCount]);
   if (!g_paused) StepAiObjects(g_rate / kUpdatesPerSecond);
+  if (!g_paused) StepMissionWorld(g_rate / kUpdatesPerSecond);
   StepAircraftSystems();
   StepFlightScript();
 }

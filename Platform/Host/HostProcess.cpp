@@ -38,9 +38,14 @@ ProcessTable& T() {
   return table;
 }
 
+// A registration by file name alone ("VLRCAI.exe") stands for that program in any folder.
 Registered* Find(const std::string& path) {
+  size_t slash = path.find_last_of("\\/");
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
   for (Registered& r : T().Programs)
     if (strcasecmp(r.Path.c_str(), path.c_str()) == 0) return &r;
+  for (Registered& r : T().Programs)
+    if (r.Path.find_first_of("\\/") == std::string::npos && strcasecmp(r.Path.c_str(), file.c_str()) == 0) return &r;
   return nullptr;
 }
 

@@ -9,8 +9,9 @@ namespace vdrive {
 
 // A program's behaviour: its arguments and working folder in, its exit code out.
 using Program = std::function<int32_t(const std::vector<std::string>& args, const std::string& folder)>;
-// The program file at this Windows path (compared case-insensitively) runs as `program`; with
-// running 1 it keeps running until ended or `FinishProgram`.
+// The program file at this Windows path (compared case-insensitively; a bare file name stands for
+// that program in any folder) runs as `program`; with running 1 it keeps running until ended or
+// `FinishProgram`.
 void RegisterProgram(const char* path, Program program, int running = 0);
 // Lets a program registered as running end with the code its function returns.
 void FinishProgram(const char* path);

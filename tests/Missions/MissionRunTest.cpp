@@ -2,6 +2,9 @@
 // route actions and drop scoring, marking answers, combat objects and damage, the end's score,
 // and the Select Mission and Choose Object pages.
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -419,6 +422,71 @@ TEST_F(MissionRun, TheObjectFilterNeverReachesAllAndZeroIsNoSelection) {
   EXPECT_STREQ(vt::ScratchpadMessages.Text[vt::ScratchpadMessages.Count - 1], "INVALID SELECTION");
   EXPECT_EQ(vt::ChooseObjectState.Spawned, 0);
   EXPECT_EQ(vt::ChooseObjectState.Count, 1);  // "truck" upper-cased matches TRUCK
+}
+
+// A calculator that also keeps what is written to L: variables ("<value> (>L:name,unit)"), and the
+// key events sent.
+std::vector<std::pair<uint32_t, uint32_t>>& KeyEvents() {
+  static std::vector<std::pair<uint32_t, uint32_t>> events;
+  return events;
+}
+int32_t Recorder(const char* code, double* value, int32_t* integer, const char** text) {
+  const char* write = code ? std::strstr(code, "(>L:") : nullptr;
+  if (write) {
+    Variables()[std::string("(L:") + (write + 4)] = std::atof(code);
+    return 1;
+  }
+  return missiontest::Calculator(code, value, integer, text);
+}
+int32_t KeyRecorder(uint32_t event, uint32_t value) {
+  KeyEvents().push_back({event, value});
+  return 1;
+}
+
+TEST_F(MissionRun, TheLaserSnapsToTheNearestGroundObjectAndIgnoresLatitudeZero) {
+  panels_.executeCalculatorCode = Recorder;
+  vt::AiObjectTable.Count = 3;
+  vt::AiObjectTable.Rows[0].ObjectId = 1;  // the aircraft, in the air
+  vt::AiObjectTable.Rows[0].Latitude = kTargetLat;
+  vt::AiObjectTable.Rows[0].Longitude = kTargetLon;
+  vt::AiObjectRow& tank = vt::AiObjectTable.Rows[1];
+  tank = vt::AiObjectRow{};
+  tank.ObjectId = 60;
+  tank.Latitude = kTargetLat + 0.001;
+  tank.Longitude = kTargetLon;
+  tank.Altitude = 120;
+  tank.OnGround = 1;
+  vt::AiObjectRow& far = vt::AiObjectTable.Rows[2];
+  far = vt::AiObjectRow{};
+  far.ObjectId = 61;
+  far.Latitude = kTargetLat + 0.01;
+  far.Longitude = kTargetLon;
+  far.OnGround = 1;
+  Variables()["(L:VRSLaserUpdateReq,bool)"] = 1;
+  Variables()["(L:VRSLaserLat,degrees)"] = 0;
+  Variables()["(L:VRSLaserLong,degrees)"] = kTargetLon;
+  EXPECT_EQ(vt::UpdateLaserSnap(), 0);  // latitude 0: not answered
+  EXPECT_EQ(Variables().count("(L:LaserDistance,meters)"), 0u);
+  EXPECT_EQ(Variables()["(L:VRSLaserUpdateReq,bool)"], 0);
+  Variables()["(L:VRSLaserUpdateReq,bool)"] = 1;
+  Variables()["(L:VRSLaserLat,degrees)"] = kTargetLat;
+  EXPECT_EQ(vt::UpdateLaserSnap(), 1);
+  EXPECT_EQ(Variables()["(L:VRSLaserUpdateFlag,bool)"], 1);
+  EXPECT_NEAR(Variables()["(L:VRSLaserLatUpdate,degrees)"], kTargetLat + 0.001, 1e-5);
+  EXPECT_NEAR(Variables()["(L:VRSLaserAltUpdate,degrees)"], 120, 1e-6);
+  EXPECT_NEAR(Variables()["(L:LaserDistance,meters)"], 111.12, 0.5);
+}
+
+TEST_F(MissionRun, LaserFlashesTogglePanelWindowTwice) {
+  panels_.triggerKeyEvent = KeyRecorder;
+  KeyEvents().clear();
+  for (int i = 0; i < 18 * 20; i++) vt::LaserFlash();
+  ASSERT_GE(KeyEvents().size(), 4u);
+  EXPECT_EQ(KeyEvents().size() % 2, 0u);
+  for (const auto& e : KeyEvents()) {
+    EXPECT_EQ(e.first, 66506u);
+    EXPECT_EQ(e.second, 14478u);
+  }
 }
 
 }  // namespace
