@@ -106,7 +106,7 @@ void SelectMissionPage() {
       int row = 4 + 2 * k;
       Text(row, kAlignLeft, entries.Entries[s.First[0] + k].Name);
       Text(row, kAlignRight, ">");
-      keys[1 + k] = row;
+      keys[7 + k] = row;  // R2 .. R6, beside the ">"
     }
   } else {
     AddLskLabel(7, "MISSIONS>");
