@@ -622,10 +622,11 @@ void ExplosionAt(double latitude, double longitude) {
     std::snprintf(name, sizeof name, "BRND%d", i);
     AddMissionEffect(name, "AAM_Exp_Gen_Fire_MD", lat, lon, kFireSeconds, i + 1);
   }
-  // Other objects on the ground: never the user's aircraft (the first entry of the list).
+  // Other objects on the ground; never the user's aircraft, whichever entry of the list it is.
   for (int row = 0; row < AiObjectTable.Count && row < kMaxAiObjects; row++) {
     const AiObjectRow& o = AiObjectTable.Rows[row];
     if (o.ObjectId <= 1 || o.OnGround == 0.0) continue;
+    if (MetresBetween(o.Latitude, o.Longitude, a.Latitude, a.Longitude) < 5.0) continue;
     if (FindMissionObjectBySimId(o.ObjectId) >= 0 || FindMissionEffectBySimId(o.ObjectId) >= 0) continue;
     if (MetresBetween(o.Latitude, o.Longitude, latitude, longitude) >= 30.0) continue;
     FreezeSimObject(o.ObjectId);

@@ -29,6 +29,7 @@
 #include "Monitor/FlightStages.h"
 #include "Monitor/Exits.h"
 #include "Monitor/MonitorState.h"
+#include "Platform/Api/Random.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
@@ -589,6 +590,7 @@ void MissionControl() {
     r.LoadDone = r.UnloadDone = r.DropDone = 0;
     r.DropRunning = 0;
     r.EngagedSeconds = 0;
+    vplat::SeedRand(static_cast<unsigned>(LocalSeconds()));  // the time of day
     DrawAlertPeriod();
   }
   FlightStage = -2;

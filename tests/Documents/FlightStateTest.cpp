@@ -43,6 +43,10 @@
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
+#include "Missions/MissionChoice.h"
+#include "Missions/MissionPages.h"
+#include "Missions/MissionRun.h"
+#include "Missions/MissionState.h"
 #include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -746,6 +750,44 @@ TEST_F(FlightStateTest, TheRunwayConditionGoesWithTheFlight) {
   EXPECT_EQ(c.intensity, 'H');
   EXPECT_EQ(c.reported, 4);  // no second report of the same braking after the restore
   vt::ResetRunwayConditionState();
+}
+
+TEST_F(FlightStateTest, AMissionFlightComesBackOnItsStatusPage) {
+  Cruise();
+  vt::MissionFlight = 1;
+  vt::MissionRunning = 1;
+  vt::MissionRun.MissionNumber = 12;
+  vt::MissionRun.State = vt::kMissionEngaged;
+  std::snprintf(vt::MissionRun.Prompt, sizeof vt::MissionRun.Prompt, "Authorize Drop");
+  std::snprintf(vt::MissionRun.Prompts[1], sizeof vt::MissionRun.Prompts[1], "<GO AROUND");
+  vt::MissionRun.ActionPoints = 7;
+  vt::MissionRun.HitsOnUs = 2;
+  vt::MissionRun.CombatPoints = 3;
+  vt::MissionRun.ExcludedCount = 1;
+  vt::MissionRun.Excluded[0] = 9;
+  vt::MissionRun.NextObjectRequest = 2005;
+  vt::MissionRun.NextEffectRequest = 9003;
+  ASSERT_EQ(vt::SaveFlight(), 1);
+  vt::ResetMissionState();
+  vt::MissionFlight = 0;
+  At(kLat, kLon, kAlt, 0);
+  ASSERT_EQ(vt::RestoreFlight(3), 1);
+  EXPECT_EQ(vt::MissionFlight, 1);
+  EXPECT_EQ(vt::MissionRunning, 1);
+  EXPECT_EQ(vt::MissionRun.State, vt::kMissionEngaged);
+  EXPECT_EQ(vt::MissionRun.ActionPoints, 7);
+  EXPECT_EQ(vt::MissionRun.HitsOnUs, 2);
+  EXPECT_EQ(vt::IsMissionExcluded(9), 1);
+  EXPECT_EQ(vt::MissionRun.NextObjectRequest, 2005u);
+  EXPECT_EQ(vt::MissionRun.NextEffectRequest, 9003u);
+  vt::MissionStatusPage();
+  std::string screen;
+  for (int i = 0; i < vt::ScreenTable.Count; i++) screen += std::string(vt::ScreenTable.Entries[i].Text) + "\n";
+  EXPECT_NE(screen.find("#12 ENGAGED"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Authorize Drop"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("<GO AROUND"), std::string::npos) << screen;
+  vt::ResetMissionState();
+  vt::MissionFlight = 0;
 }
 
 }  // namespace

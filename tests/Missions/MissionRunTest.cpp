@@ -19,6 +19,8 @@
 #include "Missions/MissionRun.h"
 #include "Missions/MissionState.h"
 #include "Missions/TargetMarking.h"
+#include "Missions/RouteBuilder.h"
+#include "SimLink/GaugeModule.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimState.h"
 #include "Platform/Api/Random.h"
@@ -487,6 +489,140 @@ TEST_F(MissionRun, LaserFlashesTogglePanelWindowTwice) {
     EXPECT_EQ(e.first, 66506u);
     EXPECT_EQ(e.second, 14478u);
   }
+}
+
+TEST_F(MissionRun, BombardmentsExplodeAndTheirFiresDestroyWhatIsNear) {
+  ListAircraftOnly();
+  Route("GUNS", {"[BOMB,DEPOT,1,2,18]"});
+  Object("BATTERY", "GUNS", 100, 23).Latitude += 0.01;  // a kilometre off
+  vt::MissionObjectRec& depot = Object("DEPOT", "", 100, 5);
+  vt::RunMissionObjects();
+  vt::SetMissionObjectSimId(0, 70);
+  vt::SetMissionObjectSimId(1, 71);
+  vt::MissionRun.UpdateCounter = 0;  // the bombardments' cycle
+  for (int i = 0; i < 3; i++) vt::RunMissionObjects();
+  EXPECT_TRUE(MissionLogHas("Mission Object BATTERY Shooting at DEPOT Radius 1 Count 2 Interval 18"));
+  ASSERT_EQ(vt::MissionRun.BombardmentCount, 1);
+  // The first explosion comes after its interval of bombardment cycles.
+  for (int i = 0; i < 18 && vt::MissionEffectCount == 0; i++) vt::RunMissionObjects();
+  ASSERT_EQ(vt::MissionEffectCount, 1);
+  EXPECT_STREQ(vt::MissionEffect[0].Name, "XPLD1");
+  EXPECT_STREQ(vt::MissionEffect[0].Title, "AAM_Exp_Grd_SM");
+  EXPECT_EQ(vt::MissionEffect[0].Duration, 360);
+  EXPECT_EQ(vt::MissionRun.Bombardments[0].Left, 1);
+  // Created and running: the explosion sets the depot, within 30 m, on fire.
+  vt::MissionEffect[0].ObjectId = 900;
+  vt::RunMissionObjects();
+  vt::RunMissionObjects();
+  EXPECT_EQ(depot.Destroyed, 1);
+  ASSERT_GE(vt::MissionEffectCount, 2);
+  EXPECT_STREQ(vt::MissionEffect[1].Name, "BRND1");
+  EXPECT_STREQ(vt::MissionEffect[1].Title, "AAM_Exp_Gen_Fire_MD");
+  EXPECT_EQ(vt::MissionEffect[1].Duration, 60);
+  // The shooter destroyed: the bombardment ceases once, with one line.
+  vt::MissionObject[0].Destroyed = 1;
+  for (int i = 0; i < 3; i++) vt::RunMissionObjects();
+  EXPECT_EQ(vt::MissionRun.Bombardments[0].Ceased, 1);
+  EXPECT_TRUE(MissionLogHas("Mission Object BATTERY Ceased Shooting"));
+}
+
+TEST_F(MissionRun, TransferDestroyAndJumpWalkTheRoutes) {
+  ListAircraftOnly();
+  Route("FIRST", {"[HUC,100000]", "[XFR,SECOND]"});
+  Route("SECOND", {"[OBJDN,VICTIM]", "[WAIT,1]", "[JUMP,2]"});
+  vt::MissionObjectRec& runner = Object("RUNNER", "FIRST");
+  vt::MissionObjectRec& victim = Object("VICTIM", "");
+  vt::RunMissionObjects();
+  vt::SetMissionObjectSimId(0, 80);
+  vt::SetMissionObjectSimId(1, 81);
+  vt::RunMissionObjects();  // HUC: the aircraft is well within 100 km
+  vt::RunMissionObjects();  // XFR
+  EXPECT_STREQ(runner.RouteName, "SECOND");
+  EXPECT_TRUE(MissionLogHas("Mission Object RUNNER Transferring to Route SECOND"));
+  vt::RunMissionObjects();
+  EXPECT_EQ(victim.Destroyed, 1);
+  EXPECT_TRUE(MissionLogHas("Mission Object RUNNER Destroyed Object VICTIM"));
+  for (int i = 0; i < 30; i++) vt::RunMissionObjects();
+  EXPECT_EQ(runner.Step, 1);  // JUMP 2 goes back to the WAIT again and again
+}
+
+TEST_F(MissionRun, CampaignFilesCarryDestroyedObjectsIntoTheNextMission) {
+  vplat::FolderCreateAll((root_ + "Valtorine\\Contracts\\Common").c_str());
+  vt::CampaignObjectCount = 2;
+  vt::CampaignObjects[0] = {60, "BRIDGE", 1};
+  vt::CampaignObjects[1] = {60, "RADAR", 1};
+  ASSERT_EQ(vt::WriteCampaignFile("OPERATION"), 1);
+  EXPECT_EQ(ts::ReadFile(root_ + "Valtorine\\Contracts\\Common\\OPERATION.cpn"), "60,BRIDGE,1\r\n60,RADAR,1\r\n");
+  vt::CampaignObjectCount = 0;
+  ASSERT_EQ(vt::ReadCampaignFile("OPERATION"), 1);
+  EXPECT_EQ(vt::CampaignObjectCount, 2);
+  EXPECT_TRUE(ts::LogHas("Campaign file 'OPERATION' Loaded with 2 Entries"));
+  Object("BRIDGE", "");
+  Object("DEPOT", "");
+  vt::MarkCampaignObjectsDestroyed();
+  EXPECT_EQ(vt::MissionObject[0].Destroyed, 1);
+  EXPECT_EQ(vt::MissionObject[1].Destroyed, 0);
+  EXPECT_EQ(vt::ReadCampaignFile("MISSING"), -1);
+  EXPECT_EQ(vt::CampaignObjectCount, 0);
+  EXPECT_EQ(vt::ReadCampaignFile("..\\ESCAPE"), -1);  // a campaign name stays in its folder
+}
+
+TEST_F(MissionRun, ACompletedContractIsAnnounced) {
+  WriteContract("KSEA", "MISSION=61,OFFERED=KSEA,PRIORITY=100,TIMES=9,VOLMIN=0,VOLMAX=4,NAME=TWO LEG CONTRACT\n"
+                        "STAGE=1,START=$KSEA,DEST=$KBFI,END=$KBFI,TYPE=1,PAX=0,CARGO=500,TIME=0,SPECIAL=0\n"
+                        "STAGE=2,START=$KBFI,DEST=$KSEA,END=$KSEA,TYPE=1,PAX=0,CARGO=0,TIME=0,SPECIAL=0\n");
+  vt::scpy(vt::ContractSet, sizeof vt::ContractSet, "KSEA");
+  auto flown = [](int stage, int payload) {
+    vt::logrec& r = vt::Logbook[vt::LogCount++];
+    r = vt::logrec{};
+    r.ContractNo = 61;
+    r.ContractStage = static_cast<uint8_t>(stage);
+    r.Payload = payload;
+    r.Status = 1;
+  };
+  flown(1, 300);
+  EXPECT_EQ(vt::CountLoadedLegs(61), 2);  // stage 2 carried its nothing; stage 1 still owes cargo
+  flown(1, 200);
+  vt::scpy(vt::ContractSet, sizeof vt::ContractSet, "KSEA");
+  EXPECT_EQ(vt::CountLoadedLegs(61), 100);
+  vt::MissionRun.CompletedContract = 61;
+  vt::MissionRun.CompletedStage = 2;
+  vt::ShowContractCompleted();
+  EXPECT_STREQ(vt::PendingMessage.Sender, "CONTRACT 61-2 IS");
+  EXPECT_STREQ(vt::PendingMessage.Line1, "COMPLETED.");
+  EXPECT_GE(vt::PendingMessage.ShowDelay, 5);
+  EXPECT_LE(vt::PendingMessage.ShowDelay, 14);
+}
+
+TEST_F(MissionRun, UplinkSelectionStartsTheRouteBuilder) {
+  vt::SimObjectDefCount = 1;
+  std::snprintf(vt::SimObjectDef[0].Name, sizeof vt::SimObjectDef[0].Name, "FUEL TRUCK");
+  std::snprintf(vt::SimObjectDef[0].Type, sizeof vt::SimObjectDef[0].Type, "GROUND");
+  std::snprintf(vt::SimObjectDef[0].Class, sizeof vt::SimObjectDef[0].Class, "TRUCK");
+  std::snprintf(vt::Scratchpad.Text, sizeof vt::Scratchpad.Text, "1");
+  vt::Scratchpad.Length = 1;
+  vt::SpawnSelectedObject(1);
+  EXPECT_EQ(vt::RouteBuilder.Recording, 1);
+  EXPECT_STREQ(vt::RouteBuilder.ObjectName, "FUEL TRUCK");
+  EXPECT_STREQ(vt::RouteBuilder.ObjectType, "GROUND");
+  EXPECT_EQ(vt::CurrentPage, 72);
+  EXPECT_EQ(vt::Scratchpad.Length, 0);
+}
+
+TEST_F(MissionRun, CommFromTheStatusPageOpensTheMarkingPageOnAMissionFlight) {
+  vt::UnitPowered = 1;
+  vt::MissionFlight = 1;
+  vt::MissionRun.State = vt::kMissionOutbound;
+  vt::MissionRunning = 1;
+  vt::SetPage(51);
+  vt::KeyCOMM();
+  EXPECT_EQ(vt::CurrentPage, 35);
+  EXPECT_NE(Row(0).find("Target Marking"), std::string::npos);
+  vt::MarkTarget(9);  // its RETURN
+  EXPECT_EQ(vt::CurrentPage, 51);
+  EXPECT_NE(Row(0).find("Mission Status"), std::string::npos);
+  vt::UnitPowered = 0;
+  vt::MissionFlight = 0;
 }
 
 }  // namespace
