@@ -70,7 +70,7 @@ TEST_F(FlightDetails, OkTakesTheSpecificationAndLogsIt) {
       "Arrival: 915, Code: -1 -- Pax Payload: 17000, Load: 40000, Basis: 2."));
 }
 
-// Each refusal keeps the dialog open with the caption of the specification errors.
+// Each refusal keeps the dialog open and shows its reason under the "Flight Specification Error" caption.
 TEST_F(FlightDetails, RefusalsInTheirOrder) {
   struct Case {
     std::initializer_list<std::pair<int, const char*>> fields;
