@@ -1,5 +1,6 @@
 // AI traffic protection and collisions (AiTraffic.h).
 #include "Monitor/AiTraffic.h"
+#include "Monitor/WeatherHolds.h"
 
 #include <cmath>
 #include <cstdio>
@@ -375,6 +376,7 @@ void CollisionResponse() {
     const int consequence = ProfileSettings.SimconnectCollisionConsequence;
     int damage = 0;
     if (consequence != 0) damage = ApplyCollisionDamage(consequence);
+    if (damage) MarkImpact();  // the impact sounds of the slow pass follow
     if (consequence == 2) PAS("Loading\\CAR1LD7.wav", "", 0);
     if (damage && FlightSensors.onGround && UserAmongObjects()) CollisionState = 4;
     const int need = OptionSettings.COLLISIONS_NEED_INSPECTION;

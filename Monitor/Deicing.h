@@ -21,8 +21,25 @@ struct DeicingRec {
   int32_t said[6] = {};       // once-flags: ICEWNM, ICEWNA, ICEWNH, ICEWNC, FLAPCK, ANICEF
   int32_t firstUpdate = 0;    // state 5 has begun
   int32_t hotWarned = 0;      // the holdover warnings said: 1 ICHOT5, 2 ICHOT2, 3 ICHOT1
+  // Where the procedure runs: the pad (DDC 1) or the parking spot (DDC 0) nearest the aircraft.
+  int32_t place = -1;         // DeicingFacilityTable or ParkingSpotTable index, -1 none
+  int32_t placeMetres = 0;    // distance from the aircraft
+  int32_t placeBearing = 0;   // degrees, from the aircraft
+  int32_t placeRadius = 50;   // metres
+  int32_t trucksMade = 0;     // the trucks of state 5 were asked for
+  int32_t sprayers = 0;       // sprayers asked for (state 6 de-icing, state 7 anti-icing)
+  int32_t outsidePlace = 0;   // state 5's position watch: outside the pad's or stand's radius
+  double truckLat[2] = {};    // where the two trucks stand (the sprays go there)
+  double truckLon[2] = {};
 };
 extern DeicingRec Deicing;
+
+// The page that the de-icing page returns to (22, 56, 63 or 70).
+extern int DeiceReturnPage;
+// The warning codes of the start conditions (DeicingRec.warning).
+constexpr int kDeiceWarnBrake = 1, kDeiceWarnMoving = 2, kDeiceWarnEngines = 3, kDeiceWarnStand = 4,
+              kDeiceWarnFlaps = 5, kDeiceWarnPad = 6;
+constexpr int kDeicePadRadius = 50;  // metres, a pad or stand without its own radius
 
 // The airport's DeIce.cfg line.
 struct DeiceConfigRec {
@@ -53,6 +70,27 @@ void HoldoverWarnings();
 
 // The monitor's step while DeiceState is not 0.
 void DeIce();
+// The start conditions of the product's procedure (each update): the place (pad or stand) with
+// its distance, and the first warning that stands (0 none): parking brake, engines (not for a
+// jet at a pad), off the stand or not at the pad, flaps (fluid only).
+int DeiceStartConditions();
+// The nearest pad the aircraft's size class may use (-1 none); its distance and bearing.
+int NearestDeicePad(int sizeClass, int* metres, int* bearing);
+// The de-icing trucks beside the aircraft, apart by (ENABLE_DEICERS_ON_STAND - 1) / 10 + 1 times
+// the wingspan (at a pad once the wingspan), and one vehicle of the table; the count made.
+int SpawnDeicerTrucks();
+void SpawnDeicer(const char* title, double latitude, double longitude, double heading);
+// Removes the sprayers (sprayersOnly) or every de-icing vehicle; the count removed.
+int RemoveDeicers(int sprayersOnly);
+// The add-on's de-icing requested on page 70, 20, 42, 32 or 13: the procedure follows it.
+void GsxDeiceTrigger();
+
+// The anti-ice switches: engines 1..4 in EngineAntiIce[1..4], the structural de-ice state in
+// StructuralDeiceOn. 1 when the engines came from the interface's ENGICE bits, else 0 (the
+// simulator's propeller de-ice and engine anti-ice switches).
+int ReadAntiIceSwitches();
+extern int EngineAntiIce[5];
+extern int StructuralDeiceOn;
 
 void ResetDeicingState();
 

@@ -141,6 +141,7 @@ void StartFlight(int record) {
   // 1. the logged flight (the holds of an earlier flight do not carry over)
   CFL(record);
   ResetWeatherHoldsForFlight();
+  ResetGroundServicesForFlight();
   const logrec& logged = Logbook[record];
   StageTransition.oldRecord = logged.RecVersion[0] != 1 || logged.RecVersion[1] != 8 ? 1 : 0;
   StageTransition.recordWritten = 0;

@@ -1,6 +1,9 @@
 // The flight monitor's module-wide state (MonitorState.h) and the monitor's values that the lower
 // layers read through their own declarations (the stage words, the position and ground values).
 #include "Monitor/MonitorState.h"
+
+#include "Monitor/Deicing.h"
+#include "Monitor/Pushback.h"
 #include "Monitor/FlightWatch.h"
 
 #include <cstring>
@@ -105,6 +108,8 @@ void ResetMonitorState() {
   ResetLoadingDriverState();
   ResetReadinessState();
   ResetPendingMonitorState();
+  ResetPushbackState();
+  ResetDeicingState();
   ResetCabinBrakeModels();
 }
 

@@ -7,7 +7,6 @@ namespace vt {
 void UpdateDestinationEstimate() {}             // PENDING UpdateDestinationEstimate
 void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerProgress
 int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
-void ImpactSounds() {}                          // PENDING ImpactSounds
 void AltitudeTriggers() {}                      // PENDING AltitudeTriggers
 void FirstOfficerCallouts() {}                  // PENDING FirstOfficerCallouts
 void BarberPoleAndDistress() {}                 // PENDING BarberPoleAndDistress
@@ -15,6 +14,5 @@ void FirstOfficerCabinDuties() {}               // PENDING FirstOfficerCabinDuti
 void CabinCrew() {}                             // PENDING CabinCrew
 void ExtendedAnnouncements() {}                 // PENDING ExtendedAnnouncements
 void ComfortCounters() {}                       // PENDING ComfortCounters
-void ClearArrivalServices() {}                  // PENDING ClearArrivalServices
 
 }  // namespace vt

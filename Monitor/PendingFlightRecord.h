@@ -2,13 +2,14 @@
 // Monitor/PendingFlightRecord.cpp go when the owners define them.
 #pragma once
 #include "Monitor/Failures.h"  // RequestInspection, RefreshInspectionPhase, FailureStrikes
+#include "Monitor/Pushback.h"  // ClearArrivalServices
+#include "Monitor/WeatherHolds.h"  // ImpactSounds
 
 namespace vt {
 
 void UpdateDestinationEstimate();        // the fuel and time estimate to the destination (flight planning)
 void UpdateGsxPassengerProgress(int boarding);  // the GSX passenger count and cargo percentage (loading)
 int ManualFuelAllocationInProgress();    // the device's manual fuel allocation runs (loading)
-void ImpactSounds();                     // the impact sounds and the emergency state after an impact
 void AltitudeTriggers();                 // the landing-lights and transition altitudes crossed
 void FirstOfficerCallouts();             // the first officer's call-outs
 void BarberPoleAndDistress();            // the overspeed warning and the passenger distress checks
@@ -16,6 +17,5 @@ void FirstOfficerCabinDuties();          // the first officer standing in for th
 void CabinCrew();                        // the cabin crew, service and announcements
 void ExtendedAnnouncements();            // taxi-out announcements, approach clearance, report penalties
 void ComfortCounters();                  // the slow passenger-comfort counters
-void ClearArrivalServices();             // the arrival ground services cleared at the run's first IN (ground services)
 
 }  // namespace vt

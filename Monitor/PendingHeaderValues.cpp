@@ -13,7 +13,6 @@ int BrakeTemperatureLimit = 0;        // PENDING BrakeTemperatureLimit
 int SkidDetected = 0;                 // PENDING SkidDetected
 int CabinSignMarks = 0;               // PENDING CabinSignMarks
 int ClockChangeMarker = 0;            // PENDING ClockChangeMarker
-int GsxTrafficFrozen = 0;             // PENDING GsxTrafficFrozen
 
 void ResetHeaderValuesState() {
   EnginePrecipCount = 0;

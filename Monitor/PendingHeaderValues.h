@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Monitor/CabinBrakeModels.h"  // ModelledCabinRate, ModelledCabinAltitude
+#include "Monitor/Pushback.h"          // GsxTrafficFrozen: the ground service is active with traffic frozen
 
 namespace vt {
 
@@ -34,7 +35,6 @@ constexpr int kSignMarkReminder = 2;  // a belt or smoking reminder runs: cyan
 constexpr int kSignMarkChime = 4;     // a chime mark: white
 extern int CabinSignMarks;
 extern int ClockChangeMarker;  // while a clock change counts down: 1 the time white, 2 yellow
-extern int GsxTrafficFrozen;   // the ground service is active with traffic frozen: the page id yellow
 // ---- no Part sets it --------------------------------------------------------------------------
 extern int SkidDetected;
 

@@ -19,13 +19,11 @@ void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 int IsHelicopter = 0;       // PENDING IsHelicopter
 
 // ---- ground services and weather holds -----------------------------------------------------------
-void Pushback() {}              // PENDING Pushback
-int PushbackState = 0;          // PENDING PushbackState
 int BeaconOffCount = 0;         // PENDING BeaconOffCount
-int StructuralDeiceOn = 0;      // PENDING StructuralDeiceOn
-void GsxDeiceTrigger() {}       // PENDING GsxDeiceTrigger
-void GroundServiceNotices() {}  // PENDING GroundServiceNotices
-void MovementWatch() {}         // PENDING MovementWatch
+// PENDING DeicePadFitsSizeClass: the icing advisories' size-class test of a facility.
+int DeicePadFitsSizeClass(int pad, int) {
+  return pad >= 0 && pad < 32 && (PendingMonitorProbe.PadsTooSmall >> pad) & 1u ? 0 : 1;
+}
 
 // ---- cabin and crew ------------------------------------------------------------------------------
 CabinServiceValuesRec CabinServiceValues;   // PENDING CabinServiceValues
@@ -35,8 +33,6 @@ int AttendantNumber = 1;                    // PENDING AttendantNumber
 // ---- world data: flight selection -------------------------------------------------------------
 int LocalDayOfWeek() { return 0; }             // PENDING LocalDayOfWeek
 
-// ---- loading -------------------------------------------------------------------------------------
-int ReadAntiIceSwitches() { return PendingMonitorProbe.AntiIceSwitches; }  // PENDING ReadAntiIceSwitches
 
 // ---- VCDU device core ----------------------------------------------------------------------------
 int DispatchLevel = 2;                             // PENDING DispatchLevel
@@ -60,8 +56,7 @@ int CarrierBased = 0;     // PENDING CarrierBased
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
   IsHelicopter = 0;
-  PushbackState = DeiceState = DeiceStatePrevious = 0;
-  BeaconOffCount = StructuralDeiceOn = 0;
+  BeaconOffCount = 0;
   CabinServiceValues = CabinServiceValuesRec{};
   FirstOfficerAboard = 1;
   AttendantNumber = 1;

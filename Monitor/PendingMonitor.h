@@ -8,6 +8,8 @@
 #include "Monitor/AirPhases.h"
 #include "Monitor/Callouts.h"
 #include "Monitor/CheckRide.h"
+#include "Monitor/Deicing.h"       // DeIce, GsxDeiceTrigger, ReadAntiIceSwitches, StructuralDeiceOn
+#include "Monitor/Pushback.h"      // Pushback, PushbackState, GroundServiceNotices, MovementWatch
 #include "Monitor/Failures.h"
 #include "Monitor/AiTraffic.h"
 #include "Monitor/CabinBrakeModels.h"  // CabinModel (step 26), CabinTempAsRead
@@ -27,13 +29,11 @@ extern int EmergencyDeclared;  // Device/EmergencyPages.cpp
 extern int IsHelicopter;
 
 // ---- ground services and weather holds -----------------------------------------------------------
-void Pushback();               // step 29
-extern int PushbackState;      // 0 none
 extern int DeiceState;          // Monitor/Deicing.cpp, as the next
 extern int DeiceStatePrevious;  // DeiceState at its last change
-void GsxDeiceTrigger();
-void GroundServiceNotices();
-void MovementWatch();          // step 38
+// Icing advisories: a de-icing facility of DeicingFacilityTable fits the aircraft's size class
+// (its radius and type); 1 when it does.
+int DeicePadFitsSizeClass(int pad, int sizeClass);
 
 // ---- cabin and crew ------------------------------------------------------------------------------
 struct CabinServiceValuesRec {
@@ -52,10 +52,6 @@ extern int AttendantNumber;    // the flight attendant's voice number, 0 none
 // ---- world data: flight selection -------------------------------------------------------------
 int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"
 
-// ---- loading -------------------------------------------------------------------------------------
-// Takes the anti-ice switch states; 1 when it took the engine states from the interface's ENGICE.
-int ReadAntiIceSwitches();
-extern int StructuralDeiceOn;  // the structural de-ice state ReadAntiIceSwitches determined
 
 // ---- VCDU device core ----------------------------------------------------------------------------
 extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
@@ -77,7 +73,7 @@ extern int CarrierBased;       // the aircraft is based on a mission's carrier
 
 // What the stand-ins saw, for tests until the owners' routines exist.
 struct PendingMonitorProbeRec {
-  int32_t AntiIceSwitches = 0;   // what ReadAntiIceSwitches answers
+  uint32_t PadsTooSmall = 0;     // bit n: DeicePadFitsSizeClass refuses pad n
 };
 extern PendingMonitorProbeRec PendingMonitorProbe;
 // Returns the stand-ins' values and the probe to their start, for tests.

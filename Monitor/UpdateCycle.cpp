@@ -433,6 +433,7 @@ void FDR() {
   GpwsCallouts();                                          // 27
   RequestFsuipcWeather();                                  // 28
   if (PushbackState != 0 || GsxPushbackActive()) Pushback();  // 29
+  RefreshGsxTrafficFrozen();
   if (DeiceState != 0) {                                   // 30
     DeIce();
   } else if (GroundService.State > 0) {

@@ -6,7 +6,13 @@
 #include <cstring>
 
 #include "Cabin/SoundOutput.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/MessageQueue.h"
+#include "Device/PendingDevice.h"
+#include "Foundation/DateTime.h"
+#include "Foundation/LogbookOps.h"
+#include "WorldData/BlockTimes.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -36,6 +42,7 @@ int32_t RunwayContamination = 0;
 int32_t GroundHoldsSuppressed = 0;
 int32_t AircraftDeiceLevel = 0;
 WeatherHoldStateRec WeatherHoldState;
+ImpactMarkRec ImpactMark;
 
 namespace {
 
@@ -302,6 +309,32 @@ int WeatherHoldCode(int visibilityMetres, int ceilingFeet, int windKnots, int ot
   return code;
 }
 
+void MarkImpact() {
+  ImpactMark.marked = 1;
+  ImpactMark.passes = 0;
+}
+
+void ImpactSounds() {
+  ImpactMarkRec& m = ImpactMark;
+  if (!m.marked) return;
+  ++m.passes;
+  const double speed = FlightSensors.groundSpeed;
+  if (m.passes == 2 && speed > 20.0) PAS("bang_soft.wav", "", 0);
+  if (m.passes == 4 && speed > 50.0) PAS("bang_loud.wav", "", 0);
+  if (m.passes >= 6) {
+    EmergencyState.Mode = 4;
+    m = ImpactMarkRec{};
+  }
+}
+
+void ApproachRequestDue() {
+  if (MonitorStage != 4 || ApproachCleared || CommsState.ApproachRequested) return;
+  int out = 0, in = 0;
+  GetGroundTimes(FlightDestinationIdent(), 0, &out, &in);
+  const int toIn = CurrentRecord.Rec.ETE - (FlightOutText[0] ? MinutesSinceOut : 0);
+  if (toIn - (in + 2) < 15) CommsState.ApproachRequested = 1;
+}
+
 void WeatherHolds() {
   const char* departure = FlightDepartureIdent();
   const char* destination = FlightDestinationIdent();
@@ -313,6 +346,7 @@ void WeatherHolds() {
   IcingHold();
   DestinationWatch(destination);
   AlternateWeather(FlightAlternateIdent());
+  ApproachRequestDue();
   Applause(destination);
 }
 
@@ -325,6 +359,7 @@ int ReleaseGroundHolds() {
 
 void ResetWeatherHoldsForFlight() {
   GroundHold[0] = GroundHold[1] = 0;
+  ImpactMark = ImpactMarkRec{};
   RunwayContamination = 0;
   WeatherObservation = WeatherObservationRec{};
   WeatherReleaseRequest = WeatherReleaseRequestRec{};

@@ -68,6 +68,21 @@ int WeatherHoldFloor();
 // level (departure) or runway condition level (destination).
 int WeatherHoldCode(int visibilityMetres, int ceilingFeet, int windKnots, int other, int full);
 
+// A hard impact (the collision response applied damage) and the slow passes counted since.
+struct ImpactMarkRec {
+  int32_t marked = 0;
+  int32_t passes = 0;
+};
+extern ImpactMarkRec ImpactMark;
+void MarkImpact();
+// Online, after a marked impact, once a slow pass: on the second "bang_soft.wav" above 20 kt, on the
+// fourth "bang_loud.wav" above 50 kt, on the sixth the emergency state 4 (on the ground after an
+// emergency); the mark then ends.
+void ImpactSounds();
+// In stage 4 before the approach is cleared: the approach request is raised once the minutes to the
+// planned IN less the destination's taxi-in allowance (its in minutes + 2) fall below 15.
+void ApproachRequestDue();
+
 // Slow-pass step 5, in its order.
 void WeatherHolds();
 // Lifts the holds and the stop ("holds released"); 1 when any was set.

@@ -17,7 +17,6 @@ void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s"
 
 // ---- flight monitor ---------------------------------------------------------------------------
 // ApplySimAction, MonitorPosition, FlightStage and FlightHasOffTime are the monitor's (Monitor/).
-DeicingVehicleTableRec DeicingVehicleTable;  // PENDING DeicingVehicleTable
 
 // ---- missions and contracts -------------------------------------------------------------------
 // The mission routines and values are the missions' (Missions/MissionObjects.cpp, MissionEnd.cpp,
@@ -42,7 +41,6 @@ void ResetPendingSimConnectState() {
   PendingProbe = PendingSimConnectProbeRec{};
   MonitorPosition = MonitorPositionRec{};
   FlightStage = 0;
-  DeicingVehicleTable = DeicingVehicleTableRec{};
   DispatchPlanPath[0] = '\0';
   NewestSimPlanPath[0] = '\0';
   FlightPlanRead = 0;

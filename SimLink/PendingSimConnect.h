@@ -26,15 +26,6 @@ struct AutosaveRequestRec {
   int32_t In = 0;
 };
 extern AutosaveRequestRec AutosaveRequest;
-// De-icing vehicles by number (creation request 11000 + number).
-constexpr int kMaxDeicingVehicles = 32;
-struct DeicingVehicleTableRec {
-  uint32_t ObjectId[kMaxDeicingVehicles] = {};
-  int32_t Sprayer[kMaxDeicingVehicles] = {};
-  int32_t Count = 0;
-  int32_t SprayingPhase = 0;
-};
-extern DeicingVehicleTableRec DeicingVehicleTable;
 // 1 when the current flight has an OFF time (it is airborne or has been), else 0.
 int FlightHasOffTime();
 

@@ -6,6 +6,17 @@
 
 namespace vt {
 
+// De-icing vehicles by number (creation request 11000 + number), kept by the de-icing procedure
+// (Monitor/Deicing.cpp); the dispatch stores the ids assigned and marks the sprayers.
+constexpr int kMaxDeicingVehicles = 32;
+struct DeicingVehicleTableRec {
+  uint32_t ObjectId[kMaxDeicingVehicles] = {};
+  int32_t Sprayer[kMaxDeicingVehicles] = {};
+  int32_t Count = 0;
+  int32_t SprayingPhase = 0;
+};
+extern DeicingVehicleTableRec DeicingVehicleTable;
+
 // ---- object requests --------------------------------------------------------------------------
 // Clears the AI table's complete flag and count and asks for every object within radius metres:
 // all kinds when allKinds is non-zero, else aircraft only (request 387).

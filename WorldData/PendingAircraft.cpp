@@ -14,12 +14,10 @@ int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 // (Monitor/AirPhases.cpp) and DampGForce the in-flight effects' (Monitor/InFlightEffects.cpp);
 // UnreportedWeightMilli, MIU and EngineRunningTable are the monitor's too (Monitor/MonitorState.cpp),
 // reset here, where the tests that read them start.
-int PushbackActive = 0;         // PENDING PushbackActive
 GpsPlanFlagsRec GpsPlanFlags;   // PENDING GpsPlanFlags
 
 void ResetPendingAircraftState() {
   VlrNoSmokingSwitch = 0;
-  PushbackActive = 0;
   UnreportedWeightMilli = 0;
   DeicingHoldoverTime = -1;  // the de-icing's (Monitor/Deicing.cpp)
   MIU = 0;

@@ -184,15 +184,13 @@ TEST_F(ReaderTest, JustFlight757ZoneMeansOutsideTheTableGiveZero) {
 }
 
 TEST_F(ReaderTest, Da62EngineIceFromTheAntiIceSwitches) {
+  vt::AircraftSignals.ENGICE = 0;
+  rt::Set("(A:STRUCTURAL DEICE SWITCH,bool)", 1);
   Run(59);
-  EXPECT_EQ(vt::AircraftSignals.ENGICE, 16);
-  vt::PendingMonitorProbe.AntiIceSwitches = 1;
+  EXPECT_EQ(vt::AircraftSignals.ENGICE, 16);  // no ENGICE bits yet: the switches came from the simulator
   Run(59);
-  EXPECT_EQ(vt::AircraftSignals.ENGICE, 16);  // the structural de-ice state is off
-  vt::StructuralDeiceOn = 1;
-  Run(59);
-  EXPECT_EQ(vt::AircraftSignals.ENGICE, 19);
-  vt::PendingMonitorProbe.AntiIceSwitches = 0;
+  EXPECT_EQ(vt::AircraftSignals.ENGICE, 19);  // now from the bits, with the structural de-ice on
+  rt::Set("(A:STRUCTURAL DEICE SWITCH,bool)", 0);
   Run(59);
   EXPECT_EQ(vt::AircraftSignals.ENGICE, 16);
 }
