@@ -322,6 +322,7 @@ void Pushback() {
       else if (departure == 5) PushbackState = 2;
       else if (departure == 6) PushbackState = 8;
       else return;
+      PushbackActive = 1;
     }
     AddonPushback();
     return;

@@ -1,6 +1,7 @@
 // The stand-in aircraft's doors, fuel and weight sums and timed settings (AircraftSystems.h).
 #include "SimHost/AircraftSystems.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +80,35 @@ void StepDoors() {
   }
 }
 
+constexpr uint32_t kTogglePushback = 66483;
+constexpr uint32_t kSelect1 = 65538;
+constexpr double kPiValue = 3.14159265358979323846;
+int g_tugPushing = 0;
+int g_tugTurn = 0;
+int g_tugHoldHeading = 0;
+
+void StepTug() {
+  if (!g_tugPushing || Paused()) return;
+  const double seconds = SimulationRate() / kUpdatesPerSecond;
+  SetVar('A', "GROUND VELOCITY", "knots", kTugKnots);
+  double heading = Var('A', "PLANE HEADING DEGREES TRUE", "degrees", 0);
+  if (g_tugTurn != 0 && !g_tugHoldHeading) {
+    heading = std::fmod(heading + g_tugTurn * kTugDegreesPerSecond * seconds + 360.0, 360.0);
+    SetVar('A', "PLANE HEADING DEGREES TRUE", "degrees", heading);
+    const double magvar = Var('A', "MAGVAR", "degrees", 0);
+    SetVar('A', "PLANE HEADING DEGREES MAGNETIC", "degrees", std::fmod(heading - magvar + 720.0, 360.0));
+  }
+  // Backwards along the heading.
+  const double nm = -kTugKnots * seconds / 3600.0;
+  double lat = Var('A', "PLANE LATITUDE", "degrees", 0);
+  double lon = Var('A', "PLANE LONGITUDE", "degrees", 0);
+  const double h = heading * kPiValue / 180.0;
+  lat += nm * std::cos(h) / 60.0;
+  lon += nm * std::sin(h) / (60.0 * std::cos(lat * kPiValue / 180.0));
+  SetVar('A', "PLANE LATITUDE", "degrees", lat);
+  SetVar('A', "PLANE LONGITUDE", "degrees", lon);
+}
+
 double Sum(const char* format, int count, const char* unit) {
   double sum = 0;
   char name[64];
@@ -103,6 +133,28 @@ double PayloadPounds() {
 }
 
 }  // namespace
+
+int TugEvent(const KeyEventRecord& e) {
+  if (e.id == kTogglePushback) {
+    g_tugPushing = !g_tugPushing;
+    g_tugTurn = 0;
+    if (g_tugPushing) {
+      SetVar('A', "BRAKE PARKING POSITION", "bool", 0);
+    } else {
+      SetVar('A', "GROUND VELOCITY", "knots", 0);
+    }
+    return 1;
+  }
+  if (g_tugPushing && (e.id == kSelect1 || e.id == kSelect2)) {
+    g_tugTurn = e.id == kSelect1 ? 1 : -1;
+    return 1;
+  }
+  return 0;
+}
+
+int TugPushing() { return g_tugPushing; }
+int TugTurn() { return g_tugTurn; }
+void HoldTugHeading(int hold) { g_tugHoldHeading = hold; }
 
 void SetDoorSeconds(int door, double seconds) {
   if (door >= 0 && door < kDoorCount) g_doors[door].Seconds = seconds;
@@ -150,6 +202,7 @@ int DoorEvent(const KeyEventRecord& e) {
 
 void StepAircraftSystems() {
   StepDoors();
+  StepTug();
   if (!Paused()) g_elapsed += SimulationRate() / kUpdatesPerSecond;
   int kept = 0;
   for (int i = 0; i < g_settingCount; ++i) {
@@ -219,6 +272,7 @@ void ResetAircraftSystems() {
   g_pendingUpdate = 0;
   g_settingCount = 0;
   g_elapsed = 0;
+  g_tugPushing = g_tugTurn = g_tugHoldHeading = 0;
 }
 
 }  // namespace simhost

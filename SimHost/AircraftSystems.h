@@ -28,6 +28,17 @@ int DoorMoving(int door);
 // A key event the doors answer (the exit toggle and the exit selects that follow it, the wing fold
 // and the tail hook). 1 when it was a door event.
 int DoorEvent(const KeyEventRecord& event);
+// The pushback tug: 66483 starts a backward push (the parking brake comes off) or stops it;
+// while it pushes, 65538 turns the tail left (the heading grows) and 65539 the tail right. It
+// pushes at kTugKnots and turns at kTugDegreesPerSecond. 1 when it was a tug event (a select only
+// while the tug pushes: otherwise it belongs to the doors).
+constexpr double kTugKnots = 3.0;
+constexpr double kTugDegreesPerSecond = 3.0;
+int TugEvent(const KeyEventRecord& event);
+int TugPushing();  // 1 while the tug pushes
+int TugTurn();     // 1 the tail goes left, -1 right, 0 straight
+// The tug holds the heading still (a stalled turn), for tests.
+void HoldTugHeading(int hold);
 // One update of the doors and of the timed settings (the world calls it from AdvanceUpdate).
 void StepAircraftSystems();
 

@@ -58,11 +58,13 @@ struct KnownEvent {
   const char* name;
 };
 constexpr KnownEvent kKnownEvents[] = {
+    {65538, "SELECT_1"},
     {65539, "SELECT_2"},
     {65540, "SELECT_3"},
     {65541, "SELECT_4"},
     {65561, "PAUSE_TOGGLE"},
     {65752, "PARKING_BRAKES"},
+    {66483, "TOGGLE_PUSHBACK"},
     {65686, "CENTER_AILER_RUDDER"},
     {65694, "ELEVATOR_SET"},
     {65695, "AILERON_SET"},
@@ -774,6 +776,7 @@ double ControlPosition(uint32_t value) {
 
 void ApplyEvent(const KeyEventRecord& e) {
   const char* n = e.name;
+  if (TugEvent(e)) return;
   if (DoorEvent(e)) return;
   for (const FailureEvent& f : kFailureEvents) {
     if (std::strcmp(n, f.event) == 0) {
