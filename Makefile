@@ -12,7 +12,7 @@ FUZZ_JOBS ?= $(JOBS)
 
 KILLS ?= 1000
 
-.PHONY: deps host win32 test test-host test-win32 fly bench fuzz kill clean
+.PHONY: deps host win32 tls-server test test-host test-win32 fly bench fuzz kill clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,7 +29,12 @@ win32: deps
 test-host: host
 	cd $(HOST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-test-win32: win32
+# The TLS tests under wine meet a host program: build just that one in the host folder.
+tls-server: deps
+	cmake -S . -B $(HOST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVALTORINE_SANITIZE=ON >/dev/null
+	cmake --build $(HOST_DIR) -j $(JOBS) --target tls_test_server
+
+test-win32: win32 tls-server
 	@bash scripts/wine-prefix.sh
 	bash scripts/check-exports.sh $(WIN_DIR)
 	bash scripts/check-installer.sh $(WIN_DIR)

@@ -299,9 +299,11 @@ int GetWindsAloft(const char* station, double latitude, double longitude, char* 
     char path[kPathSize];
     DataFolder(path, sizeof path);
     AppendBounded(path, "Metars\\wx.txt", sizeof path);
-    int64_t written = vplat::FileLastWriteUtc(path);
-    int64_t limit = static_cast<int64_t>(ProfileSettings.MetarStale) * 3600;
-    if (written >= 0 && vplat::UnixSeconds() - written <= limit) read = ParseWeatherFile(903, ident, path) > 0;
+    // A stale limit of 0 hours means no limit: the file is read whatever its age.
+    const int64_t written = vplat::FileLastWriteUtc(path);
+    const int64_t limit = static_cast<int64_t>(ProfileSettings.MetarStale) * 3600;
+    if (written >= 0 && (ProfileSettings.MetarStale == 0 || vplat::UnixSeconds() - written <= limit))
+      read = ParseWeatherFile(903, ident, path) > 0;
   }
   if (read && WindsAloftTable.count > 0) {
     static char text[2 * kFtLineSize + 4];

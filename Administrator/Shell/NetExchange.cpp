@@ -220,7 +220,7 @@ int NetConnect(const char* host, int secure) {
     return -2;
   }
   if (secure && !vplat::SocketStartTls(Connection, name)) {
-    LogFormat("NC(9): no verified TLS connection to %s", name);
+    LogFormat("NC(9): no verified TLS connection to %s (code %d)", name, vplat::SocketTlsRefusal());
     NetClose();
     return -2;
   }

@@ -343,7 +343,9 @@ void RefreshAfterMarks(vplat::WindowHandle dialog) {
   Summary(dialog, 1);
 }
 
-void ExportNow(vplat::WindowHandle dialog) {
+}  // namespace
+
+void VaExportNow(vplat::WindowHandle dialog) {
   if (!VaExportState.SocketsStarted) {
     if (InternetStart() != 0) {
       vplat::MessageBoxShow(dialog, "Windows TCP/IP Socket Init Failed", "VA Export Connect", vplat::kMbOk);
@@ -394,6 +396,8 @@ void ExportNow(vplat::WindowHandle dialog) {
   List(dialog, text);
   if (marked) RefreshAfterMarks(dialog);
 }
+
+namespace {
 
 void MarkAll(vplat::WindowHandle dialog, uint8_t mark) {
   for (int i = 0; i < LogCount; ++i)
@@ -514,7 +518,7 @@ intptr_t VT_WINDOW_CALL VaExportDlgProc(vplat::WindowHandle dialog, uint32_t mes
     case vplat::kWmCommand:
       switch (vplat::CommandId(wParam)) {
         case kExportNow:
-          if (vplat::ItemEnabled(dialog, kExportNow)) ExportNow(dialog);
+          if (vplat::ItemEnabled(dialog, kExportNow)) VaExportNow(dialog);
           return 1;
         case kMarkAll:
           MarkAll(dialog, 1);

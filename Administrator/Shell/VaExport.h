@@ -53,6 +53,10 @@ intptr_t VT_WINDOW_CALL WriteVaDefaultCfg(vplat::WindowHandle dialog, uint32_t m
 intptr_t VT_WINDOW_CALL VaExportDlgProc(vplat::WindowHandle dialog, uint32_t message, uintptr_t wParam,
                                         intptr_t lParam);
 
+// Export Now of dialog 158: logs in to the site of VaConfig and posts each ready flight, marking
+// the ones the site saved or already had; each step is listed in the dialog's exchange list.
+void VaExportNow(vplat::WindowHandle dialog);
+
 // 1 when Logbook[index] takes part in the export: closed, not marked, the current pilot's.
 int VaReady(int index);
 int CountVaReady();

@@ -33,6 +33,10 @@ int SocketReceive(Socket* socket, void* buffer, int size, int timeoutMs);
 // root and name the host. 1 done (sends and receives then go through TLS), 0 refused or not
 // available (the connection is then unusable).
 int SocketStartTls(Socket* socket, const char* host);
+// The code that refused this thread's last SocketStartTls, 0 when none did: a number only (the
+// host: the certificate check's result or -1 for the handshake; win32: the chain's trust status
+// bits, the SSL policy's error or the handshake's status), never anything of the exchange.
+int SocketTlsRefusal();
 // Closes and forgets the socket (nullptr is ignored).
 void SocketClose(Socket* socket);
 

@@ -29,6 +29,10 @@ struct Socket {
 };
 
 namespace {
+int& TlsRefusal() {
+  static thread_local int code = 0;
+  return code;
+}
 std::string& ExtraRoot() {
   static std::string path;
   return path;
@@ -115,6 +119,7 @@ int SocketReceive(Socket* s, void* buffer, int size, int timeoutMs) {
 }
 
 int SocketStartTls(Socket* s, const char* host) {
+  TlsRefusal() = 0;
   if (!s || !host || !*host || s->Tls) return 0;
   s->Context = SSL_CTX_new(TLS_client_method());
   if (!s->Context) return 0;
@@ -135,7 +140,10 @@ int SocketStartTls(Socket* s, const char* host) {
   SSL_set_fd(s->Tls, s->Fd);
   HandshakeTimeout(s->Fd, 5);
   // The timeout stays: a record cut in the middle ends the read instead of blocking it.
-  const int ok = SSL_connect(s->Tls) == 1 && SSL_get_verify_result(s->Tls) == X509_V_OK;
+  const int connected = SSL_connect(s->Tls) == 1;
+  const long verified = SSL_get_verify_result(s->Tls);
+  const int ok = connected && verified == X509_V_OK;
+  TlsRefusal() = ok ? 0 : verified != X509_V_OK ? static_cast<int>(verified) : -1;
   if (!ok) {
     ERR_clear_error();
     SSL_free(s->Tls);
@@ -144,6 +152,8 @@ int SocketStartTls(Socket* s, const char* host) {
   }
   return 1;
 }
+
+int SocketTlsRefusal() { return TlsRefusal(); }
 
 void SocketClose(Socket* s) {
   if (!s) return;
@@ -207,6 +217,22 @@ int ServeTls(vplat::Socket* s, const char* certPem, const char* keyPem) {
     s->Tls = nullptr;
   }
   return ok;
+}
+
+int SendCutTlsRecord(vplat::Socket* s, const void* data, int length, int keep) {
+  if (!s || !s->Tls || length <= 0 || keep < 0) return 0;
+  // The record is written into memory, and only its head goes onto the wire. The memory BIO stays
+  // the connection's writer, so the close's notice never reaches the peer either.
+  BIO* memory = BIO_new(BIO_s_mem());
+  if (!memory) return 0;
+  SSL_set0_wbio(s->Tls, memory);
+  if (SSL_write(s->Tls, data, length) != length) return 0;
+  char* sealed = nullptr;
+  const long n = BIO_get_mem_data(memory, &sealed);
+  const long cut = keep < n ? keep : n;
+  const ssize_t sent = cut > 0 ? send(s->Fd, sealed, static_cast<size_t>(cut), 0) : 0;
+  (void)BIO_reset(memory);
+  return sent == cut ? 1 : 0;
 }
 
 }  // namespace vdrive

@@ -14,5 +14,8 @@ void TrustExtraRoot(const char* pemPath);
 // Makes an accepted connection a TLS server with the PEM certificate and key. 1 the handshake
 // succeeded.
 int ServeTls(vplat::Socket* connection, const char* certPem, const char* keyPem);
+// Seals the bytes as one TLS record of the server connection and sends only its first `keep`
+// bytes (a record cut by a failing peer); no close notice follows. 1 sent.
+int SendCutTlsRecord(vplat::Socket* connection, const void* data, int length, int keep);
 
 }  // namespace vdrive

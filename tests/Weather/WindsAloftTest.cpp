@@ -134,6 +134,13 @@ TEST_F(WeatherWorld, WindsFromTheDownloadedWxFile) {
   vplat::UnixToCivil(vplat::UnixSeconds() + 13 * 3600, &later);
   vplat::SetFixedTime(&later, 0);
   EXPECT_EQ(vt::GetWindsAloft("KBOS", 0, 0, line, sizeof line), -1);
+
+  // A limit of 0 hours is no limit: a file a day old is still read.
+  vt::ResetWindsAloftState();
+  vt::ProfileSettings.MetarStale = 0;
+  vplat::UnixToCivil(vplat::FileLastWriteUtc(wx.c_str()) + 24 * 3600, &later);
+  vplat::SetFixedTime(&later, 0);
+  EXPECT_GE(vt::GetWindsAloft("KBOS", 0, 0, line, sizeof line), 0);
   vplat::SetFixedTime(nullptr, 0);
 }
 

@@ -144,6 +144,12 @@ void LoopbackHttpServer::Serve(vplat::Socket* connection) {
   }
   for (const HttpWrite& w : reply.Writes) {
     Wait(w.DelayMs);
+#if VALTORINE_HOST
+    if (w.CutRecordAt >= 0) {
+      vdrive::SendCutTlsRecord(connection, w.Bytes.data(), static_cast<int>(w.Bytes.size()), w.CutRecordAt);
+      return;
+    }
+#endif
     if (vplat::SocketSend(connection, w.Bytes.data(), static_cast<int>(w.Bytes.size())) < 0) return;
   }
   for (int waited = 0; waited < reply.SilenceMs && !stop_; waited += 10) Wait(10);

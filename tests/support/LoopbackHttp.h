@@ -20,6 +20,9 @@ namespace ts {
 struct HttpWrite {
   std::string Bytes;
   int DelayMs = 0;  // waited before the write
+  // TLS only (host): the write goes out as one record cut after this many bytes, and the
+  // connection closes there without a close notice. -1: written whole.
+  int CutRecordAt = -1;
 };
 struct HttpReply {
   std::vector<HttpWrite> Writes;
