@@ -58,11 +58,17 @@ int ReadAirlineAircraft(const char* type, int quiet) {
     char field[kTypeChars + 1];
     if (NextField(&at, field, sizeof field, 1) <= 0 || std::strcmp(field, wanted) != 0) continue;
     if (NextField(&at, field, sizeof field, 0) <= 0) continue;  // the name must be there
-    int32_t* const values[4] = {&AirlineAircraft.HourlyWithFuel, &AirlineAircraft.HourlyWithoutFuel,
-                                &AirlineAircraft.FuelSeparate, &AirlineAircraft.NonRevenueWeight};
+    // The four numbers are read aside and taken only from a complete line: a matching line that
+    // ends early leaves nothing behind, and the search goes on.
+    int32_t values[4] = {};
     int read = 0;
-    while (read < 4 && NextField(&at, field, sizeof field, 0) > 0) *values[read++] = LeadingInt(field);
-    if (read == 4) return 1;
+    while (read < 4 && NextField(&at, field, sizeof field, 0) > 0) values[read++] = LeadingInt(field);
+    if (read < 4) continue;
+    AirlineAircraft.HourlyWithFuel = values[0];
+    AirlineAircraft.HourlyWithoutFuel = values[1];
+    AirlineAircraft.FuelSeparate = values[2];
+    AirlineAircraft.NonRevenueWeight = values[3];
+    return 1;
   }
   if (!quiet) LogMessage("Airline aircraft data read.");
   return -1;

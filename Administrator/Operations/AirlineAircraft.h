@@ -15,8 +15,8 @@ struct AirlineAircraftRec {
 extern AirlineAircraftRec AirlineAircraft;
 
 // Looks the type up (case-insensitively) in the selected airline's file; the four values are 0
-// before the search. 1 a complete line was found; -1 the file is missing or no complete line matches
-// (a matching line that ends early leaves the numbers it gave). quiet 1 logs nothing.
+// before the search. 1 a complete line was found (the first one wins); -1 the file is missing or no
+// complete line matches, and all four stay 0. quiet 1 logs nothing.
 int ReadAirlineAircraft(const char* type, int quiet);
 
 void ResetAirlineAircraftState();

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "Administrator/Operations/PendingOperations.h"
+#include "Administrator/Operations/ScheduleDialog.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"

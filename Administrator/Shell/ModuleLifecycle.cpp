@@ -14,6 +14,7 @@
 #include "Administrator/Operations/ContractOffers.h"
 #include "Administrator/Operations/LogCorrections.h"
 #include "Administrator/Operations/PilotRoster.h"
+#include "Administrator/Operations/ScheduleDialog.h"
 #include "Administrator/Shell/AddOnMenu.h"
 #include "Administrator/Shell/AdminFiles.h"
 #include "Administrator/Shell/AdminWindow.h"
@@ -381,6 +382,7 @@ void ResetAdminShellState() {
   ResetContractOffersState();
   ResetLogCorrectionsState();
   ResetPilotRosterState();
+  ResetScheduleDialogState();
 }
 
 }  // namespace vt

@@ -70,6 +70,15 @@ struct NotifyHeader {
   uint32_t Code;
 };
 
+// A list view's notification: a click on a column header (Item -1, SubItem the column). The
+// record begins as every notification does, so NotifyOf reads its header.
+constexpr uint32_t kLvnColumnClick = static_cast<uint32_t>(-108);
+struct ListViewNotify {
+  NotifyHeader Header;
+  int Item;
+  int SubItem;
+};
+
 inline uint32_t CommandId(uintptr_t wParam) { return static_cast<uint32_t>(wParam & 0xFFFF); }
 inline uint32_t CommandCode(uintptr_t wParam) { return static_cast<uint32_t>((wParam >> 16) & 0xFFFF); }
 inline uintptr_t MakeCommand(uint32_t id, uint32_t code) {

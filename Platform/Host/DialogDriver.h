@@ -72,6 +72,8 @@ void ChooseCombo(WindowHandle dialog, int id, int index);
 void ChooseLine(WindowHandle dialog, int id, int index);
 // Selects a row of a list view (as a click on it).
 void ChooseRow(WindowHandle dialog, int id, int row);
+// A click on a list view's column header (the column-click notification).
+void ClickColumn(WindowHandle dialog, int id, int column);
 // A list view's rows (each its cells), its column headers and widths.
 std::vector<std::vector<std::string>> Rows(WindowHandle dialog, int id);
 std::vector<std::string> ColumnHeaders(WindowHandle dialog, int id);
@@ -104,6 +106,8 @@ int Selected(WindowHandle dialog, int id);
 std::string Caption(WindowHandle window);
 int TemplateOf(WindowHandle window);
 int IsOpen(WindowHandle window);
+// 1 once the dialog was ended (a modal one stays open until its handler returns) or closed.
+int Ended(WindowHandle window);
 // The newest open dialog or page of the template, nullptr when none.
 WindowHandle FindDialog(int templateId);
 // The track bars the dialog created, in order.

@@ -844,6 +844,16 @@ void ChooseRow(WindowHandle dialog, int id, int row) {
   c->Selection = row;
 }
 
+void ClickColumn(WindowHandle dialog, int id, int column) {
+  Win* c = Item(dialog, id);
+  if (!c || column < 0 || column >= static_cast<int>(c->Columns.size())) {
+    S().Unexpected.push_back("no column " + std::to_string(column) + " in list view " + std::to_string(id));
+    return;
+  }
+  ListViewNotify n{{c, static_cast<uintptr_t>(id), kLvnColumnClick}, -1, column};
+  Send(c->Parent, kWmNotify, static_cast<uintptr_t>(id), reinterpret_cast<intptr_t>(&n));
+}
+
 std::vector<std::vector<std::string>> Rows(WindowHandle dialog, int id) {
   Win* c = Item(dialog, id);
   return c ? c->Rows : std::vector<std::vector<std::string>>{};
@@ -921,6 +931,10 @@ int TemplateOf(WindowHandle window) {
 int IsOpen(WindowHandle window) {
   Win* w = W(window);
   return w ? w->Open : 0;
+}
+int Ended(WindowHandle window) {
+  Win* w = W(window);
+  return w ? (w->Ended || !w->Open) : 1;
 }
 WindowHandle FindDialog(int templateId) {
   auto& all = S().Windows;

@@ -10,7 +10,7 @@
 
 #include "Administrator/Operations/DispatchPage.h"
 #include "Administrator/Operations/DispatchState.h"
-#include "Administrator/Operations/PendingOperations.h"
+#include "Administrator/Operations/ScheduleDialog.h"
 #include "Administrator/Shell/AircraftScan.h"
 #include "Foundation/Logbook.h"
 #include "Platform/Api/Random.h"
