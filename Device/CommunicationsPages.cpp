@@ -20,6 +20,7 @@
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/PositionLog.h"
+#include "Monitor/EngineIntake.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/FlightLimits.h"
@@ -532,7 +533,7 @@ void EngineReport() {
       return;
     }
   }
-  if (EnginePrecipLimits[0] > 0 && EnginePrecipCount >= EnginePrecipLimits[0]) {
+  if (EnginePrecipLimits[0] > 0 && EnginePrecipCount / kEnginePrecipUnit >= EnginePrecipLimits[0]) {
     PostDelayedReply(1, 0, "WARNING: ENG DATA INDICATES", "ICE INGESTION IS OCCURING.", Delay(60, 60), 0);
     return;
   }

@@ -18,6 +18,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Missions/RouteBuilder.h"
+#include "Monitor/EngineIntake.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "SimLink/CockpitSignals.h"
@@ -98,7 +99,7 @@ void WriteAlertLine() {
     AlertLine(text, EmergencySevere ? kColourRed : kColourYellow);
   }
   if (EnginePrecipCount > 0) {
-    int level = EnginePrecipCount / 2160;
+    int level = EnginePrecipCount / kEnginePrecipUnit;
     int colour = kColourCyan;
     if (EnginePrecipLimits[1] > 0 && level >= EnginePrecipLimits[1]) {
       colour = kColourRed;

@@ -32,6 +32,7 @@
 #include "Missions/MissionRun.h"
 #include "Missions/MissionState.h"
 #include "Missions/MissionTables.h"
+#include "Monitor/EngineIntake.h"
 #include "Monitor/AiTraffic.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/Callouts.h"
@@ -64,7 +65,9 @@
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/MetarReport.h"
+#include "Weather/IcingAdvisories.h"
 #include "Weather/RunwayCondition.h"
+#include "Weather/WeatherHazards.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
@@ -496,6 +499,11 @@ void WalkSpotsAndRunways(StateIo& io) {
   StateRaw(io, IdentifiedRunway);
   StateRaw(io, FuelSpotTable);
   StateRaw(io, DeicingFacilityTable);
+  for (DeicingFacilityRec& d : DeicingFacilityTable.Entry) {
+    StateCut(io, d.Runways);
+    StateCut(io, d.Name);
+    StateCut(io, d.Description);
+  }
 }
 
 // What the monitor's watchers, limits, faults and touchdown keep of the flight.
@@ -560,6 +568,8 @@ void WalkMonitorRecords(StateIo& io) {
     StateInt(io, *v);
   StateRaw(io, CabinServiceValues);
   StateCut(io, CabinServiceValues.Link);
+  StateRaw(io, EngineIntake);
+  StateRaw(io, EnginePrecipLimits);
 }
 
 // The load map, the simulator's stations and tanks, the loader and the loading runs.
@@ -679,6 +689,11 @@ void WalkWeatherAndPlan(StateIo& io) {
   StateChar(io, rc.precipitation);
   StateChar(io, rc.intensity);
   StateI32(io, rc.reported);
+  // The ambient icing state and the icing advisory of the departure.
+  StateRaw(io, AmbientCondition);
+  StateCut(io, AmbientCondition.stateName);
+  StateCut(io, AmbientCondition.station);
+  StateRaw(io, IcingAdvisory);
   FlightPlanRec& p = FlightPlan;
   StateText(io, p.Path);
   StateText(io, p.Name);

@@ -28,7 +28,8 @@
 #include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"
-#include "Weather/PendingWeather.h"
+#include "Weather/IcingAdvisories.h"
+#include "Weather/WeatherHazards.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
@@ -196,9 +197,16 @@ int ManualHoldoverMinutes(int icingClass, int alcohol) {
   return alcohol ? kAlcohol[icingClass - 1] : kPlain[icingClass - 1];
 }
 
+int FluidHoldoverMinutes(int fluidType, int secondFluidType, int mixPercent) {
+  const AmbientConditionRec& a = AmbientCondition;
+  const int temperature = a.valid ? a.outsideTemperature : AvarInt("(A:AMBIENT TEMPERATURE,celsius)");
+  const char* condition = a.valid ? a.stateName : AmbientStateName(0);
+  return HOT(condition, fluidType, secondFluidType, mixPercent, temperature, a.valid && a.intensity ? a.intensity : 'M');
+}
+
 int AddonHoldoverMinutes(int addonFluidType, int icingClass) {
   const int type = addonFluidType + 1;
-  if (type >= 1 && type <= 5) return HOT(type, icingClass);
+  if (type >= 1 && type <= 5) return FluidHoldoverMinutes(type, 0, 100);
   return icingClass * 5 + 10;
 }
 
@@ -338,7 +346,7 @@ void DeIce() {
       d.countdown = DeiceTimer(t);
       const int icing = AmbientIcingClass();
       if (Manual()) StartHoldover(ManualHoldoverMinutes(icing, d.antiIceFluid == 5));
-      else StartHoldover(HOT(d.antiIceFluid, icing));
+      else StartHoldover(FluidHoldoverMinutes(d.deiceFluid, d.antiIceFluid, d.fluidMix));
       Next(8);
       break;
     }

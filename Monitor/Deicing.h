@@ -56,6 +56,9 @@ int ReadDeiceConfig(const char* icao);
 int SetDeiceFluidMix(int outsideTemperature);
 // The manual procedure's holdover minutes by icing class 1..4 (alcohol anti-icing longer).
 int ManualHoldoverMinutes(int icingClass, int alcohol);
+// The holdover of the fluids applied (HOT) in the ambient condition, temperature and intensity
+// ReadAmbientWeather left; -1 none (no HOT.cfg).
+int FluidHoldoverMinutes(int fluidType, int secondFluidType, int mixPercent);
 // The holdover after the add-on's de-icing: the add-on's fluid type + 1 through the holdover
 // table inside its types 1..5, else the icing-class rule (class x 5 + 10).
 int AddonHoldoverMinutes(int addonFluidType, int icingClass);

@@ -30,6 +30,7 @@
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
+#include "Weather/IcingAdvisories.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/MetarReport.h"

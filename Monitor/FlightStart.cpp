@@ -1,4 +1,5 @@
 // Flight start and the current-flight resets (FlightStart.h).
+#include "Monitor/EngineIntake.h"
 #include "Monitor/WeatherHolds.h"
 #include "Monitor/FlightStart.h"
 
@@ -142,6 +143,7 @@ void StartFlight(int record) {
   CFL(record);
   ResetWeatherHoldsForFlight();
   ResetGroundServicesForFlight();
+  ResetEngineIntakeState();
   const logrec& logged = Logbook[record];
   StageTransition.oldRecord = logged.RecVersion[0] != 1 || logged.RecVersion[1] != 8 ? 1 : 0;
   StageTransition.recordWritten = 0;

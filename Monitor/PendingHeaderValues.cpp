@@ -2,10 +2,10 @@
 // its name; the owner deletes it when defining the real one.
 #include "Monitor/PendingHeaderValues.h"
 
+#include "Monitor/EngineIntake.h"
+
 namespace vt {
 
-int EnginePrecipCount = 0;            // PENDING EnginePrecipCount
-int EnginePrecipLimits[2] = {0, 0};   // PENDING EnginePrecipLimits
 int GearCheckWarning = 0;             // PENDING GearCheckWarning
 int OxygenMasksOut = 0;               // PENDING OxygenMasksOut
 int BrakeTemperature = 0;             // PENDING BrakeTemperature
@@ -15,8 +15,7 @@ int CabinSignMarks = 0;               // PENDING CabinSignMarks
 int ClockChangeMarker = 0;            // PENDING ClockChangeMarker
 
 void ResetHeaderValuesState() {
-  EnginePrecipCount = 0;
-  EnginePrecipLimits[0] = EnginePrecipLimits[1] = 0;
+  ResetEngineIntakeState();
   CabinEmergency = MedicalEmergency = EmergencySevere = GearCheckWarning = 0;
   MsdState = MsdBelowFeet = 0;
   ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;  // the cabin model's values the alert line reads

@@ -15,6 +15,7 @@ extern int FaultNumber;        // the active failure's code
 // detected, run down to 0 by one per page header that shows "COLLISION".
 extern int& CollisionCounter;
 // ---- the emergency, the gear check (the en-route watch) -------------------------------------------
+// The engine intake's (Monitor/EngineIntake.cpp):
 extern int EnginePrecipCount;  // the largest engine precipitation count
 extern int EnginePrecipLimits[2];  // the first and the second limit (count / 2160)
 // The emergency values are defined with the emergency pages (Device/EmergencyPages.cpp).

@@ -45,9 +45,6 @@ int MusicMode = 0;     // PENDING MusicMode
 
 // ---- flight watch: AI traffic --------------------------------------------------------------------
 
-// ---- in-flight documents -------------------------------------------------------------------------
-int IcingConditions() { return 0; }                // PENDING IcingConditions
-
 // ---- missions ------------------------------------------------------------------------------------
 // MissionControl, LaserFlash and MissionRunning are the missions' (Missions/MissionRun.cpp,
 // Missions/TargetMarking.cpp).

@@ -62,8 +62,7 @@ extern int MusicMode;
 // ---- flight state --------------------------------------------------------------------------------
 int SimAutosave();             // step 18; 1 when a save was made (Documents/SimAutosave.cpp)
 
-// ---- in-flight documents -------------------------------------------------------------------------
-int IcingConditions();
+// ---- icing: IcingConditions is the icing advisories' (Weather/IcingAdvisories.h) -----------------
 
 // ---- missions ------------------------------------------------------------------------------------
 void MissionControl();         // step 17 (Missions/MissionRun.h)

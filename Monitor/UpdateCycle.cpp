@@ -43,6 +43,8 @@
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
+#include "Monitor/EngineIntake.h"
+#include "Weather/IcingAdvisories.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/AircraftConfig.h"
@@ -385,6 +387,7 @@ void ReadFlightSensors() {
   s.brakeLeft = Avar("(A:BRAKE LEFT POSITION,position)");
   s.brakeRight = Avar("(A:BRAKE RIGHT POSITION,position)");
   ReadAntiIceSwitches();
+  UpdateEngineIntake();
   // The values the lower layers read of the monitor.
   OnGround = s.onGround;
   GroundSpeed = s.groundSpeed;

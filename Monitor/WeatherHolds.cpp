@@ -22,6 +22,7 @@
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "SimLink/SimConnectLink.h"
+#include "Weather/IcingAdvisories.h"
 #include "Weather/MetarReport.h"
 #include "Weather/PendingWeather.h"
 #include "Weather/RunwayCondition.h"
@@ -125,12 +126,14 @@ void DepartureCheck(const char* departure) {
   WeatherHoldStateRec& s = WeatherHoldState;
   if (MonitorStage >= 4 || GroundHoldsSuppressed) return;
   if (s.contaminationCountdown > 0) s.contaminationCountdown--;
+  PostPendingIcingMessage();
   if (s.contaminationCountdown > 0 || !departure[0] || WeatherObservation.pending) return;
   RequestObservation(101, departure);
   ResetWarningCount();
   WeatherWarnings(departure, FindAirport(departure));
   ReadPrecipState();
   ReadAmbientWeather();
+  InitialIcingAdvisory();
   s.contaminationCountdown = kContaminationPeriod;
   const int previous = RunwayContamination;
   if (ReportedBrakingClass > RunwayContamination) RunwayContamination = ReportedBrakingClass;
@@ -364,6 +367,7 @@ void ResetWeatherHoldsForFlight() {
   WeatherObservation = WeatherObservationRec{};
   WeatherReleaseRequest = WeatherReleaseRequestRec{};
   WeatherHoldState = WeatherHoldStateRec{};
+  ResetIcingAdvisoryState();
 }
 
 void ResetWeatherHoldsState() {

@@ -6,12 +6,6 @@ namespace vt {
 
 PendingWeatherProbeRec PendingWeatherProbe;
 
-// PENDING HOT: no holdover table yet; -1 is no holdover.
-int HOT(int, int) { return -1; }
-// PENDING GroundIcing: the departure's ground-icing value is 0 until the icing advisories land.
-int GroundIcing() { return 0; }
-// PENDING ReadAmbientWeather: AmbientCondition is left as it is.
-void ReadAmbientWeather() {}
 
 void ResetPendingWeatherState() { PendingWeatherProbe = PendingWeatherProbeRec{}; }
 

@@ -5,12 +5,6 @@
 
 namespace vt {
 
-// Icing advisories: the holdover minutes of a fluid type (1..5) at an icing class; -1 none.
-int HOT(int fluidType, int icingClass);
-// Icing advisories: the departure's ground-icing value (0 none).
-int GroundIcing();
-// Runway condition: reads the ambient weather at the aircraft into AmbientCondition.
-void ReadAmbientWeather();
 // Flight planning: the planned cruise altitude of the current flight in feet (0 when none).
 int PlannedCruiseAltitude();
 

@@ -33,7 +33,24 @@ void GadrConditionTimer(int32_t* level, int32_t* timer, int airportIndex, int ne
 // Recomputes the destination's level from its weather (precipitation, intensity, temperature) when
 // its timer has run out (21600 s, 10800 more for 'H' and for 'D', under the runway rules); with no
 // precipitation or with runway hazards off the level and timer are 0.
+// Within 20 NM of the destination after take-off the level is GADR's from the ambient weather
+// there. After take-off the contamination is the destination's runway report with
+// SNOWTAR_INFLUENCES_BRAKING 1, else the level.
 void UpdateRunwayCondition();
+
+// The level of the airport at hand from the runway report or the ambient weather, with its timer.
+struct GadrRec {
+  int32_t level = 0;
+  int32_t timer = 0;
+};
+extern GadrRec Gadr;
+// Before take-off the nearest airport's, after it the destination's (unknown: 1 for 1 s; beyond
+// 20 NM: 1 for 10 s); with hazards off 1 for 0 s. Returns the level.
+int GADR();
+// Reads the simulator's ambient weather (temperature, precipitation, wind, visibility, local time)
+// and the decoded report of the departure before take-off or the destination after it (asked for
+// again when stale) into AmbientCondition, with its icing state.
+void ReadAmbientWeather();
 // The braking action of the current level as a dispatch message (and its voice); one report per
 // level: a level reported already sends nothing. phase: 0 before take-off, 1 after it. The text of
 // line 1 is left in out when given. Returns 1 when a report was sent.

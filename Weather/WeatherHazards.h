@@ -35,7 +35,10 @@ const char* FlightCategoryText(int category);
 
 // ---- the ambient record and the short weather line -----------------------------------------
 // The ambient weather at the aircraft as the monitor's summary reads it (ReadAmbientWeather of
-// the runway-condition code fills it; tests set it).
+// the runway-condition code fills it; tests set it). The weather fields are those of the decoded
+// report of the airport read for (the departure before take-off, the destination after it), else
+// the simulator's ambient values; the icing state and the outside temperature are the ambient ones.
+constexpr int kAmbientStateNameSize = 24;
 struct AmbientConditionRec {
   int32_t windDirection;    // degrees
   int32_t windSpeed;        // knots
@@ -49,6 +52,12 @@ struct AmbientConditionRec {
   int32_t temperatureKnown; // 1 when temperature and field elevation are known
   int32_t temperature;      // Celsius
   int32_t fieldElevation;   // feet
+  int32_t valid;            // 1 once ReadAmbientWeather ran
+  int32_t state;            // the icing state 0..9 (Weather/IcingAdvisories.h)
+  char stateName[kAmbientStateNameSize];
+  char intensity;           // 'L', 'M' (default), 'H'
+  int32_t outsideTemperature;  // Celsius, the simulator's ambient temperature
+  char station[8];          // the airport whose report the weather fields hold ("" ambient)
 };
 extern AmbientConditionRec AmbientCondition;
 

@@ -6,9 +6,6 @@
 
 namespace vt {
 
-// PENDING LoadDdfs (icing and de-icing): the designated de-icing lists.
-int LoadDdfs(const char*) { return 0; }
-
 // PENDING CurrentFlightPaxAndCrew (payload): passengers and crew of the flight; until the crew
 // count is kept with the flight, the passengers alone.
 int CurrentFlightPaxAndCrew() { return CurrentFlight.Passengers; }

@@ -20,10 +20,6 @@ double GetMagvar();
 // Arms the device's pending dispatch reply (Device/MessageQueue.h); returns hold.
 int PostDelayedReply(int type, int kind, const char* line1, const char* line2, int delaySeconds, int hold);
 
-// ---- weather and flight planning -----------------------------------------------------------------
-// Reads the designated de-icing facilities of an airport into DeicingFacilityTable.
-int LoadDdfs(const char* icao);
-
 // ---- aircraft identification, payload and the flight ----------------------------------------------
 // The flight type of the flight (1 cargo, 2 passenger, 3 GA, 4 docks) (WorldData/AircraftIdentification.h).
 int CurrentFlightType();

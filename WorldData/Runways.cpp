@@ -513,7 +513,7 @@ int LoadParkingSpots(const char* icao, int deicing) {
   SecondIdent(icao, second);
   FuelSpotTable.Count = 0;
   ParkingSpotTable.Last = -1;
-  if (deicing) DeicingFacilityTable.Count = 0;
+  if (deicing) DeicingFacilityTable.Count = DeicingFacilityTable.OnStand = 0;
 
   if (NoParkingAirports.Last >= 0) {
     for (int i = 0; i < kNoParkingRing; ++i)

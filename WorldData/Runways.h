@@ -93,20 +93,43 @@ struct FuelSpotTableRec {
 };
 extern FuelSpotTableRec FuelSpotTable;
 
+// ---- designated de-icing facilities -----------------------------------------------------------
+// From G5.csv's pads, or from the de-icing lists Config\DDF_user.txt and Config\DDF_vlr.txt (lines:
+// ICAO or second ident, a text the airport's name must contain or empty, a text its country must
+// contain or empty, latitude, longitude (both 0 end the airport's facilities in that file), heading,
+// radius in metres, type, name, description). A list fills at most kMaxDdfs facilities.
+constexpr int kMaxDdfs = kMaxDeicingFacilities - 1;
+constexpr int kDdfNameSize = 33;
+constexpr int kDdfDescriptionSize = 128;
 struct DeicingFacilityRec {
   double Lat;
   double Lon;
-  double Radius;        // metres
+  double Radius;        // metres (36 when a list gives none)
   int32_t Heading;      // the heading field
   int32_t TruckPlacement;  // 0..48
   char Runways[128];    // runways supported, blank-separated
-  char Name[33];
+  char Name[kDdfNameSize];
+  char Description[kDdfDescriptionSize];
+  int32_t Type;         // 0 any aircraft; else the largest size class the facility serves
 };
 struct DeicingFacilityTableRec {
   int32_t Count = 0;
+  int32_t OnStand = 0;  // 1: de-icing on the stand, as the airport has no designated facility
   DeicingFacilityRec Entry[kMaxDeicingFacilities];
 };
 extern DeicingFacilityTableRec DeicingFacilityTable;
+
+// 1 when a facility serves an aircraft of the size class: its radius holds the class's wingspan and
+// its type (when not 0) is that class or larger.
+int DeicingFacilityFits(const DeicingFacilityRec& facility, int sizeClass);
+// The facilities loaded that serve the size class.
+int DeicingFacilitiesFor(int sizeClass);
+// Reads an airport's designated de-icing facilities from the de-icing lists into
+// DeicingFacilityTable (the user's list, else the product's); the number loaded.
+int LoadDdfs(const char* icao);
+// Reads one list's facilities for the airport (airportIndex in AirportTable) into the table from
+// its Count on: 1 when a facility was read, 0 none, -1 the file could not be opened.
+int ReadDdfFile(const char* path, const char* icao, int airportIndex);
 
 // Airports for which G5.csv has no line: a ring of 24 idents.
 struct NoParkingAirportsRec {

@@ -2,6 +2,7 @@
 // change, the report-time row's colours; page 55's announcements and their counts; page 63's
 // requests and their replies; page 77's cruise altitude entry.
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "Cabin/Loader.h"
@@ -15,6 +16,10 @@
 #include "Foundation/Units.h"
 #include "Platform/Api/Random.h"
 #include "Monitor/AirPhases.h"
+#include "Monitor/EngineIntake.h"
+#include "Monitor/PendingHeaderValues.h"
+#include "SimLink/CockpitSignals.h"
+#include "SimLink/GaugeModule.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/FlightLimits.h"
@@ -433,8 +438,13 @@ TEST_F(CommunicationsPagesTest, EngineReports) {
   Press(11);
   EXPECT_EQ(Reply(), "ALERT: ENG DATA INDICATES / POSSIBLE DEGRADATION ENG #3");
   vt::FaultList.Count = 0;
-  vt::EnginePrecipLimits[0] = 100;
-  vt::EnginePrecipCount = 100;
+  // The count is compared in units of 2160 updates, as the header's alert compares it.
+  vt::EnginePrecipLimits[0] = 6;
+  vt::EnginePrecipCount = 6 * 2160 - 1;
+  Draw(vt::kPageRequest);
+  Press(11);
+  EXPECT_NE(Reply(), "WARNING: ENG DATA INDICATES / ICE INGESTION IS OCCURING.");
+  vt::EnginePrecipCount = 6 * 2160;
   Draw(vt::kPageRequest);
   Press(11);
   EXPECT_EQ(Reply(), "WARNING: ENG DATA INDICATES / ICE INGESTION IS OCCURING.");
@@ -564,6 +574,78 @@ TEST_F(CommunicationsPagesTest, CabinServiceKeys) {
   EXPECT_EQ(vt::CommsState.ServiceRequest, 3);
   vt::CabinServiceState = vt::CabinServiceStateRec{};
   vt::CurrentFlight.Service = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The simulator's variables the engine intake reads, answered from a table.
+std::map<std::string, double>& IntakeVars() {
+  static std::map<std::string, double> vars;
+  return vars;
+}
+int32_t IntakeCalculator(const char* code, double* value, int32_t* integer, const char**) {
+  auto it = IntakeVars().find(code ? code : "");
+  const double v = it == IntakeVars().end() ? 0.0 : it->second;
+  if (value) *value = v;
+  if (integer) *integer = static_cast<int32_t>(v);
+  return 1;
+}
+
+// Anti-ice off in icing precipitation the count rises update by update; the header's "ENGINE
+// PRECIP" turns yellow and red at CPI_MINS' first two levels (in units of 2160 updates) and the
+// engine report tells of ice ingestion from the first; with anti-ice on the count falls again.
+TEST_F(CommunicationsPagesTest, EngineIntakeOfIcingPrecipitation) {
+  vplat::PanelServices panels{};
+  panels.executeCalculatorCode = IntakeCalculator;
+  ImportTable.panels.pointer = &panels;
+  IntakeVars() = {{"(A:AMBIENT PRECIP STATE,enum)", 4},
+                  {"(A:GENERAL ENG COMBUSTION:1,bool)", 1},
+                  {"(A:GENERAL ENG COMBUSTION:2,bool)", 1},
+                  {"(A:ENG ANTI ICE:1,bool)", 0},
+                  {"(A:ENG ANTI ICE:2,bool)", 1}};
+  vt::KeepEngineCount(2);
+  vt::MonitorStage = 4;
+  vt::FlightSensors.onGround = 0;
+  vt::FlightSensors.ambientTemperature = -3;
+  vt::ResetEngineIntakeState();
+  auto header = [] {
+    vt::WritePageHeader(1, 1, "Progress", 26);
+    for (int i = 0; i < vt::ScreenTable.Count; ++i)
+      if (std::strcmp(vt::ScreenTable.Entries[i].Text, "ENGINE PRECIP") == 0) return vt::ScreenTable.Entries[i].Colour;
+    return -1;
+  };
+  for (int i = 0; i < 6 * 2160 - 1; ++i) vt::UpdateEngineIntake();
+  EXPECT_EQ(vt::EngineIntake.count[0], 6 * 2160 - 1);
+  EXPECT_EQ(vt::EngineIntake.count[1], 0);  // its anti-ice is on
+  EXPECT_EQ(vt::EnginePrecipLimits[0], 6);
+  EXPECT_EQ(vt::EnginePrecipLimits[1], 13);
+  EXPECT_EQ(header(), vt::kColourCyan);
+  vt::UpdateEngineIntake();
+  EXPECT_EQ(vt::EnginePrecipUnits(), 6);
+  EXPECT_EQ(header(), vt::kColourYellow);
+  Draw(vt::kPageRequest);
+  Press(11);
+  EXPECT_EQ(Reply(), "WARNING: ENG DATA INDICATES / ICE INGESTION IS OCCURING.");
+  while (vt::EnginePrecipUnits() < 13) vt::UpdateEngineIntake();
+  EXPECT_EQ(header(), vt::kColourRed);
+  // Anti-ice on: it falls, never below 0.
+  IntakeVars()["(A:ENG ANTI ICE:1,bool)"] = 1;
+  const int high = vt::EnginePrecipCount;
+  for (int i = 0; i < 10; ++i) vt::UpdateEngineIntake();
+  EXPECT_EQ(vt::EnginePrecipCount, high - 10);
+  vt::EngineIntake.count[0] = 1;
+  vt::UpdateEngineIntake();
+  vt::UpdateEngineIntake();
+  EXPECT_EQ(vt::EnginePrecipCount, 0);
+  // Warm air: no intake even with anti-ice off.
+  IntakeVars()["(A:ENG ANTI ICE:1,bool)"] = 0;
+  vt::FlightSensors.ambientTemperature = 8;
+  vt::UpdateEngineIntake();
+  EXPECT_EQ(vt::EnginePrecipCount, 0);
+  ImportTable.panels.pointer = nullptr;
+  vt::ResetEngineIntakeState();
 }
 
 }  // namespace

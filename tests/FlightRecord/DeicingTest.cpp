@@ -14,6 +14,7 @@
 #include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
 #include "WorldData/PendingAircraft.h"
+#include "Weather/WeatherHazards.h"
 #include "tests/Weather/WeatherFixture.h"
 
 namespace {
@@ -94,10 +95,12 @@ TEST(DeicingHoldover, ManualAndAddonRules) {
     EXPECT_EQ(vt::ManualHoldoverMinutes(c.icingClass, 0), c.plain) << c.icingClass;
     EXPECT_EQ(vt::ManualHoldoverMinutes(c.icingClass, 1), c.alcohol) << c.icingClass;
   }
-  // The add-on's fluid types 0..4 go through the holdover table (none yet: -1); any other value
+  // The add-on's fluid types 0..4 go through the holdover table (without HOT.cfg: -1; type 4 is the
+  // manual fluid, whose table needs no file: 30 minutes with no icing reported); any other value
   // takes the icing-class rule.
+  vt::AmbientCondition = vt::AmbientConditionRec{};
   EXPECT_EQ(vt::AddonHoldoverMinutes(0, 2), -1);
-  EXPECT_EQ(vt::AddonHoldoverMinutes(4, 2), -1);
+  EXPECT_EQ(vt::AddonHoldoverMinutes(4, 2), 30);
   EXPECT_EQ(vt::AddonHoldoverMinutes(5, 2), 20);
   EXPECT_EQ(vt::AddonHoldoverMinutes(-2, 3), 25);
   EXPECT_EQ(vt::AddonHoldoverMinutes(2000000000, 1), 15);
