@@ -116,8 +116,9 @@ bool BeforeTakeoff() { return MonitorStage < 4; }
 
 bool ColdSoakState(int state) { return state == kColdSoakedWings || state == kRainOnColdSoakedWings; }
 
-// The draw's threshold below 16 C: icing when the draw is below it.
-int IcingThreshold(int temperature) {
+}  // namespace
+
+int IcingDrawThreshold(int temperature) {
   if (temperature >= 16) return 0;
   if (temperature >= 11) return 5;
   if (temperature >= 9) return 8;
@@ -127,6 +128,8 @@ int IcingThreshold(int temperature) {
   if (temperature >= 1) return 96;
   return 101;
 }
+
+namespace {
 
 // The humidity of the departure's report, 70 when its dew point is not reported.
 int AmbientHumidity() {
@@ -157,7 +160,7 @@ void FirstAssessment() {
 
   int draw = RandomBelow(100);
   if (state == kActiveFrost || ColdSoakState(state)) draw /= 2;
-  const bool icing = draw < IcingThreshold(a.outsideTemperature);
+  const bool icing = draw < IcingDrawThreshold(a.outsideTemperature);
   if (IcingConditions() && g.coldSoak > 1) {
     g.groundIcing = g.coldSoak * (g.coldSoak >= 10001 ? 10 : 6);
     a.state = a.precipitation == 'R' ? kRainOnColdSoakedWings : kColdSoakedWings;

@@ -61,6 +61,11 @@ void InitialIcingAdvisory();
 // Posts the advisory's second message once the first has been delivered (each slow pass).
 void PostPendingIcingMessage();
 
+// The gate's draw threshold by outside temperature: icing when a draw of 0..99 is below it (5 at
+// 11 C and above, 8 at 9-10, 21 at 7-8, 41 at 5-6, 81 at 3-4, 96 at 1-2, 101 at 0 and below; 0 from
+// 16 C).
+int IcingDrawThreshold(int temperature);
+
 // Relative humidity in percent from temperature and dew point (C).
 int RelativeHumidity(int temperature, int dewPoint);
 

@@ -98,7 +98,7 @@ void GadrConditionTimer(int32_t* level, int32_t* timer, int airportIndex, int ne
   *timer = RunwayLevelValidity(airportIndex, (intensity == 'H' ? 43200 : 21600) + (intensity == 'D' ? 21600 : 0));
 }
 
-void ReadAmbientWeather() {
+void ReadAmbientWeather(int refresh) {
   AmbientConditionRec& a = AmbientCondition;
   const int temperature = Whole(AvarReal("(A:AMBIENT TEMPERATURE,celsius)"));
   const int precipState = AvarInt("(A:AMBIENT PRECIP STATE,enum)");
@@ -112,7 +112,7 @@ void ReadAmbientWeather() {
   // The airport the aircraft is at or going to: its report when stale is asked for again.
   const bool airborne = MonitorStage >= 4;
   const char* station = airborne ? CurrentFlight.Dest : CurrentFlight.Dep;
-  if (station[0] && MetarAge("metar", station) > CurrentStaleLimit) RequestAcm(airborne ? 202 : 201, station);
+  if (refresh && station[0] && MetarAge("metar", station) > CurrentStaleLimit) RequestAcm(airborne ? 202 : 201, station);
   const bool report = station[0] && std::strcmp(MetarReport.station, station) == 0;
   const MetarReportRec& r = MetarReport;
 
@@ -198,7 +198,7 @@ int GADR() {
   }
   if (!AmbientCondition.valid) {
     LogMessage("GADR GAC-1");
-    ReadAmbientWeather();
+    ReadAmbientWeather(0);  // GADR runs inside a destination's decode: no new request from here
   }
   const AmbientConditionRec& a = AmbientCondition;
   const char precipitation = a.precipitation == 'N' ? ' ' : a.precipitation;

@@ -49,8 +49,8 @@ extern GadrRec Gadr;
 int GADR();
 // Reads the simulator's ambient weather (temperature, precipitation, wind, visibility, local time)
 // and the decoded report of the departure before take-off or the destination after it (asked for
-// again when stale) into AmbientCondition, with its icing state.
-void ReadAmbientWeather();
+// again when stale, unless refresh is 0) into AmbientCondition, with its icing state.
+void ReadAmbientWeather(int refresh = 1);
 // The braking action of the current level as a dispatch message (and its voice); one report per
 // level: a level reported already sends nothing. phase: 0 before take-off, 1 after it. The text of
 // line 1 is left in out when given. Returns 1 when a report was sent.
