@@ -1,7 +1,8 @@
 // Flight start and the current-flight resets (FlightStart.h).
+#include "Monitor/FlightStart.h"
+
 #include "Monitor/EngineIntake.h"
 #include "Monitor/WeatherHolds.h"
-#include "Monitor/FlightStart.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -20,10 +20,6 @@ int IsHelicopter = 0;       // PENDING IsHelicopter
 
 // ---- ground services and weather holds -----------------------------------------------------------
 int BeaconOffCount = 0;         // PENDING BeaconOffCount
-// PENDING DeicePadFitsSizeClass: the icing advisories' size-class test of a facility.
-int DeicePadFitsSizeClass(int pad, int) {
-  return pad >= 0 && pad < 32 && (PendingMonitorProbe.PadsTooSmall >> pad) & 1u ? 0 : 1;
-}
 
 // ---- cabin and crew ------------------------------------------------------------------------------
 CabinServiceValuesRec CabinServiceValues;   // PENDING CabinServiceValues

@@ -31,9 +31,7 @@ extern int IsHelicopter;
 // ---- ground services and weather holds -----------------------------------------------------------
 extern int DeiceState;          // Monitor/Deicing.cpp, as the next
 extern int DeiceStatePrevious;  // DeiceState at its last change
-// Icing advisories: a de-icing facility of DeicingFacilityTable fits the aircraft's size class
-// (its radius and type); 1 when it does.
-int DeicePadFitsSizeClass(int pad, int sizeClass);
+// DeicePadFitsSizeClass is the de-icing facilities' (WorldData/Runways.h).
 
 // ---- cabin and crew ------------------------------------------------------------------------------
 struct CabinServiceValuesRec {
@@ -71,9 +69,7 @@ extern int MissionRunning;     // Missions/MissionRun.h
 extern int CarrierBased;       // the aircraft is based on a mission's carrier
 
 // What the stand-ins saw, for tests until the owners' routines exist.
-struct PendingMonitorProbeRec {
-  uint32_t PadsTooSmall = 0;     // bit n: DeicePadFitsSizeClass refuses pad n
-};
+struct PendingMonitorProbeRec {};
 extern PendingMonitorProbeRec PendingMonitorProbe;
 // Returns the stand-ins' values and the probe to their start, for tests.
 void ResetPendingMonitorState();

@@ -54,6 +54,11 @@ int DeicingFacilityFits(const DeicingFacilityRec& facility, int sizeClass) {
   return 1;
 }
 
+int DeicePadFitsSizeClass(int pad, int sizeClass) {
+  if (pad < 0 || pad >= DeicingFacilityTable.Count || pad >= kMaxDeicingFacilities) return 0;
+  return DeicingFacilityFits(DeicingFacilityTable.Entry[pad], sizeClass);
+}
+
 int DeicingFacilitiesFor(int sizeClass) {
   int n = 0;
   for (int i = 0; i < DeicingFacilityTable.Count && i < kMaxDeicingFacilities; ++i)

@@ -122,6 +122,8 @@ extern DeicingFacilityTableRec DeicingFacilityTable;
 // 1 when a facility serves an aircraft of the size class: its radius holds the class's wingspan and
 // its type (when not 0) is that class or larger.
 int DeicingFacilityFits(const DeicingFacilityRec& facility, int sizeClass);
+// DeicingFacilityFits for the facility at an index of DeicingFacilityTable (0 for a bad index).
+int DeicePadFitsSizeClass(int pad, int sizeClass);
 // The facilities loaded that serve the size class.
 int DeicingFacilitiesFor(int sizeClass);
 // Reads an airport's designated de-icing facilities from the de-icing lists into
