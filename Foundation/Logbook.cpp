@@ -448,7 +448,8 @@ int LoadLogBin() {
   int repairs = 0;
   uint8_t bytes[kLogrecSize];
   logrec r;
-  while (vplat::FileRead(f, bytes, kLogrecSize) == static_cast<size_t>(kLogrecSize)) {
+  size_t got = 0;
+  while ((got = vplat::FileRead(f, bytes, kLogrecSize)) == static_cast<size_t>(kLogrecSize)) {
     DecodeLogrec(bytes, &r);
     if (r.Logno < 0 || r.Logno > kMaxLogno) continue;
     if (count >= kLogbookSize) {
@@ -468,6 +469,13 @@ int LoadLogBin() {
     return kLogBinNotOpened;
   }
   vplat::FileClose(f);
+  if (got > 0) {
+    // The file ends inside a record: it was cut short, so it is not taken as a smaller logbook
+    // (that would be written back over the file and its backup).
+    LogCount = -1;
+    LogFormat("ERROR: LoadLogBin Partial Record (%s)", path);
+    return kLogBinPartialRecord;
+  }
   LogCount = count;
   LogFormat("Binary Log Read with %d Records", count);
   if (repairs > 0) LogFormat("!!! !!! !!! %d Time records to be corrected.", repairs);

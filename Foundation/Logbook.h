@@ -40,6 +40,7 @@ constexpr int kLogUnknownFirstChar = -11; // neither 'A' (binary) nor ';' (text)
 constexpr int kLogTxtNotOpened = -12;     // the text reader could not open the file
 constexpr int kLogTxtTooManyRecords = -13;// the text logbook holds more than 4096 records
 constexpr int kLogNotOpened = -14;        // the file exists but cannot be opened
+constexpr int kLogBinPartialRecord = -15; // the binary file ends inside a record (cut short)
 
 // 1 when a LoadLog result means "the file is there but damaged or unreadable".
 int LogLoadDamaged(int result);

@@ -24,6 +24,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/PendingAircraft.h"
+#include "WorldData/Airports.h"
 #include "WorldData/PendingAirports.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
@@ -281,6 +282,11 @@ int LogFlightEvent(const char* text, int code) {
     line.Write();
   }
   if (code == kEventIn) {
+    // The stands of the airport where IN is taken: the table may still hold none, or another
+    // airport's, until the IN release loads them.
+    if (CurrentAirport.Icao[0] &&
+        (ParkingSpotTable.Last < 0 || std::strcmp(ParkingSpotTable.Icao, CurrentAirport.Icao) != 0))
+      LoadParkingSpots(CurrentAirport.Icao, 0);
     int nearest = -1;
     double best = 0;
     for (int i = 0; i <= ParkingSpotTable.Last && i < kMaxParkingSpots; ++i) {
@@ -301,6 +307,9 @@ int LogFlightEvent(const char* text, int code) {
       line.Add("%s %s (%d/%dM)", "Nearest parking:", name, static_cast<int>(std::lround(best)),
                ParkingSpotTable.Entry[nearest].Radius);
       line.Write();
+      // The record keeps the spot where the flight came in.
+      CurrentRecord.Rec.ParkingNo = static_cast<uint8_t>(ParkingSpotTable.Entry[nearest].Number);
+      CurrentRecord.Rec.ParkingName = static_cast<uint8_t>(ParkingSpotTable.Entry[nearest].NameCode);
     }
   }
   return 0;

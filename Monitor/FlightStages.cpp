@@ -165,8 +165,9 @@ void SOT(int code) {
   StageTimes.out = TimePoint{year, day, hour, minute};
   FlightOutPoint = StageTimes.out;
   logrec& r = CurrentRecord.Rec;
-  r.OutYear = static_cast<int16_t>(year);
-  r.OutDay = static_cast<int16_t>(day);
+  // The second copy keeps the main set's year and day beside the local clock's hour and minute.
+  r.OutYear = r.LocalOutYear = static_cast<int16_t>(year);
+  r.OutDay = r.LocalOutDay = static_cast<int16_t>(day);
   r.OutHour = static_cast<int16_t>(hour);
   r.LogOutMin = static_cast<int16_t>(minute);
   r.LocalOutHour = static_cast<int16_t>(StageTimes.outLocalHour);

@@ -366,6 +366,13 @@ void TakeFlightIntoRecord() {
     CopyText(r.ACID, sizeof r.ACID, id);
   }
   if (r.ETE <= 0) r.ETE = static_cast<int16_t>(PlannedFlight.BlockMinutes);
+  // The scheduled arrival (HHMM) the score compares IN with; a flight without one (a charter) -1.
+  r.Arrival = static_cast<int16_t>(CurrentFlight.SchedArr >= 0 ? CurrentFlight.SchedArr : -1);
+  r.LoadTime = static_cast<int16_t>(CurrentFlight.LoadMinutes);
+  // Pounds per gallon times ten (6.7 lb of jet fuel: 67).
+  if (AircraftConfig.FuelWeightPerGallon > 0)
+    r.FuelDensity = static_cast<int16_t>(AircraftConfig.FuelWeightPerGallon * 10.0 + 0.5);
+  if (AircraftConfig.SimEngineType >= 0) r.EngineType = static_cast<int16_t>(AircraftConfig.SimEngineType);
 }
 
 void TAGI(const char* text, int release) {

@@ -125,12 +125,15 @@ int FaultLines(int mark) {
 
 // The gate-ready time of the departure against the time of day now.
 int GateLine() {
-  if (CurrentFlight.SchedDep < 0 || (CurrentFlight.SchedArr < 0 && AirlineConfig.SCORELOCAL == 0)) return 0;
+  // A departure that is no time of day (HHMM 0000 to 2359) counts as no scheduled time.
+  const int dep = CurrentFlight.SchedDep;
+  if (dep < 0 || dep > 2359 || dep % 100 > 59) return 0;
+  if (CurrentFlight.SchedArr < 0 && AirlineConfig.SCORELOCAL == 0) return 0;
   double seconds = 0;
   GetEvar(OptionSettings.USE_ZULU_TIME != 0 ? "(E:ZULU TIME,seconds)" : "(E:LOCAL TIME,seconds)", &seconds, nullptr,
           nullptr, 0);
   const int now = static_cast<int>(seconds);
-  int ready = ((CurrentFlight.SchedDep / 100) * 60 + CurrentFlight.SchedDep % 100) * 60 - AirlineConfig.GATEREADY * 60;
+  int ready = ((dep / 100) * 60 + dep % 100) * 60 - AirlineConfig.GATEREADY * 60;
   bool waiting;
   if (ready < 0) {
     // A gate-ready time before midnight: that time of the previous day, waited for from noon on.

@@ -284,6 +284,19 @@ void StoreChoice() {
   c.Flight = f;
 }
 
+// Plans the current flight's leg from dep (fuel, distance, course, ground and block minutes) and
+// keeps its payload within the landing and take-off weights with that fuel.
+void PlanLegWithinWeights(const char* dep) {
+  CurrentFlightRec& f = CurrentFlight;
+  NewDes(3, f.Payload, 1, AircraftConfig.CRUISEALT, dep, f.Dest);
+  const AircraftConfigRec& ac = AircraftConfig;
+  f.Payload = WeightCorrectedPayload(f.Payload, f.Fuel, ac.EMPTYWEIGHT, PlannedFlight.TripFuel + PlannedFlight.TaxiFuel,
+                                     ac.MAXLANDINGWEIGHT, ac.MAXTAKEOFFWEIGHT > 0 ? ac.MAXTAKEOFFWEIGHT : ac.MAXGROSSWEIGHT);
+  f.LoadMinutes = f.Payload / 2000 * ProfileSettings.SecsPerTon / 60 + 1;
+  EstimateFlightTime(LegPlan.Distance, RoutePlan.GroundMinTotal, AircraftConfig.CRUISEALT);
+  ZR(4);
+}
+
 }  // namespace
 
 int WeightCorrectedPayload(int payload, int fuel, int empty, int burnt, int maxLanding, int takeoffLimit) {
@@ -369,13 +382,7 @@ int GF(const char* dest, int minLoad, int weekday) {
 
   if (ItemTypeTable.Count == 0) LoadItems();
   if (MakePayload(minLoad) < 0) return kGfPayloadFailed;
-  NewDes(3, f.Payload, 1, AircraftConfig.CRUISEALT, here, f.Dest);
-  const AircraftConfigRec& ac = AircraftConfig;
-  f.Payload = WeightCorrectedPayload(f.Payload, f.Fuel, ac.EMPTYWEIGHT, PlannedFlight.TripFuel + PlannedFlight.TaxiFuel,
-                                     ac.MAXLANDINGWEIGHT, ac.MAXTAKEOFFWEIGHT > 0 ? ac.MAXTAKEOFFWEIGHT : ac.MAXGROSSWEIGHT);
-  f.LoadMinutes = f.Payload / 2000 * ProfileSettings.SecsPerTon / 60 + 1;
-  EstimateFlightTime(LegPlan.Distance, RoutePlan.GroundMinTotal, AircraftConfig.CRUISEALT);
-  ZR(4);
+  PlanLegWithinWeights(here);
   return f.DestIdx;
 }
 
@@ -579,6 +586,10 @@ int SetupLegAirports(int choice) {
     const int alt = PickAlternate(CurrentFlight.DepIdx, CurrentFlight.DestIdx);
     if (alt >= 0) Copy(CurrentFlight.Alt, sizeof CurrentFlight.Alt, AirportTable.Icao[alt]);
   }
+  // The leg's plan (distance, course, ground and block minutes, fuel) still holds the last flight
+  // the search examined, and the search planned the fuel before an alternate was chosen: the
+  // chosen leg is planned again, with its alternate, and its payload kept within the weights.
+  if (CurrentFlight.DepIdx >= 0 && CurrentFlight.DestIdx >= 0) PlanLegWithinWeights(CurrentFlight.Dep);
   StoreLeg(0);
   return 1;
 }

@@ -5,9 +5,12 @@
 // Reads the pilot's profile, airline and logbook of the world (its "c" folder is drive C:) the way
 // the gauges do, takes the last closed record of the logbook and prints the flight and its route,
 // OUT, OFF, ON and IN (OFF and ON from the flight events of the gauge's diagnostic log) with the
-// block minutes against the plan, the fuel, the touchdown rate and G, the score with its sheet
-// (ScoreFlight recomputes it from the record: the score is never stored) and, with --since, the
-// files changed since then. Exits 1 when no closed record is found.
+// block minutes against the plan, the planned block and ground minutes, the fuel at OUT (from the
+// OUT event's aircraft data) against the dispatch release's TOTAL, the fuel burnt, the touchdown
+// rate with the G logged at ON (the "ON V:" line; the record keeps none), the highest and lowest G
+// in the air, the score with its sheet (ScoreFlight recomputes it from the record: the score is
+// never stored) and, with --since, the files changed since then. Exits 1 when no closed record is
+// found.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -26,6 +29,8 @@
 #include "Monitor/FlightScore.h"
 #include "Platform/Api/Environment.h"
 #include "WorldData/Airline.h"
+#include "WorldData/AirlineConfig.h"
+#include "WorldData/BlockTimes.h"
 
 namespace {
 
@@ -45,13 +50,56 @@ std::string EventTime(const std::vector<std::string>& log, const char* event) {
   return found;
 }
 
+// The number behind key in the first line after the line holding after ("" for any line), or -1.
+long LoggedNumber(const std::vector<std::string>& log, const char* after, const char* key) {
+  bool seen = after[0] == 0;
+  for (const std::string& line : log) {
+    if (!seen) {
+      seen = line.find(after) != std::string::npos;
+      continue;
+    }
+    size_t at = line.find(key);
+    if (at == std::string::npos) continue;
+    return std::strtol(line.c_str() + at + std::strlen(key), nullptr, 10);
+  }
+  return -1;
+}
+
+// The touchdown G x 10000 of the last "ON V:" line ("ON V:-180(0), K:140, P:0, B:0, G:17388, ..."), or -1.
+long TouchdownG(const std::vector<std::string>& log) {
+  long g = -1;
+  for (const std::string& line : log) {
+    const size_t on = line.find("ON V:");
+    if (on == std::string::npos) continue;
+    const size_t at = line.find(", G:", on);
+    if (at != std::string::npos) g = std::strtol(line.c_str() + at + 4, nullptr, 10);
+  }
+  return g;
+}
+
+// The TOTAL fuel (pounds) of the flight's dispatch release ("TOTAL   12749LB    106MIN"), or -1.
+long ReleaseTotal(const fs::path& manifests, int flight, const char* destination) {
+  const std::string tail = "_release_" + std::to_string(flight) + "_" + destination + ".txt";
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(manifests, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() <= tail.size() || name.compare(name.size() - tail.size(), tail.size(), tail) != 0) continue;
+    std::ifstream in(e.path());
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("TOTAL ", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
 std::vector<std::string> DiagnosticLog(const fs::path& logs) {
   std::vector<std::string> lines;
   std::error_code ec;
-  for (const fs::directory_entry& e : fs::directory_iterator(logs, ec)) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind("VCDU", 0) != 0) continue;
-    std::ifstream in(e.path());
+  std::vector<fs::path> files;  // in the order of their names, which hold the time they were started
+  for (const fs::directory_entry& e : fs::directory_iterator(logs, ec))
+    if (e.path().filename().string().rfind("VCDU", 0) == 0) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    std::ifstream in(file);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
   }
   return lines;
@@ -96,14 +144,27 @@ int main(int argc, char** argv) {
   const int left = vt::OnTimeTolerance(r.ETE, r.Minutes, &late, &early);
   std::printf("  Block     %d minutes against %d planned (%s)\n", r.Minutes, r.ETE,
               -left > late ? "late" : left > early ? "early" : "on time");
-  std::printf("  Fuel      %d lb burnt, %d gal at IN\n", r.FuelBurn, r.InFuel);
-  std::printf("  Touchdown %d fpm, %.2f G (highest %.2f, lowest %.2f)\n", r.LandSpeed,
-              r.MaxG / 10000.0, r.MaxG / 10000.0, r.MinG / 10000.0);
+  int out = 0, in = 0, unused = 0;
+  vt::GetGroundTimes(r.SRC, 0, &out, &unused);
+  vt::GetGroundTimes(r.DST, 0, &unused, &in);
+  std::printf("  Planned   block %d minutes, ground %d minutes (out %d at %s, in %d at %s)\n", r.ETE, out + in, out,
+              r.SRC, in, r.DST);
+  const long atOut = LoggedNumber(log, "##! Flight Event: OUT.", "Fuel remaining: ");
+  const long total = ReleaseTotal(world / "c/Sim/Valtorine/Data/Manifests", r.Logno, r.DST);
+  std::printf("  Fuel      %ld lb at OUT against the release's TOTAL of %ld lb; %d lb burnt, %d gal at IN\n", atOut,
+              total, r.FuelBurn, r.InFuel);
+  const long touchdownG = TouchdownG(log);
+  if (touchdownG >= 0)
+    std::printf("  Touchdown %d fpm, %.2f G as logged at ON\n", r.LandSpeed, touchdownG / 10000.0);
+  else
+    std::printf("  Touchdown %d fpm, no G logged at ON\n", r.LandSpeed);
+  std::printf("  In flight highest %.2f G, lowest %.2f G\n", r.MaxG / 10000.0, r.MinG / 10000.0);
   const int score = vt::ScoreFlight(index);
   std::printf("  Score     %d\n", score);
   for (int i = 0; i < vt::ScoreSheet.Count; ++i) {
     const vt::ScoreLine& l = vt::ScoreSheet.Line[i];
-    if (l.Points == vt::kInfoPoints || l.Kind == vt::kScoreHeading) std::printf("    %s\n", l.Text);
+    if (l.Points == vt::kInfoPoints) std::printf("    %s\n", l.Text);
+    else if (l.Kind == vt::kScoreHeading) std::printf("    %-32s %d\n", l.Text, l.Points);
     else std::printf("    %-32s %+d\n", l.Text, l.Points);
   }
   std::printf("  The logbook is binary (%s.log); no .csv is written while the text log is off.\n", vt::AirlineCode);

@@ -122,7 +122,6 @@ TEST_F(LogbookFiles, ReaderRepairsRecordsAndSkipsBadFlightNumbers) {
   f.Arrival = 7;
   in.push_back(f);
   std::string file = lbt::BinaryFile(in.data(), static_cast<int>(in.size()));
-  file.append(100, 'x');  // a partial last record is dropped
   ASSERT_TRUE(ts::WriteFile(LogbookPath(), file));
 
   ASSERT_EQ(vt::LoadLog(), 0);
@@ -225,6 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"other_version", std::string("A\x06\x00\x00\x00", 5) + Records(1).substr(5),
                                   vt::kLogVersionMismatch},
                       DamagedCase{"more_than_4096_records", Records(4097), vt::kLogTooManyRecords},
+                      // A file cut inside a record is not a smaller logbook: 5 + 3 x 276 - 1 bytes,
+                      // and one ending 100 bytes into its fourth record.
+                      DamagedCase{"cut_one_byte_short", Records(3).substr(0, 5 + 3 * 276 - 1),
+                                  vt::kLogBinPartialRecord},
+                      DamagedCase{"cut_mid_record", Records(4).substr(0, 5 + 3 * 276 + 100),
+                                  vt::kLogBinPartialRecord},
+                      DamagedCase{"one_byte_after_the_records", Records(2) + "x", vt::kLogBinPartialRecord},
                       DamagedCase{"text_without_version", ";\nVTA,1,0\n", -4},
                       DamagedCase{"text_other_version", ";VERSION,6\n", vt::kLogVersionMismatch}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
