@@ -53,6 +53,50 @@ TEST_F(Mft, ListsTheScheduleInOrderAndLogsTheSearch) {
   EXPECT_EQ(vt::LegTableLastIndex(), -1);
 }
 
+// The plan values are the last examined flight's once the search ends: the flight accepted from
+// the list gets its own distance, course, ground and block minutes, fuel and load minutes back,
+// whichever place it had in the list (KBOS 163 NM, KORD 640 NM, KBWI 160 NM from KJFK).
+TEST_F(Mft, TheAcceptedFlightIsPlannedAsItsOwnLeg) {
+  Entry(10, "KJFK", "KBOS", 1000);
+  Entry(12, "KJFK", "KORD", 1000);
+  Entry(13, "KJFK", "KBWI", 1000);
+  ASSERT_EQ(Search(), 3);
+  for (int chosen : {0, 1, 2}) {
+    SCOPED_TRACE(vt::FlightChoices.Entry[chosen].Arr);
+    // Run the search again so that the last examined flight is KBWI's, whichever is accepted.
+    ASSERT_EQ(Search(), 3);
+    const vt::FlightChoice c = vt::FlightChoices.Entry[chosen];
+    ASSERT_EQ(vt::SetupLegAirports(chosen), 1);
+    EXPECT_STREQ(vt::CurrentFlight.Dest, c.Arr);
+    EXPECT_EQ(vt::LegPlan.Distance, c.Distance);
+    EXPECT_EQ(vt::PlannedFlight.BlockMinutes, c.BlockMinutes);
+    int depOut = 0, unused = 0, destIn = 0;
+    vt::GetGroundTimes("KJFK", 14511, &depOut, &unused);
+    vt::GetGroundTimes(c.Arr, vt::AirportTable.Rwy[vt::FindAirport(c.Arr)], &unused, &destIn);
+    EXPECT_EQ(vt::RoutePlan.GroundMinTotal, depOut + destIn);
+    EXPECT_EQ(vt::LegTable.Slot[0].GroundMinutes, depOut + destIn);
+    // The fuel is the chosen leg's, planned with the alternate when one was found, and the payload
+    // stays within the take-off weight with it.
+    if (std::strlen(vt::CurrentFlight.Alt) < 2) {
+      EXPECT_EQ(vt::CurrentFlight.Fuel, c.Fuel);
+      EXPECT_EQ(vt::CurrentFlight.Payload, c.Payload);
+    } else {
+      EXPECT_EQ(vt::PlannedFlight.AlternateIndex, vt::FindAirport(vt::CurrentFlight.Alt));
+      EXPECT_LE(vt::CurrentFlight.Payload, c.Payload);
+    }
+    const vt::AircraftConfigRec& ac = vt::AircraftConfig;
+    const int limit = ac.MAXTAKEOFFWEIGHT > 0 ? ac.MAXTAKEOFFWEIGHT : ac.MAXGROSSWEIGHT;
+    if (limit > 0) {
+      EXPECT_LE(vt::CurrentFlight.Payload + vt::CurrentFlight.Fuel + ac.EMPTYWEIGHT, limit);
+    }
+    EXPECT_EQ(vt::CurrentFlight.LoadMinutes, vt::CurrentFlight.Payload / 2000 * vt::ProfileSettings.SecsPerTon / 60 + 1);
+  }
+  // Planned again, each leg differs from the one examined last.
+  ASSERT_EQ(Search(), 3);
+  ASSERT_EQ(vt::SetupLegAirports(1), 1);
+  EXPECT_GT(vt::LegPlan.Distance, 600);
+}
+
 TEST_F(Mft, FlightNumberFilterAndForcedDestination) {
   Entry(10, "KJFK", "KBOS", 1000);
   Entry(12, "KJFK", "KPHL", 1000);

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -262,6 +264,103 @@ TEST_F(DemoFlightRun, AnEmergencyDeclaredInCruiseEndsInAnEvacuationAndAClosedRec
   EXPECT_EQ(r.Logno, 181);
   EXPECT_STREQ(r.Code, "CP");
   EXPECT_STREQ(r.DST, "KCOS");
+}
+
+// The day's figures agree from the plan to the summary: page 13 shows the accepted leg's own plan
+// (63 NM, 0:39) and the preflight file, the record and page 23 carry its 39 minutes; the release
+// plans 26 taxi minutes (18 out, 8 in); the descent is a phase of its own; Pueblo is Colorado
+// Springs' listed alternate; the fuel of page 13 is the preflight file's and the one loaded; the
+// record keeps the scheduled arrival, the load minutes, the fuel density, the engine type, the
+// second OUT date and the stand of IN; the summary's plan and score are those worked by hand.
+TEST_F(DemoFlightRun, TheFiguresAgreeFromThePlanToTheSummary) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  int status = -1;
+  const std::string out = Fly("", &status);
+  ASSERT_EQ(status, 0) << out;
+  auto page = [&out](const char* number) {
+    const size_t at = out.find(std::string("\nPage ") + number + " at");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find("\n\n", at + 1) - at);
+  };
+  // The number before "LB|" at the end of a row of the page ("|32500LB          12478LB|").
+  auto rightPounds = [](const std::string& text, const char* label) {
+    const size_t row = text.find(label);
+    if (row == std::string::npos) return -1;
+    const size_t next = text.find('\n', text.find('\n', row) + 1);
+    const size_t end = text.rfind("LB|", next);
+    size_t begin = end;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(text[begin - 1]))) --begin;
+    return std::atoi(text.substr(begin, end - begin).c_str());
+  };
+  const std::string p13 = page("13");
+  ASSERT_FALSE(p13.empty()) << out;
+  EXPECT_NE(p13.find("KDEN->KCOS ALTN KPUB"), std::string::npos) << p13;
+  EXPECT_NE(p13.find("|63                  0:39|"), std::string::npos) << p13;
+  EXPECT_NE(page("23").find("Block Time 0:39"), std::string::npos) << page("23");
+  const int fuel13 = rightPounds(p13, "|Payload             Fuel|");
+
+  const std::string manifests = Run() + "/c/Sim/Valtorine/Data/Manifests/";
+  const std::vector<std::string> preflight = e2e::SplitLines(e2e::ReadHostFile(manifests + "RDG_preflight_181_KCOS.txt"));
+  EXPECT_GE(FindLine(preflight, "ETE=39"), 0);
+  EXPECT_GE(FindLine(preflight, "ALT=KPUB"), 0);
+  EXPECT_GE(FindLine(preflight, "FUEL=" + std::to_string(fuel13)), 0) << fuel13;
+  const std::string release = e2e::ReadHostFile(manifests + "Ridgeline_release_181_KCOS.txt");
+  EXPECT_NE(release.find("TAXI      520LB     26MIN"), std::string::npos) << release;
+  for (const char* weight : {"PLANNED TOW", "PLANNED LDW"}) {
+    const size_t at = release.find(weight);
+    ASSERT_NE(at, std::string::npos) << weight;
+    EXPECT_EQ(release.substr(at, release.find('\n', at) - at).find("**"), std::string::npos)
+        << "the payload exceeds a weight limit: " << weight;
+  }
+
+  const std::vector<std::string> log = RunLog();
+  EXPECT_GE(FindLine(log, "Found Alternates for KCOS: KPUB"), 0);
+  const int descent = FindLine(log, "Stage: AirPhase=3(1.1)");
+  EXPECT_GT(descent, FindLine(log, "Stage: AirPhase=2"));
+  EXPECT_GE(FindLine(log, "Nearest parking: GATE 5 ", descent), 0);
+
+  const int index = ReadLogbookBack();
+  ASSERT_GE(index, 0);
+  const vt::logrec& r = vt::Logbook[index];
+  EXPECT_EQ(r.ETE, 39);
+  EXPECT_STREQ(r.ALT, "KPUB");
+  EXPECT_EQ(r.Arrival, 1040);
+  EXPECT_EQ(r.LocalOutYear, 2024);
+  EXPECT_EQ(r.LocalOutDay, 155);
+  EXPECT_EQ(r.LocalOutYear, std::abs(r.OutYear));
+  EXPECT_EQ(r.LoadTime, r.Payload / 2000 * vt::ProfileSettings.SecsPerTon / 60 + 1);
+  EXPECT_EQ(r.FuelDensity, 67);
+  EXPECT_EQ(r.EngineType, 1);
+  EXPECT_EQ(r.ParkingNo, 5);
+
+  // The fuel at OUT is what page 13 planned (the tanks take it to within a few pounds).
+  const size_t fuelLine = out.find("  Fuel      ");
+  ASSERT_NE(fuelLine, std::string::npos) << out;
+  const int atOut = std::atoi(out.c_str() + fuelLine + 12);
+  EXPECT_LE(std::abs(atOut - fuel13), 5) << out.substr(fuelLine, 120);
+
+  // The summary's plan and score lines, as worked by hand, in their order and without others
+  // between the score's lines.
+  const std::vector<std::string> lines = e2e::SplitLines(out);
+  const std::vector<std::string> golden =
+      e2e::SplitLines(e2e::ReadHostFile(VALTORINE_SOURCE_DIR "/tests/fixtures/simhost/demo_summary_plan_and_score.txt"));
+  int at = FindLine(lines, "Flight summary (logbook record");
+  ASSERT_GE(at, 0) << out;
+  bool inScore = false;
+  for (const std::string& g : golden) {
+    if (g.empty() || g[0] == '#') continue;
+    if (inScore) {
+      ++at;
+      ASSERT_LT(at, static_cast<int>(lines.size()));
+      EXPECT_EQ(lines[static_cast<size_t>(at)], g);
+      continue;
+    }
+    const int found = FindLine(lines, g, at);
+    ASSERT_GE(found, at) << g << "\n" << out;
+    EXPECT_EQ(lines[static_cast<size_t>(found)], g);
+    at = found;
+    inScore = g.rfind("  Score", 0) == 0;
+  }
+  EXPECT_EQ(PrintedScore(out), 81);
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ TEST_F(LoadingFixture, GateNotReadyUntilTheGateReadyTime) {
       {10, 23, 40, 0, ""},
       {10, 0, 5, 0, ""},
       {10, 11, 0, 0, ""},
+      // A departure that is no time of day (as stored, unchecked) counts as no scheduled time,
+      // at any hour: no overflow of the seconds, no line for 25:99.
+      {2147483647, 9, 0, 0, ""},
+      {2599, 9, 0, 0, ""},
+      {1060, 9, 0, 0, ""},
+      {-1, 9, 0, 0, ""},
+      {2359, 23, 0, 0, "- Gate not ready (30 min)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dep) + " at " + std::to_string(c.hour) + ":" + std::to_string(c.minute));

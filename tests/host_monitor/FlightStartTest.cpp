@@ -97,6 +97,36 @@ TEST_F(FlightStart, ASecondOutChangesNothing) {
   EXPECT_EQ(CountLogged("FDR_Init() - Flags Reset"), 1);
 }
 
+// OUT takes the flight into its record: the scheduled arrival the score compares IN with (a
+// charter has none), the load minutes, the fuel density and the simulator's engine type, and the
+// second OUT copy with the main set's year and day.
+TEST_F(FlightStart, OutTakesTheScheduleLoadFuelAndEngineIntoTheRecord) {
+  struct {
+    int schedArr;
+    int arrival;
+  } cases[] = {{1040, 1040}, {0, 0}, {-1, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.schedArr);
+    vt::FlightOutText[0] = vt::FlightInText[0] = 0;
+    vt::CurrentRecord.Rec.Arrival = 0;
+    vt::CurrentFlight.SchedArr = c.schedArr;
+    vt::CurrentFlight.LoadMinutes = 4;
+    vt::AircraftConfig.FuelWeightPerGallon = 6.7;
+    vt::AircraftConfig.SimEngineType = 1;
+    vt::FlightStage = vt::MonitorStage = 2;
+    vt::SOT(4);
+    const vt::logrec& r = vt::CurrentRecord.Rec;
+    EXPECT_EQ(r.Arrival, c.arrival);
+    EXPECT_EQ(r.LoadTime, 4);
+    EXPECT_EQ(r.FuelDensity, 67);
+    EXPECT_EQ(r.EngineType, 1);
+    EXPECT_EQ(r.OutYear, 2024);
+    EXPECT_EQ(r.OutDay, 155);
+    EXPECT_EQ(r.LocalOutYear, r.OutYear);
+    EXPECT_EQ(r.LocalOutDay, r.OutDay);
+  }
+}
+
 TEST_F(FlightStart, StartFlightTakesTheLoggedLegAndTheStageOnlyOnlineAtLevelTwo) {
   vt::LogCount = 1;
   vt::Logbook[0] = vt::CurrentRecord.Rec;
