@@ -8,6 +8,7 @@
 
 #include "Platform/Api/Fsuipc.h"
 #include "Platform/Host/SimHostLinks.h"
+#include "SimHost/OwnTime.h"
 #include "SimHost/SimConnectServer.h"
 #include "SimHost/WeatherServer.h"
 #include "SimHost/World.h"
@@ -329,7 +330,13 @@ int32_t Process(uint32_t* result) {
   return 1;
 }
 
-const VtFsuipcServer kTable = {1, sizeof(VtFsuipcServer), Open, Close, Read, Write, Process};
+const VtFsuipcServer kTable = {1,
+                                sizeof(VtFsuipcServer),
+                                SIMHOST_TIMED(Open),
+                                SIMHOST_TIMED(Close),
+                                SIMHOST_TIMED(Read),
+                                SIMHOST_TIMED(Write),
+                                SIMHOST_TIMED(Process)};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "Platform/Api/HostBridge.h"
 #include "Platform/Host/Raster.h"
 #include "SimHost/AdminHost.h"
+#include "SimHost/OwnTime.h"
 #include "SimHost/World.h"
 
 namespace simhost {
@@ -84,8 +85,9 @@ void HostKeyboardClose(int32_t device) {
   if (device > 0 && device < 16) g_keyboardOpen[device] = 0;
 }
 
-const vplat::HostServices kHostServices = {sizeof(vplat::HostServices), HostFindWindow, HostKeyboardOpen,
-                                           HostKeyboardState, HostKeyboardClose};
+const vplat::HostServices kHostServices = {sizeof(vplat::HostServices), SIMHOST_TIMED(HostFindWindow),
+                                           SIMHOST_TIMED(HostKeyboardOpen), SIMHOST_TIMED(HostKeyboardState),
+                                           SIMHOST_TIMED(HostKeyboardClose)};
 
 // ---- element lists ----------------------------------------------------------------------------
 void ElementQuery(vplat::GaugeHeader*, vplat::ElementHeader*) {}
@@ -119,14 +121,14 @@ int32_t ExecuteCode(const char* code, double* f, int32_t* i, const char** s) {
 int32_t TriggerKeyEvent(uint32_t id, uint32_t value) { return SendEvent(id, value); }
 
 const vplat::PanelServices kPanelServices = {1,
-                                             ElementQuery,
-                                             ElementInstall,
-                                             ElementInitialize,
-                                             ElementUpdate,
-                                             ElementGenerate,
-                                             ElementKill,
-                                             ExecuteCode,
-                                             TriggerKeyEvent,
+                                             SIMHOST_TIMED(ElementQuery),
+                                             SIMHOST_TIMED(ElementInstall),
+                                             SIMHOST_TIMED(ElementInitialize),
+                                             SIMHOST_TIMED(ElementUpdate),
+                                             SIMHOST_TIMED(ElementGenerate),
+                                             SIMHOST_TIMED(ElementKill),
+                                             SIMHOST_TIMED(ExecuteCode),
+                                             SIMHOST_TIMED(TriggerKeyEvent),
                                              &kHostServices};
 
 GaugeRecord* FindRecord(const char* name) {
@@ -408,13 +410,17 @@ void RunUpdate() {
   AdvanceUpdate();
   for (int i = 0; i < g_panel.gaugeCount; ++i) {
     vplat::GaugeHeader* g = g_panel.gauges[i].header;
+    ModuleCallScope own;  // the module's own time (SimHost/OwnTime.h)
     if (g->callback) g->callback(g, vplat::kServicePreUpdate, 0);
     if (g->update) g->update(g);
   }
   for (int i = 0; i < g_panel.gaugeCount; ++i) {
     GaugeRecord& r = g_panel.gauges[i];
     vplat::GaugeHeader* g = r.header;
-    if (g->callback) g->callback(g, vplat::kServicePreDraw, 0);
+    {
+      ModuleCallScope own;
+      if (g->callback) g->callback(g, vplat::kServicePreDraw, 0);
+    }
     for (vplat::ElementHeader* e = *g->elements; e; e = e->next) {
       if (e->dc && !(e->state & vplat::kImageOnScreen)) {
         e->state |= vplat::kImageOnScreen;

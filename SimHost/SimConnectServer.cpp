@@ -11,6 +11,7 @@
 
 #include "Platform/Api/Files.h"
 #include "Platform/Host/SimHostLinks.h"
+#include "SimHost/OwnTime.h"
 #include "SimHost/World.h"
 
 namespace simhost {
@@ -1104,6 +1105,7 @@ int32_t CallDispatch(vplat::ScHandle handle, vplat::ScDispatchProc proc, void* c
   if (!c->Queue.empty() && proc != nullptr) {
     std::vector<uint8_t> m = std::move(c->Queue.front());
     c->Queue.pop_front();
+    ModuleCallScope own;  // the module's dispatch receiver is its own time
     proc(reinterpret_cast<vplat::ScRecv*>(m.data()), static_cast<uint32_t>(m.size()), context);
   }
   s.Depth--;
@@ -1295,36 +1297,36 @@ int32_t SetClientData(vplat::ScHandle handle, uint32_t clientDataId, uint32_t de
 const VtSimConnectServer kTable = {
     kVtSimConnectServerVersion,
     sizeof(VtSimConnectServer),
-    Open,
-    Close,
-    AddToDataDefinition,
-    ClearDataDefinition,
-    RequestDataOnSimObject,
-    RequestDataOnSimObjectType,
-    SetDataOnSimObject,
-    RequestSystemState,
-    SubscribeToSystemEvent,
-    MapClientEventToSimEvent,
-    TransmitClientEvent,
-    AICreateSimulatedObject,
-    AICreateNonATCAircraft,
-    AIRemoveObject,
-    AIReleaseControl,
-    WeatherAtStation,
-    WeatherAtNearest,
-    FlightPlanLoad,
-    FlightSave,
-    Text,
-    GetLastSentPacketID,
-    CallDispatch,
-    MenuAddItem,
-    MenuAddSubItem,
-    SetSystemState,
-    MapClientDataNameToID,
-    AddToClientDataDefinition,
-    RequestClientData,
-    CreateClientData,
-    SetClientData,
+    SIMHOST_TIMED(Open),
+    SIMHOST_TIMED(Close),
+    SIMHOST_TIMED(AddToDataDefinition),
+    SIMHOST_TIMED(ClearDataDefinition),
+    SIMHOST_TIMED(RequestDataOnSimObject),
+    SIMHOST_TIMED(RequestDataOnSimObjectType),
+    SIMHOST_TIMED(SetDataOnSimObject),
+    SIMHOST_TIMED(RequestSystemState),
+    SIMHOST_TIMED(SubscribeToSystemEvent),
+    SIMHOST_TIMED(MapClientEventToSimEvent),
+    SIMHOST_TIMED(TransmitClientEvent),
+    SIMHOST_TIMED(AICreateSimulatedObject),
+    SIMHOST_TIMED(AICreateNonATCAircraft),
+    SIMHOST_TIMED(AIRemoveObject),
+    SIMHOST_TIMED(AIReleaseControl),
+    SIMHOST_TIMED(WeatherAtStation),
+    SIMHOST_TIMED(WeatherAtNearest),
+    SIMHOST_TIMED(FlightPlanLoad),
+    SIMHOST_TIMED(FlightSave),
+    SIMHOST_TIMED(Text),
+    SIMHOST_TIMED(GetLastSentPacketID),
+    SIMHOST_TIMED(CallDispatch),
+    SIMHOST_TIMED(MenuAddItem),
+    SIMHOST_TIMED(MenuAddSubItem),
+    SIMHOST_TIMED(SetSystemState),
+    SIMHOST_TIMED(MapClientDataNameToID),
+    SIMHOST_TIMED(AddToClientDataDefinition),
+    SIMHOST_TIMED(RequestClientData),
+    SIMHOST_TIMED(CreateClientData),
+    SIMHOST_TIMED(SetClientData),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Platform/Api/Files.h"
 #include "Platform/Api/Mci.h"
 #include "Platform/Host/SimHostLinks.h"
+#include "SimHost/OwnTime.h"
 #include "SimHost/World.h"
 
 namespace simhost {
@@ -289,9 +290,11 @@ uint32_t SendString(const char* command, char* reply, int32_t replySize) {
   return r;
 }
 
-const VtMciServer kMciTable = {kVtMciServerVersion, sizeof(VtMciServer), SendString};
-const VtSoundServer kSoundTable = {kVtSoundServerVersion, sizeof(VtSoundServer), PlaySound, StopSound,
-                                   SoundStatus, SetVolume, UnloadSound, TerminateSounds};
+const VtMciServer kMciTable = {kVtMciServerVersion, sizeof(VtMciServer), SIMHOST_TIMED(SendString)};
+const VtSoundServer kSoundTable = {kVtSoundServerVersion,     sizeof(VtSoundServer),
+                                   SIMHOST_TIMED(PlaySound),  SIMHOST_TIMED(StopSound),
+                                   SIMHOST_TIMED(SoundStatus), SIMHOST_TIMED(SetVolume),
+                                   SIMHOST_TIMED(UnloadSound), SIMHOST_TIMED(TerminateSounds)};
 
 }  // namespace
 
