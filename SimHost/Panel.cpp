@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -176,8 +177,16 @@ int32_t WholeResult(double v) {
   return static_cast<int32_t>(v);
 }
 
+// The first n characters of text (no NUL among them), cut to the buffer.
+void CopyBounded(char* out, int size, const char* text, size_t n) {
+  if (size <= 0) return;
+  n = std::min(n, static_cast<size_t>(size - 1));
+  std::memcpy(out, text, n);
+  out[n] = 0;
+}
+
 void LogCode(const char* code) {
-  std::snprintf(g_calcLog[g_calcLogCount % kCalculatorLogSize], sizeof g_calcLog[0], "%s", code);
+  CopyBounded(g_calcLog[g_calcLogCount % kCalculatorLogSize], static_cast<int>(sizeof g_calcLog[0]), code, std::strlen(code));
   ++g_calcLogCount;
 }
 
@@ -196,8 +205,9 @@ int SplitVariable(const char* inner, char* kind, char* name, int nameSize, char*
   p += 2;
   const char* comma = std::strchr(p, ',');
   int n = comma ? static_cast<int>(comma - p) : static_cast<int>(std::strlen(p));
-  std::snprintf(name, static_cast<size_t>(nameSize), "%.*s", n, p);
-  std::snprintf(unit, static_cast<size_t>(unitSize), "%s", comma ? comma + 1 : "");
+  CopyBounded(name, nameSize, p, static_cast<size_t>(n));
+  const char* rest = comma ? comma + 1 : "";
+  CopyBounded(unit, unitSize, rest, std::strlen(rest));
   return 1;
 }
 
@@ -216,7 +226,9 @@ int EvaluateCalculatorCode(const char* code, double* floatResult, int32_t* intRe
       const char* close = std::strchr(p, ')');
       if (!close) break;
       char inner[256];
-      std::snprintf(inner, sizeof inner, "%.*s", static_cast<int>(close - p - 1), p + 1);
+      const size_t length = std::min(static_cast<size_t>(close - p - 1), sizeof inner - 1);
+      std::memcpy(inner, p + 1, length);
+      inner[length] = 0;
       p = close + 1;
       char kind = 0, name[kVarNameSize], unit[kVarNameSize];
       int write = 0;

@@ -23,10 +23,17 @@ struct Variable {
   double value;                 // canonical
   char text[kVarStringSize];    // strings
   int isString;
+  uint32_t hash;                // of the kind and the normalised name (NameHash)
 };
 
 Variable g_vars[kMaxVariables];
 int g_varCount = 0;
+
+// The variables by the hash of their kind and name: open addressing over twice the table's size,
+// each slot the variable's index + 1 (0 empty).
+constexpr int kVarIndexSlots = 2 * kMaxVariables;
+static_assert((kVarIndexSlots & (kVarIndexSlots - 1)) == 0, "the index's size is a power of two");
+int32_t g_varIndex[kVarIndexSlots];
 
 KeyEventRecord g_events[kMaxEventLog];
 int g_eventCount = 0;
@@ -221,86 +228,230 @@ void CopyText(char* out, int size, const char* text) {
   std::snprintf(out, static_cast<size_t>(size), "%s", text ? text : "");
 }
 
+// A name as the world compares it: the first kVarNameSize - 1 characters given, normalised as
+// NormaliseName does (blanks and tabs folded to single blanks between words, upper case), with
+// the FNV-1a hash of the result. One pass, no formatted copy.
+struct NormalName {
+  char text[kVarNameSize];
+  uint32_t hash;
+};
+
+void Normalise(const char* in, NormalName* out) {
+  int w = 0;
+  int blank = 0;
+  uint32_t h = 2166136261u;
+  auto put = [&](char c) {
+    out->text[w++] = c;
+    h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  };
+  if (in) {
+    for (int r = 0; r < kVarNameSize - 1 && in[r]; ++r) {
+      const unsigned char c = static_cast<unsigned char>(in[r]);
+      if (c == ' ' || c == '\t') {
+        blank = 1;
+        continue;
+      }
+      if (blank && w > 0) put(' ');
+      blank = 0;
+      put(static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c));  // as toupper in the "C" locale
+    }
+  }
+  out->text[w] = 0;
+  out->hash = h;
+}
+
+uint32_t NameHash(char kind, uint32_t nameHash) { return (nameHash ^ static_cast<unsigned char>(kind)) * 16777619u; }
+
+// The units by the hash of their normalised name, built on first use; the first of equal names wins.
+constexpr int kUnitCount = static_cast<int>(sizeof kUnits / sizeof kUnits[0]);
+constexpr int kUnitIndexSlots = 512;
+static_assert(kUnitIndexSlots >= 2 * kUnitCount, "the unit index has room");
+
+struct UnitIndex {
+  uint32_t hash[kUnitIndexSlots];
+  int16_t unit[kUnitIndexSlots];  // index + 1, 0 empty
+  UnitIndex() {
+    for (int i = 0; i < kUnitIndexSlots; ++i) unit[i] = 0;
+    for (int u = 0; u < kUnitCount; ++u) {
+      NormalName n;
+      Normalise(kUnits[u].name, &n);
+      int slot = static_cast<int>(n.hash & (kUnitIndexSlots - 1));
+      bool present = false;
+      while (unit[slot] != 0 && !present) {
+        present = hash[slot] == n.hash && std::strcmp(kUnits[unit[slot] - 1].name, n.text) == 0;
+        if (!present) slot = (slot + 1) & (kUnitIndexSlots - 1);
+      }
+      if (present) continue;
+      hash[slot] = n.hash;
+      unit[slot] = static_cast<int16_t>(u + 1);
+    }
+  }
+};
+
 const UnitDef* FindUnit(const char* unit) {
-  char u[kVarNameSize];
-  CopyText(u, sizeof u, unit);
-  NormaliseName(u);
-  for (const UnitDef& d : kUnits) {
-    if (std::strcmp(d.name, u) == 0) return &d;
+  static const UnitIndex index;
+  NormalName u;
+  Normalise(unit, &u);
+  for (int slot = static_cast<int>(u.hash & (kUnitIndexSlots - 1)); index.unit[slot] != 0;
+       slot = (slot + 1) & (kUnitIndexSlots - 1)) {
+    const UnitDef& d = kUnits[index.unit[slot] - 1];
+    if (index.hash[slot] == u.hash && std::strcmp(d.name, u.text) == 0) return &d;
   }
   return nullptr;
 }
 
 char KindOf(char kind) { return static_cast<char>(std::toupper(static_cast<unsigned char>(kind))); }
 
-Variable* FindVar(char kind, const char* name) {
-  char n[kVarNameSize];
-  CopyText(n, sizeof n, name);
-  NormaliseName(n);
-  char k = KindOf(kind);
-  for (int i = 0; i < g_varCount; ++i) {
-    if (g_vars[i].kind == k && std::strcmp(g_vars[i].name, n) == 0) return &g_vars[i];
+void IndexVar(int i) {
+  int slot = static_cast<int>(g_vars[i].hash & (kVarIndexSlots - 1));
+  while (g_varIndex[slot] != 0) slot = (slot + 1) & (kVarIndexSlots - 1);
+  g_varIndex[slot] = i + 1;
+}
+
+void ReindexVars() {
+  std::memset(g_varIndex, 0, sizeof g_varIndex);
+  for (int i = 0; i < g_varCount; ++i) IndexVar(i);
+}
+
+// k is the upper-case kind.
+Variable* FindNormal(char k, const NormalName& n) {
+  const uint32_t h = NameHash(k, n.hash);
+  for (int slot = static_cast<int>(h & (kVarIndexSlots - 1)); g_varIndex[slot] != 0;
+       slot = (slot + 1) & (kVarIndexSlots - 1)) {
+    Variable& v = g_vars[g_varIndex[slot] - 1];
+    if (v.hash == h && v.kind == k && std::strcmp(v.name, n.text) == 0) return &v;
   }
   return nullptr;
 }
 
+Variable* FindVar(char kind, const char* name) {
+  NormalName n;
+  Normalise(name, &n);
+  return FindNormal(KindOf(kind), n);
+}
+
 Variable* MakeVar(char kind, const char* name) {
-  Variable* v = FindVar(kind, name);
+  NormalName n;
+  Normalise(name, &n);
+  const char k = KindOf(kind);
+  Variable* v = FindNormal(k, n);
   if (v) return v;
   if (g_varCount >= kMaxVariables) return nullptr;
-  v = &g_vars[g_varCount++];
+  v = &g_vars[g_varCount];
   std::memset(v, 0, sizeof *v);
-  v->kind = KindOf(kind);
-  CopyText(v->name, sizeof v->name, name);
-  NormaliseName(v->name);
+  v->kind = k;
+  std::memcpy(v->name, n.text, sizeof v->name);
+  v->hash = NameHash(k, n.hash);
+  IndexVar(g_varCount++);
   return v;
 }
 
-// Derived variables: computed on every read, in canonical units. 1 when `name` is one.
-int DerivedValue(char kind, const char* normalised, Dimension* dim, double* value) {
-  vplat::CivilTime z{}, l{};
-  ZuluCivil(&z);
-  LocalCivil(&l);
-  double zuluDay = std::fmod(g_zulu, 86400.0);
-  if (zuluDay < 0) zuluDay += 86400.0;
-  double local = g_zulu - g_utcOffset * 60.0;
-  double localDay = std::fmod(local, 86400.0);
-  if (localDay < 0) localDay += 86400.0;
-  struct Row {
-    const char* name;
-    Dimension dim;
-    double value;
-  };
-  const Row timeRows[] = {
-      {"ZULU TIME", Dimension::Time, zuluDay},
-      {"LOCAL TIME", Dimension::Time, localDay},
-      {"ABSOLUTE TIME", Dimension::Time, g_zulu + 62135596800.0},  // seconds since year 1
-      {"TIME ZONE OFFSET", Dimension::Time, g_utcOffset * 60.0},
-      {"ZULU YEAR", Dimension::Number, double(z.year)},
-      {"ZULU MONTH OF YEAR", Dimension::Number, double(z.month)},
-      {"ZULU DAY OF MONTH", Dimension::Number, double(z.day)},
-      {"ZULU DAY OF YEAR", Dimension::Number, double(z.dayOfYear)},
-      {"ZULU DAY OF WEEK", Dimension::Number, double(z.dayOfWeek)},
-      {"LOCAL YEAR", Dimension::Number, double(l.year)},
-      {"LOCAL MONTH OF YEAR", Dimension::Number, double(l.month)},
-      {"LOCAL DAY OF MONTH", Dimension::Number, double(l.day)},
-      {"LOCAL DAY OF YEAR", Dimension::Number, double(l.dayOfYear)},
-      {"LOCAL DAY OF WEEK", Dimension::Number, double(l.dayOfWeek)},
-      {"SIMULATION RATE", Dimension::Number, g_rate},
-      {"SIM PAUSED", Dimension::Number, double(g_paused)},
-      {"IS PAUSED", Dimension::Number, double(g_paused)},
-  };
-  if (kind == 'E' || kind == 'P' || kind == 'A') {
-    for (const Row& r : timeRows) {
-      if (std::strcmp(r.name, normalised) == 0) {
-        *dim = r.dim;
-        *value = r.value;
-        return 1;
+// Derived variables: computed on every read, in canonical units. 1 when `n` is one. The clock is
+// converted only for the clock's variables.
+enum class ClockRow {
+  ZuluTime, LocalTime, AbsoluteTime, TimeZoneOffset,
+  ZuluYear, ZuluMonth, ZuluDayOfMonth, ZuluDayOfYear, ZuluDayOfWeek,
+  LocalYear, LocalMonth, LocalDayOfMonth, LocalDayOfYear, LocalDayOfWeek,
+  SimulationRate, SimPaused, IsPaused,
+};
+struct ClockName {
+  const char* name;
+  ClockRow row;
+  Dimension dim;
+};
+constexpr ClockName kClockNames[] = {
+    {"ZULU TIME", ClockRow::ZuluTime, Dimension::Time},
+    {"LOCAL TIME", ClockRow::LocalTime, Dimension::Time},
+    {"ABSOLUTE TIME", ClockRow::AbsoluteTime, Dimension::Time},  // seconds since year 1
+    {"TIME ZONE OFFSET", ClockRow::TimeZoneOffset, Dimension::Time},
+    {"ZULU YEAR", ClockRow::ZuluYear, Dimension::Number},
+    {"ZULU MONTH OF YEAR", ClockRow::ZuluMonth, Dimension::Number},
+    {"ZULU DAY OF MONTH", ClockRow::ZuluDayOfMonth, Dimension::Number},
+    {"ZULU DAY OF YEAR", ClockRow::ZuluDayOfYear, Dimension::Number},
+    {"ZULU DAY OF WEEK", ClockRow::ZuluDayOfWeek, Dimension::Number},
+    {"LOCAL YEAR", ClockRow::LocalYear, Dimension::Number},
+    {"LOCAL MONTH OF YEAR", ClockRow::LocalMonth, Dimension::Number},
+    {"LOCAL DAY OF MONTH", ClockRow::LocalDayOfMonth, Dimension::Number},
+    {"LOCAL DAY OF YEAR", ClockRow::LocalDayOfYear, Dimension::Number},
+    {"LOCAL DAY OF WEEK", ClockRow::LocalDayOfWeek, Dimension::Number},
+    {"SIMULATION RATE", ClockRow::SimulationRate, Dimension::Number},
+    {"SIM PAUSED", ClockRow::SimPaused, Dimension::Number},
+    {"IS PAUSED", ClockRow::IsPaused, Dimension::Number},
+};
+constexpr int kClockNameCount = static_cast<int>(sizeof kClockNames / sizeof kClockNames[0]);
+
+const ClockName* FindClockName(const NormalName& n) {
+  static const struct Hashes {
+    uint32_t of[kClockNameCount];
+    Hashes() {
+      for (int i = 0; i < kClockNameCount; ++i) {
+        NormalName c;
+        Normalise(kClockNames[i].name, &c);
+        of[i] = c.hash;
       }
     }
+  } hashes;
+  for (int i = 0; i < kClockNameCount; ++i)
+    if (hashes.of[i] == n.hash && std::strcmp(kClockNames[i].name, n.text) == 0) return &kClockNames[i];
+  return nullptr;
+}
+
+double ClockValue(ClockRow row) {
+  vplat::CivilTime c{};
+  switch (row) {
+    case ClockRow::ZuluTime: {
+      double zuluDay = std::fmod(g_zulu, 86400.0);
+      return zuluDay < 0 ? zuluDay + 86400.0 : zuluDay;
+    }
+    case ClockRow::LocalTime: {
+      double localDay = std::fmod(g_zulu - g_utcOffset * 60.0, 86400.0);
+      return localDay < 0 ? localDay + 86400.0 : localDay;
+    }
+    case ClockRow::AbsoluteTime: return g_zulu + 62135596800.0;
+    case ClockRow::TimeZoneOffset: return g_utcOffset * 60.0;
+    case ClockRow::ZuluYear:
+    case ClockRow::ZuluMonth:
+    case ClockRow::ZuluDayOfMonth:
+    case ClockRow::ZuluDayOfYear:
+    case ClockRow::ZuluDayOfWeek:
+      ZuluCivil(&c);
+      break;
+    case ClockRow::LocalYear:
+    case ClockRow::LocalMonth:
+    case ClockRow::LocalDayOfMonth:
+    case ClockRow::LocalDayOfYear:
+    case ClockRow::LocalDayOfWeek:
+      LocalCivil(&c);
+      break;
+    case ClockRow::SimulationRate: return g_rate;
+    case ClockRow::SimPaused:
+    case ClockRow::IsPaused: return double(g_paused);
   }
-  if (kind == 'A' && AircraftDerivedValue(normalised, dim, value)) return 1;
-  if (kind == 'A' && std::strcmp(normalised, "PLANE ALT ABOVE GROUND") == 0) {
+  switch (row) {
+    case ClockRow::ZuluYear:
+    case ClockRow::LocalYear: return double(c.year);
+    case ClockRow::ZuluMonth:
+    case ClockRow::LocalMonth: return double(c.month);
+    case ClockRow::ZuluDayOfMonth:
+    case ClockRow::LocalDayOfMonth: return double(c.day);
+    case ClockRow::ZuluDayOfYear:
+    case ClockRow::LocalDayOfYear: return double(c.dayOfYear);
+    default: return double(c.dayOfWeek);
+  }
+}
+
+int DerivedValue(char kind, const NormalName& n, Dimension* dim, double* value) {
+  if (kind == 'E' || kind == 'P' || kind == 'A') {
+    if (const ClockName* c = FindClockName(n)) {
+      *dim = c->dim;
+      *value = ClockValue(c->row);
+      return 1;
+    }
+  }
+  // The aircraft's derived values are the fuel totals and tank levels and the total weight.
+  const bool aircraft = kind == 'A' && (std::strncmp(n.text, "FUEL T", 6) == 0 || std::strcmp(n.text, "TOTAL WEIGHT") == 0);
+  if (aircraft && AircraftDerivedValue(n.text, dim, value)) return 1;
+  if (kind == 'A' && std::strcmp(n.text, "PLANE ALT ABOVE GROUND") == 0) {
     Variable* alt = FindVar('A', "PLANE ALTITUDE");
     Variable* ground = FindVar('A', "GROUND ALTITUDE");
     if (!alt) return 0;
@@ -359,6 +510,7 @@ int ConvertUnits(double value, const char* fromUnit, const char* toUnit, double*
 
 void ResetWorld() {
   g_varCount = 0;
+  ReindexVars();
   g_eventCount = 0;
   g_eventNameCount = 0;
   for (const KnownEvent& e : kKnownEvents) DefineEvent(e.id, e.name);
@@ -621,17 +773,17 @@ int SetVar(char kind, const char* name, const char* unit, double value) {
 
 int GetVar(char kind, const char* name, const char* unit, double* out) {
   const UnitDef* u = FindUnit(unit);
-  char n[kVarNameSize];
-  CopyText(n, sizeof n, name);
-  NormaliseName(n);
+  NormalName n;
+  Normalise(name, &n);
+  const char k = KindOf(kind);
   Dimension dim = Dimension::Number;
   double canonical = 0;
-  Variable* v = FindVar(kind, n);
+  Variable* v = FindNormal(k, n);
   if (v) {
     if (v->isString) return -1;
     dim = v->dimension;
     canonical = v->value;
-  } else if (!DerivedValue(KindOf(kind), n, &dim, &canonical)) {
+  } else if (!DerivedValue(k, n, &dim, &canonical)) {
     return 0;
   }
   if (!u || u->dimension == Dimension::String) return -2;
@@ -670,11 +822,10 @@ int GetString(char kind, const char* name, char* out, int size) {
 }
 
 int VarDefined(char kind, const char* name) {
-  Variable* v = FindVar(kind, name);
+  NormalName n;
+  Normalise(name, &n);
+  Variable* v = FindNormal(KindOf(kind), n);
   if (v) return v->isString ? 2 : 1;
-  char n[kVarNameSize];
-  CopyText(n, sizeof n, name);
-  NormaliseName(n);
   Dimension d;
   double x;
   return DerivedValue(KindOf(kind), n, &d, &x) ? 1 : 0;
@@ -686,6 +837,7 @@ int ForgetVar(char kind, const char* name) {
   int i = static_cast<int>(v - g_vars);
   for (int j = i + 1; j < g_varCount; ++j) g_vars[j - 1] = g_vars[j];
   --g_varCount;
+  ReindexVars();
   return 1;
 }
 

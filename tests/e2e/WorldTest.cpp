@@ -1,7 +1,9 @@
 // The stand-in's world: variables kept canonically and read in the unit asked for, the clock, key
 // events, and the calculator code the panel evaluates for the variable layer.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "SimLink/GaugeModule.h"
 #include "Device/KeyboardCapture.h"
@@ -69,6 +71,75 @@ TEST_F(World, NamesAndUnitsIgnoreCaseAndSpacing) {
   EXPECT_EQ(i, 47);
   vt::GetAvar("(A:PLANE LATITUDE,RADIANS)", &f, nullptr, nullptr);
   EXPECT_NEAR(f, 47.25 * M_PI / 180, 1e-9);
+}
+
+// The variables are found by the hash of their kind and normalised name: a full table, names that
+// differ only by kind, spacing or their characters past the name's length, a variable forgotten
+// among others, and a world reset.
+TEST_F(World, EveryVariableIsFoundByItsKindAndNameInAFullTable) {
+  const int seeded = simhost::VariableCount();
+  char name[64];
+  for (int i = seeded; i < simhost::kMaxVariables; ++i) {
+    std::snprintf(name, sizeof name, "bench   var %d", i);
+    ASSERT_EQ(simhost::SetVar(i % 2 ? 'L' : 'A', name, "feet", i), 1) << name;
+  }
+  EXPECT_EQ(simhost::VariableCount(), simhost::kMaxVariables);
+  EXPECT_EQ(simhost::SetVar('A', "ONE TOO MANY", "feet", 1), -1);
+  for (int i = seeded; i < simhost::kMaxVariables; i += 97) {
+    std::snprintf(name, sizeof name, "BENCH VAR %d", i);
+    EXPECT_DOUBLE_EQ(simhost::Var(i % 2 ? 'l' : 'a', name, "FEET", -1), i) << name;
+    EXPECT_DOUBLE_EQ(simhost::Var(i % 2 ? 'A' : 'L', name, "feet", -1), -1) << "another kind: " << name;
+  }
+  // Forgetting one keeps every other one found.
+  ASSERT_EQ(simhost::ForgetVar('A', "BENCH VAR 1000"), 1);
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "BENCH VAR 1000", "feet", -1), -1);
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "BENCH VAR 1002", "feet", -1), 1002);
+  EXPECT_DOUBLE_EQ(simhost::Var('L', "BENCH VAR 2047", "feet", -1), 2047);
+  EXPECT_DOUBLE_EQ(simhost::Var('A', "PLANE LATITUDE", "degrees", -1), 47.4490);
+  simhost::ResetWorld();
+  EXPECT_EQ(simhost::VariableCount(), seeded);
+  EXPECT_DOUBLE_EQ(simhost::Var('L', "BENCH VAR 2047", "feet", -1), -1);
+
+  // A name is taken up to 95 characters as given: two that differ only past them are one.
+  const std::string head(95, 'N');
+  ASSERT_EQ(simhost::SetVar('L', (head + "ONE").c_str(), "number", 1), 1);
+  ASSERT_EQ(simhost::SetVar('L', (head + "TWO").c_str(), "number", 2), 1);
+  EXPECT_DOUBLE_EQ(simhost::Var('L', head.c_str(), "number", -1), 2);
+  EXPECT_EQ(simhost::VariableCount(), seeded + 1);
+}
+
+// The clock's variables and the other derived names, for the kinds that have them.
+TEST_F(World, DerivedNamesAnswerForTheirKindsOnly) {
+  simhost::SetLocalClock(2024, 6, 3, 9, 30, 0, 360);
+  struct {
+    char kind;
+    const char* name;
+    const char* unit;
+    int found;
+    double want;
+  } cases[] = {
+      {'E', "local time", "hours", 1, 9.5},
+      {'P', "ZULU  TIME", "hours", 1, 15.5},
+      {'A', "ZULU TIME", "seconds", 1, 15.5 * 3600},
+      {'E', "TIME ZONE OFFSET", "minutes", 1, 360},
+      {'E', "ZULU DAY OF YEAR", "number", 1, 155},
+      {'E', "LOCAL DAY OF WEEK", "number", 1, 1},
+      {'E', "SIMULATION RATE", "number", 1, 1},
+      {'L', "ZULU TIME", "seconds", 0, 0},
+      {'E', "ZULU TIMES", "seconds", 0, 0},
+      {'A', "TOTAL WEIGHT", "pounds", 1, -1},
+      {'A', "FUEL TOTAL QUANTITY", "gallons", 1, -1},
+      {'E', "FUEL TOTAL QUANTITY", "gallons", 0, 0},
+      {'A', "FUEL TANK CENTER LEVEL", "percent", 1, -1},
+  };
+  for (const auto& c : cases) {
+    double v = -1;
+    EXPECT_EQ(simhost::GetVar(c.kind, c.name, c.unit, &v), c.found) << c.kind << ":" << c.name;
+    if (c.found == 1 && c.want >= 0) {
+      EXPECT_NEAR(v, c.want, 1e-6) << c.kind << ":" << c.name;
+    }
+    EXPECT_EQ(simhost::VarDefined(c.kind, c.name), c.found) << c.kind << ":" << c.name;
+  }
 }
 
 TEST_F(World, ThePresetStaysWhenNoNumberComesBack) {
