@@ -1,6 +1,8 @@
 // Host target: drawing into an RGB raster with a fixed-pitch bitmap font. The glyphs are a 5 x 7
 // dot font in a 6 x 8 cell, scaled to the font's cell by nearest neighbour (so every glyph stays
 // distinct at any cell of at least 6 x 8 pixels).
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -85,6 +87,38 @@ void Put(DrawContext* dc, int x, int y, uint32_t colour) {
 }
 
 const FontDescription& CurrentFont(const DrawContext* dc) { return dc->font ? dc->font->d : kStockFont; }
+
+// The glyphs scaled to one cell size, made once per size: bit px of row py is GlyphInk's answer
+// for that pixel. A few sizes are kept (a ring); cells wider or taller than 64 pixels are drawn
+// pixel by pixel.
+constexpr int kMaskSizes = 4;
+constexpr int kMaxMaskSide = 64;
+struct GlyphMasks {
+  int width = 0;
+  int height = 0;
+  uint64_t rows[kGlyphCount][kMaxMaskSide];
+};
+GlyphMasks g_masks[kMaskSizes];
+int g_nextMask = 0;
+
+const GlyphMasks* MasksFor(int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxMaskSide || height > kMaxMaskSide) return nullptr;
+  for (const GlyphMasks& m : g_masks)
+    if (m.width == width && m.height == height) return &m;
+  GlyphMasks& m = g_masks[g_nextMask];
+  g_nextMask = (g_nextMask + 1) % kMaskSizes;
+  for (int g = 0; g < kGlyphCount; ++g) {
+    for (int py = 0; py < height; ++py) {
+      uint64_t row = 0;
+      for (int px = 0; px < width; ++px)
+        if (GlyphInk(GlyphChar(g), width, height, px, py)) row |= uint64_t{1} << px;
+      m.rows[g][py] = row;
+    }
+  }
+  m.width = width;
+  m.height = height;
+  return &m;
+}
 
 }  // namespace
 
@@ -206,8 +240,13 @@ void FillBox(DrawContext* dc, int left, int top, int right, int bottom, uint32_t
   if (!dc) return;
   ++dc->draws;
   if (left <= 0 && top <= 0 && right >= dc->width && bottom >= dc->height) dc->runs.clear();
-  for (int y = top < 0 ? 0 : top; y < bottom && y < dc->height; ++y)
-    for (int x = left < 0 ? 0 : left; x < right && x < dc->width; ++x) Put(dc, x, y, colour);
+  const int x0 = left < 0 ? 0 : left;
+  const int x1 = right < dc->width ? right : dc->width;
+  if (x1 <= x0) return;
+  for (int y = top < 0 ? 0 : top; y < bottom && y < dc->height; ++y) {
+    uint32_t* row = dc->pixels.data() + static_cast<size_t>(y) * dc->width;
+    std::fill(row + x0, row + x1, colour);
+  }
 }
 
 void DrawLine(DrawContext* dc, int x0, int y0, int x1, int y1, uint32_t colour) {
@@ -262,7 +301,41 @@ int DrawTextBox(DrawContext* dc, const char* text, int left, int top, int right,
   run.cellWidth = f.width;
   run.cellHeight = f.height;
   run.colour = dc->textColour;
-  std::snprintf(run.text, sizeof run.text, "%s", text);
+  const size_t kept = std::min(static_cast<size_t>(len), sizeof run.text - 1);
+  std::memcpy(run.text, text, kept);
+  run.text[kept] = 0;
+  const GlyphMasks* masks = MasksFor(f.width, f.height);
+  if (masks) {
+    // The cell's rows and columns that are inside the clip and the raster.
+    int rowStart = 0, rowEnd = f.height;
+    if (clip) {
+      rowStart = std::max(rowStart, top - y);
+      rowEnd = std::min(rowEnd, bottom - y);
+    }
+    rowStart = std::max(rowStart, -y);
+    rowEnd = std::min(rowEnd, dc->height - y);
+    for (int i = 0; i < len; ++i) {
+      const int cx = x + i * f.width;
+      int colStart = 0, colEnd = f.width;
+      if (clip) {
+        colStart = std::max(colStart, left - cx);
+        colEnd = std::min(colEnd, right - cx);
+      }
+      colStart = std::max(colStart, -cx);
+      colEnd = std::min(colEnd, dc->width - cx);
+      const uint64_t* glyph = masks->rows[Index(text[i])];
+      for (int py = rowStart; py < rowEnd; ++py) {
+        uint32_t* row = dc->pixels.data() + static_cast<size_t>(y + py) * dc->width + cx;
+        const uint64_t ink = glyph[py];
+        for (int px = colStart; px < colEnd; ++px) {
+          if ((ink >> px) & 1) row[px] = dc->textColour;
+          else if (dc->backOpaque) row[px] = dc->backColour;
+        }
+      }
+    }
+    dc->runs.push_back(run);
+    return f.height;
+  }
   for (int i = 0; i < len; ++i) {
     int cx = x + i * f.width;
     for (int py = 0; py < f.height; ++py) {
