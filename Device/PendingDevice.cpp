@@ -35,15 +35,13 @@ int PlanTimeMismatch = 0;  // PENDING PlanTimeMismatch
 int ApproachCleared = 0;  // PENDING ApproachCleared
 
 // ---- missions ---------------------------------------------------------------------------------
-// The mission selection, the object choice and the marking replies are the missions'
-// (Missions/MissionPages.cpp, Missions/TargetMarking.cpp).
-int LaserFlashCount = 0;                                                     // PENDING LaserFlashCount
+// The mission selection, the object choice, the marking replies and the laser flashes are the
+// missions' (Missions/MissionPages.cpp, Missions/TargetMarking.cpp).
 
 // ---- flight watch -----------------------------------------------------------------------------
 
 void ResetPendingDeviceState() {
   PendingDeviceProbe = PendingDeviceProbeRec{};
-  LaserFlashCount = 0;
   PlanTimeMismatch = 0;
   ApproachCleared = 0;
 }

@@ -38,8 +38,8 @@ void CloseMissionSelection();
 void SpawnSelectedObject(int code);  // page 73: the object choice
 void DeliverMarkingReply(int kind);  // reply kinds 10 (the report) and 11..15 (markers 1..5)
 
-// ---- flight watch -----------------------------------------------------------------------------
-extern int LaserFlashCount;          // set to 4 by DISP on page 58
+// ---- missions (Missions/TargetMarking.cpp) -----------------------------------------------------
+extern int LaserFlashCount;          // flashes of the panel's series to come; DISP on page 58 sets 4
 
 // What the stand-ins above saw, for tests until the owners' routines exist.
 struct PendingDeviceProbeRec {

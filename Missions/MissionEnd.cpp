@@ -26,6 +26,7 @@
 #include "Missions/MissionTables.h"
 #include "Missions/StatementReading.h"
 #include "Missions/TargetMarking.h"
+#include "Monitor/Touchdown.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/VariableAccess.h"
@@ -36,6 +37,7 @@ namespace vt {
 
 CampaignObjectEntry CampaignObjects[kMaxCampaignObjects];
 int CampaignObjectCount = 0;
+char MissionEndText[kStageTextSize] = "";
 
 namespace {
 
@@ -62,9 +64,6 @@ int DropHits() {
   return hits;
 }
 
-// Flight minutes: the mission clock's.
-int FlightMinutes() { return MissionElapsedSeconds / 60; }
-
 void WriteMissionRecord() {
   MissionRunRec& r = MissionRun;
   logrec& rec = CurrentRecord.Rec;
@@ -77,7 +76,11 @@ void WriteMissionRecord() {
   rec.BlueHits = static_cast<uint8_t>(r.FriendlyKills > 255 ? 255 : r.FriendlyKills);
   int points = ObjectivesPoints() + r.ActionPoints;
   rec.ObjectivePoints = static_cast<uint8_t>(points < 0 ? 0 : points);
+  // The record is the mission flight's (taken in at its OUT): its number, and the destination the
+  // stage machine gave the flight.
+  if (rec.Logno <= 0) rec.Logno = CurrentFlight.FlightNo;
   if (rec.SRC[0] == 0) std::snprintf(rec.SRC, sizeof rec.SRC, "%s", CurrentAirport.Icao);
+  if (CurrentFlight.Dest[0]) std::snprintf(rec.DST, sizeof rec.DST, "%s", CurrentFlight.Dest);
   CurrentRecord.UnderContract = 1;
   ProfileSettings.Msid[0] = r.CompletedContract > 0 ? r.CompletedContract : 0;
   ProfileSettings.Msid[2] = r.CompletedStage;
@@ -107,10 +110,19 @@ void EndMission(int kind) {
     TerminateProcessByName("VLRCAI.exe");
     LogMessage("MISSION: VLRCAI Process Terminated");
   }
+  // The flight closes where the mission ends: its end as date and time, its minutes since OUT,
+  // and the monitor's IN steps and summary (a mission flight at the practice stage may have no ON).
+  int year = 0, day = 0, hour = 0, minute = 0;
+  GetZuluTime(&year, &day, &hour, &minute);
+  FormatDateTime(year, day, hour, minute);
+  std::snprintf(MissionEndText, sizeof MissionEndText, "%s %s", DateText, TimeText);
+  GetMinutes(7);
+  const int flightMinutes = MinutesSinceOut;
+  SITWithoutOn();
   // Writing the record reads the contract's stages again: what the end needs of the stage first.
   char campaign[sizeof CampaignFile];
   std::memcpy(campaign, CampaignFile, sizeof campaign);
-  const char letter = MissionClass;
+  const char letter = MissionLogLetter();
   int number = r.MissionNumber;
   r.CompletedContract = number;
   r.CompletedStage = CountMissionFlights(CurrentAirport.Icao, number) + 1;
@@ -120,7 +132,7 @@ void EndMission(int kind) {
     Log("MISSION: Airdrop hit %d out of %d dropped", DropHits(), r.LoadsDropped);
   int bonus = objectives + r.ActionPoints;
   if (MissionTimeLimit.Kind == 1 && r.EngagedSeconds / 60 < MissionTimeLimit.Minutes) bonus = 0;
-  if (MissionTimeLimit.Kind == 2 && FlightMinutes() > MissionTimeLimit.Minutes) bonus = 0;
+  if (MissionTimeLimit.Kind == 2 && flightMinutes > MissionTimeLimit.Minutes) bonus = 0;
   if (r.HitsOnUs > 0) Log("MISSION: Hostile fire hits on us: %d", r.HitsOnUs);
   char cls[2] = {letter, 0};
   if (kind == kEndEnded) {

@@ -2,8 +2,12 @@
 // and the campaign file written, the mission tables reset; campaign files that carry destroyed
 // objects into the next missions; the announcement of a completed contract.
 #pragma once
+#include "Foundation/DateTime.h"
 
 namespace vt {
+
+// The end of the last mission flight closed, as "date time" ("03-JUN-24 10:20Z").
+extern char MissionEndText[kStageTextSize];
 
 constexpr int kEndEnded = 0;
 constexpr int kEndCrashed = 1;

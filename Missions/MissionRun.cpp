@@ -11,6 +11,7 @@
 #include "Cabin/SoundOutput.h"
 #include "Device/PageModel.h"
 #include "Documents/Kneeboard.h"
+#include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Options.h"
@@ -484,9 +485,14 @@ void StartMissionTracking() {
   MissionRunCounters.DestroyedObjects = 0;
   MissionRunCounters.ContractNumber = r.MissionNumber;
   MissionRunning = 1;
+  // The practice flight goes OUT here, as a check ride does; with the running flag set the OUT
+  // keeps the practice stage. Its minutes since OUT are the mission flight's minutes. It has no
+  // loading stage: the fuel it starts with is its fuel loaded (what IN judges a fuel overload on).
+  if (FlightOutText[0] == 0 || FlightInText[0] != 0) StageTimes.fuelLoaded = FuelOnBoardPounds();
+  SOT(2);
   WriteMissionLog("------------------------  TRACKING  ----------------------------");
   Log("MISSION: Number %d Flight %d Class '%s' STARTED", r.MissionNumber, CurrentFlight.FlightNo,
-      MissionClassName(MissionClass));
+      MissionClassName(MissionLogLetter()));
   r.ClockStart = AbsoluteTime();
   r.ClockStarted = 1;
   if (CampaignFile[0]) {
@@ -507,9 +513,12 @@ int AtStagePosition(int place) {
       LogFormat("MISSION ERROR Airport ICAO in Stage %s invalid: %s", PlaceWord(place), name + 1);
       return 1;
     }
-    // At START the load sequence itself asks the pilot to stop; elsewhere the aircraft stands.
-    bool stands = place == kPlaceStart || a.GroundSpeed < 1.0;
-    return MetresBetween(a.Latitude, a.Longitude, AirportTable.Lat[i], AirportTable.Lon[i]) <= 9260.0 && stands ? 1 : 0;
+    // An airport place is reached only while the aircraft stands (START included: a pilot rolling
+    // there is prompted once stopped).
+    return MetresBetween(a.Latitude, a.Longitude, AirportTable.Lat[i], AirportTable.Lon[i]) <= 9260.0 &&
+                   a.GroundSpeed < 1.0
+               ? 1
+               : 0;
   }
   if (place == kPlaceDest && FindMissionTarget(name) >= 0) {
     const StageTargetRec& t = MissionRun.Target;
@@ -642,6 +651,11 @@ const char* MissionClassName(char letter) {
     case 'A': return "Attack";
     default: return "Unknown";
   }
+}
+
+char MissionLogLetter() {
+  if (MissionClass != 0) return MissionClass;
+  return MissionRun.Target.Landing == kLandingUnload ? 'U' : 0;
 }
 
 void ResetMissionRunState() {

@@ -149,7 +149,11 @@ struct MissionRunRec {
 extern MissionRunRec MissionRun;
 
 // The mission's class letter (the action of the last target read) and its name: L "Pickup",
-// U "Deliver", D "Airdrop", R "Survey", A "Attack".
+// U "Deliver", D "Airdrop", R "Survey", A "Attack"; any other letter "Unknown".
 const char* MissionClassName(char letter);
+// The letter the mission's log lines show: the class letter; for a contract without targets
+// (class 0) whose stage delivers to DEST (it carries PAX or CARGO) the letter of a delivery, 'U';
+// else 0 (no letter).
+char MissionLogLetter();
 
 }  // namespace vt

@@ -22,17 +22,14 @@
 namespace vt {
 
 MarkingScanRec MarkingScan{-1, -1, -1, 0, 4, 0};
+int LaserFlashCount = 0;
 
 namespace {
 
 constexpr uint32_t kPanelToggleEvent = 66506;
 constexpr uint32_t kFlashWindow = 14478;
 
-struct FlashRec {
-  int32_t Left = 0;       // flashes of the series still to come
-  int32_t Countdown = 0;  // updates to the next flash
-};
-FlashRec Flash;
+int FlashCountdown = 0;  // updates to the next flash of the panel window
 
 bool Active(const MissionObjectRec& o) { return !o.Destroyed; }
 
@@ -50,8 +47,12 @@ void ObjectPosition(int index, double* lat, double* lon) {
 // The simulator's row of an object, -1 when it is not listed.
 int RowOf(int index) { return MissionObject[index].ObjectId > 1 ? FindNearbyObject(MissionObject[index].ObjectId) : -1; }
 
-// The object kind of the simulator's object list (not reported by the stand-in: 0).
-int KindOf(int) { return 0; }
+// The object's kind: the surface type of its row in the simulator's object list (6 long grass,
+// 10 urban, 11 forest, 12 dirt, 21 sand ...), 0 for an object the list does not hold.
+int KindOf(int index) {
+  int row = RowOf(index);
+  return row >= 0 ? static_cast<int>(AiObjectTable.Rows[row].SurfaceType) : 0;
+}
 
 void Reply(int kind, const char* line1, const char* line2, int seconds) {
   PostDelayedReply(1, kind, line1, line2, seconds, 0);
@@ -358,20 +359,21 @@ int UpdateLaserSnap() {
 }
 
 void LaserFlash() {
-  if (Flash.Countdown > 0) {
-    Flash.Countdown--;
+  if (FlashCountdown > 0) {
+    FlashCountdown--;
     return;
   }
-  if (Flash.Left <= 0) Flash.Left = 1 + RandomBelow(3);
+  if (LaserFlashCount <= 0) LaserFlashCount = 1 + RandomBelow(3);  // the last flash was shown: a new series
   SendKeyEvent(kPanelToggleEvent, kFlashWindow);
   SendKeyEvent(kPanelToggleEvent, kFlashWindow);
-  Flash.Left--;
-  Flash.Countdown = 18 + RandomBelow(55);
+  LaserFlashCount--;
+  FlashCountdown = 18 + RandomBelow(55);
 }
 
 void ResetTargetMarkingState() {
   MarkingScan = MarkingScanRec{-1, -1, -1, 0, 4, 0};
-  Flash = FlashRec{};
+  LaserFlashCount = 0;
+  FlashCountdown = 0;
 }
 
 }  // namespace vt

@@ -26,8 +26,10 @@ void PlaceMarker(int kind);
 void MarkTarget(int choice);
 // Every 18 updates: answers the add-on's laser request. 1 when the spot moved.
 int UpdateLaserSnap();
-// On each update while lasers are hot: the panel window's flashes.
+// On each update while lasers are hot: the panel window's flashes, in series of 1 to 3.
 void LaserFlash();
+// The flashes of the current series still to come (DISP on page 58 makes it 4).
+extern int LaserFlashCount;
 void SmokeColourName(int colour, char* out, int size);
 // The delivery of a marking reply (reply kind 10 the report, 11 to 15 the markers).
 void DeliverMarkingReply(int kind);

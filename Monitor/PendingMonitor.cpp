@@ -42,9 +42,8 @@ int MusicMode = 0;     // PENDING MusicMode
 // ---- flight watch: AI traffic --------------------------------------------------------------------
 
 // ---- missions ------------------------------------------------------------------------------------
-// MissionControl, LaserFlash and MissionRunning are the missions' (Missions/MissionRun.cpp,
-// Missions/TargetMarking.cpp).
-int CarrierBased = 0;     // PENDING CarrierBased
+// MissionControl, LaserFlash, MissionRunning and OnCarrier are the missions' (Missions/MissionRun.cpp,
+// Missions/TargetMarking.cpp, Missions/ContractReader.cpp).
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
@@ -55,7 +54,6 @@ void ResetPendingMonitorState() {
   AttendantNumber = 1;
   DispatchLevel = 2;
   MusicMode = 0;
-  CarrierBased = 0;
 }
 
 }  // namespace vt

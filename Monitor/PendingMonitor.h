@@ -66,7 +66,7 @@ int SimAutosave();             // step 18; 1 when a save was made (Documents/Sim
 void MissionControl();         // step 17 (Missions/MissionRun.h)
 void LaserFlash();             // the night side of the lasers option in the air-phase step (Missions/TargetMarking.h)
 extern int MissionRunning;     // Missions/MissionRun.h
-extern int CarrierBased;       // the aircraft is based on a mission's carrier
+extern int OnCarrier;          // the aircraft is based on a mission's carrier (Missions/ContractReader.h)
 
 // What the stand-ins saw, for tests until the owners' routines exist.
 struct PendingMonitorProbeRec {};

@@ -216,6 +216,10 @@ void SIT() {
     LogMessage("SIT(On)");
     return;
   }
+  SITWithoutOn();
+}
+
+void SITWithoutOn() {
   if (FlightInText[0] != 0) {
     LogMessage("SIT(In)");
     return;

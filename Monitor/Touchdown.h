@@ -72,6 +72,10 @@ void StartFlightRecordMarks();
 // 1 when the trip has a further leg after this one.
 int FurtherLegFollows();
 void SIT();
+// SIT's IN steps for a flight closed where no landing was measured (the mission end: a mission
+// flight stays at the practice stage and may have no ON): SIT without its ON guard; an IN already
+// recorded still logs "SIT(In)" and changes nothing.
+void SITWithoutOn();
 void ReportFuelBurn();
 // Copies the summary of the flight into CurrentRecord (the logbook writer calls it).
 void CollectFlightRecordValues();

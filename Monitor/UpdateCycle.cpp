@@ -183,7 +183,7 @@ void GuardDestination() {
 }
 
 void FollowAirportTable() {
-  if (MonitorStage >= 4 || AirportTable.Count < 1 || CarrierBased) return;
+  if (MonitorStage >= 4 || AirportTable.Count < 1 || OnCarrier) return;
   const int distance = DistanceAndBearing(FlightSensors.latitude, FlightSensors.longitude, LastAirportLoadLat,
                                           LastAirportLoadLon, GetMagvar());
   if (distance < 51) return;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -183,6 +184,16 @@ int SetCompanionModeByName(const char* value) {
       return 1;
     }
   return 0;
+}
+
+int SetObjectSurfaceByText(const char* value) {
+  char* end = nullptr;
+  const double kind = std::strtod(value, &end);
+  if (end == value || kind < 0 || kind != std::floor(kind)) return 0;
+  while (*end == ' ') ++end;
+  if (*end == 0) return SetObjectTitleSurface("", kind);
+  if (*end != ',' || end[1] == 0) return 0;
+  return SetObjectTitleSurface(end + 1, kind);
 }
 
 int CompanionFriendlyCount() { return M().FriendlyCount; }

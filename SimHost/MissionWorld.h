@@ -15,6 +15,10 @@ void StepMissionWorld(double seconds);
 void SetCompanionMode(int mode);
 int CompanionMode();
 int SetCompanionModeByName(const char* value);  // 1 understood, 0 not
+// The world file's "OBJECTSURFACE=<kind>[,<title>]": the surface type (a whole number of the
+// simulator's enum) that the objects created with that title stand on, or, without a title, every
+// other created object. 1 understood, 0 not.
+int SetObjectSurfaceByText(const char* value);
 // Lines of FOL.txt the running companion read last (-1 before it read one).
 int CompanionFriendlyCount();
 

@@ -136,6 +136,10 @@ struct ServerState {
   int StationCount = 0;
   char Refused[kMaxRefused][256] = {};
   int RefusedCount = 0;
+  char SurfaceTitles[kMaxRefused][256] = {};  // titles whose created objects stand on their own surface
+  double SurfaceTypes[kMaxRefused] = {};
+  int SurfaceTitleCount = 0;
+  double DefaultSurface = 4.0;  // what every other created object stands on
   char Unwritable[kMaxRefused][96] = {};  // user-aircraft variables that data writes leave alone
   int UnwritableCount = 0;
   char AircraftPath[vplat::kScMaxPath] = "";
@@ -330,7 +334,7 @@ int ObjectNumber(const AiObjectState& o, const char* name, double* value, const 
       {"PLANE HEADING DEGREES TRUE", o.Spec.Heading, "degrees"},
       {"GROUND VELOCITY", o.Spec.GroundSpeed, "knots"},
       {"SIM ON GROUND", o.Spec.OnGround, "bool"},
-      {"SURFACE TYPE", 4.0, "enum"},
+      {"SURFACE TYPE", o.Spec.SurfaceType, "enum"},
       {"PLANE ALT ABOVE GROUND", o.Spec.OnGround != 0.0 ? 0.0 : o.Spec.Altitude, "feet"},
       {"ELECTRICAL MASTER BATTERY", o.Spec.Battery, "bool"},
       {"LIGHT NAV ON", o.Spec.NavLight, "bool"},
@@ -501,6 +505,13 @@ bool TitleRefused(const char* title) {
   return false;
 }
 
+double SurfaceOfTitle(const char* title) {
+  const ServerState& s = S();
+  for (int i = 0; i < s.SurfaceTitleCount; i++)
+    if (strcasecmp(s.SurfaceTitles[i], title) == 0) return s.SurfaceTypes[i];
+  return s.DefaultSurface;
+}
+
 uint32_t CreateObject(const PendingWork& w) {
   ServerState& s = S();
   if (s.ObjectCount >= kMaxObjects) return 0;
@@ -516,6 +527,7 @@ uint32_t CreateObject(const PendingWork& w) {
   o.Spec.OnGround = w.Position.OnGround ? 1.0 : 0.0;
   o.Spec.Kind = w.Simulated ? vplat::kScObjectGround : vplat::kScObjectAircraft;
   Copy(o.Spec.Category, sizeof o.Spec.Category, w.Simulated ? "GroundVehicle" : "Airplane");
+  o.Spec.SurfaceType = SurfaceOfTitle(o.Spec.Title);
   o.CreatedBy = w.RequestId;
   o.Simulated = w.Simulated;
   o.Id = s.NextObjectId++;
@@ -1340,6 +1352,8 @@ void ResetSimConnectServer() {
   s.NextObjectId = kFirstAiId;
   s.StationCount = 0;
   s.RefusedCount = 0;
+  s.SurfaceTitleCount = 0;
+  s.DefaultSurface = 4.0;
   s.UnwritableCount = 0;
   s.AircraftPath[0] = '\0';
   s.FlightSaveFails = 0;
@@ -1417,6 +1431,30 @@ void RefuseDataWrites(const char* variable) {
 void RefuseObjectTitle(const char* title) {
   ServerState& s = S();
   if (s.RefusedCount < kMaxRefused) Copy(s.Refused[s.RefusedCount++], sizeof s.Refused[0], title);
+}
+
+int SetObjectTitleSurface(const char* title, double surfaceType) {
+  ServerState& s = S();
+  if (title == nullptr || title[0] == 0) {
+    s.DefaultSurface = surfaceType;
+    return 1;
+  }
+  for (int i = 0; i < s.SurfaceTitleCount; i++)
+    if (strcasecmp(s.SurfaceTitles[i], title) == 0) {
+      s.SurfaceTypes[i] = surfaceType;
+      return 1;
+    }
+  if (s.SurfaceTitleCount >= kMaxRefused) return 0;
+  Copy(s.SurfaceTitles[s.SurfaceTitleCount], sizeof s.SurfaceTitles[0], title);
+  s.SurfaceTypes[s.SurfaceTitleCount++] = surfaceType;
+  return 1;
+}
+
+int SetAiObjectSurface(uint32_t objectId, double surfaceType) {
+  AiObjectState* o = ObjectById(objectId);
+  if (o == nullptr) return 0;
+  o->Spec.SurfaceType = surfaceType;
+  return 1;
 }
 
 int SetStationMetar(const char* icao, double latitude, double longitude, const char* metar) {

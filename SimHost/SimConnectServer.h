@@ -68,6 +68,9 @@ struct AiObjectSpec {
   double Combustion = 0.0;
   double DesignSpeedVc = 250.0;  // knots
   double Radius = 20.0;          // visual model radius, metres
+  // "SURFACE TYPE" of the ground the object stands on, as the simulator's enum has it (4 asphalt,
+  // 6 long grass, 10 urban, 11 forest, 12 dirt, 21 sand ...).
+  double SurfaceType = 4.0;
   uint32_t Kind = vplat::kScObjectAircraft;  // aircraft, helicopter, boat or ground
   // 1: the object moves along its heading at its ground speed on every update unless frozen (0: it
   // stays where it is put, whatever speed it reports).
@@ -97,6 +100,11 @@ const AiObjectState* FindAiObject(uint32_t objectId);  // nullptr when not there
 AiObjectState* AiObjectAt(int index);                  // 0 .. AiObjectCount()-1
 // Creations with this title fail with an exception (as for a title that is not installed).
 void RefuseObjectTitle(const char* title);
+// The surface type that created objects stand on: objects of this title (title "" every other
+// title; 4 until set). 1, or 0 when the table of titles is full.
+int SetObjectTitleSurface(const char* title, double surfaceType);
+// The surface type of an object in the world. 1, or 0 when it is not there.
+int SetAiObjectSurface(uint32_t objectId, double surfaceType);
 // Data writes to the user aircraft leave this variable ("ATC FLIGHT NUMBER") as it is, as a
 // simulator does that does not take it from a client.
 void RefuseDataWrites(const char* variable);

@@ -716,6 +716,7 @@ int ApplyWorldSetting(const char* text) {
     return ServeStationWeather(ident, latitude, longitude, metar) == 1;
   }
   if (std::strcmp(key, "COMPANION") == 0) return SetCompanionModeByName(value);
+  if (std::strcmp(key, "OBJECTSURFACE") == 0) return SetObjectSurfaceByText(value);
   if (std::strcmp(key, "DOORSECONDS") == 0) {
     int door = -1;
     double seconds = 0;

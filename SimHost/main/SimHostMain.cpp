@@ -392,7 +392,13 @@ int Fly(int argc, char** argv) {
   std::string last;
   const long limit = simhost::kUpdatesPerSecond * 3600L * 12;
   long n = 0;
-  for (; n < limit && simhost::FlightScriptState() == simhost::kScriptRunning; ++n) {
+  // A script ends at its crash; the world runs on for a while after it, so that what the modules do
+  // about the crash (the Crashed event answered on a later pump, the pages drawn) is seen.
+  const long afterCrash = simhost::kUpdatesPerSecond * 10L;
+  long crashedFor = 0;
+  for (; n < limit; ++n) {
+    const int running = simhost::FlightScriptState();
+    if (running != simhost::kScriptRunning && (running != simhost::kScriptCrashed || crashedFor++ >= afterCrash)) break;
     simhost::RunUpdate();
     const std::string screen = ScreenText();
     const std::string page = PageShown(screen);

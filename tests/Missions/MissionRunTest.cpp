@@ -11,6 +11,8 @@
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
+#include "Foundation/DateTime.h"
+#include "Foundation/LogbookOps.h"
 #include "Missions/CombatCompanion.h"
 #include "Missions/MissionChoice.h"
 #include "Missions/MissionEnd.h"
@@ -24,6 +26,7 @@
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimState.h"
 #include "Platform/Api/Random.h"
+#include "WorldData/Schedule.h"
 #include "tests/Missions/MissionFixture.h"
 
 namespace {
@@ -45,6 +48,11 @@ class MissionRun : public MissionFixture {
   void TearDown() override {
     vt::ResetDeviceState();
     std::memset(&vt::AiObjectTable, 0, sizeof vt::AiObjectTable);
+    // What a mission end closed through the monitor stays out of the tests that follow.
+    vt::ResetDateTimeState();
+    vt::FlightOnText[0] = vt::FlightInText[0] = 0;
+    vt::CurrentFlight = vt::CurrentFlightRec{};
+    vt::CurrentRecord = vt::FlightRecordValues{};
     MissionFixture::TearDown();
   }
   // The aircraft's position, height above ground, ground speed and ground flag.
@@ -146,13 +154,14 @@ TEST_F(MissionRun, AnUnloadWaitsForTheDoorsAndTheStopAndAPendingConfirmationFree
   Run(5);
   EXPECT_EQ(vt::MissionRun.Prompt[0], 0);  // frozen: nothing asked
   vt::MissionRun.Confirm = 0;
+  // An airport START is reached only while the aircraft stands: rolling there, nothing is asked.
+  Place(47.449, -122.309, 0, 5, 1);
+  Run(1);
+  EXPECT_EQ(vt::MissionRun.Prompt[0], 0);
+  Place(47.449, -122.309, 0, 0, 1);
   Run(1);
   EXPECT_STREQ(vt::MissionRun.Prompt, "Open the Door(s)");
   Variables()["(A:EXIT OPEN:0,bool)"] = 1;
-  Place(47.449, -122.309, 0, 5, 1);
-  Run(1);
-  EXPECT_STREQ(vt::MissionRun.Prompt, "Stop the Aircraft");
-  Place(47.449, -122.309, 0, 0, 1);
   Run(1);
   EXPECT_STREQ(vt::MissionRun.Prompt, "Authorize Load");
   EXPECT_EQ(vt::MissionRun.SubState, 1);
@@ -165,6 +174,30 @@ TEST_F(MissionRun, AnUnloadWaitsForTheDoorsAndTheStopAndAPendingConfirmationFree
   EXPECT_EQ(vt::MissionRun.State, vt::kMissionOutbound);
   EXPECT_EQ(vt::MissionRun.LoadDone, 1);
   EXPECT_TRUE(ts::LogHas("MISSION: [Type U] Loaded, finals: Fuel=0 Payload=800 PAX=0"));
+}
+
+TEST_F(MissionRun, AtAnObjectStartTheRollingAircraftIsAskedToStop) {
+  Accept("MISSION=42,OFFERED=KSEA,PRIORITY=100,TIMES=9,VOLMIN=0,VOLMAX=4,NAME=CRATES FROM THE DOCK\n"
+         "STAGE=1,START=DOCK,DEST=$KBFI,END=$KBFI,TYPE=1,PAX=0,CARGO=800,TIME=0,SPECIAL=0\n",
+         42);
+  // The dock stands beside the aircraft: the object's speed is tested there, not the aircraft's.
+  vt::MissionObjectRec& dock = Object("DOCK", "");
+  dock.ObjectId = 70;
+  vt::AiObjectTable.Count = 2;
+  vt::AiObjectTable.Rows[0] = vt::AiObjectRow{};
+  vt::AiObjectTable.Rows[0].ObjectId = 1;
+  vt::AiObjectTable.Rows[1] = vt::AiObjectRow{};
+  vt::AiObjectTable.Rows[1].ObjectId = 70;
+  vt::AiObjectTable.Rows[1].Latitude = 47.4491;
+  vt::AiObjectTable.Rows[1].Longitude = -122.309;
+  vt::AiObjectTable.Rows[1].OnGround = 1;
+  Variables()["(A:EXIT OPEN:0,bool)"] = 1;
+  Place(47.449, -122.309, 0, 5, 1);
+  Run(1);
+  EXPECT_STREQ(vt::MissionRun.Prompt, "Stop the Aircraft");
+  Place(47.449, -122.309, 0, 0, 1);
+  Run(1);
+  EXPECT_STREQ(vt::MissionRun.Prompt, "Authorize Load");
 }
 
 TEST_F(MissionRun, RouteActionsHoldAndAdvanceAsTheyShould) {
@@ -288,6 +321,63 @@ TEST_F(MissionRun, MarkingWithoutHostilesAnswersNotFound) {
   EXPECT_EQ(vt::MissionRun.ReportPending, 0);
 }
 
+// The search radius comes from the friendly object's kind in the simulator's list (its surface
+// type), the smoke colour from the threat's.
+TEST_F(MissionRun, TheObjectKindsSetTheSearchRadiusAndTheSmokeColour) {
+  vt::MissionRun.Target.Latitude = kTargetLat;
+  vt::MissionRun.Target.Longitude = kTargetLon;
+  vt::MissionRun.Target.Radius = 3000;
+  // A listed object: its row in the simulator's list with a surface type and a ground flag.
+  const auto listed = [](vt::MissionObjectRec& o, uint32_t id, double surface, double onGround) {
+    o.ObjectId = id;
+    vt::AiObjectRow& row = vt::AiObjectTable.Rows[vt::AiObjectTable.Count++];
+    row = vt::AiObjectRow{};
+    row.ObjectId = id;
+    row.Latitude = o.Latitude;
+    row.Longitude = o.Longitude;
+    row.SurfaceType = surface;
+    row.OnGround = onGround;
+  };
+  struct {
+    double surface, onGround;
+    bool row;
+    int targetRadius, radius;
+  } radii[] = {{6, 1, true, 3000, 2500},     {10, 1, true, 3000, 400},     {11, 1, true, 3000, 800},
+               {12, 1, true, 3000, 5000},    {4, 1, true, 3000, 5000},     {6, 0, true, 3000, 10000},
+               {6, 0, true, 20000, 20000},   {6, 1, false, 3000, 5000}};
+  for (const auto& c : radii) {
+    vt::ResetMissionState();
+    vt::AiObjectTable.Count = 0;
+    vt::MissionRun.Target.Latitude = kTargetLat;
+    vt::MissionRun.Target.Longitude = kTargetLon;
+    vt::MissionRun.Target.Radius = c.targetRadius;
+    vt::MissionObjectRec& fac = Object("FAC", "", 100, 12);
+    if (c.row) listed(fac, 50, c.surface, c.onGround);
+    vt::ScanMarkingTargets();
+    EXPECT_EQ(vt::MarkingScan.Friendly, 0);
+    EXPECT_EQ(vt::MarkingScan.Radius, c.radius) << c.surface << " " << c.onGround << " " << c.row;
+  }
+  struct {
+    double surface;
+    bool row;
+    int colour;
+  } colours[] = {{11, true, 2}, {12, true, 3}, {21, true, 3}, {6, true, 4}, {10, true, 4}, {11, false, 4}};
+  for (const auto& c : colours) {
+    vt::ResetMissionState();
+    vt::AiObjectTable.Count = 0;
+    vt::MissionRun.Target.Latitude = kTargetLat;
+    vt::MissionRun.Target.Longitude = kTargetLon;
+    vt::MissionRun.Target.Radius = 3000;
+    listed(Object("FAC", "", 100, 12), 50, 4, 1);  // the friendly on asphalt: 5000 m
+    vt::MissionObjectRec& gun = Object("GUN", "", 100, 21);
+    gun.Latitude += 0.005;  // 550 m from the friendly
+    if (c.row) listed(gun, 51, c.surface, 1);
+    vt::ScanMarkingTargets();
+    EXPECT_EQ(vt::MarkingScan.Threat, 1) << c.surface;
+    EXPECT_EQ(vt::MarkingScan.Colour, c.colour) << c.surface << " " << c.row;
+  }
+}
+
 TEST_F(MissionRun, CombatObjectsTakeTheirRolesFromTheVehicleTable) {
   vplat::FolderCreateAll((root_ + "VLRAI\\Config").c_str());
   Write("VLRAI\\Config\\Vehicles.cfg",
@@ -358,22 +448,79 @@ TEST_F(MissionRun, TheEndScoresObjectivesDropsFriendlyKillsAndTimeLimits) {
   EXPECT_EQ(vt::CountLoadedLegs(50), 100);
 }
 
+// The flight went OUT at 10:20Z; the simulator's zulu clock now reads the given minutes later.
+void FlightOutAndNow(int minutesSinceOut) {
+  std::snprintf(vt::FlightOutText, vt::kStageTextSize, "03-JUN-24 10:20Z");
+  vt::FlightOutPoint = {2024, 155, 10, 20};
+  Variables()["(E:ZULU YEAR,number)"] = 2024;
+  Variables()["(E:ZULU DAY OF YEAR,number)"] = 155;
+  Variables()["(E:ZULU TIME,number)"] = (10 * 60 + 20 + minutesSinceOut) * 60;
+}
+
 TEST_F(MissionRun, AMaximumTimeVoidsTheBonusButTheCombatPointsStillShow) {
-  Accept(kSurvey, 40);
-  vt::MissionTimeLimit = {60, 2};
-  vt::MissionElapsedSeconds = 75 * 60;
-  vt::MissionRun.ObjectivesMet = 1;
-  vt::MissionRun.CombatPoints = 4;
-  vt::EndMission(vt::kEndEnded);
-  EXPECT_TRUE(MissionLogHas("MISSION: Number 40 Class 'Survey' ENDED."));
-  EXPECT_TRUE(MissionLogHas("MISSION: Points for Objectives Met: 6"));
-  EXPECT_TRUE(MissionLogHas("MISSION: Points from Combat Hits: 4"));
-  EXPECT_TRUE(MissionLogHas("MISSION: Final Computed Bonus: 4"));  // the bonus voided, the hits kept
+  // MAXMINUTES 60 is judged on the flight's minutes since OUT, not on the mission clock.
+  struct {
+    int flightMinutes, clockMinutes;
+    const char* finalLine;
+  } cases[] = {{75, 0, "MISSION: Final Computed Bonus: 4"},     // the bonus voided, the hits kept
+               {40, 75, "MISSION: Final Computed Bonus: 10"}};  // 6 objectives + 4 hits
+  for (const auto& c : cases) {
+    FreshMissionLog();
+    vt::ResetDateTimeState();
+    vt::FlightInText[0] = 0;
+    vt::LogCount = 0;
+    Accept(kSurvey, 40);
+    FlightOutAndNow(c.flightMinutes);
+    vt::MissionTimeLimit = {60, 2};
+    vt::MissionElapsedSeconds = c.clockMinutes * 60;
+    vt::MissionRun.ObjectivesMet = 1;
+    vt::MissionRun.CombatPoints = 4;
+    vt::EndMission(vt::kEndEnded);
+    EXPECT_TRUE(MissionLogHas("MISSION: Number 40 Class 'Survey' ENDED.")) << c.flightMinutes;
+    EXPECT_TRUE(MissionLogHas("MISSION: Points for Objectives Met: 6")) << c.flightMinutes;
+    EXPECT_TRUE(MissionLogHas("MISSION: Points from Combat Hits: 4")) << c.flightMinutes;
+    EXPECT_TRUE(MissionLogHas(c.finalLine)) << c.flightMinutes;
+    EXPECT_EQ(vt::CurrentRecord.Rec.Minutes, c.flightMinutes);
+  }
   EXPECT_TRUE(ts::LogHas("Writelog(0) [Mission_VCDU_End]"));
   EXPECT_EQ(vt::MissionRun.State, vt::kMissionNone);
   EXPECT_EQ(vt::MissionRunning, 0);
   EXPECT_EQ(vt::MissionRun.CompletedContract, 40);
   EXPECT_EQ(vt::MissionRun.CompletedStage, 1);
+}
+
+// The end closes the flight through the monitor's IN even without an ON (the practice stage
+// measures no landing): the IN event, times, airport and summary go into the record it writes.
+TEST_F(MissionRun, TheEndClosesTheFlightWithTheMonitorsInWithoutAnOn) {
+  Accept(kSurvey, 40);
+  FlightOutAndNow(50);
+  vt::CurrentFlight.FlightNo = 4711;
+  vt::CurrentRecord.Rec.Logno = 4711;
+  vt::EndMission(vt::kEndEnded);
+  EXPECT_STREQ(vt::MissionEndText, "03-JUN-24 11:10Z");
+  EXPECT_FALSE(ts::LogHas("SIT(On)"));
+  const std::vector<std::string> log = ts::LogMessages();
+  const auto at = [&log](const std::string& start) {
+    for (size_t i = 0; i < log.size(); i++)
+      if (log[i].rfind(start, 0) == 0) return static_cast<int>(i);
+    return -1;
+  };
+  int in = at("##! Flight Event: IN at ");
+  int summary = at("Violations:");
+  int written = at("Writelog(0) [Mission_VCDU_End]");
+  ASSERT_GE(in, 0);
+  EXPECT_LT(in, summary);
+  EXPECT_LT(summary, written);
+  EXPECT_STREQ(vt::FlightInText, "03-JUN-24 11:10Z");
+  EXPECT_EQ(vt::FlightOnText[0], 0);
+  ASSERT_EQ(vt::LogCount, 1);
+  const vt::logrec& r = vt::Logbook[0];
+  EXPECT_EQ(r.Logno, 4711);
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.InHour, 11);
+  EXPECT_EQ(r.Min, 10);
+  EXPECT_EQ(r.Minutes, 50);
+  EXPECT_STREQ(r.InAirport, "KSEA");
 }
 
 TEST_F(MissionRun, AnAbortReturnsToTheMissionChoice) {
@@ -382,6 +529,29 @@ TEST_F(MissionRun, AnAbortReturnsToTheMissionChoice) {
   EXPECT_TRUE(MissionLogHas("MISSION: Number 40 Type R FLT 0 ABORTED"));
   EXPECT_EQ(vt::MissionRun.State, vt::kMissionNone);
   EXPECT_EQ(vt::CurrentPage, 10);
+}
+
+// A contract without targets has no class letter: carrying PAX or CARGO it is a delivery to DEST
+// ("Deliver", letter U); carrying neither it stays "Unknown" without a letter.
+TEST_F(MissionRun, AContractWithoutTargetsIsNamedByItsStage) {
+  struct {
+    const char* load;
+    const char* ended;
+    const char* crashed;
+  } cases[] = {{"PAX=4,CARGO=0", "MISSION: Number 43 Class 'Deliver' ENDED.", "MISSION: Number 43 Type U FLT 0 CRASHED"},
+               {"PAX=0,CARGO=0", "MISSION: Number 43 Class 'Unknown' ENDED.", "MISSION: Number 43 Type  FLT 0 CRASHED"}};
+  for (const auto& c : cases) {
+    const std::string contract = std::string("MISSION=43,OFFERED=KSEA,PRIORITY=100,TIMES=9,VOLMIN=0,VOLMAX=4,NAME=FERRY\n"
+                                             "STAGE=1,START=$KSEA,DEST=$KBFI,END=$KBFI,TYPE=1,") +
+                                 c.load + ",TIME=0,SPECIAL=0\n";
+    for (int kind : {vt::kEndEnded, vt::kEndCrashed}) {
+      FreshMissionLog();
+      Accept(contract, 43);
+      EXPECT_EQ(vt::MissionClass, 0);
+      vt::EndMission(kind);
+      EXPECT_TRUE(MissionLogHas(kind == vt::kEndEnded ? c.ended : c.crashed)) << c.load;
+    }
+  }
 }
 
 TEST_F(MissionRun, NineRefusedMissionsFillThreeSubPages) {
@@ -488,6 +658,37 @@ TEST_F(MissionRun, LaserFlashesTogglePanelWindowTwice) {
   for (const auto& e : KeyEvents()) {
     EXPECT_EQ(e.first, 66506u);
     EXPECT_EQ(e.second, 14478u);
+  }
+}
+
+// DISP on the marking page makes the next series four flashes; after them a series of 1 to 3
+// is drawn again.
+TEST_F(MissionRun, DispOnTheMarkingPageMakesTheNextSeriesFourFlashes) {
+  panels_.triggerKeyEvent = KeyRecorder;
+  vt::SetPage(58);
+  vt::KeyDISP();
+  EXPECT_EQ(vt::LaserFlashCount, 4);
+  for (int seed : {1, 2, 3}) {
+    vplat::SeedRand(static_cast<unsigned>(seed));
+    KeyEvents().clear();
+    vt::LaserFlashCount = 4;
+    int updates = 0;
+    while (vt::LaserFlashCount > 0 && updates < 18 * 60) {
+      vt::LaserFlash();
+      updates++;
+    }
+    ASSERT_EQ(KeyEvents().size(), 8u) << seed;  // four flashes, the window toggled twice each
+    for (const auto& e : KeyEvents()) {
+      EXPECT_EQ(e.first, 66506u);
+      EXPECT_EQ(e.second, 14478u);
+    }
+    while (KeyEvents().size() == 8u && updates < 18 * 120) {
+      vt::LaserFlash();
+      updates++;
+    }
+    EXPECT_EQ(KeyEvents().size(), 10u);
+    EXPECT_GE(vt::LaserFlashCount, 0);  // the drawn series: 1 to 3 flashes, one shown
+    EXPECT_LE(vt::LaserFlashCount, 2);
   }
 }
 

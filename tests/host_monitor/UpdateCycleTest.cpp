@@ -315,6 +315,27 @@ TEST_F(UpdateCycle, FlyingAwayFromTheLoadedAirportsReloadsThemOnce) {
   EXPECT_EQ(CountLogged("No airport within 50 miles.  Loading airport DB."), 1);
 }
 
+TEST_F(UpdateCycle, AFlightBasedOnAMissionsCarrierNeverReloadsTheAirports) {
+  vplat::FolderCreateAll((root_ + "Valtorine\\Config").c_str());
+  ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Config\\airports.cfg",
+                            ts::ReadFile(ts::FixturePath("airports/airports.cfg"))));
+  struct {
+    int onCarrier, reloads;
+  } cases[] = {{1, 0}, {0, 1}};
+  for (const auto& c : cases) {
+    vt::ResetAirportState();
+    vt::AirportTable.Count = 1;
+    std::snprintf(vt::AirportTable.Icao[0], vt::kIcaoSize, "CVN70");
+    vt::LastAirportLoadLat = 47.4490 - 1.0;  // 60 NM south of the aircraft
+    vt::LastAirportLoadLon = -122.3093;
+    vt::OnCarrier = c.onCarrier;
+    const int before = CountLogged("No airport within 50 miles.  Loading airport DB.");
+    Update(3);
+    EXPECT_EQ(CountLogged("No airport within 50 miles.  Loading airport DB.") - before, c.reloads) << c.onCarrier;
+  }
+  vt::OnCarrier = 0;
+}
+
 TEST_F(UpdateCycle, SlewingAwaySendsTheDeviceToItsStartPage) {
   vt::OptionSettings.ENABLE_SLEW_DETECTION = 1;
   simhost::SetVar('A', "IS SLEW ACTIVE", "bool", 1);
