@@ -1,28 +1,19 @@
-// The stand-in simulator's side of the administrator module, and the procedure slot of its main
-// window.
+// The stand-in simulator's side of the administrator module, and the simulator's own procedure of
+// its main window (the window and its procedure slot: SimHost/System.h).
 #include "SimHost/AdminHost.h"
-
-#include <dlfcn.h>
 
 #include <cstdio>
 
 #include "Platform/Api/HostBridge.h"
 #include "Platform/Api/Panel.h"
-#include "Platform/Host/SimHostWindow.h"
 #include "SimHost/Panel.h"
-
-#ifndef VALTORINE_GAUGE_DIR
-#define VALTORINE_GAUGE_DIR "."
-#endif
+#include "SimHost/System.h"
 
 namespace simhost {
 namespace {
 
-intptr_t SimulatorProcedure(vplat::WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
-
 struct AdminHostState {
-  void* module = nullptr;  // dlopen handle of the administrator
-  vplat::WindowProcedure procedure = SimulatorProcedure;  // the main window's procedure now
+  void* module = nullptr;  // the administrator module (SimHost/System.h's OpenModule)
   int leftInWindow = 0;
   MainWindowCounts counts;
   char error[512] = "";
@@ -31,8 +22,15 @@ AdminHostState g_admin;
 
 void NoteError(const char* text) { std::snprintf(g_admin.error, sizeof g_admin.error, "%s", text ? text : ""); }
 
+template <typename T>
+T Symbol(const char* name) {
+  return g_admin.module ? reinterpret_cast<T>(sys::ModuleExport(g_admin.module, name)) : nullptr;
+}
+
+}  // namespace
+
 // The simulator's own procedure: counts what reaches it and validates what it paints.
-intptr_t SimulatorProcedure(vplat::WindowHandle, uint32_t message, uintptr_t wParam, intptr_t) {
+intptr_t VT_WINDOW_CALL SimulatorWindowProcedure(vplat::WindowHandle, uint32_t message, uintptr_t wParam, intptr_t) {
   MainWindowCounts& c = g_admin.counts;
   switch (message) {
     case vplat::kWmKeyDown: c.KeyDown++; break;
@@ -50,41 +48,18 @@ intptr_t SimulatorProcedure(vplat::WindowHandle, uint32_t message, uintptr_t wPa
   return 0;
 }
 
-// ---- the table the modules' host platform layer finds (Platform/Host/SimHostWindow.h) --------
-vplat::WindowProcedure Replace(vplat::WindowHandle window, vplat::WindowProcedure procedure) {
-  if (!window || window != MainWindow() || !procedure) return nullptr;
-  vplat::WindowProcedure previous = g_admin.procedure;
-  g_admin.procedure = procedure;
-  return previous;
-}
-
-vplat::WindowProcedure Current(vplat::WindowHandle window) {
-  if (!window || window != MainWindow()) return nullptr;
-  return g_admin.procedure;
-}
-
-void Validate(vplat::WindowHandle window) {
-  if (window && window == MainWindow()) g_admin.counts.Validated++;
-}
-
-const VtSimHostWindow kWindowTable = {kVtSimHostWindowVersion, sizeof(VtSimHostWindow), Replace, Current, Validate};
-
-template <typename T>
-T Symbol(const char* name) {
-  return g_admin.module ? reinterpret_cast<T>(dlsym(g_admin.module, name)) : nullptr;
-}
-
-}  // namespace
+void NoteMainWindowValidated() { g_admin.counts.Validated++; }
 
 // ---- the administrator module -----------------------------------------------------------------
 
-std::string DefaultAdministrator() { return std::string(VALTORINE_GAUGE_DIR) + "/../Admin/Valtorine.dll"; }
+std::string DefaultAdministrator() { return sys::GaugeFolder() + "/../Admin/Valtorine.dll"; }
 
 int StartAdministrator(const char* hostPath) {
   if (g_admin.module) return -2;
-  void* h = hostPath ? dlopen(hostPath, RTLD_NOW | RTLD_LOCAL) : nullptr;
+  std::string error;
+  void* h = sys::OpenModule(hostPath, &error);
   if (!h) {
-    NoteError(hostPath ? dlerror() : "no path");
+    NoteError(error.c_str());
     return -1;
   }
   g_admin.module = h;
@@ -101,10 +76,10 @@ int StartAdministrator(const char* hostPath) {
 int StopAdministrator() {
   if (!g_admin.module) return 0;
   if (auto stop = Symbol<void (*)()>("DLLStop")) stop();
-  g_admin.leftInWindow = g_admin.procedure != SimulatorProcedure ? 1 : 0;
+  g_admin.leftInWindow = sys::MainWindowProcedureIsOwn() ? 0 : 1;
   // The stand-in never calls into an unloaded module.
-  g_admin.procedure = SimulatorProcedure;
-  dlclose(g_admin.module);
+  sys::PutBackMainWindowProcedure();
+  sys::CloseModule(g_admin.module);
   g_admin.module = nullptr;
   return 1;
 }
@@ -116,17 +91,12 @@ const char* AdministratorError() { return g_admin.error; }
 
 // ---- the main window --------------------------------------------------------------------------
 
-vplat::WindowHandle MainWindow() {
-  const vplat::PanelServices* p = PanelServicesTable();
-  return p && p->host && p->host->findWindow ? p->host->findWindow("FS98MAIN") : nullptr;
-}
+vplat::WindowHandle MainWindow() { return sys::MainWindow(); }
 
-int MainWindowProcedureIsOwn() { return g_admin.procedure == SimulatorProcedure ? 1 : 0; }
+int MainWindowProcedureIsOwn() { return sys::MainWindowProcedureIsOwn(); }
 
 intptr_t SendMainWindowMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  vplat::WindowHandle window = MainWindow();
-  if (!window) return 0;
-  return g_admin.procedure(window, message, wParam, lParam);
+  return sys::SendToMainWindow(message, wParam, lParam);
 }
 
 void PressKey(int virtualKey, int character) {
@@ -143,14 +113,12 @@ const MainWindowCounts& SimulatorWindowCounts() { return g_admin.counts; }
 void ClearSimulatorWindowCounts() { g_admin.counts = MainWindowCounts{}; }
 
 void ResetAdminHost() {
-  if (g_admin.module) dlclose(g_admin.module);
+  sys::CloseModule(g_admin.module);
   g_admin.module = nullptr;
-  g_admin.procedure = SimulatorProcedure;
+  sys::PutBackMainWindowProcedure();
   g_admin.leftInWindow = 0;
   g_admin.counts = MainWindowCounts{};
   g_admin.error[0] = 0;
 }
 
 }  // namespace simhost
-
-extern "C" const VtSimHostWindow* VtSimHostMainWindow(void) { return &simhost::kWindowTable; }

@@ -56,6 +56,12 @@ struct MainWindowCounts {
 const MainWindowCounts& SimulatorWindowCounts();
 void ClearSimulatorWindowCounts();
 
+// The simulator's own procedure of the window (what counts the messages above), and a paint
+// validation a module asked for.
+intptr_t VT_WINDOW_CALL SimulatorWindowProcedure(vplat::WindowHandle window, uint32_t message, uintptr_t wParam,
+                                                 intptr_t lParam);
+void NoteMainWindowValidated();
+
 // Unloads a loaded administrator without calling it, puts the simulator's procedure back and
 // clears the counts.
 void ResetAdminHost();

@@ -8,6 +8,7 @@
 
 #include "Platform/Host/Raster.h"
 #include "SimHost/Panel.h"
+#include "SimHost/System.h"
 
 namespace simhost {
 namespace {
@@ -192,20 +193,22 @@ vplat::DrawContext* ComposeGauge(const char* gaugeName) {
   int h = face->height > 0 ? face->height : 16;
   vplat::DrawContext* out = vplat::RasterCreate(w, h);
   if (!out) return nullptr;
-  const BitmapDef* fb = Find(face->bitmapId);
-  vplat::FillBox(out, 0, 0, w, h, fb ? fb->colour : 0);
-  if (g->mouseRects) {
-    for (vplat::MouseRect* m = g->mouseRects; m->type != vplat::kMouseEnd; ++m) {
-      if (m->type == vplat::kMouseChild) Outline(out, m->x, m->y, m->width, m->height, kAreaOutline);
+  // The face: the library's own bitmap where the platform draws it (its key outlines are in it),
+  // else the bezel's colour with each mouse area outlined.
+  if (!sys::DrawGaugeBitmap(out, face->bitmapId, 0, 0)) {
+    const BitmapDef* fb = Find(face->bitmapId);
+    vplat::FillBox(out, 0, 0, w, h, fb ? fb->colour : 0);
+    if (g->mouseRects) {
+      for (vplat::MouseRect* m = g->mouseRects; m->type != vplat::kMouseEnd; ++m) {
+        if (m->type == vplat::kMouseChild) Outline(out, m->x, m->y, m->width, m->height, kAreaOutline);
+      }
     }
   }
   for (vplat::ElementHeader* e = face->next; e; e = e->next) {
     if (e->state & vplat::kImageHidden) continue;
     if (e->dc) {
-      for (int y = 0; y < e->height; ++y)
-        for (int x = 0; x < e->width; ++x)
-          vplat::FillBox(out, e->x + x, e->y + y, e->x + x + 1, e->y + y + 1, vplat::RasterPixel(e->dc, x, y));
-    } else {
+      sys::CopyRaster(out, e->x, e->y, e->dc);
+    } else if (!sys::DrawGaugeBitmap(out, e->bitmapId, e->x, e->y)) {
       const BitmapDef* b = Find(e->bitmapId);
       if (b) vplat::FillBox(out, e->x, e->y, e->x + b->width, e->y + b->height, b->colour);
     }

@@ -22,6 +22,9 @@ constexpr uint32_t kMaxTransfer = 4096;  // bytes of one read or write
 constexpr uint32_t kMemorySize = 0x10000;  // offsets below this keep what was written
 constexpr int kMaxWriteRecords = 256;
 constexpr uint32_t kCrashOffset = 0x0840;
+constexpr uint32_t kVersionOffset = 0x3304;    // 4 bytes: FSUIPC's version
+constexpr uint32_t kSimulatorOffset = 0x3308;  // 2 bytes: the simulator's code (FSUIPC_Open's codes)
+constexpr uint32_t kStandInVersion = 0x49990000u;
 
 // The weather areas (see FsuipcServer.h).
 constexpr uint32_t kWeatherAreaSize = 1024;
@@ -203,6 +206,13 @@ void ReadOffset(uint32_t offset, uint32_t size, uint8_t* out) {
     LocalCivil(&t);
     uint8_t clock[3] = {static_cast<uint8_t>(t.hour), static_cast<uint8_t>(t.minute), static_cast<uint8_t>(t.second)};
     std::memcpy(out, clock, size < 3 ? size : 3);
+  } else if (offset == kVersionOffset) {
+    const uint32_t version = kStandInVersion;
+    std::memcpy(out, &version, size < 4 ? size : 4);
+  } else if (offset == kSimulatorOffset) {
+    // The simulator played; one that plays any answers as FSX.
+    const uint16_t code = static_cast<uint16_t>(g.Simulator != vplat::kFsuipcSimAny ? g.Simulator : vplat::kFsuipcSimFsx);
+    std::memcpy(out, &code, size < 2 ? size : 2);
   } else if (offset == kCrashOffset) {
     const uint16_t crash = static_cast<uint16_t>(Var('A', "CRASH FLAG", "enum", 0));
     std::memcpy(out, &crash, size < 2 ? size : 2);
@@ -338,7 +348,43 @@ const VtFsuipcServer kTable = {1,
                                 SIMHOST_TIMED(Write),
                                 SIMHOST_TIMED(Process)};
 
+uint32_t Word(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
 }  // namespace
+
+int32_t AnswerFsuipcRequests(uint8_t* area, uint32_t size) {
+  if (!g.Available || !area || size < 4) return 0;
+  // First every record is checked to lie within the area, so that a bad one changes nothing.
+  uint32_t at = 0;
+  while (true) {
+    if (at + 4 > size) return 0;
+    const uint32_t id = Word(area + at);
+    if (id == kFsuipcEndRecord) break;
+    const uint32_t header = id == kFsuipcReadRecord ? kFsuipcReadHeaderSize : kFsuipcWriteHeaderSize;
+    if ((id != kFsuipcReadRecord && id != kFsuipcWriteRecord) || at + header > size) return 0;
+    const uint32_t bytes = Word(area + at + 8);
+    if (bytes > kMaxTransfer || bytes > size - at - header) return 0;
+    at += header + bytes;
+  }
+  for (at = 0; Word(area + at) != kFsuipcEndRecord;) {
+    const uint32_t id = Word(area + at);
+    const uint32_t offset = Word(area + at + 4);
+    const uint32_t bytes = Word(area + at + 8);
+    if (id == kFsuipcReadRecord) {
+      ReadOffset(offset, bytes, area + at + kFsuipcReadHeaderSize);
+      at += kFsuipcReadHeaderSize + bytes;
+    } else {
+      WriteOffset(offset, bytes, area + at + kFsuipcWriteHeaderSize);
+      at += kFsuipcWriteHeaderSize + bytes;
+    }
+  }
+  g.Processes++;
+  return 1;
+}
 
 void ResetFsuipcServer() {
   // Built in place: the state is too large for a temporary on the stack.

@@ -24,6 +24,21 @@
 
 namespace simhost {
 
+// The window-message interface of a module in the simulator's process (Platform/Win32/
+// Win32Fsuipc.cpp): the module's request area, a list of records each beginning with three 32-bit
+// words (kind, offset, size) and ended by a zero word:
+//   read  (1): a fourth word (the caller's destination, not used here), then `size` bytes that the
+//              answer fills;
+//   write (2): `size` bytes to write.
+// Answered in order as FSUIPC_Process answers its queue; 1 answered, 0 when FSUIPC is not
+// available or a record does not lie within the area's `size` bytes (then nothing is done).
+constexpr uint32_t kFsuipcEndRecord = 0;
+constexpr uint32_t kFsuipcReadRecord = 1;
+constexpr uint32_t kFsuipcWriteRecord = 2;
+constexpr uint32_t kFsuipcReadHeaderSize = 16;
+constexpr uint32_t kFsuipcWriteHeaderSize = 12;
+int32_t AnswerFsuipcRequests(uint8_t* area, uint32_t size);
+
 // Forgets the connection and the records; FSUIPC available for any simulator code.
 void ResetFsuipcServer();
 // 0: every open fails (no FSUIPC installed).

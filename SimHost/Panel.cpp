@@ -1,7 +1,6 @@
 // The stand-in simulator's panel system.
 #include "SimHost/Panel.h"
 
-#include <dlfcn.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "Platform/Host/Raster.h"
 #include "SimHost/AdminHost.h"
 #include "SimHost/OwnTime.h"
+#include "SimHost/System.h"
 #include "SimHost/World.h"
 
 namespace simhost {
@@ -34,7 +34,7 @@ struct SimModule {
 };
 
 struct PanelState {
-  void* module = nullptr;  // dlopen handle of the gauge library (nullptr when linked in)
+  void* module = nullptr;  // the loaded gauge library (nullptr when linked in)
   vplat::ModuleLinkage* linkage = nullptr;
   vplat::ImportTableRec* imports = nullptr;
   GetDataFn getData = nullptr;
@@ -319,7 +319,10 @@ const vplat::PanelServices* PanelServicesTable() { return &kPanelServices; }
 // ---- loading ----------------------------------------------------------------------------------
 
 void ResetPanel() {
-  if (g_panel.module) dlclose(g_panel.module);
+  if (g_panel.module) {
+    sys::GaugeModuleFreed();
+    sys::CloseModule(g_panel.module);
+  }
   g_panel = PanelState{};
   UnloadSimModules();
   g_mainWindowPresent = 1;
@@ -330,20 +333,22 @@ void ResetPanel() {
 
 int LoadGaugeLibrary(const char* hostPath) {
   if (g_panel.linkage) return -4;
-  void* h = dlopen(hostPath, RTLD_NOW | RTLD_LOCAL);
+  std::string error;
+  void* h = sys::OpenModule(hostPath, &error);
   if (!h) {
-    NoteError(dlerror());
+    NoteError(error.c_str());
     return -1;
   }
-  auto* linkage = static_cast<vplat::ModuleLinkage*>(dlsym(h, "Linkage"));
-  auto* imports = static_cast<vplat::ImportTableRec*>(dlsym(h, "ImportTable"));
+  auto* linkage = static_cast<vplat::ModuleLinkage*>(sys::ModuleExport(h, "Linkage"));
+  auto* imports = static_cast<vplat::ImportTableRec*>(sys::ModuleExport(h, "ImportTable"));
   if (!linkage || !imports) {
     NoteError(!linkage ? "no Linkage" : "no ImportTable");
-    dlclose(h);
+    sys::CloseModule(h);
     return !linkage ? -2 : -3;
   }
   g_panel.module = h;
-  g_panel.getData = reinterpret_cast<GetDataFn>(dlsym(h, "GetData"));
+  g_panel.getData = reinterpret_cast<GetDataFn>(sys::ModuleExport(h, "GetData"));
+  sys::GaugeModuleLoaded(h);
   return TakeLinkage(linkage, imports);
 }
 
@@ -359,21 +364,22 @@ const char* LoadError() { return g_panel.error; }
 
 int LoadSimModule(const char* hostPath) {
   if (g_simModuleCount >= 4) return -1;
-  void* h = dlopen(hostPath, RTLD_NOW | RTLD_LOCAL);
+  std::string error;
+  void* h = sys::OpenModule(hostPath, &error);
   if (!h) {
-    NoteError(dlerror());
+    NoteError(error.c_str());
     return -1;
   }
   g_simModules[g_simModuleCount++].handle = h;
-  if (auto start = reinterpret_cast<void (*)()>(dlsym(h, "DLLStart"))) start();
+  if (auto start = reinterpret_cast<void (*)()>(sys::ModuleExport(h, "DLLStart"))) start();
   return 1;
 }
 
 void UnloadSimModules() {
   StopAdministrator();  // the administrator module (SimHost/AdminHost.cpp): DLLStop, then unloaded
   for (int i = g_simModuleCount - 1; i >= 0; --i) {
-    if (auto stop = reinterpret_cast<void (*)()>(dlsym(g_simModules[i].handle, "DLLStop"))) stop();
-    dlclose(g_simModules[i].handle);
+    if (auto stop = reinterpret_cast<void (*)()>(sys::ModuleExport(g_simModules[i].handle, "DLLStop"))) stop();
+    sys::CloseModule(g_simModules[i].handle);
   }
   g_simModuleCount = 0;
 }
@@ -441,6 +447,7 @@ void RunUpdate() {
     }
   }
   SendPeriodicMessages(kMainWindowMessagesPerUpdate);  // the main window's own traffic (SimHost/AdminHost.cpp)
+  sys::PumpMainWindow();
 }
 
 void RunUpdates(int count) {
@@ -462,7 +469,10 @@ int StopGauges() {
   if (g_panel.linkage->moduleDeinit) g_panel.linkage->moduleDeinit();
   g_panel.running = 0;
   if (g_panel.imports) g_panel.imports->panels.pointer = nullptr;
-  if (g_panel.module) dlclose(g_panel.module);
+  if (g_panel.module) {
+    sys::GaugeModuleFreed();
+    sys::CloseModule(g_panel.module);
+  }
   g_panel.module = nullptr;
   g_panel.linkage = nullptr;
   g_panel.imports = nullptr;
@@ -552,9 +562,13 @@ void SetMainWindow(int present) { g_mainWindowPresent = present ? 1 : 0; }
 void SetKeyDown(int scanCode, int down) {
   if (scanCode < 0 || scanCode > 255) return;
   g_keys[scanCode] = down ? 0x80 : 0;
+  sys::InjectKey(scanCode, down);
 }
 
-void ReleaseAllKeys() { std::memset(g_keys, 0, sizeof g_keys); }
+void ReleaseAllKeys() {
+  for (int scan = 0; scan < 256; ++scan)
+    if (g_keys[scan]) SetKeyDown(scan, 0);
+}
 
 int KeyboardOpenCount() {
   int n = 0;

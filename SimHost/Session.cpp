@@ -1,9 +1,6 @@
 // A run of the stand-in simulator on a world folder.
 #include "SimHost/Session.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,14 +15,8 @@
 #include "SimHost/Panel.h"
 #include "SimHost/SimConnectServer.h"
 #include "SimHost/SoundServer.h"
+#include "SimHost/System.h"
 #include "SimHost/World.h"
-
-#ifndef VALTORINE_GAUGE_DIR
-#define VALTORINE_GAUGE_DIR "."
-#endif
-#ifndef VALTORINE_STANDIN_DIR
-#define VALTORINE_STANDIN_DIR "."
-#endif
 
 namespace simhost {
 namespace {
@@ -54,11 +45,6 @@ std::string SimFolderSetting(const std::string& worldFile) {
   return folder.empty() ? "C:\\Sim" : folder;
 }
 
-bool IsFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 }  // namespace
 
 int PlaceSoundLibraries(const std::string& simFolder) {
@@ -70,14 +56,14 @@ int PlaceSoundLibraries(const std::string& simFolder) {
     if (vplat::FileExists(target.c_str())) continue;
     char mapped[4096];
     if (!vplat::MapPath(target.c_str(), mapped, sizeof mapped)) continue;
-    std::string source = std::string(VALTORINE_STANDIN_DIR) + "/" + name;
+    std::string source = sys::StandInFolder() + "/" + name;
     std::error_code error;
-    if (IsFile(source) && std::filesystem::copy_file(source, mapped, error)) placed++;
+    if (sys::IsFile(source) && std::filesystem::copy_file(source, mapped, error)) placed++;
   }
   return placed;
 }
 
-std::string DefaultGaugeLibrary(const char* file) { return std::string(VALTORINE_GAUGE_DIR) + "/" + file; }
+std::string DefaultGaugeLibrary(const char* file) { return sys::GaugeFolder() + "/" + file; }
 
 const std::string& SessionSimFolder() { return g_simFolder; }
 
@@ -87,13 +73,12 @@ void UseFs9World(int fs9) {
 }
 
 int StartSession(const SessionOptions& options, std::string* error) {
-  char resolved[4096];
-  if (!::realpath(options.world.c_str(), resolved)) {
+  std::string world;
+  if (!sys::FullFolderPath(options.world, &world)) {
     if (error) *error = "no world folder " + options.world;
     return -1;
   }
-  std::string world = resolved;
-  ::setenv("VALTORINE_ROOT", world.c_str(), 1);
+  sys::SetEnvironment("VALTORINE_ROOT", world.c_str());
   vplat::SetHostRoot(world.c_str());
 
   ResetWorld();
@@ -102,13 +87,15 @@ int StartSession(const SessionOptions& options, std::string* error) {
   int bad = 0;
   LoadWorldFile(worldFile.c_str(), &bad);
   // The modules seed their draws from the simulated clock, not the machine's.
-  ::setenv("VALTORINE_SEED", std::to_string(static_cast<long long>(ZuluSeconds()) & 0xffffffffLL).c_str(), 1);
+  sys::SetEnvironment("VALTORINE_SEED", std::to_string(static_cast<long long>(ZuluSeconds()) & 0xffffffffLL).c_str());
+  // On win32 the world's registry file is written into the registry before the modules read it.
+  sys::LoadWorldRegistry(world + "/registry.txt");
 
   UseFs9World(WorldSetting(worldFile, "SIMULATOR") == "FS9" ? 1 : 0);
   std::string simFolder = SimFolderSetting(worldFile);
   vplat::FolderCreateAll(simFolder.c_str());
   char mapped[4096];
-  if (!vplat::MapPath(simFolder.c_str(), mapped, sizeof mapped) || ::chdir(mapped) != 0) {
+  if (!vplat::MapPath(simFolder.c_str(), mapped, sizeof mapped) || !sys::EnterFolder(mapped)) {
     if (error) *error = "cannot enter the simulator folder " + simFolder;
     return -2;
   }
@@ -116,15 +103,19 @@ int StartSession(const SessionOptions& options, std::string* error) {
   ResetSoundServer();
   PlaceSoundLibraries(simFolder);
 
-  std::string admin = options.admin.empty() ? std::string(VALTORINE_STANDIN_DIR) + "/Valtorine.dll" : options.admin;
-  if (admin != "none" && IsFile(admin) && StartAdministrator(admin.c_str()) != 1) {
+  // The simulator's main window is there before the administrator looks for it.
+  sys::OpenMainWindow();
+  std::string admin = options.admin.empty() ? sys::StandInFolder() + "/Valtorine.dll" : options.admin;
+  if (admin != "none" && sys::IsFile(admin) && StartAdministrator(admin.c_str()) != 1) {
     if (error) *error = std::string("cannot load the administrator: ") + AdministratorError();
+    sys::CloseMainWindow();
     return -3;
   }
   std::string library = options.library.empty() ? DefaultGaugeLibrary("VCDUB.gau") : options.library;
   if (LoadGaugeLibrary(library.c_str()) != 1) {
     if (error) *error = "cannot load " + library + ": " + LoadError();
     UnloadSimModules();
+    sys::CloseMainWindow();
     return -4;
   }
   PlaceGauge("ACARS", 0, 0);
@@ -136,6 +127,7 @@ int StartSession(const SessionOptions& options, std::string* error) {
 void StopSession() {
   StopGauges();
   UnloadSimModules();
+  sys::CloseMainWindow();
 }
 
 }  // namespace simhost

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# Checks that each Windows deliverable exports exactly the names it promises
-# (the list is Deliverables/exports.txt: "file: name name ...").
+# Checks that each Windows module exports exactly the names it promises: the deliverables
+# (Deliverables/exports.txt, found under BUILD/Deliverables) and the stand-in simulator's own
+# modules and program (SimHost/win32/exports.txt, found under BUILD/SimHost). Each list holds
+# lines "file: name name ...".
 set -u
 dir=${1:-build/win32}
-list=Deliverables/exports.txt
-[ -f "$list" ] || { echo "check-exports: no $list yet"; exit 0; }
 fail=0
-while IFS= read -r line; do
-  case "$line" in ''|'#'*) continue;; esac
-  file=${line%%:*}
-  want=$(echo "${line#*:}" | tr ' ' '\n' | sed '/^$/d' | sort)
-  path=$(find "$dir" -name "$file" -type f | head -1)
-  if [ -z "$path" ]; then echo "check-exports: $file was not built"; fail=1; continue; fi
-  have=$(i686-w64-mingw32-objdump -p "$path" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^[ \t]*\[/{print $NF;next} t&&!/^[ \t]*\[/{t=0}' | sort)
-  if [ "$want" != "$have" ]; then
-    echo "check-exports: $file exports"; echo "$have" | sed 's/^/  /'; echo "  but should export"; echo "$want" | sed 's/^/  /'; fail=1
-  else
-    echo "check-exports: $file exports exactly: $(echo $have)"
-  fi
-done < "$list"
+check() {  # list, folder searched
+  local list=$1 folder=$2 line file want path have
+  [ -f "$list" ] || { echo "check-exports: no $list yet"; return; }
+  while IFS= read -r line; do
+    case "$line" in ''|'#'*) continue;; esac
+    file=${line%%:*}
+    want=$(echo "${line#*:}" | tr ' ' '\n' | sed '/^$/d' | sort)
+    path=$(find "$folder" -name "$file" -type f 2>/dev/null | sort | head -1)
+    if [ -z "$path" ]; then echo "check-exports: $file was not built"; fail=1; continue; fi
+    have=$(i686-w64-mingw32-objdump -p "$path" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^[ \t]*\[/{print $NF;next} t&&!/^[ \t]*\[/{t=0}' | sort)
+    if [ "$want" != "$have" ]; then
+      echo "check-exports: $path exports"; echo "$have" | sed 's/^/  /'; echo "  but should export"; echo "$want" | sed 's/^/  /'; fail=1
+    else
+      echo "check-exports: $file exports exactly: $(echo $have)"
+    fi
+  done < "$list"
+}
+check Deliverables/exports.txt "$dir/Deliverables"
+check SimHost/win32/exports.txt "$dir/SimHost"
 exit $fail

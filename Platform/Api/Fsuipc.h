@@ -3,8 +3,9 @@
 // Reads land in the caller's buffers only when FSUIPC_Process succeeds.
 //   host:  Platform/Host/HostFsuipc.cpp finds the stand-in server of the process by name; without
 //          it every open fails with kFsuipcErrNoSim.
-//   win32: Platform/Win32/Win32Fsuipc.cpp; the in-process client is not available in this build,
-//          so opens fail with kFsuipcErrNoSim and the simulator check reports it.
+//   win32: Platform/Win32/Win32Fsuipc.cpp, the client of a module in the simulator's process: FSUIPC's
+//          window-message interface on the main window "FS98MAIN"; without the window or an answer
+//          opens fail with kFsuipcErrNoSim and the simulator check reports it.
 #pragma once
 #include <cstdint>
 
@@ -22,6 +23,7 @@ constexpr uint32_t kFsuipcErrNoSim = 2;     // no simulator / FSUIPC answers
 constexpr uint32_t kFsuipcErrWrongSim = 8;  // another simulator than asked for
 constexpr uint32_t kFsuipcErrNotOpen = 9;
 constexpr uint32_t kFsuipcErrNoData = 10;   // FSUIPC_Process with nothing queued
+constexpr uint32_t kFsuipcErrSendMessage = 12;  // the simulator's window did not answer the exchange
 constexpr uint32_t kFsuipcErrData = 13;
 constexpr uint32_t kFsuipcErrSize = 15;     // the queue is full
 

@@ -26,8 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -41,6 +39,7 @@
 #include "SimHost/Panel.h"
 #include "SimHost/Picture.h"
 #include "SimHost/Session.h"
+#include "SimHost/System.h"
 #include "SimHost/World.h"
 
 namespace {
@@ -205,9 +204,9 @@ int Run(int argc, char** argv) {
   }
   // The session makes the simulator folder current: pictures named relative to where simhost was
   // started are kept there.
+  const std::string here = simhost::sys::CurrentFolder();
   for (std::string* path : {&png, &screenPng, &flight}) {
-    char here[4096];
-    if (!path->empty() && (*path)[0] != '/' && ::getcwd(here, sizeof here)) *path = std::string(here) + "/" + *path;
+    if (!path->empty() && !simhost::sys::IsAbsolutePath(*path) && !here.empty()) *path = here + "/" + *path;
   }
   std::string error;
   if (simhost::StartSession(options, &error) != 1) {
@@ -304,10 +303,12 @@ std::map<std::string, std::pair<long long, long long>> FileStamps(const fs::path
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; it != end; it.increment(ec)) {
     if (ec || !it->is_regular_file(ec)) continue;
-    struct stat st {};
-    if (::stat(it->path().c_str(), &st) != 0) continue;
-    stamps[fs::relative(it->path(), folder).generic_string()] = {static_cast<long long>(st.st_size),
-                                                                  static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+    std::error_code size, time;
+    const auto bytes = fs::file_size(it->path(), size);
+    const auto changed = fs::last_write_time(it->path(), time);
+    if (size || time) continue;
+    stamps[fs::relative(it->path(), folder).generic_string()] = {
+        static_cast<long long>(bytes), static_cast<long long>(changed.time_since_epoch().count())};
   }
   return stamps;
 }
@@ -382,12 +383,13 @@ int Fly(int argc, char** argv) {
     simhost::StopSession();
     return 0;
   }
-  if (simhost::LoadFlightScript(script.c_str(), &error) != 1) {
+  if (simhost::LoadFlightScript(script.string().c_str(), &error) != 1) {
     std::fprintf(stderr, "simhost fly: flight script: %s\n", error.c_str());
     simhost::StopSession();
     return 2;
   }
-  std::printf("simhost fly: %s on a fresh copy of %s (%s)\n", script.filename().c_str(), world.c_str(), run.c_str());
+  std::printf("simhost fly: %s on a fresh copy of %s (%s)\n", script.filename().string().c_str(), world.string().c_str(),
+              run.string().c_str());
   std::vector<std::string> seen;
   std::string last;
   const long limit = simhost::kUpdatesPerSecond * 3600L * 12;
@@ -409,7 +411,7 @@ int Fly(int argc, char** argv) {
     std::snprintf(name, sizeof name, "%02zu_page_%s.png", seen.size(), page.c_str());
     vplat::DrawContext* picture = simhost::ComposeGauge("ACARS");
     if (picture) {
-      simhost::SaveRasterPng(picture, (pages / name).c_str());
+      simhost::SaveRasterPng(picture, (pages / name).string().c_str());
       vplat::RasterDestroy(picture);
     }
     std::printf("\nPage %s at update %ld (%s):\n%s", page.c_str(), n + 1, name,
@@ -423,15 +425,14 @@ int Fly(int argc, char** argv) {
   for (const std::string& p : seen) std::printf(" %s", p.c_str());
   std::printf("\n%ld panel updates (%.1f simulated minutes)\n\n", n, n / (simhost::kUpdatesPerSecond * 60.0));
   std::fflush(stdout);
-  const std::string summary = std::string(VALTORINE_BINARY_DIR) + "/SimHost/flightsummary";
-  const int summarised = std::system(("'" + summary + "' '" + run.string() + "'").c_str());
+  const int summarised = simhost::sys::RunBesideProgram("flightsummary", run.string());
   const auto after = FileStamps(run);
-  std::printf("Files the run wrote (under %s):\n", run.c_str());
+  std::printf("Files the run wrote (under %s):\n", run.string().c_str());
   for (const auto& f : after) {
     auto was = before.find(f.first);
     if (was == before.end() || was->second != f.second) std::printf("  %s\n", f.first.c_str());
   }
-  std::printf("Pictures of the pages: %s\n", pages.c_str());
+  std::printf("Pictures of the pages: %s\n", pages.string().c_str());
   bool complete = false;
   for (const std::string& p : seen) complete = complete || p == "30";
   if (!complete) std::printf("fly: the flight did not reach page 30 (Flight Complete)\n");

@@ -6,6 +6,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#ifdef VALTORINE_WIN32
+#define VT_ADMIN_EXPORT  // exported by the module's .def
+#else
+#define VT_ADMIN_EXPORT __attribute__((visibility("default")))
+#endif
+
 namespace {
 int g_lock = 0;
 int g_owner = 0;
@@ -22,32 +28,32 @@ void Note(char c) {
 
 extern "C" {
 
-__attribute__((visibility("default"))) int* CheckLink(int* level) {
+VT_ADMIN_EXPORT int* CheckLink(int* level) {
   Note('K');
   const char* env = std::getenv("VT_STANDIN_ADMIN_LEVEL");
   if (level) *level = env && *env ? std::atoi(env) : 8;
   return level;
 }
 
-__attribute__((visibility("default"))) void GetSwitches(int* a, int* b, int* c, int* d, int* e, int* f) {
+VT_ADMIN_EXPORT void GetSwitches(int* a, int* b, int* c, int* d, int* e, int* f) {
   Note('S');
   for (int* p : {a, b, c, d, e, f})
     if (p) *p = 0;
 }
 
-__attribute__((visibility("default"))) int CheckLock(int* locked) {
+VT_ADMIN_EXPORT int CheckLock(int* locked) {
   Note('C');
   if (locked) *locked = g_lock;
   return g_lock;
 }
 
-__attribute__((visibility("default"))) void LockLock() {
+VT_ADMIN_EXPORT void LockLock() {
   Note('L');
   g_lock = 1;
   g_owner = 1;
 }
 
-__attribute__((visibility("default"))) void ClearLock() {
+VT_ADMIN_EXPORT void ClearLock() {
   Note('R');
   if (g_owner == 1) {
     g_lock = 0;
@@ -56,8 +62,8 @@ __attribute__((visibility("default"))) void ClearLock() {
 }
 
 // For tests: the calls so far, and a fresh start.
-__attribute__((visibility("default"))) const char* StandInAdminCalls() { return g_calls; }
-__attribute__((visibility("default"))) void StandInAdminReset() {
+VT_ADMIN_EXPORT const char* StandInAdminCalls() { return g_calls; }
+VT_ADMIN_EXPORT void StandInAdminReset() {
   g_calls[0] = 0;
   g_lock = 0;
   g_owner = 0;
