@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs simhost.exe, the win32 build of the stand-in simulator, under wine on a world:
 #   scripts/wine-simhost.sh [BUILD] run|fly WORLD [simhost options ...]
+#   scripts/wine-simhost.sh [BUILD] prefix FOLDER    (only a fresh prefix in FOLDER, for the tests)
 # BUILD is the win32 build folder (default build/win32). The run has a wine prefix of its own
 # (SIMHOST_WINEPREFIX, default BUILD/wineprefix-simhost), made afresh from a template prefix
 # (BUILD/wineprefix-simhost-template, made once as scripts/wine-prefix.sh makes its prefix) whose
@@ -11,14 +12,16 @@
 set -u
 build=build/win32
 if [ $# -gt 0 ] && [ -f "$1/SimHost/simhost.exe" ]; then build=$1; shift; fi
-[ $# -ge 2 ] || { echo "usage: wine-simhost.sh [BUILD] run|fly WORLD [options]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: wine-simhost.sh [BUILD] run|fly WORLD [options] | prefix FOLDER" >&2; exit 2; }
 command=$1
 world=$(realpath -m "$2")
 shift 2
-build=$(realpath "$build")
+build=$(realpath -m "$build")
 sim="$build/SimHost/simhost.exe"
-[ -f "$sim" ] || { echo "wine-simhost: $sim is not built (make win32)" >&2; exit 2; }
-[ -d "$world" ] || { echo "wine-simhost: no world folder $world" >&2; exit 2; }
+if [ "$command" != prefix ]; then
+  [ -f "$sim" ] || { echo "wine-simhost: $sim is not built (make win32)" >&2; exit 2; }
+  [ -d "$world" ] || { echo "wine-simhost: no world folder $world" >&2; exit 2; }
+fi
 export WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -35,11 +38,19 @@ if [ ! -f "$template/.simhost-ready" ]; then
   touch "$template/.simhost-ready"
 fi
 
+fresh_prefix() {
+  WINEPREFIX="$1" wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$1"
+  mkdir -p "$1"
+  cp -a "$template/drive_c" "$template/dosdevices" "$template"/*.reg "$template/.update-timestamp" "$1/"
+}
+if [ "$command" = prefix ]; then
+  fresh_prefix "$world"
+  exit 0
+fi
+
 export WINEPREFIX=$(realpath -m "${SIMHOST_WINEPREFIX:-$build/wineprefix-simhost}")
-WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1 || true
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-cp -a "$template/drive_c" "$template/dosdevices" "$template"/*.reg "$template/.update-timestamp" "$WINEPREFIX/"
+fresh_prefix "$WINEPREFIX"
 
 # The world's drive C: as the run sees it.
 root="$world/c"
