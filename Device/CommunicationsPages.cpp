@@ -1,5 +1,7 @@
 // The communications and request pages (CommunicationsPages.h).
 #include "Device/CommunicationsPages.h"
+#include "Device/GroundServicePages.h"
+#include "Monitor/Deicing.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,8 +56,6 @@ namespace {
 
 constexpr int kPageSignOnMenu = 23;  // the Flight Menu
 constexpr int kPagePaxCount = 57;
-constexpr int kPageParking = 61;
-constexpr int kPageDeicing = 70;
 
 constexpr int kCodeReturn = 9;
 constexpr int kCodeAcceptAltitude = 21;
@@ -569,6 +569,7 @@ void RequestCode(int code) {
     case 6:
       if (OnGround) {
         CommsState.ReturnPage = kPageRequest;
+        DeiceReturnPage = kPageRequest;
         SetPage(kPageDeicing);
       } else {
         DivertRequest();
@@ -583,6 +584,7 @@ void RequestCode(int code) {
         EngineReport();
       } else {
         CommsState.ReturnPage = kPageRequest;
+        DeiceReturnPage = kPageRequest;
         SetPage(kPageDeicing);
       }
       break;
@@ -592,6 +594,7 @@ void RequestCode(int code) {
     case 10:
       if (OnGround) {
         CommsState.ReturnPage = kPageRequest;
+        GroundPages.parkingReassign = 1;
         SetPage(kPageParking);
       }
       break;

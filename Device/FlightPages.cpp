@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Device/BlockTimePages.h"
+#include "Device/GroundServicePages.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
@@ -22,6 +23,7 @@
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Units.h"
+#include "Monitor/Deicing.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
@@ -30,6 +32,7 @@
 #include "Monitor/Touchdown.h"
 #include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
+#include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Airports.h"
@@ -46,10 +49,10 @@ constexpr int kCodeStartFlight = 1;
 constexpr int kCodeOverride = 2;
 constexpr int kCodeRelease = 3;
 constexpr int kCodePushback = 4;
+constexpr int kCodeDeicing = 5;
 constexpr int kCodeMute = 8;
 constexpr int kCodeReturn = 9;
 constexpr int kCodeRequestRelease = kLoadCompleteRequestRelease;
-constexpr int kPagePushback = 56;
 // The dispatch reply to a weather-release request lifts the holds (reply kind 6).
 constexpr int kReplyHoldsReleased = 6;
 constexpr int kReleaseDelaySeconds = 25;
@@ -62,7 +65,6 @@ constexpr int kPageEmergency = 36;
 constexpr int kPageWeatherRequest = 37;
 constexpr int kPageInformation = 59;
 constexpr int kPageAlternate = 54;
-constexpr int kPageParking = 61;
 
 constexpr int kTaxiSpeedLimit = 30;     // knots off the runways
 constexpr int kMinutesPerDay = 1440;
@@ -97,7 +99,7 @@ void DrawLoadComplete() {
   const int problems = ReadyToFlyCheck(0);
   WritePageHeader(0, 1, "Load Complete", kPageLoadComplete);
   char line[kScreenTextSize];
-  int r1 = kCodeRelease, r5 = 0, r6 = 0;
+  int r1 = kCodeRelease, r3 = 0, r4 = 0, r5 = 0, r6 = 0;
   AddLskLabel(7, "RELEASE>");
   if (problems > 0) {
     Centre(3, "Not Cleared for Departure", kColourWhite);
@@ -124,9 +126,16 @@ void DrawLoadComplete() {
     AddScreenText(9, kAlignCentre, kFontSmall, line, kColourWhite);
     AddLskLabel(12, commit ? "COMMIT>" : "START FLIGHT>");
     r6 = kCodeStartFlight;
+    // The pushback page, grey while the parking brake is off but still open.
+    AddLskText(10, kFontByRow, "PUSHBACK>", PageParkingBrake ? kColourGreen : kColourGrey);
+    r4 = kCodePushback;
+    if (DeicingOffered()) {
+      AddLskLabel(9, "DEICING>");
+      r3 = kCodeDeicing;
+    }
   }
   AddLskLabel(6, "<RETURN");
-  BindLineSelectKeys(kCodeMute, 0, 0, 0, 0, kCodeReturn, r1, 0, 0, 0, r5, r6);
+  BindLineSelectKeys(kCodeMute, 0, 0, 0, 0, kCodeReturn, r1, 0, r3, r4, r5, r6);
   BindPageKeys(0, 0, 0, 0);
   PageLive = 1;
   ScreenDirty = 1;
@@ -151,8 +160,12 @@ void LoadCompleteCode(int code) {
       SetPage(kPageLoadComplete);
       break;
     case kCodePushback:
-      // The pushback page belongs to the ground services.
       SetPage(kPagePushback);
+      break;
+    case kCodeDeicing:
+      if (!DeicingOffered()) return;
+      DeiceReturnPage = kPageLoadComplete;
+      SetPage(kPageDeicing);
       break;
     case kCodeRelease: {
       const int written = WriteRelease(AirlineCode, kReleaseFinal, "22", CurrentFlight.Leg, 0);
@@ -243,6 +256,32 @@ int ParkingRows() {
   return 0;
 }
 
+// The de-icing hint at taxi-out while de-icing is required and no holdover runs: the phase on row
+// 5, the facility and its distance on rows 6 and 7. 1 shown, 0 not, -1 the aircraft is inside the
+// facility's radius and the de-icing page was shown instead.
+int DeicingHint() {
+  if (FlightStage != 3 || !OnGround || GroundHold[1] != kHoldIcing || HoldoverMinutesLeft() >= 0) return 0;
+  if (!OptionSettings.ENABLE_DESIGNATED_DEICING) return 0;
+  int metres = 0, bearing = 0;
+  const int sizeClass = AircraftConfig.VOLUMECLASS > 0 ? AircraftConfig.VOLUMECLASS : 1;
+  const int pad = NearestDeicePad(sizeClass, &metres, &bearing);
+  if (pad < 0) return 0;
+  const DeicingFacilityRec& f = DeicingFacilityTable.Entry[pad];
+  const int radius = f.Radius >= 1.0 ? static_cast<int>(f.Radius) : kDeicePadRadius;
+  if (metres <= radius) {
+    DeiceReturnPage = kPageFlightMenu;
+    SetPage(kPageDeicing);
+    DrawVcduPage();
+    return -1;
+  }
+  Centre(5, DeicingFacilityTable.Count > 1 ? "Taxi to Best Deicing Facility" : "Taxi to Deicing Facility", kColourWhite);
+  Centre(6, f.Name[0] ? f.Name : "Deicing Facility", kColourWhite);
+  char line[kScreenTextSize];
+  std::snprintf(line, sizeof line, " (%3.1f/%dM)", metres / 1852.0, radius);
+  Centre(7, line, kColourWhite);
+  return 1;
+}
+
 void DrawFlightMenu() {
   // The Flight Menu before OUT starts the flight.
   if (MonitorStage < 3 && FlightOutText[0] == 0) SOT(kPageFlightMenu);
@@ -253,9 +292,13 @@ void DrawFlightMenu() {
   BlockTimeText(line, sizeof line, "Block Time %d:%02d%s", PlannedMinutes(), ActualMinutes());
   Centre(4, line, BlockTimeColour(PlannedMinutes(), ActualMinutes()));
   if (OnGround) GroundSpeedRow(5);
-  Centre(6, PhaseText(), kColourWhite);
+  const int hint = DeicingHint();
+  if (hint < 0) return;  // inside the facility's radius: the de-icing page took over
+  if (!hint) Centre(6, PhaseText(), kColourWhite);
   int row8Taken = 0;
-  if (Rollout()) {
+  if (hint) {
+    // the hint holds rows 6 and 7
+  } else if (Rollout()) {
     RolloutRow();
   } else if (FlightStage >= 5) {
     row8Taken = ParkingRows();
@@ -297,6 +340,7 @@ void FlightMenuCode(int code) {
       EnterBlockRevision();
       break;
     case 2:
+      GroundPages.parkingReassign = 0;
       if (FlightStage >= 5 && GatesRequired()) SetPage(kPageParking);
       else if (AlternateSet()) SetPage(kPageDivert);
       else OpenAlternateEntry();

@@ -8,6 +8,7 @@
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
 #include "Device/FlightPages.h"
+#include "Device/GroundServicePages.h"
 #include "Device/InFlightPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/NoticePages.h"
@@ -45,6 +46,7 @@ void ProcessPageCode(int page, int code) {
   if (InFlightPageCode(page, code)) return;
   if (BlockTimePageCode(page, code)) return;
   if (FlightPlanPageCode(page, code)) return;
+  if (GroundServicePageCode(page, code)) return;
   ProcessOtherPageCode(page, code);
 }
 
@@ -67,6 +69,7 @@ void DrawPageCase(int page) {
   if (DrawInFlightPage(page)) return;
   if (DrawBlockTimePage(page)) return;
   if (DrawFlightPlanPage(page)) return;
+  if (DrawGroundServicePage(page)) return;
   DrawOtherPageCase(page);
 }
 

@@ -12,13 +12,13 @@ using devicetest::AdminCalls;
 
 TEST_F(DeviceTest, PowerOnEnablesOnlyTheEleventhFlagTakesTheFreeLockAndDrawsThePage) {
   BindAdmin();
-  vt::CurrentPage = 61;  // a page not drawn yet: its stand-in binds no keys
+  vt::CurrentPage = 1;  // a page not drawn yet: its stand-in binds no keys
   vt::ProcessAcarsKey(11);
   EXPECT_EQ(vt::UnitPowered, 1);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(vt::PageKeyCodes.FunctionEnabled[i], 0) << i;
   EXPECT_EQ(vt::PageKeyCodes.FunctionEnabled[10], 1);
   EXPECT_EQ(AdminCalls, (std::vector<std::string>{"CheckLock", "LockLock"}));
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 61);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 1);
 
   // Off: every flag cleared, the lock released, an empty screen whatever the page.
   vt::AddScreenLine(4, vt::kAlignCentre, "LEFT OVER");

@@ -47,7 +47,7 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenDirty, 1) << page;
   }
   EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
-  for (int page : {70, 74}) {
+  for (int page : {1}) {
     OnPage(page);
     vt::DrawVcduPage();
     EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
@@ -57,7 +57,7 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
   vt::BeginScreen(7);
   vt::DrawVcduPage();
   EXPECT_EQ(vt::ScreenTable.Page, 77);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 74);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 1);
   // The start-up pages have their own cases, the logbook notice -3 among them.
   for (int page : {-3, 0, 46, 67}) {
     OnPage(page);
@@ -66,7 +66,7 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenTable.Page, page);
     EXPECT_GT(vt::ScreenTable.Count, 0) << page;
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 74);
+  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 1);
 }
 
 TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {
