@@ -8,7 +8,13 @@
 #include "Cabin/CrewSpeech.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Profile.h"
+#include "Foundation/Geodesy.h"
+#include "Foundation/Units.h"
 #include "Monitor/Deicing.h"
+#include "Monitor/Failures.h"
+#include "SimLink/SimAiObjects.h"
+#include "WorldData/AircraftConfig.h"
+#include "WorldData/Runways.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/WeatherHolds.h"
@@ -172,6 +178,106 @@ TEST_F(DeicingTest, HoldoverWarningsAsTheHoldoverRunsOut) {
       EXPECT_EQ(vt::SpeechQueue.Count, count) << c.elapsed;
     }
   }
+}
+
+TEST_F(DeicingTest, TheStartConditionsGiveTheFirstWarningThatStands) {
+  // A stand 20 m across, 100 m east of the aircraft; a pad 50 m across.
+  vt::FlightSensors.latitude = 39.85;
+  vt::FlightSensors.longitude = -104.67;
+  vt::ParkingSpotTable.Last = 0;
+  vt::ParkingSpotTable.Entry[0] = vt::ParkingSpotRec{};
+  vt::ParkingSpotTable.Entry[0].Lat = 39.85;
+  vt::ParkingSpotTable.Entry[0].Lon = -104.67 + 100.0 / (1852.0 * 60.0 * 0.7683);
+  vt::ParkingSpotTable.Entry[0].Radius = 20;
+  vt::DeicingFacilityTable.Count = 1;
+  vt::DeicingFacilityTable.Entry[0] = vt::DeicingFacilityRec{};
+  vt::DeicingFacilityTable.Entry[0].Lat = 39.85;
+  vt::DeicingFacilityTable.Entry[0].Lon = -104.67;
+  vt::DeicingFacilityTable.Entry[0].Radius = 50;
+  struct Case {
+    int atPad, brake, procedure, warning;
+  } cases[] = {
+      {0, 1, 1, vt::kDeiceWarnBrake},  // brake released first
+      {0, 2, 1, vt::kDeiceWarnStand},  // 100 m off a 20 m stand
+      {1, 2, 2, vt::kDeiceWarnFlaps},  // at the pad, fluid without flaps
+      {1, 2, 1, 0},                    // manual at the pad: ready
+  };
+  for (const Case& c : cases) {
+    vt::Deicing.atPad = c.atPad;
+    vt::Deicing.procedure = c.procedure;
+    vt::AircraftSignals.PBRAKE = c.brake;
+    EXPECT_EQ(vt::DeiceStartConditions(), c.warning) << c.atPad << c.brake << c.procedure;
+  }
+  // The pad far away: "not at the pad".
+  vt::DeicingFacilityTable.Entry[0].Lat = 39.86;
+  vt::Deicing.atPad = 1;
+  vt::Deicing.procedure = 1;
+  vt::AircraftSignals.PBRAKE = 2;
+  EXPECT_EQ(vt::DeiceStartConditions(), vt::kDeiceWarnPad);
+  EXPECT_GT(vt::Deicing.placeMetres, 1000);
+  EXPECT_EQ(vt::Deicing.placeRadius, 50);
+}
+
+TEST_F(DeicingTest, TheNearestPadSkipsOneTooSmallForTheSizeClass) {
+  vt::FlightSensors.latitude = 39.85;
+  vt::FlightSensors.longitude = -104.67;
+  vt::DeicingFacilityTable.Count = 2;
+  for (int i = 0; i < 2; ++i) {
+    vt::DeicingFacilityTable.Entry[i] = vt::DeicingFacilityRec{};
+    vt::DeicingFacilityTable.Entry[i].Lat = 39.85 + (i + 1) * 0.001;
+    vt::DeicingFacilityTable.Entry[i].Lon = -104.67;
+    vt::DeicingFacilityTable.Entry[i].Radius = 40;
+  }
+  int metres = 0, bearing = 0;
+  EXPECT_EQ(vt::NearestDeicePad(3, &metres, &bearing), 0);
+  EXPECT_NEAR(metres, 111, 2);
+  EXPECT_EQ(bearing, 0);  // due north of the aircraft
+  vt::PendingMonitorProbe.PadsTooSmall = 1;  // the nearer one is too small
+  EXPECT_EQ(vt::NearestDeicePad(3, &metres, &bearing), 1);
+  EXPECT_NEAR(metres, 222, 2);
+  vt::PendingMonitorProbe.PadsTooSmall = 3;
+  EXPECT_EQ(vt::NearestDeicePad(3, &metres, &bearing), -1);
+  vt::PendingMonitorProbe.PadsTooSmall = 0;
+}
+
+TEST_F(DeicingTest, TheEndOfTheProcedureFreesTheIcedControls) {
+  vt::FailurePlan.ControlFailed[0] = vt::FailurePlan.ControlFailed[1] = vt::FailurePlan.ControlFailed[2] = 1;
+  vt::DeiceState = 10;
+  vt::DeIce();
+  EXPECT_EQ(vt::DeiceState, 0);
+  EXPECT_EQ(vt::FailurePlan.ControlFailed[0], 0);  // ailerons (313)
+  EXPECT_EQ(vt::FailurePlan.ControlFailed[1], 1);  // the rudder is not iced
+  EXPECT_EQ(vt::FailurePlan.ControlFailed[2], 0);  // elevators (315)
+  vt::FailurePlan = vt::FailurePlanRec{};
+}
+
+TEST_F(DeicingTest, WithoutTrucksOnTheStandState5SaysWhy) {
+  vt::OptionSettings.ENABLE_DEICERS_ON_STAND = 0;
+  vt::Deicing.atPad = 0;
+  vt::DeiceState = 5;
+  vt::Deicing.countdown = 10;
+  vt::DeIce();
+  EXPECT_NE(Log().find("No Deicer Spawning - DDC-0 EDOS-0 MIU-0."), std::string::npos);
+  EXPECT_EQ(vt::DeicingVehicleTable.Count, 0);
+}
+
+TEST_F(DeicingTest, TheTrucksStandApartByTheWingspan) {
+  vt::FlightSensors.latitude = 39.85;
+  vt::FlightSensors.longitude = -104.67;
+  vt::FlightSensors.headingTrue = 0;
+  for (int edos : {1, 10}) {
+    vt::ResetDeicingState();
+    vt::OptionSettings.ENABLE_DEICERS_ON_STAND = edos;
+    EXPECT_EQ(vt::SpawnDeicerTrucks(), 2);
+    EXPECT_EQ(vt::DeicingVehicleTable.Count, 2);
+    const double apart = vt::GreatCircle(nullptr, vt::Deicing.truckLat[0], vt::Deicing.truckLon[0],
+                                         vt::Deicing.truckLat[1], vt::Deicing.truckLon[1]) * 1852.0;
+    const double wingspan = vt::ClassWingspan(vt::AircraftConfig.VOLUMECLASS);
+    EXPECT_NEAR(apart, wingspan * ((edos - 1) / 10.0 + 1.0), 0.5) << edos;
+    EXPECT_EQ(vt::RemoveDeicers(0), 2);
+    EXPECT_EQ(vt::DeicingVehicleTable.Count, 0);
+  }
+  vt::OptionSettings.ENABLE_DEICERS_ON_STAND = 0;
 }
 
 }  // namespace
