@@ -226,18 +226,19 @@ TEST_F(DeicingTest, TheNearestPadSkipsOneTooSmallForTheSizeClass) {
     vt::DeicingFacilityTable.Entry[i] = vt::DeicingFacilityRec{};
     vt::DeicingFacilityTable.Entry[i].Lat = 39.85 + (i + 1) * 0.001;
     vt::DeicingFacilityTable.Entry[i].Lon = -104.67;
-    vt::DeicingFacilityTable.Entry[i].Radius = 40;
+    vt::DeicingFacilityTable.Entry[i].Radius = 80;
   }
   int metres = 0, bearing = 0;
   EXPECT_EQ(vt::NearestDeicePad(3, &metres, &bearing), 0);
   EXPECT_NEAR(metres, 111, 2);
   EXPECT_EQ(bearing, 0);  // due north of the aircraft
-  vt::PendingMonitorProbe.PadsTooSmall = 1;  // the nearer one is too small
+  // The nearer pad narrower than the class's wingspan: the farther one.
+  vt::DeicingFacilityTable.Entry[0].Radius = vt::ClassWingspan(3) - 1;
   EXPECT_EQ(vt::NearestDeicePad(3, &metres, &bearing), 1);
   EXPECT_NEAR(metres, 222, 2);
-  vt::PendingMonitorProbe.PadsTooSmall = 3;
+  vt::DeicingFacilityTable.Entry[1].Type = 2;  // for classes up to 2 only
   EXPECT_EQ(vt::NearestDeicePad(3, &metres, &bearing), -1);
-  vt::PendingMonitorProbe.PadsTooSmall = 0;
+  vt::DeicingFacilityTable = vt::DeicingFacilityTableRec{};
 }
 
 TEST_F(DeicingTest, TheEndOfTheProcedureFreesTheIcedControls) {
