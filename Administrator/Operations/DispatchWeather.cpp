@@ -123,11 +123,22 @@ void SelectPlan(vplat::WindowHandle page) {
     std::snprintf(CurrentFlight.Alt, sizeof CurrentFlight.Alt, "%s", alt);
     vplat::ItemSetText(page, kAlternateName, AirportTable.Name[FindAirport(alt)]);
   }
-  char filterText[96], pattern[48], name[kChosenPathSize] = "";
-  std::snprintf(filterText, sizeof filterText, "Departure -> Destination PLN Files (*%s*%s*.PLN)", CurrentFlight.Dep,
-                CurrentFlight.Dest);
-  std::snprintf(pattern, sizeof pattern, "*%s*%s*.pln", CurrentFlight.Dep, CurrentFlight.Dest);
-  if (!ChooseOpenFile("Select a Flight Plan", name, "", filterText, pattern)) return;
+  // The plans of this leg first, then those from its departure, to its destination, every plan, every file.
+  const char* dep = CurrentFlight.Dep;
+  const char* dest = CurrentFlight.Dest;
+  char texts[3][96], patterns[3][48], name[kChosenPathSize] = "";
+  std::snprintf(texts[0], sizeof texts[0], "Departure -> Destination PLN Files (*%s*%s*.PLN)", dep, dest);
+  std::snprintf(patterns[0], sizeof patterns[0], "*%s*%s*.pln", dep, dest);
+  std::snprintf(texts[1], sizeof texts[1], "Departure PLN Files (*%s*.PLN)", dep);
+  std::snprintf(patterns[1], sizeof patterns[1], "*%s*.pln", dep);
+  std::snprintf(texts[2], sizeof texts[2], "Destination PLN Files (*%s*.PLN)", dest);
+  std::snprintf(patterns[2], sizeof patterns[2], "*%s*.pln", dest);
+  const vplat::FileFilter filters[] = {{texts[0], patterns[0]},
+                                       {texts[1], patterns[1]},
+                                       {texts[2], patterns[2]},
+                                       {"All Flight Plans (*.PLN)", "*.PLN"},
+                                       {"All Files (*.*)", "*.*"}};
+  if (!ChooseOpenFile("Select a Flight Plan", name, "", filters, 5)) return;
   char path[kChosenPathSize * 2];
   std::snprintf(path, sizeof path, "%s%s", ChosenPath, name);
   LegPlanSlot& s = LegPlanning.Slot[LegPlanning.Current];

@@ -91,13 +91,13 @@ int DaysInMonth(int month, int year) {
   return 31;
 }
 
-int ChooseFileCommon(const char* title, char* outName, const char* initialName, const char* filterText,
-                     const char* filterPattern, int save) {
+int ChooseFileCommon(const char* title, char* outName, const char* initialName, const vplat::FileFilter* filters,
+                     int filterCount, int save) {
   vplat::FileChoice choice{};
   choice.Owner = AdminShell.CurrentWindow;
   choice.Title = title;
-  choice.FilterText = filterText;
-  choice.FilterPattern = filterPattern;
+  choice.Filters = filters;
+  choice.FilterCount = filterCount;
   choice.InitialFolder = RememberedFolder;
   choice.InitialName = initialName ? initialName : "";
   choice.Save = save;
@@ -257,12 +257,19 @@ int ChooseFolder(const char* title) {
 
 int ChooseOpenFile(const char* title, char* outName, const char* initialName, const char* filterText,
                    const char* filterPattern) {
-  return ChooseFileCommon(title, outName, initialName, filterText, filterPattern, 0);
+  const vplat::FileFilter filter{filterText, filterPattern};
+  return ChooseFileCommon(title, outName, initialName, &filter, 1, 0);
+}
+
+int ChooseOpenFile(const char* title, char* outName, const char* initialName, const vplat::FileFilter* filters,
+                   int filterCount) {
+  return ChooseFileCommon(title, outName, initialName, filters, filterCount, 0);
 }
 
 int ChooseSaveFile(const char* title, char* outName, const char* initialName, const char* filterText,
                    const char* filterPattern) {
-  return ChooseFileCommon(title, outName, initialName, filterText, filterPattern, 1);
+  const vplat::FileFilter filter{filterText, filterPattern};
+  return ChooseFileCommon(title, outName, initialName, &filter, 1, 1);
 }
 
 intptr_t VT_WINDOW_CALL FileDialogHook(vplat::WindowHandle, uint32_t message, uintptr_t, intptr_t lParam) {

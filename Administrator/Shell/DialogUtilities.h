@@ -60,6 +60,9 @@ int ChooseFolder(const char* title);
 // The file name is copied into outName (kChosenPathSize bytes).
 int ChooseOpenFile(const char* title, char* outName, const char* initialName, const char* filterText,
                    const char* filterPattern);
+// The same with a list of file types, offered in their order (the first one chosen).
+int ChooseOpenFile(const char* title, char* outName, const char* initialName, const vplat::FileFilter* filters,
+                   int filterCount);
 int ChooseSaveFile(const char* title, char* outName, const char* initialName, const char* filterText,
                    const char* filterPattern);
 intptr_t VT_WINDOW_CALL FileDialogHook(vplat::WindowHandle dialog, uint32_t message, uintptr_t wParam, intptr_t lParam);

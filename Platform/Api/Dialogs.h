@@ -199,11 +199,16 @@ WindowHandle TooltipAdd(void* instance, WindowHandle dialog, int controlId, cons
 // ---- choosers ---------------------------------------------------------------------------------
 // The shell's folder browser (file-system folders). 1 and the path in out; 0 cancelled or unreadable.
 int ChooseFolderPath(WindowHandle owner, const char* title, char* out, int size);
+// One entry of a chooser's file-type list: what it names (".EXE files") and its pattern ("*.EXE").
+struct FileFilter {
+  const char* Text;
+  const char* Pattern;
+};
 struct FileChoice {
   WindowHandle Owner;
   const char* Title;
-  const char* FilterText;     // what the filter names (".EXE files")
-  const char* FilterPattern;  // "*.EXE"
+  const FileFilter* Filters;  // the file-type list in the order offered, the first one chosen
+  int FilterCount;
   const char* InitialFolder;  // "" for the system's choice
   const char* InitialName;    // "" for none
   int Save;                   // 0 open (the file must exist), 1 save

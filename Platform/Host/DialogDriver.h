@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Api/Dialogs.h"
@@ -47,7 +48,8 @@ void AnswerChooser(const char* path);
 struct ShownChooser {
   std::string Title;
   std::string InitialFolder;
-  std::string Pattern;
+  std::string Pattern;  // the first filter's pattern ("" for a folder chooser)
+  std::vector<std::pair<std::string, std::string>> Filters;  // each filter's text and pattern, in order
 };
 const std::vector<ShownChooser>& Choosers();
 

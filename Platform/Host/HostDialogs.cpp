@@ -590,9 +590,13 @@ WindowHandle TooltipAdd(void*, WindowHandle dialog, int controlId, const char* t
 // ---- choosers ------------------------------------------------------------------------------------
 
 namespace {
-int NextChoice(const char* title, const char* folder, const char* pattern, std::string* path) {
+int NextChoice(const char* title, const char* folder, const FileFilter* filters, int count, std::string* path) {
   State& s = S();
-  s.Choosers.push_back({title ? title : "", folder ? folder : "", pattern ? pattern : ""});
+  vdrive::ShownChooser shown{title ? title : "", folder ? folder : "", "", {}};
+  for (int i = 0; filters && i < count; ++i)
+    shown.Filters.emplace_back(filters[i].Text ? filters[i].Text : "", filters[i].Pattern ? filters[i].Pattern : "");
+  if (!shown.Filters.empty()) shown.Pattern = shown.Filters[0].second;
+  s.Choosers.push_back(std::move(shown));
   if (s.ChooserAnswers.empty()) {
     s.Unexpected.push_back(std::string("chooser \"") + (title ? title : "") + "\"");
     return 0;
@@ -607,7 +611,7 @@ int NextChoice(const char* title, const char* folder, const char* pattern, std::
 
 int ChooseFolderPath(WindowHandle, const char* title, char* out, int size) {
   std::string path;
-  if (!NextChoice(title, "", "", &path)) return 0;
+  if (!NextChoice(title, "", nullptr, 0, &path)) return 0;
   if (!out || size <= 0 || path.size() >= static_cast<size_t>(size)) return 0;
   Copy(path, out, size);
   return 1;
@@ -618,7 +622,7 @@ int ChooseFile(FileChoice& choice) {
   choice.Path[0] = 0;
   choice.NameOffset = 0;
   std::string path;
-  if (!NextChoice(choice.Title, choice.InitialFolder, choice.FilterPattern, &path)) return 0;
+  if (!NextChoice(choice.Title, choice.InitialFolder, choice.Filters, choice.FilterCount, &path)) return 0;
   if (path.size() >= sizeof choice.Path) {
     choice.Error = 0x3003;  // the buffer is too small
     return 0;

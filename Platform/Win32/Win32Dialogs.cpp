@@ -8,8 +8,25 @@
 #include <cstring>
 
 #include "Platform/Api/Dialogs.h"
+#include "Platform/Win32/Win32FileFilter.h"
 
 namespace vplat {
+
+int FileFilterString(const FileFilter* filters, int count, char* out, int size) {
+  if (!out || size < 2) return 0;
+  std::memset(out, 0, static_cast<size_t>(size));
+  int at = 0;
+  for (int i = 0; filters && i < count; ++i) {
+    const char* text = filters[i].Text ? filters[i].Text : "";
+    const char* pattern = filters[i].Pattern ? filters[i].Pattern : "";
+    const int a = static_cast<int>(std::strlen(text)), b = static_cast<int>(std::strlen(pattern));
+    if (at + a + b + 3 > size) break;
+    std::memcpy(out + at, text, static_cast<size_t>(a));
+    std::memcpy(out + at + a + 1, pattern, static_cast<size_t>(b));
+    at += a + b + 2;
+  }
+  return at + 1;
+}
 
 static_assert(sizeof(NotifyHeader) == sizeof(NMHDR));
 
@@ -336,14 +353,8 @@ int ChooseFolderPath(WindowHandle owner, const char* title, char* out, int size)
 }
 
 int ChooseFile(FileChoice& choice) {
-  char filter[256];
-  std::memset(filter, 0, sizeof filter);
-  size_t a = std::strlen(choice.FilterText ? choice.FilterText : "");
-  size_t b = std::strlen(choice.FilterPattern ? choice.FilterPattern : "");
-  if (a + b + 3 < sizeof filter) {
-    std::memcpy(filter, choice.FilterText, a);
-    std::memcpy(filter + a + 1, choice.FilterPattern, b);
-  }
+  char filter[1024];
+  FileFilterString(choice.Filters, choice.FilterCount, filter, sizeof filter);
   std::memset(choice.Path, 0, sizeof choice.Path);
   if (choice.InitialName) std::strncpy(choice.Path, choice.InitialName, sizeof choice.Path - 1);
   OPENFILENAMEA ofn;

@@ -6,6 +6,7 @@
 
 #include "Administrator/Shell/AircraftScan.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/Airline.h"
 #include "tests/Admin/EconomicsFixture.h"
 
 namespace {
@@ -122,6 +123,49 @@ TEST_F(EconomicsExportTest, NothingWithoutRoutes) {
   EXPECT_EQ(ts::ReadFile(CsvPath()), "old table\r\n");
 }
 
+
+// The airline's cost line for the type decides the operating cost; a line that ends before its four
+// figures is no line, and the flight is priced as a type the airline lists nothing for.
+TEST_F(EconomicsExportTest, AnIncompleteAirlineAircraftLineIsNoLine) {
+  const std::string file = root_ + "Valtorine\\Airlines\\TST_Aircraft.cfg";
+  ASSERT_GE(vplat::FolderCreateAll((root_ + "Valtorine\\Airlines").c_str()), 0);
+  vt::scpy(vt::AirlineCode, vt::kAirlineCodeSize, "TST");
+  auto priced = [&](const char* list) {
+    if (list) {
+      EXPECT_TRUE(ts::WriteFile(file, list));
+    } else {
+      vplat::FileDelete(file.c_str());
+    }
+    vt::ResetLogbookState();
+    vt::ResetExtendedLogState();
+    vt::logrec r = Flight(1, 0, "KSFO", "KLAX", 2, 17000, 100, 60);
+    r.FuelBurn = 4000;
+    r.AvgGS = 350;
+    Add(r);
+    vt::FlightEconomicsRec f;
+    vt::ComputeFlightEconomics(0, &f);
+    return f;
+  };
+  // No list: fuel 4000 x 0.5 = 2000 is the operating value; counted with 2 engines x 75 x 3 (above
+  // 300 knots) + (17000 - 5000) / 100 = 570 an hour.
+  const vt::FlightEconomicsRec none = priced(nullptr);
+  EXPECT_DOUBLE_EQ(none.OperatingValue, 2000);
+  EXPECT_DOUBLE_EQ(none.FuelCost, 2000);
+  // A complete line with fuel included: 2400 an hour, no fuel cost.
+  const vt::FlightEconomicsRec listed = priced("AIRCRAFT=B738,Boeing 737-800,2400,1900,0,500\n");
+  EXPECT_DOUBLE_EQ(listed.OperatingValue, 2400);
+  EXPECT_DOUBLE_EQ(listed.FuelCost, 0);
+  // Only lines that end early: exactly the figures of no list at all.
+  for (const char* list : {"AIRCRAFT=B738,Boeing 737-800,2400,1900,0\n", "AIRCRAFT=B738,Boeing 737-800,2400\n",
+                           "AIRCRAFT=B738\n"}) {
+    const vt::FlightEconomicsRec f = priced(list);
+    EXPECT_DOUBLE_EQ(f.OperatingValue, none.OperatingValue) << list;
+    EXPECT_DOUBLE_EQ(f.FuelCost, none.FuelCost) << list;
+    EXPECT_DOUBLE_EQ(f.Profit, none.Profit) << list;
+    EXPECT_EQ(f.Cargo, none.Cargo) << list;
+  }
+  vt::AirlineCode[0] = 0;
+}
 
 // A 737 of the airline with its configuration and passenger load map (8 first, 20 business, no
 // premium and 120 economy seats), found by its registration in the aircraft database.

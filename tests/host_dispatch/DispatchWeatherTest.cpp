@@ -96,7 +96,14 @@ TEST_F(DispatchWeather, SelectPlanTakesThePlanOfTheLeg) {
     vt::SelectPlan(page_);
     const vdrive::ShownChooser& chosen = vdrive::Choosers().back();
     EXPECT_EQ(chosen.Title, "Select a Flight Plan");
-    EXPECT_EQ(chosen.Pattern, std::string("*") + c.dep + "*" + c.dest + "*.pln");
+    const std::string dep = c.dep, dest = c.dest;
+    const std::vector<std::pair<std::string, std::string>> filters = {
+        {"Departure -> Destination PLN Files (*" + dep + "*" + dest + "*.PLN)", "*" + dep + "*" + dest + "*.pln"},
+        {"Departure PLN Files (*" + dep + "*.PLN)", "*" + dep + "*.pln"},
+        {"Destination PLN Files (*" + dest + "*.PLN)", "*" + dest + "*.pln"},
+        {"All Flight Plans (*.PLN)", "*.PLN"},
+        {"All Files (*.*)", "*.*"}};
+    EXPECT_EQ(chosen.Filters, filters);
     if (c.refusal) {
       EXPECT_EQ(LastBox(), c.refusal);
       EXPECT_EQ(vdrive::Boxes().back().Caption, "Flight Plans");
