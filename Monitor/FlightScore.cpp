@@ -450,7 +450,10 @@ int ScoreFlight(int index) {
     const OptionSettingsRec& o = OptionSettings;
     const AirlineConfigRec& a = AirlineConfig;
     const int v = rec.Violations;
-    const bool grassOk = !AirportHasSoftRunways(rec.SRC) && !AirportHasSoftRunways(rec.DST);
+    // The runway look-ups are a search of the airport table each: only a taxiway violation under
+    // the grass policy asks them (a walk of the whole logbook scores every record).
+    const bool grassOk = a.POLICYGRASS && (v & 0x1000) && !AirportHasSoftRunways(rec.SRC) &&
+                         !AirportHasSoftRunways(rec.DST);
     const bool newer = writer > 182;
     struct Violation {
       bool on;

@@ -1,7 +1,8 @@
 // The Flight Dispatch page at full size: List Flights from a hub over a schedule of 20000 entries
 // and an airport database of 32000 airports (the re-dispatch offer passing over a logbook of 4096
 // records on the way), and the random pick from a blank departure over the same schedule, each
-// driven on the headless page by control id as the pilot's clicks arrive.
+// driven on the headless page by control id as the pilot's clicks arrive; and the re-dispatch
+// offer alone over the full logbook.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -130,6 +131,33 @@ void BM_RandomPickOverTheSchedule(benchmark::State& state) {
   vplat::WindowDestroy(page);
 }
 BENCHMARK(BM_RandomPickOverTheSchedule)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The re-dispatch offer alone over a full logbook of 4096 records. range 0: none is an open
+// commitment of the type from the departure, one linear pass; range 1: every record is one and
+// each question is answered No (every question logged and asked).
+void BM_RedispatchOfferOverTheLogbook(benchmark::State& state) {
+  Prepare();
+  const int everyOneAsked = static_cast<int>(state.range(0));
+  vplat::WindowHandle page = OpenPage();
+  std::snprintf(vt::DispatchAircraft.Type, sizeof vt::DispatchAircraft.Type, "%s", everyOneAsked ? "C172" : "B738");
+  for (int i = 0; i < vt::kLogbookSize; ++i) vt::Logbook[i].Status = static_cast<int8_t>(everyOneAsked ? 0 : i % 2);
+  int taken = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    vdrive::ResetDialogs();
+    page = vplat::DialogCreate(nullptr, vt::kPageDispatch, nullptr, vt::DFP, 0);
+    if (everyOneAsked)
+      for (int i = 0; i < vt::kLogbookSize; ++i) vdrive::AnswerBox(vplat::kIdNo);
+    state.ResumeTiming();
+    taken += vt::OfferRedispatch(page, "AAAA");
+  }
+  if (taken) state.SkipWithError("a commitment was taken");
+  state.SetItemsProcessed(state.iterations() * vt::kLogbookSize);
+  state.counters["asked"] = everyOneAsked ? static_cast<double>(vdrive::Boxes().size()) : 0;
+  for (int i = 0; i < vt::kLogbookSize; ++i) vt::Logbook[i].Status = static_cast<int8_t>(i % 2);
+  vplat::WindowDestroy(page);
+}
+BENCHMARK(BM_RedispatchOfferOverTheLogbook)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,10 +1,17 @@
 // Loading a full schedule: 20000 FLIGHT lines of the writer's form, every fourth a three-leg trip
 // followed by its EXPAND line, read into the schedule table as the device does when the airline
-// changes; and the look-up of a flight by number over the full table.
+// changes; the look-up of a flight by number over the full table; the Airline Schedule dialog's
+// column sort of the full table by each key, and its Save (the whole table written beside the old
+// file and renamed over it) read back.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "Administrator/Operations/ScheduleDialog.h"
 
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -81,6 +88,37 @@ void BM_FindScheduledFlightLast(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(vt::FindScheduledFlight(last.FlightNumber, last.From));
 }
 BENCHMARK(BM_FindScheduledFlightLast)->Unit(benchmark::kMicrosecond);
+
+// The dialog's column sort of a full table in no order (the same shuffle for every run), by each
+// key: 1 flight, 2 from, 3 to, 4 size, 5 departure.
+void BM_SortScheduleList(benchmark::State& state) {
+  const int key = static_cast<int>(state.range(0));
+  PrepareSchedule(vt::kScheduleSize);
+  vt::LoadSchedule();
+  std::vector<vt::ScheduledFlight> shuffled(vt::ScheduleTable, vt::ScheduleTable + vt::ScheduleCount);
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20000));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(shuffled.begin(), shuffled.end(), vt::ScheduleTable);
+    state.ResumeTiming();
+    vt::SortScheduleList(key, 1);
+    benchmark::DoNotOptimize(vt::ScheduleTable[0].FlightNumber);
+  }
+  state.SetItemsProcessed(state.iterations() * vt::ScheduleCount);
+}
+BENCHMARK(BM_SortScheduleList)->DenseRange(vt::kSortNumber, vt::kSortDeparture)->Unit(benchmark::kMillisecond);
+
+// Save and the next load: the full table written and read back.
+void BM_WriteLoadScheduleRoundTrip(benchmark::State& state) {
+  PrepareSchedule(vt::kScheduleSize);
+  vt::LoadSchedule();
+  for (auto _ : state) {
+    if (vt::WriteSchedule() != 1) state.SkipWithError("schedule not written");
+    if (vt::LoadSchedule() != 1 || vt::ScheduleCount != vt::kScheduleSize) state.SkipWithError("schedule not read back");
+  }
+  state.SetItemsProcessed(state.iterations() * vt::kScheduleSize);
+}
+BENCHMARK(BM_WriteLoadScheduleRoundTrip)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -334,7 +334,35 @@ int RandomPick(vplat::WindowHandle page, char* departure, const char* type) {
   return 0;
 }
 
-// The offer to re-dispatch an open commitment. 1 when one was taken (the command ends there).
+// The status dialog of the search; each stage advances it by 10.
+void OpenStatus() {
+  StatusDialog.Steps = 100;
+  std::snprintf(StatusDialog.Text, sizeof StatusDialog.Text, "Searching for Flights");
+  vplat::DialogCreate(AdminShell.Instance, 148, AdminShell.CurrentWindow, StatusDlgProc, 0);
+}
+void StepStatus() {
+  if (StatusDialog.Window) vplat::ProgressStep(StatusDialog.Window, 1216);
+}
+void CloseStatus() {
+  if (StatusDialog.Window) vplat::WindowDestroy(StatusDialog.Window);
+  StatusDialog.Window = nullptr;
+}
+
+}  // namespace
+
+int CheckSearchDate(int day, int month, int year) {
+  static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) {
+    Say("That's an invalid day number");
+    return 0;
+  }
+  if (year < 1903 || year > 2099) {
+    Say("That's an invalid year number");
+    return 0;
+  }
+  return 1;
+}
+
 int OfferRedispatch(vplat::WindowHandle page, const char* departure) {
   for (int i = 0; i < LogCount && i < kLogbookSize; ++i) {
     const logrec& r = Logbook[i];
@@ -380,35 +408,6 @@ int OfferRedispatch(vplat::WindowHandle page, const char* departure) {
     return 1;
   }
   return 0;
-}
-
-// The status dialog of the search; each stage advances it by 10.
-void OpenStatus() {
-  StatusDialog.Steps = 100;
-  std::snprintf(StatusDialog.Text, sizeof StatusDialog.Text, "Searching for Flights");
-  vplat::DialogCreate(AdminShell.Instance, 148, AdminShell.CurrentWindow, StatusDlgProc, 0);
-}
-void StepStatus() {
-  if (StatusDialog.Window) vplat::ProgressStep(StatusDialog.Window, 1216);
-}
-void CloseStatus() {
-  if (StatusDialog.Window) vplat::WindowDestroy(StatusDialog.Window);
-  StatusDialog.Window = nullptr;
-}
-
-}  // namespace
-
-int CheckSearchDate(int day, int month, int year) {
-  static const int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) {
-    Say("That's an invalid day number");
-    return 0;
-  }
-  if (year < 1903 || year > 2099) {
-    Say("That's an invalid year number");
-    return 0;
-  }
-  return 1;
 }
 
 namespace {

@@ -80,6 +80,9 @@ constexpr int kFlightCellSize = 96;
 void FlightRowCells(int row, char cells[kFlightColumns][kFlightCellSize]);
 // 1 when a valid date; the messages of the date checks otherwise.
 int CheckSearchDate(int day, int month, int year);
+// The offer to re-dispatch an open commitment of the selected aircraft type from the departure, over
+// the logbook in order. 1 when one was taken (reloaded and shown; the search ends there), else 0.
+int OfferRedispatch(vplat::WindowHandle page, const char* departure);
 
 // ---- DispatchAssignment.cpp ----
 // The search after the checks: the schedule, a special, ferry or drawn flight. 1 the list is filled.

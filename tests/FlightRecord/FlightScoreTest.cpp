@@ -89,6 +89,37 @@ TEST_F(FlightScore, SheetsOfOneChangeToTheCleanFlight) {
   }
 }
 
+// Leaving the taxiway costs points under the airline's grass policy, unless either end of the flight
+// has a runway longer than its longest hard one (a grass field, where there is no taxiway to keep).
+TEST_F(FlightScore, TaxiwayViolationUnderTheGrassPolicy) {
+  struct Case {
+    int policy, violation, grassAt;  // grassAt: 0 none, 1 the departure, 2 the destination
+    bool penalised;
+  } cases[] = {
+      {1, 1, 0, true}, {1, 1, 1, false}, {1, 1, 2, false}, {0, 1, 0, false}, {1, 0, 0, false}, {0, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    vt::AirlineConfig.POLICYGRASS = c.policy;
+    vt::AirportTable.Count = 2;
+    const char* idents[] = {"KAAA", "KBBB"};
+    for (int i = 0; i < 2; ++i) {
+      std::strcpy(vt::AirportTable.Icao[i], idents[i]);
+      std::strcpy(vt::AirportTable.Icao1[i], idents[i]);
+      vt::AirportTable.Rwy[i] = c.grassAt == i + 1 ? 4000 : 9000;
+      vt::AirportTable.HardRwy[i] = c.grassAt == i + 1 ? 0 : 9000;
+    }
+    vt::logrec r = CleanRecord();
+    r.Violations = c.violation ? 0x1000 : 0;
+    Add(CleanRecord());
+    vt::ScoreFlight(Add(r));
+    bool found = false;
+    for (const auto& line : SheetLines())
+      if (line.first == "Did not stay on taxiway") found = line.second == -5;
+    EXPECT_EQ(found, c.penalised) << c.policy << c.violation << c.grassAt;
+  }
+}
+
 TEST_F(FlightScore, ScheduledArrivalBandsDoNotAddUp) {
   vt::AirlineConfig.SCORELOCAL = 1;
   struct Case {
