@@ -185,16 +185,16 @@ void ReadExitLine(ExitMap* e, int passengerOrCargo) {
 void ReadStationLine(int* highestStation) {
   int n = 0;
   if (!FieldValue(&n)) return;
-  n = std::abs(n);
+  n = Magnitude(n);
   if (n < 1 || n > kMaxLoadStations) return;
   LoadStation& s = LoadMap.Station[n - 1];
   int priority = 0;
   int capacity = 0;
   int havePriority = FieldValue(&priority);
   int haveCapacity = havePriority && FieldValue(&capacity);
-  if (havePriority) s.Priority = std::abs(priority);
+  if (havePriority) s.Priority = Magnitude(priority);
   if (haveCapacity) {
-    s.Capacity = std::abs(capacity);
+    s.Capacity = Magnitude(capacity);
     s.Defined = 1;
     LoadMap.StationLinesRead = 1;
     LoadMap.ReportedPayload = SaturatedSum(LoadMap.ReportedPayload, s.Capacity);
@@ -208,7 +208,7 @@ void ReadLoadLine() {
   LoadMap.Precision++;
   int n = 0;
   if (!FieldValue(&n)) return;
-  n = std::abs(n);
+  n = Magnitude(n);
   if (n < 1 || n > kMaxLoadStations || !LoadMap.Station[n - 1].Defined) return;
   const int index = n - 1;
   LoadStation& s = LoadMap.Station[index];
@@ -217,18 +217,18 @@ void ReadLoadLine() {
   char classText[kTokenSize];
   scpy(classText, kTokenSize, Token);
   int units = 0;
-  if (FieldValue(&units)) units = std::abs(units);
+  if (FieldValue(&units)) units = Magnitude(units);
   if (std::strchr(classText, 'F')) LoadMap.SeatsF = SaturatedSum(LoadMap.SeatsF, units);
   if (std::strchr(classText, 'J')) LoadMap.SeatsJ = SaturatedSum(LoadMap.SeatsJ, units);
   if (std::strchr(classText, 'Y')) LoadMap.SeatsY = SaturatedSum(LoadMap.SeatsY, units);
   if (std::strchr(classText, 'W')) LoadMap.SeatsW = SaturatedSum(LoadMap.SeatsW, units);
   s.Units = units;
   int unitWeight = 0;
-  if (FieldValue(&unitWeight)) s.UnitWeight = std::abs(unitWeight);
+  if (FieldValue(&unitWeight)) s.UnitWeight = Magnitude(unitWeight);
   if (Field(0, kStationDescriptionSize) >= 0) scpy(s.Description, kStationDescriptionSize, Token);
   int sim = 0;
   if (FieldValue(&sim)) {
-    sim = std::abs(sim);
+    sim = Magnitude(sim);
     // The index names one of the 320 table entries: at most AC_STATIONS - 1, or 319.
     int top = LoadMap.AC_STATIONS > 0 ? LoadMap.AC_STATIONS - 1 : kMaxLoadStations - 1;
     if (sim > top) sim = top;
@@ -334,7 +334,7 @@ void ReadMapFile(vplat::File* file, int chartStations) {
         int priority = 0;
         if (t >= 0) {
           FieldValue(&priority);
-          LoadMap.TankPriority[t] = std::abs(priority);
+          LoadMap.TankPriority[t] = Magnitude(priority);
           LoadMap.TankMapped[t] = 1;
         }
       }

@@ -57,7 +57,7 @@ void SetPayload(int payload) {
 
 bool InClassRange(const ItemType& row) {
   const int size = SizeClass();
-  return size >= std::abs(row.ClassMin) && size <= std::abs(row.ClassMax);
+  return size >= Magnitude(row.ClassMin) && size <= Magnitude(row.ClassMax);
 }
 
 bool CargoOnly(const ItemType& row) { return row.CargoOnly || row.ClassMin < 0 || row.ClassMax < 0; }
@@ -570,7 +570,7 @@ int BuildLeg(int leg) {
     if (row.WeightMin > Payload() || row.Special != 0 || row.Frequency == 0) continue;
     if (AirlineConfig.SPECIALIZATION != 0 && row.Specialization != AirlineConfig.SPECIALIZATION) continue;
     if ((row.Special & kItemNeedsPassengers) && Passengers() == 0) continue;
-    if (size < std::abs(row.ClassMin) || size > std::abs(row.ClassMax)) continue;
+    if (size < Magnitude(row.ClassMin) || size > Magnitude(row.ClassMax)) continue;
     if (CargoOnly(row) && passengerFlight) continue;
     if (baggage && !passengerFlight) continue;
     if (passengerFlight && !baggage && row.Frequency < AirlineConfig.ITEMFLOOR) continue;

@@ -198,6 +198,11 @@ int SaturatedSum(int a, int b) {
   return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
 }
 
+int Magnitude(int value) {
+  if (value == INT32_MIN) return INT32_MAX;
+  return value < 0 ? -value : value;
+}
+
 int SaturatedProduct(int a, int b) {
   const int64_t product = int64_t{a} * b;
   return product > INT32_MAX ? INT32_MAX : product < INT32_MIN ? INT32_MIN : static_cast<int>(product);

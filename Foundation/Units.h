@@ -48,6 +48,8 @@ int TruncatedInt(double value);
 // a + b and a * b held at the int range: totals of counts and weights read from files stay defined.
 int SaturatedSum(int a, int b);
 int SaturatedProduct(int a, int b);
+// |value| held at the int range: the smallest int (whose magnitude no int holds) reads as the largest.
+int Magnitude(int value);
 // Wingspan in metres by aircraft class (0..5; others 28).
 int ClassWingspan(int aircraftClass);
 // Fills CurrentPilotName from the profile's PILOT entry of the current pilot (the last match wins).

@@ -83,7 +83,12 @@ void ScanSimulatorCfg() {
     char value[kCfgTokenChars + 1];
     NextCfgToken(c, value, 1);
     if (!std::strstr(value, "SIMOBJECTS\\")) continue;
-    if (AddSimObjectFolder(value)) VI_LOG("SimObject Path Added: %s\n", SimObjectFolders.Paths[SimObjectFolders.Count - 1]);
+    // A path without a drive or a leading backslash is the simulator's own, under its root.
+    char full[kPathChars];
+    const int absolute = (value[0] && value[1] == ':') || value[0] == '\\';
+    if (absolute) scpy_s(full, sizeof full, value);
+    else JoinPath(full, sizeof full, s.Root, value);
+    if (AddSimObjectFolder(full)) VI_LOG("SimObject Path Added: %s\n", SimObjectFolders.Paths[SimObjectFolders.Count - 1]);
   }
   LogAt(2, "Reached the end of Configuration.\n");
   LogAt(2, "Released Configuration.\n");

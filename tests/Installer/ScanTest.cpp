@@ -93,7 +93,9 @@ TEST_F(ScanTest, SimulatorConfigurationFoldersInEitherEncoding) {
   vinst::InstallerState.Steam = 1;
   std::string extra = world_ + "Extra\\SimObjects\\Airplanes";
   Aircraft(extra + "\\", "Twin", Crlf(Cfg("Beech", "Baron")), Crlf(kPanel));
-  std::string cfg = "[Main]\nUser Objects=Airplane\nSimObjectPaths.0=SimObjects\\Airplanes\nSimObjectPaths.1=" + extra +
+  // A relative path is the simulator's own folder: its aircraft are listed too.
+  Aircraft(root_ + "SimObjects\\Extra\\", "Single", Crlf(Cfg("Cessna", "182")), Crlf(kPanel));
+  std::string cfg = "[Main]\nUser Objects=Airplane\nSimObjectPaths.0=SimObjects\\Extra\nSimObjectPaths.1=" + extra +
                     "\nSimObjDir=x\\SimObjects\\y\n";
   for (bool wide : {false, true}) {
     vinst::ResetAircraftScanState();
@@ -101,9 +103,9 @@ TEST_F(ScanTest, SimulatorConfigurationFoldersInEitherEncoding) {
     ASSERT_TRUE(Put(insttest::Roaming() + "\\Microsoft\\FSX-SE\\fsx_se.cfg", wide ? Utf16(Crlf(cfg)) : Crlf(cfg)));
     vinst::LoadListbox();
     ASSERT_EQ(vinst::SimObjectFolders.Count, 2) << wide;
-    EXPECT_STREQ(vinst::SimObjectFolders.Paths[0], "SIMOBJECTS\\AIRPLANES\\");
+    EXPECT_STRCASEEQ(vinst::SimObjectFolders.Paths[0], (root_ + "SimObjects\\Extra\\").c_str());
     EXPECT_STRCASEEQ(vinst::SimObjectFolders.Paths[1], (extra + "\\").c_str());
-    EXPECT_EQ(Rows(), std::vector<std::string>{"Beech Baron in [Twin] "});
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Cessna 182 in [Single] ", "Beech Baron in [Twin] "}));
     EXPECT_TRUE(Logged(wide ? "Simulator's CFG file is Unicode." : "Simulator's CFG file is not Unicode."));
     EXPECT_TRUE(Logged("Configuration Closed - 5 lines read."));
   }
