@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kGForceSlots = 18;
 
-int g_signSyncStarted = 0;  // the first synchroniser call zeroes the record
+int g_signSyncStarted = 0;  // the record was zeroed before the first reader call
 int g_gRing[kGForceSlots] = {};
 int g_gSum = 0;
 int g_gIndex = 0;
@@ -102,13 +102,13 @@ void TakeSign(int32_t* field, int32_t* lastRaw, int32_t* lastState, int off, int
   *lastState = *field;
 }
 
+}  // namespace
+
 void StartSignSync() {
   if (g_signSyncStarted) return;
   AircraftSignals = AircraftSignalsRec{};
   g_signSyncStarted = 1;
 }
-
-}  // namespace
 
 // ---- source labels --------------------------------------------------------------------------------
 void MarkSignalSource(int aircraft) {
@@ -578,7 +578,6 @@ void UpdatePushbackHold() {
 
 // ---- sign synchronisers ---------------------------------------------------------------------------
 void SyncCabinSigns(int offValue, int onValue, const char* smokingVariable, const char* beltsVariable) {
-  StartSignSync();
   AircraftSignalsRec& s = AircraftSignals;
   if (!SignsInitialised) {
     s.SmokeLastRaw = ReadLvarInt(smokingVariable);
@@ -594,7 +593,6 @@ void SyncCabinSigns(int offValue, int onValue, const char* smokingVariable, cons
 }
 
 void SyncBeltsSign(int offValue, int onValue, const char* variable, int secondOff) {
-  StartSignSync();
   AircraftSignalsRec& s = AircraftSignals;
   if (!SignsInitialised) {
     TakeSign(&s.BELTS, &s.BeltsLastRaw, &s.BeltsLastState, offValue, secondOff, variable);
@@ -604,7 +602,6 @@ void SyncBeltsSign(int offValue, int onValue, const char* variable, int secondOf
 }
 
 void SyncSmokingSign(int offValue, int onValue, const char* variable, int secondOff) {
-  StartSignSync();
   AircraftSignalsRec& s = AircraftSignals;
   if (!SignsInitialised) {
     TakeSign(&s.SMOKE, &s.SmokeLastRaw, &s.SmokeLastState, offValue, secondOff, variable);

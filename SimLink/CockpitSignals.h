@@ -135,6 +135,10 @@ int GsxCargoPercent(int boarding);
 int GSP(int boarding);
 
 // ---- sign synchronisers -----------------------------------------------------------------------
+// Zeroes the signal record once after detection, before the first reader call of the run, so that
+// detection's presets go and a reader's own start values (set before it synchronises its signs)
+// stay. Later calls do nothing until the module's reset.
+void StartSignSync();
 void SyncCabinSigns(int offValue, int onValue, const char* smokingVariable, const char* beltsVariable);
 void SyncBeltsSign(int offValue, int onValue, const char* variable, int secondOff);
 void SyncSmokingSign(int offValue, int onValue, const char* variable, int secondOff);

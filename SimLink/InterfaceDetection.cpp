@@ -445,7 +445,10 @@ void RunAircraftInterface() {
     RunGroundServiceReader();
   ClearReaderScratch();
   const int n = AircraftInterface.Number;
-  if (n >= 2 && n <= 70 && n != 68) RunInterfaceReader(n);
+  if (n >= 2 && n <= 70 && n != 68) {
+    StartSignSync();
+    RunInterfaceReader(n);
+  }
 }
 
 void ResetInterfaceDetectionState() {

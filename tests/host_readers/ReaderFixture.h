@@ -146,11 +146,8 @@ class ReaderTest : public ::testing::Test {
     ASSERT_TRUE(ts::MakeSimRoot("sim", {"Valtorine\\Data\\Logs"}, &root_));
     vt::ProfileLoaded = 1;
     ImportTable.panels.pointer = const_cast<vplat::PanelServices*>(simhost::PanelServicesTable());
-    // The sign synchronisers empty the record on their very first call; that call is made here, so
-    // that a test sees what its reader alone writes.
-    vt::SyncSmokingSign(0, 1, "(L:VT_FIXTURE_UNUSED,number)", 0);
-    vt::AircraftSignals = vt::AircraftSignalsRec{};
-    vt::SignsInitialised = 0;
+    // The dispatcher empties the record once before the first reader call: a test sees what its
+    // reader alone writes, its first run's start values included.
   }
   void TearDown() override {
     ImportTable.panels.pointer = nullptr;

@@ -66,6 +66,7 @@ TEST_F(ReaderTest, Hs748SpeedsByPhaseAndFlapBoundaries) {
       {3, 35, "V2=0 VR=0 VREF=120"},      {3, 40, "V2=0 VR=0 VREF=77"},     {3, 41, "V2=0 VR=0 VREF=125"},
       {2, 35, "V2=0 VR=0 VREF=77"},
   };
+  Run(30);  // the first run starts from an empty record; the rows below set their own values
   for (const Row& r : rows) {
     vt::AircraftSignals.V2 = vt::AircraftSignals.VR = 0;
     vt::AircraftSignals.VREF = 77;
@@ -80,7 +81,9 @@ TEST_F(ReaderTest, Q400PeriodicValuesEvery18thUpdateAndAZeroGLeavesTheField) {
   rt::Set("(A:PLANE ALTITUDE,feet)", 1000);
   rt::Set("(A:AMBIENT TEMPERATURE,celsius)", 20);
   rt::Set("(L:Q400_GFORCE_FPS,number)", -32.174048556);  // 1 g
+  vt::AircraftSignals.FAULT = 801;  // left by detection: gone before the first reader call
   Run(36);
+  EXPECT_EQ(vt::AircraftSignals.FAULT, 0);
   EXPECT_EQ(vt::ReaderFirstRunDone, 1);
   EXPECT_EQ(vt::AircraftSignals.VSPEED, 10000);  // set by the first update
   EXPECT_EQ(vt::AircraftSignals.GFORCE, 10000);
