@@ -349,11 +349,7 @@ int ConfirmSaveChanges(int ask, int kind, int toOverrides) {
           std::strncat(AircraftEdit.FilePath, "OVERRIDES\\",
                        sizeof AircraftEdit.FilePath - std::strlen(AircraftEdit.FilePath) - 1);
         }
-        if (AircraftEdit.Variant[0] && !std::strstr(AircraftEdit.Type, AircraftEdit.Variant)) {
-          size_t room = sizeof AircraftEdit.Type - std::strlen(AircraftEdit.Type) - 1;
-          std::strncat(AircraftEdit.Type, "_", room);
-          std::strncat(AircraftEdit.Type, AircraftEdit.Variant, room > 0 ? room - 1 : 0);
-        }
+        // The variant goes into the file's name once (type_VARIANT.cfg); the type stays the type.
         WriteAircraft(AircraftEdit.Type, AircraftEdit.Variant, 0, AircraftEdit.FilePath);
         AircraftEdit.Pending[0] = 0;
         wrote = 1;

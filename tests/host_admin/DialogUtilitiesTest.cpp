@@ -242,3 +242,19 @@ TEST_F(DialogUtilities, AboutBoxShowsTheVersion) {
 }
 
 }  // namespace
+
+// A definition saved with a variant is written as type_VARIANT.cfg once, and the type stays itself.
+TEST_F(DialogUtilities, AircraftSaveNamesTheVariantOnceAndKeepsTheType) {
+  const std::string folder = root_ + "Valtorine\\Aircraft\\";
+  ASSERT_GE(vplat::FolderCreateAll(folder.c_str()), 0);
+  std::snprintf(vt::AircraftEdit.Type, sizeof vt::AircraftEdit.Type, "B738");
+  std::snprintf(vt::AircraftEdit.Variant, sizeof vt::AircraftEdit.Variant, "wl");
+  std::snprintf(vt::AircraftEdit.FilePath, sizeof vt::AircraftEdit.FilePath, "%s", folder.c_str());
+  for (int save = 0; save < 2; ++save) {
+    vt::EditMarks.AircraftChanged = 1;
+    EXPECT_EQ(vt::ConfirmSaveChanges(0, 3, 0), 1) << save;
+    EXPECT_STREQ(vt::AircraftEdit.Type, "B738") << save;
+  }
+  EXPECT_EQ(vplat::FileExists((folder + "B738_WL.cfg").c_str()), 1);
+  EXPECT_EQ(vplat::FileExists((folder + "B738_WL_WL.cfg").c_str()), 0);
+}
