@@ -279,7 +279,7 @@ int WriteMapping(const char* name, int replace, const char* path) {
   const int last = (m.AcStations > 0 && m.AcStations < kMaxAircraftStations) ? m.AcStations : kMaxAircraftStations;
   for (int i = 0; i < last; ++i) {
     const StationEntry& e = m.Station[i];
-    if (!e.Set) break;
+    if (!e.Set) continue;  // a station set inactive is left out; the later ones are still written
     out.Printf("Station=%d,%d,%d,%s\n", i + 1, e.Payload, e.Weight, m.StationName[i]);
     if (e.Units > 0 && e.Letter) {
       int index = e.SimIndex;

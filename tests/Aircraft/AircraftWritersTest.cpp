@@ -239,7 +239,7 @@ void SetMapDraft() {
   vt::scpy(m.StationName[0], vt::kMapTextSize, "Forward cabin");
   m.Station[1] = {1, 2, 4000, 'G', 20, 50, "BAGS", 5};  // index beyond the stations: written as 2
   vt::scpy(m.StationName[1], vt::kMapTextSize, "Aft hold");
-  m.Station[3] = {1, 1, 10, 0, 0, 0, "", 3};  // behind a station not set: not written
+  m.Station[3] = {1, 1, 10, 0, 0, 0, "", 3};  // beyond the map's three stations: not written
   m.PoundsPerPax = 130;
 }
 
@@ -248,6 +248,30 @@ TEST_F(AircraftTest, WriteMappingGivesTheMapFormat) {
   ASSERT_EQ(vt::WriteMapping("B738", 0, ""), 1);
   EXPECT_EQ(Read("Valtorine\\Aircraft\\Maps\\B738.cfg"), Golden("B738_map.cfg"));
   EXPECT_EQ(vt::MappingWritten, 1);
+}
+
+// A station set inactive on the page is left out, and the stations after it are still written and
+// read back by the map reader.
+TEST_F(AircraftTest, WriteMappingSkipsAnInactiveStationOnly) {
+  SetMapDraft();
+  vt::MapDraftRec& m = vt::MapDraft;
+  m.AcStations = 5;
+  for (int i = 0; i < 5; ++i) {
+    m.Station[i] = {1, 1, 100 * (i + 1), 0, 0, 0, "", i};
+    vt::scpy(m.StationName[i], vt::kMapTextSize, ("S" + std::to_string(i + 1)).c_str());
+  }
+  m.Station[2].Set = 0;
+  ASSERT_EQ(vt::WriteMapping("B738", 1, ""), 1);
+  const std::string text = Read("Valtorine\\Aircraft\\Maps\\B738.cfg");
+  for (int n : {1, 2, 4, 5})
+    EXPECT_NE(text.find("Station=" + std::to_string(n) + ",1,"), std::string::npos) << n << "\n" << text;
+  EXPECT_EQ(text.find("Station=3,"), std::string::npos) << text;
+  ASSERT_EQ(vt::LoadMappingFile("B738", (root_ + "Valtorine\\Aircraft\\Maps\\B738.cfg").c_str(), "", 0), 1);
+  for (int n : {1, 2, 4, 5}) {
+    EXPECT_EQ(vt::LoadMap.Station[n - 1].Defined, 1) << n;
+    EXPECT_EQ(vt::LoadMap.Station[n - 1].Capacity, 100 * n) << n;
+  }
+  EXPECT_EQ(vt::LoadMap.Station[2].Defined, 0);
 }
 
 TEST_F(AircraftTest, WriteMappingKeepsAnExistingMap) {
