@@ -444,18 +444,20 @@ int MakePayload(int minimumPassengers) {
         if (c < capacity / 10) c += hc + R(hc - 2);
       }
     } else if ((cargo && lf > 0) || (routes && R(101) < lf)) {
-      const double mean = capacity * lf / 100.0;
-      int d = R(static_cast<int>(capacity * 0.25) + 1);
+      // Products in double and sums held at the int range: a capacity or load factor read from an
+      // aircraft or airline file may be as large as an int.
+      const double mean = static_cast<double>(capacity) * lf / 100.0;
+      int d = R(SaturatedSum(TruncatedInt(capacity * 0.25), 1));
       if (R(101) < 50) d = -d;
-      else if (lf >= 60 && R(101) < 30) d *= 2;
-      c = static_cast<int>(mean) + d;
+      else if (lf >= 60 && R(101) < 30) d = SaturatedProduct(d, 2);
+      c = SaturatedSum(TruncatedInt(mean), d);
     } else if (routes) {
       c = 0;
     } else {
-      const double x = (capacity - tl) * lf / 100.0;
+      const double x = (static_cast<double>(capacity) - tl) * lf / 100.0;
       const double h = (capacity - x) / 2;
-      const int r = R(static_cast<int>(h));
-      c = static_cast<int>(x) + static_cast<int>(r - h);
+      const int r = R(TruncatedInt(h));
+      c = SaturatedSum(TruncatedInt(x), TruncatedInt(r - h));
       if (c < 1) c = r;
     }
     if (c > capacity - tl) c = capacity - tl;

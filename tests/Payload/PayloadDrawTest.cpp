@@ -225,6 +225,27 @@ TEST_F(PayloadDraw, TypedPassengersOnHeavyAndLightFuelLegs) {
   EXPECT_EQ(vt::PayloadResult.LegFuel, 1000);
 }
 
+// Weights as large as an int and a load factor far past 100 (an airline's average times a large
+// comparison ratio) keep every product and sum of the cargo draw defined.
+TEST_F(PayloadDraw, HugeWeightsAndLoadFactorsStayInRange) {
+  Speeds();
+  Crew(1, 0);
+  vt::AircraftConfig.PAXSEATS = 0;
+  vt::AircraftConfig.JUMPSEATS = 0;
+  vt::FlightType = 1;
+  Route("KAAA", "KBBB");
+  for (int average : {95, 1000000}) {
+    Weights(2147483647, 1000, 2147483000, 100);
+    vt::AirlineConfig.LOADAVG = average;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      vplat::SeedRand(seed);
+      ASSERT_EQ(vt::MakePayload(0), 1) << average << " " << seed;
+      EXPECT_GE(vt::PayloadResult.Cargo, 0) << average << " " << seed;
+      EXPECT_GE(vt::PayloadResult.Payload, 0) << average << " " << seed;
+    }
+  }
+}
+
 TEST_F(PayloadDraw, CapacityBelowOneHundredPounds) {
   Speeds();
   Crew(0, 0);
