@@ -1,5 +1,6 @@
 // Load maps: the six-candidate search, the reader's edge lines, the map choice and the checks
 // against the simulator's stations and tanks.
+#include "Foundation/Units.h"
 #include "tests/Payload/PayloadWorld.h"
 
 namespace paytest {
@@ -117,6 +118,26 @@ TEST_F(LoadMaps, EdgeLinesOfTheReader) {
   EXPECT_TRUE(Logged("TANKS: 4"));
   EXPECT_TRUE(Logged("Chart Fuel Mapping: CENTER1 LEFTMAIN RIGHTMAIN 10010010000"));
   EXPECT_TRUE(Logged("REPORTED PAYLOAD: 8100"));
+}
+
+// The smallest int in a field whose sign the reader drops reads as the largest value, never as a
+// negative count, capacity, weight or priority.
+TEST_F(LoadMaps, TheSmallestIntReadsAsTheLargest) {
+  ReadMap(
+      "Type=t2\r\nAC_Stations=4\r\n"
+      "Station=1,-2147483648,-2147483648,Hold\r\n"
+      "Load=-2147483648,G,1,1,X\r\n"  // station -2147483648: beyond every station, ignored
+      "Load=1,G,-2147483648,-2147483648,HOLD,-2147483648\r\n"
+      "Tank=Center,-2147483648\r\n");
+  const vt::LoadStation& s = vt::LoadMap.Station[0];
+  EXPECT_EQ(s.Priority, 2147483647);
+  EXPECT_EQ(s.Capacity, 2147483647);
+  EXPECT_EQ(s.Units, 2147483647);
+  EXPECT_EQ(s.UnitWeight, 2147483647);
+  EXPECT_GE(s.SimIndex, 0);
+  EXPECT_EQ(vt::LoadMap.TankPriority[0], 2147483647);
+  EXPECT_EQ(vt::Magnitude(-2147483647 - 1), 2147483647);
+  EXPECT_EQ(vt::Magnitude(-5), 5);
 }
 
 TEST_F(LoadMaps, PoundsPerPaxIsUsedOnlyInsideItsRange) {
