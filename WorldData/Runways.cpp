@@ -719,8 +719,11 @@ int MilitarySpots[kMaxParkingSpots];
 
 int PickParkingCandidates(int flightType, const char* airlineCode, int chance, int wingspan, int checkTraffic) {
   int count = 0, military = 0;
+  // Every candidate must take the wingspan; the traffic check adds the fuel spots and AI aircraft.
+  const int span = wingspan > 0 ? wingspan : ClassWingspan(AircraftConfig.VOLUMECLASS);
   for (int i = 0; i <= ParkingSpotTable.Last; ++i) {
     const int kind = ParkingSpotTable.Entry[i].Kind;
+    if (ParkingSpotTable.Entry[i].Radius < span) continue;
     if (checkTraffic && GateOK(i, wingspan) != 1) continue;
     if (kind == kSpotMilitaryCargo || kind == kSpotMilitaryCombat) {
       MilitarySpots[military++] = i;

@@ -558,6 +558,20 @@ TEST_F(RunwaysTest, CandidatesFallBackToMilitarySpots) {
   EXPECT_EQ(vt::PickParkingCandidates(2, "ABC", 100, 18, 0), -1);  // no spot lists the airline
 }
 
+// A spot smaller than the wingspan is never a candidate, whether traffic is checked or not.
+TEST_F(RunwaysTest, CandidatesTakeTheWingspanWithoutTheTrafficCheck) {
+  WriteBuilder("G5.csv",
+               "KSML,PARK,1,10.0,10.000,10,0,7\n"
+               "KSML,PARK,2,10.0,10.001,30,0,7\n");
+  WriteAirports({At("KSML", 10.0, 10.0)});
+  ASSERT_EQ(vt::LoadParkingSpots("KSML", 0), 1);
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    vplat::SeedRand(seed);
+    EXPECT_EQ(vt::PickParkingCandidates(2, "", 100, 18, 0), 1) << seed;
+  }
+  EXPECT_EQ(vt::PickParkingCandidates(2, "", 100, 31, 0), -1);
+}
+
 TEST_F(RunwaysTest, TheZapOfAnAiAircraftAtTheAssignedGate) {
   ASSERT_EQ(vt::LoadParkingSpots("KSFO", 0), 1);
   const int gate = SpotIndex(10, 70);
