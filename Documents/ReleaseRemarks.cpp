@@ -95,12 +95,12 @@ void Component(double value, char* out, int size) {
   std::snprintf(out, static_cast<size_t>(size), "%c%02.0f", value < 0 ? '-' : '+', magnitude > 99 ? 99.0 : magnitude);
 }
 
-// The ceiling of a report: the lowest layer of 5 eighths or more, 99999 when none.
+// The ceiling of a report: the first layer of 5 eighths or more whose base is known (a base of 0,
+// cloud on the ground, counts; a "///" base does not), 99999 when none.
 int ReportCeiling(const MetarReportRec& r) {
-  int ceiling = 99999;
   for (int i = 0; i < r.layerCount && i < kLayerSlots; ++i)
-    if (r.layerOctas[i] >= 5 && r.layerBase[i] > 0 && r.layerBase[i] < ceiling) ceiling = r.layerBase[i];
-  return ceiling;
+    if (r.layerOctas[i] > 4 && r.layerBase[i] != kUnknownLayerBase) return r.layerBase[i];
+  return 99999;
 }
 
 void WeatherWords(const Out& o, const MetarReportRec* report) {

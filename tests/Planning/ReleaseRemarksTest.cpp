@@ -98,6 +98,39 @@ TEST_F(ReleaseClosing, AirportBlockWithGustsRunwayComponentsAndDensityAltitude) 
   EXPECT_NE(text.find("\nFAVORABLE RUNWAY"), std::string::npos);
 }
 
+// The flight rule takes the report's ceiling: the first layer above 4 eighths with a known base.
+// Cloud on the ground (OVC000) is the lowest rule; a "///" base leaves the rule to the visibility.
+TEST_F(ReleaseClosing, FlightRuleFromTheCeilingOfTheReport) {
+  SeattleRunways();
+  struct {
+    int octas[2], base[2], visibilityMiles;
+    const char* rule;
+  } cases[] = {
+      {{8, 0}, {0, 0}, 10, "CAT III"},       // OVC000
+      {{6, 0}, {-1, 0}, 10, "VFR"},          // BKN///
+      {{6, 0}, {-1, 0}, 2, "IFR"},           // BKN/// in 2 SM: the visibility's rule
+      {{6, 8}, {-1, 800}, 10, "IFR"},        // BKN/// OVC008: the known layer
+      {{3, 7}, {200, 2000}, 10, "MVFR"},     // SCT002 BKN020
+  };
+  for (const auto& c : cases) {
+    vt::MetarReportRec& r = vt::ReleaseState.Weather[vt::kLegDeparture].Report;
+    r = vt::MetarReportRec{};
+    r.layerCount = 2;
+    for (int i = 0; i < 2; ++i) {
+      r.layerOctas[i] = c.octas[i];
+      r.layerBase[i] = c.base[i];
+    }
+    r.visibility = c.visibilityMiles * 100;
+    r.visibilityMetres = c.visibilityMiles * 1609;
+    vt::ReleaseState.Weather[vt::kLegDeparture].Known = 1;
+    vt::ReleaseState.Airport[vt::kLegDeparture] = Seattle();
+    const std::string text = Capture([&](vplat::File* t, vplat::File* h) {
+      vt::WriteAirportWeather(t, h, Seattle(), 1, 240, 10, 0, 0, 9, 3012, 433, 0);
+    });
+    EXPECT_NE(text.find(std::string("       Flight Rule: ") + c.rule + "\n"), std::string::npos) << c.rule << "\n" << text;
+  }
+}
+
 TEST_F(ReleaseClosing, WindTextsAndADistantStation) {
   SeattleRunways();
   struct {
