@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Weather/RunwayCondition.h"
 #include "Weather/WeatherHazards.h"
+#include "WorldData/Airports.h"
+#include "Foundation/Identity.h"
+#include "Foundation/LogbookOps.h"
 #include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
 #include "Device/MessageQueue.h"
@@ -64,6 +68,13 @@ class DeviceTest : public ::testing::Test {
     vt::MonitorStage = 0;
     vt::FlightStage = -1;
     vt::FailureActive = 0;
+    // The state the pages read that other rooms own: each test starts from the module's load.
+    vt::SimulatorKind = vt::SimulatorKindRec{};
+    vt::SetDeliverable(vt::Deliverable::Vcdub);
+    vt::CurrentRecord = vt::FlightRecordValues{};
+    vt::CurrentAirport = vt::CurrentAirportRec{};
+    vt::CollisionCounter = 0;
+    vt::ResetRunwayConditionState();
     devicetest::AdminCalls.clear();
     devicetest::AdminLockFlag = 0;
     ts::MakeSimRoot("device", {"Valtorine\\Data\\Logs"}, &root_);

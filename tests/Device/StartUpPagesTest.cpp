@@ -210,6 +210,9 @@ TEST_F(SignOnPage, TheOfflineMenuOpensItsPagesAndCountsTheAnnouncements) {
   };
   const Case cases[] = {{0, "<AIRCRAFT", 39}, {1, "<WX DISPLAY", 38}, {2, "<WX AHEAD", 71}, {3, "<INFORMATION", 59}};
   vt::CurrentRecord = vt::FlightRecordValues{};
+  // The aircraft stands at a known airport: <WX DISPLAY asks for its weather.
+  vt::CurrentAirport.Index = 0;
+  std::snprintf(vt::CurrentAirport.Icao, sizeof vt::CurrentAirport.Icao, "KDEN");
   for (const Case& c : cases) {
     vt::OfflineMode = 1;
     OnPage(vt::kPageOfflineMenu, 0);
