@@ -41,6 +41,7 @@
 #include "Weather/FlightPlanFile.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
@@ -116,7 +117,7 @@ void DrawArrival() {
     metres = GreatCircle(nullptr, FlightSensors.latitude, FlightSensors.longitude, spot.Lat, spot.Lon) * kMetresPerNmHere;
   }
   if (gate >= 0 && metres > 2.0 * ParkingSpotTable.Entry[gate].Radius) {
-    Centre(7, IsHelicopter ? "Proceed to Helipad:" : "Taxi to Nearest Gate:", kColourWhite);
+    Centre(7, IsRotorcraft() ? "Proceed to Helipad:" : "Taxi to Nearest Gate:", kColourWhite);
     char name[kScreenTextSize] = "";
     ParkingSpotName(gate, name, sizeof name, 0);
     std::snprintf(line, sizeof line, "%s (%d/%dM)", name, static_cast<int>(metres), ParkingSpotTable.Entry[gate].Radius);

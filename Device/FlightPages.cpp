@@ -35,6 +35,7 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Runways.h"
@@ -483,7 +484,7 @@ const char* PhaseText() {
     case 1:
       return "Loading";
     case 2:
-      return IsHelicopter ? "Prepare for Departure" : "Taxi for Departure";
+      return IsRotorcraft() ? "Prepare for Departure" : "Taxi for Departure";
     case 3:
       switch (AirPhase) {
         case 1:

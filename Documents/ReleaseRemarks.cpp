@@ -28,6 +28,7 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
@@ -433,7 +434,7 @@ void WriteReleaseRemarks(vplat::File* textFile, vplat::File* htmlFile, int type,
     }
   }
 
-  if (!IsHelicopter) {
+  if (!IsRotorcraft()) {
     o.Write("\n\nAIRPORT & RUNWAY DATA:\n");
     for (int k = 0; k < 3; ++k) {
       const int airport = ReleaseState.Airport[k];

@@ -23,6 +23,7 @@
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
@@ -70,7 +71,7 @@ bool LightsRule() {
 
 bool HeightRule() {
   if (FlightSensors.onGround) return true;
-  return IsHelicopter && OptionSettings.PROTECTION_HEIGHT >= FlightSensors.agl;
+  return IsRotorcraft() && OptionSettings.PROTECTION_HEIGHT >= FlightSensors.agl;
 }
 
 bool Is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }

@@ -16,6 +16,7 @@
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanCompute.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/PendingAircraft.h"
 
 namespace vt {
@@ -199,7 +200,7 @@ void BrakeTemperatureStep() {
 void BrakeModelStep() {
   const bool supplied = AircraftSignals.BRAKETEMP != 0;
   const bool modelled = OptionSettings.ENABLE_ORVO_BRAKES != 0;
-  if (modelled && !IsHelicopter && AircraftConfig.UndercarriageCode != 2 && !supplied) BrakeTemperatureStep();
+  if (modelled && !IsRotorcraft() && AircraftConfig.UndercarriageCode != 2 && !supplied) BrakeTemperatureStep();
   // The flight's highest brake temperature, printed in every flight event.
   if (modelled || supplied) GetBrakeTemperature();
   FlightEventInputs.MaxBrakeTemperature = BrakeModel.Highest;

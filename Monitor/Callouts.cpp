@@ -14,6 +14,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
+#include "WorldData/AirportSuitability.h"
 
 namespace vt {
 
@@ -103,7 +104,7 @@ void ApproachWatch() {
       c.Updates = 0;
     }
     if (AirPhase == 3 && s.agl < c.Gma) c.Gma = s.agl;
-    const bool watch = !IsHelicopter && LandingArmed >= StageTransition.goArounds && AirPhase == 3 && s.agl < FCA &&
+    const bool watch = !IsRotorcraft() && LandingArmed >= StageTransition.goArounds && AirPhase == 3 && s.agl < FCA &&
                        s.verticalSpeed > kGoAroundRate && !AirPhaseWatch.Diverting;
     if (watch && c.Gma < c.PeakAgl && s.agl > c.Gma + kGoAroundClimb && ALP != 3 && c.Window == 0) {
       c.Window = kGoAroundWindow;
@@ -158,7 +159,7 @@ void ArmLandingCallouts() {
 
 void TakeoffCallouts() {
   CalloutStateRec& c = CalloutState;
-  if (!FirstOfficerAboard || IsHelicopter || MonitorStage < 3 || MonitorStage > 5) return;
+  if (!FirstOfficerAboard || IsRotorcraft() || MonitorStage < 3 || MonitorStage > 5) return;
   if (GetV1() >= 1) c.V1 = GetV1();
   if (GetVR() >= 1) c.VR = GetVR();
   if (GetV2() >= 1) c.V2 = GetV2();

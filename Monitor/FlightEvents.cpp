@@ -23,6 +23,7 @@
 #include "Monitor/PendingMonitor.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAirports.h"
@@ -65,7 +66,7 @@ int HardSurfaceType(int surfaceType) {
 
 void MeasureTouchdownZone(double lat, double lon, int surfaceType) {
   FlightEventResultRec& out = FlightEventResult;
-  if (IsHelicopter) {
+  if (IsRotorcraft()) {
     out.TdzResult = -1;
     return;
   }

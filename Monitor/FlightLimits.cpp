@@ -28,6 +28,7 @@
 #include "WorldData/AircraftConfig.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/VariableAccess.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/BlockTimes.h"
@@ -325,7 +326,7 @@ MsdClass MsdClassOf(int surface) {
 
 void MinimumSafeDistance() {
   FlightLimitsRec& f = FlightLimits;
-  if (!OptionSettings.ENABLE_MSD || CurrentFlight.FlightNo == 0 || IsHelicopter || EmergencyDeclared) return;
+  if (!OptionSettings.ENABLE_MSD || CurrentFlight.FlightNo == 0 || IsRotorcraft() || EmergencyDeclared) return;
   const char* icao = ALP > 0 ? CurrentFlight.Dest : CurrentFlight.Dep;
   const int slot = SearchAirportTable(icao);
   if (slot < 0) return;

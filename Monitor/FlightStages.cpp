@@ -47,6 +47,7 @@
 #include "Weather/Notams.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
 #include "WorldData/Runways.h"
@@ -465,7 +466,7 @@ void StageChecks() {
   FlightLimitsAfterOn();
   if (stage == 5) {
     // a bounce that climbs away again
-    if (OptionSettings.AtpActive && !IsHelicopter && !EmergencyDeclared && !onGround) {
+    if (OptionSettings.AtpActive && !IsRotorcraft() && !EmergencyDeclared && !onGround) {
       if (StageTransition.bounceUpdates++ == 0) LogMessage("Bounce detected");
       ArmLandingCallouts();
       StopMusicAfter(8, false, "BOUNCE");

@@ -16,7 +16,6 @@ PendingMonitorProbeRec PendingMonitorProbe;
 void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
 
 // ---- flight watch --------------------------------------------------------------------------------
-int IsHelicopter = 0;       // PENDING IsHelicopter
 
 // ---- ground services and weather holds -----------------------------------------------------------
 int BeaconOffCount = 0;         // PENDING BeaconOffCount
@@ -47,7 +46,6 @@ int MusicMode = 0;     // PENDING MusicMode
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
-  IsHelicopter = 0;
   BeaconOffCount = 0;
   CabinServiceValues = CabinServiceValuesRec{};
   FirstOfficerAboard = 1;

@@ -26,7 +26,6 @@ extern int BeaconOffCount;     // updates on which an add-on's beacon switch was
 extern int CollisionShowing;   // a collision is being shown (Monitor/AiTraffic.cpp)
 extern int BirdStrikeActive;   // a bird strike is in progress (the failure model)
 extern int EmergencyDeclared;  // Device/EmergencyPages.cpp
-extern int IsHelicopter;
 
 // ---- ground services and weather holds -----------------------------------------------------------
 extern int DeiceState;          // Monitor/Deicing.cpp, as the next

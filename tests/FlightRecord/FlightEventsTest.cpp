@@ -144,7 +144,7 @@ TEST_F(FlightEvents, NoRunwaySoftGroundAndHelicopters) {
   EXPECT_EQ(vt::FlightEventResult.TdzResult, 1);
 
   vt::ResetFlightEventState();
-  vt::IsHelicopter = 1;
+  vt::AircraftConfig.ROTOR = 1;
   vt::MeasureTouchdownZone(vt::SimStateRecord.PlaneLatitude, vt::SimStateRecord.PlaneLongitude, 4);
   EXPECT_EQ(vt::FlightEventResult.TdzResult, -1);
   EXPECT_STREQ(vt::FlightEventResult.TdzText, "");

@@ -40,7 +40,7 @@ class FlightLogTest : public airtest::AirportFixture {
     vt::ResetFlightEventState();
     vt::ResetMonitorState();
     vt::EmergencyDeclared = 0;
-    vt::IsHelicopter = 0;
+    vt::AircraftConfig.ROTOR = 0;
     vt::CurrentFlight.Gate = -1;
   }
   static void Set(const char* name, double value) { Vars[name] = value; }

@@ -25,7 +25,7 @@ class ReleaseClosing : public ReleaseWorld {
     ReleaseWorld::SetUp();
     vt::ResetNotamState();
     vt::FirstOfficerAboard = 1;
-    vt::IsHelicopter = 0;
+    vt::AircraftConfig.ROTOR = 0;
     vt::RunwayTable = vt::RunwayTableRec{};
   }
   void TearDown() override {

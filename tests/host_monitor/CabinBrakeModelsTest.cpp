@@ -337,7 +337,7 @@ TEST_F(CabinBrakeModels, TheSlowPassRunsTheBrakeModelOnlyWhereItApplies) {
   for (const Case& c : kCases) {
     vt::BrakeModel = vt::BrakeModelRec{};
     vt::OptionSettings.ENABLE_ORVO_BRAKES = c.option;
-    vt::IsHelicopter = c.helicopter;
+    vt::AircraftConfig.ROTOR = c.helicopter;
     vt::AircraftConfig.UndercarriageCode = c.undercarriage;
     vt::AircraftSignals.BRAKETEMP = c.slot;
     vt::SlowCycle();
@@ -345,7 +345,7 @@ TEST_F(CabinBrakeModels, TheSlowPassRunsTheBrakeModelOnlyWhereItApplies) {
         << c.option << c.helicopter << c.undercarriage << c.slot;
   }
   // The flight's highest temperature reaches the flight events, from the model or the interface.
-  vt::IsHelicopter = 0;
+  vt::AircraftConfig.ROTOR = 0;
   vt::AircraftConfig.UndercarriageCode = 0;
   vt::AircraftSignals.BRAKETEMP = 0;
   vt::OptionSettings.ENABLE_ORVO_BRAKES = 1;
