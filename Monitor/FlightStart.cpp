@@ -1,6 +1,7 @@
 // Flight start and the current-flight resets (FlightStart.h).
 #include "Monitor/FlightStart.h"
 
+#include "Device/KeyboardCapture.h"
 #include "Monitor/EngineIntake.h"
 #include "Monitor/WeatherHolds.h"
 
@@ -169,7 +170,7 @@ void StartFlight(int record) {
       LogMessage("Preflight data not found for Resume, generating new flight data.");
       StoreLeg(CurrentFlight.Leg);
       SetupLegAirports(0);
-      MFT(LocalDayOfWeek(), -1, CurrentFlight.Dep, 0);
+      MFT(GetLocalDayOfWeek(), -1, CurrentFlight.Dep, 0);
       if (!ManifestFileExists(CurrentFlight.Dest) && BuildAndWriteManifest(9))
         WriteRelease(AirlineCode, kReleasePreliminary, "R-G", CurrentFlight.Leg, 0);
     }

@@ -26,7 +26,6 @@ int FirstOfficerAboard = 1;                 // PENDING FirstOfficerAboard
 int AttendantNumber = 1;                    // PENDING AttendantNumber
 
 // ---- world data: flight selection -------------------------------------------------------------
-int LocalDayOfWeek() { return 0; }             // PENDING LocalDayOfWeek
 
 
 // ---- VCDU device core ----------------------------------------------------------------------------

@@ -47,7 +47,6 @@ extern int FirstOfficerAboard;
 extern int AttendantNumber;    // the flight attendant's voice number, 0 none
 
 // ---- world data: flight selection -------------------------------------------------------------
-int LocalDayOfWeek();          // "(E:LOCAL DAY OF WEEK,enum)"
 
 
 // ---- VCDU device core ----------------------------------------------------------------------------

@@ -70,6 +70,7 @@ const std::string& SessionSimFolder() { return g_simFolder; }
 void UseFs9World(int fs9) {
   SetSimConnectAvailable(fs9 ? 0 : 1);
   SetFsuipcSimulator(fs9 ? vplat::kFsuipcSimFs9 : vplat::kFsuipcSimAny);
+  SetFs9DayNumbers(fs9);
 }
 
 int StartSession(const SessionOptions& options, std::string* error) {

@@ -53,6 +53,9 @@ int g_utcOffset = 0;       // minutes, UTC = local + offset
 double g_rate = 1.0;
 int g_paused = 0;
 uint32_t g_updates = 0;
+// The day-of-week numbering of the simulator played: FS9 counts 0 = Sunday .. 6 = Saturday, the
+// later simulators 0 = Monday .. 6 = Sunday.
+int g_fs9DayNumbers = 0;
 
 // The G series a test plays: one value a update, round and round (0 values: none).
 constexpr int kMaxGSeries = 64;
@@ -436,7 +439,7 @@ double ClockValue(ClockRow row) {
     case ClockRow::LocalDayOfMonth: return double(c.day);
     case ClockRow::ZuluDayOfYear:
     case ClockRow::LocalDayOfYear: return double(c.dayOfYear);
-    default: return double(c.dayOfWeek);
+    default: return double(g_fs9DayNumbers ? c.dayOfWeek : (c.dayOfWeek + 6) % 7);
   }
 }
 
@@ -508,6 +511,8 @@ int ConvertUnits(double value, const char* fromUnit, const char* toUnit, double*
   return 1;
 }
 
+void SetFs9DayNumbers(int fs9) { g_fs9DayNumbers = fs9 ? 1 : 0; }
+
 void ResetWorld() {
   g_varCount = 0;
   ReindexVars();
@@ -519,6 +524,7 @@ void ResetWorld() {
   g_rate = 1.0;
   g_paused = 0;
   g_updates = 0;
+  g_fs9DayNumbers = 0;
   SetLocalClock(2024, 6, 3, 12, 0, 0, 0);
   g_gSeriesCount = 0;
   ResetMissionWorld();

@@ -112,6 +112,10 @@ int CountEvents(uint32_t id, const char* name);
 using EventObserver = void (*)(const KeyEventRecord& event, void* context);
 void SetEventObserver(EventObserver observer, void* context);
 
+// The days of the week as FS9 numbers them (0 = Sunday), else as the later simulators do
+// (0 = Monday); ResetWorld takes the later simulators'.
+void SetFs9DayNumbers(int fs9);
+
 // ---- injected conditions ------------------------------------------------------------------------
 // A G series: the user aircraft's G FORCE takes values[update % count] on every update (count 0
 // ends it). At most 64 values.

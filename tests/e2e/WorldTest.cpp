@@ -186,7 +186,7 @@ TEST_F(World, TheClockMovesWithEveryUpdateUnlessPaused) {
   for (int i = 0; i < 18; ++i) simhost::AdvanceUpdate();
   EXPECT_NEAR(simhost::Var('E', "LOCAL TIME", "seconds"), 0, 1e-6);  // midnight: a new day
   EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL YEAR", "number"), 2025);
-  EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL DAY OF WEEK", "number"), 3);  // 1 January 2025: a Wednesday
+  EXPECT_DOUBLE_EQ(simhost::Var('E', "LOCAL DAY OF WEEK", "number"), 2);  // 1 January 2025: a Wednesday, from Monday 0
   simhost::SetSimulationRate(4);
   simhost::AdvanceUpdate();
   EXPECT_NEAR(simhost::Var('E', "LOCAL TIME", "seconds"), 4.0 / 18, 1e-6);
@@ -230,12 +230,19 @@ TEST_F(World, AWorldFileSetsVariablesStringsAndTheClock) {
 namespace {
 
 TEST_F(World, DeviceTimeReaders) {
+  // Each simulator's own numbering: the later ones count from Monday 0, FS9 from Sunday 0; the
+  // device's day is 1 = Monday .. 7 = Sunday either way.
   simhost::SetLocalClock(2024, 6, 3, 9, 30, 0, 420);  // a Monday, UTC 16:30
   vt::SimulatorKind.Generation = 10;
-  EXPECT_EQ(vt::GetLocalDayOfWeek(), 2);  // the simulator's 1 (Monday) plus 1
-  vt::SimulatorKind.Generation = 9;
-  simhost::SetLocalClock(2024, 6, 2, 9, 30, 0, 420);  // a Sunday: 0 becomes 7 on FS9
+  EXPECT_EQ(vt::GetLocalDayOfWeek(), 1);  // the simulator's 0 (Monday) plus 1
+  simhost::SetLocalClock(2024, 6, 2, 9, 30, 0, 420);  // a Sunday: 6 plus 1
   EXPECT_EQ(vt::GetLocalDayOfWeek(), 7);
+  simhost::SetFs9DayNumbers(1);
+  vt::SimulatorKind.Generation = 9;
+  EXPECT_EQ(vt::GetLocalDayOfWeek(), 7);  // FS9's 0 (Sunday) becomes 7
+  simhost::SetLocalClock(2024, 6, 5, 9, 30, 0, 420);  // a Wednesday: FS9's 3
+  EXPECT_EQ(vt::GetLocalDayOfWeek(), 3);
+  simhost::SetFs9DayNumbers(0);
   vt::SimulatorKind.Generation = 0;
 
   simhost::SetLocalClock(2024, 6, 3, 9, 30, 0, 420);

@@ -7,6 +7,7 @@
 
 #include "Cabin/CrewSpeech.h"
 #include "Foundation/Profile.h"
+#include "SimHost/World.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
 namespace {
@@ -15,6 +16,11 @@ using montest::MonitorFixture;
 
 class FlightStart : public MonitorFixture {
  protected:
+  static int CountLoggedStart(const std::string& prefix) {
+    int n = 0;
+    for (const std::string& m : ts::LogMessages()) n += m.rfind(prefix, 0) == 0;
+    return n;
+  }
   void SetUp() override {
     MonitorFixture::SetUp();
     std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "RDG");
@@ -156,6 +162,26 @@ TEST_F(FlightStart, StartFlightTakesTheLoggedLegAndTheStageOnlyOnlineAtLevelTwo)
   for (int record : {-1, 1, 5000}) vt::StartFlight(record);
   EXPECT_EQ(vt::FlightStage, -1);
   EXPECT_TRUE(Logged("StartFlight(1) - no such flight in the logbook (1 records)."));
+}
+
+// A leg resumed without its preflight file searches the schedule on the simulator's day of the
+// week, read in each simulator's own numbering: a Wednesday is day 3 on FS9 and on the later ones.
+TEST_F(FlightStart, AResumeWithoutPreflightSearchesTheLocalDayOfWeek) {
+  vt::CurrentRecord.Rec.ETE = 0;
+  for (int generation : {9, 10}) {
+    vt::LogCount = 1;
+    vt::Logbook[0] = vt::CurrentRecord.Rec;
+    vt::Logbook[0].RecVersion[0] = 1;
+    vt::Logbook[0].RecVersion[1] = 8;
+    simhost::SetFs9DayNumbers(generation == 9);
+    vt::SimulatorKind.Generation = generation;
+    simhost::SetLocalClock(2024, 6, 5, 9, 30, 0, 420);  // Wednesday 5 June 2024
+    vt::FlightStage = vt::MonitorStage = -1;
+    vt::StartFlight(0);
+    EXPECT_EQ(CountLoggedStart("MFT - d=3 "), generation == 9 ? 1 : 2) << generation;
+  }
+  simhost::SetFs9DayNumbers(0);
+  vt::SimulatorKind.Generation = 0;
 }
 
 TEST_F(FlightStart, LoadedTheSimulatorsAtcGetsTheFlightNumberWhenItHoldsAnother) {
