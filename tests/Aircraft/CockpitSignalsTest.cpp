@@ -204,10 +204,15 @@ TEST_F(AircraftTest, CabinSignsFollowTheAddOnAndWriteBack) {
   const char* belts = "(L:ADDON_BELTS,number)";
   Vars().numbers[smoke] = 0;
   Vars().numbers[belts] = 50;
-  vt::AircraftSignals.LGTNAV = 2;  // zeroed by the first synchroniser call
+  vt::AircraftSignals.LGTNAV = 2;  // left by detection: zeroed once before the first reader call
+  vt::StartSignSync();
+  EXPECT_EQ(vt::AircraftSignals.LGTNAV, 0);
+  vt::AircraftSignals.LGTNAV = 2;  // a reader's own value, set before it synchronises its signs
   vt::SyncCabinSigns(0, 50, smoke, belts);
   EXPECT_EQ(vt::SignsInitialised, 1);
-  EXPECT_EQ(vt::AircraftSignals.LGTNAV, 0);
+  EXPECT_EQ(vt::AircraftSignals.LGTNAV, 2);
+  vt::StartSignSync();  // once only
+  EXPECT_EQ(vt::AircraftSignals.LGTNAV, 2);
   EXPECT_EQ(vt::AircraftSignals.SMOKE, 1);
   EXPECT_EQ(vt::AircraftSignals.BELTS, 2);
   EXPECT_TRUE(Vars().writes.empty());
