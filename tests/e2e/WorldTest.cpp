@@ -123,7 +123,7 @@ TEST_F(World, DerivedNamesAnswerForTheirKindsOnly) {
       {'A', "ZULU TIME", "seconds", 1, 15.5 * 3600},
       {'E', "TIME ZONE OFFSET", "minutes", 1, 360},
       {'E', "ZULU DAY OF YEAR", "number", 1, 155},
-      {'E', "LOCAL DAY OF WEEK", "number", 1, 1},
+      {'E', "LOCAL DAY OF WEEK", "number", 1, 0},  // a Monday: 0 as the later simulators count
       {'E', "SIMULATION RATE", "number", 1, 1},
       {'L', "ZULU TIME", "seconds", 0, 0},
       {'E', "ZULU TIMES", "seconds", 0, 0},
