@@ -12,6 +12,7 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
+#include "Documents/ReleaseRemarks.h"
 #include "Foundation/DateTime.h"
 #include "Monitor/WeatherHolds.h"
 #include "Foundation/DiagnosticLog.h"
@@ -101,6 +102,7 @@ void ApplyReplyEffect(int kind) {
       break;
     case 6: {
       int anyHold = ReleaseGroundHolds();
+      NoteWeatherReleaseGranted();  // the release notes the grant and its time
       if (CurrentPage != 70) {
         SetPage(22);
         DrawVcduPage();

@@ -6,8 +6,5 @@ namespace vt {
 
 int SimPlanLoaded = 0;        // PENDING SimPlanLoaded: no simulator plan loading yet
 
-// PENDING WriteReleasePireps: no pilot reports yet.
-int WriteReleasePireps(vplat::File*, vplat::File*) { return 0; }
-
 
 }  // namespace vt

@@ -18,8 +18,4 @@ extern int MonitorStage;
 // 1 once a plan the simulator activated was loaded into the flight (no .PLN file is read after it).
 extern int SimPlanLoaded;
 
-// ---- weather: icing advisories -----------------------------------------------------------
-// The release's significant-weather section (pilot reports of the flight). Returns the count.
-int WriteReleasePireps(vplat::File* textFile, vplat::File* htmlFile);
-
 }  // namespace vt

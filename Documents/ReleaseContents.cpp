@@ -31,6 +31,7 @@
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/MetarReport.h"
+#include "Weather/RunwayCondition.h"
 #include "Weather/WeatherSources.h"
 #include "Weather/WindsAloft.h"
 #include "WorldData/AircraftConfig.h"
@@ -356,6 +357,10 @@ void FuelSection(Doc& d, const FuelPlan& f) {
   ReleaseState.TotalFuel = f.total;
   ReleaseState.TakeoffFuel = takeoffFuel;
   ReleaseState.ZeroFuelWeight = zfw;
+  ReleaseState.TripFuel = f.trip;
+  ReleaseState.TaxiFuel = f.taxi;
+  ReleaseState.ReserveFuel = f.reserve;
+  ReleaseState.HoldFuel = f.hold;
 
   int shown[7] = {};
   char left[kLineSize];
@@ -456,6 +461,7 @@ bool WriteMetar(Doc& d, int k, const char* icao, const char* stored, int minimum
   w.Pressure = w.WindDirection = w.WindSpeed = -1;
   w.Temperature = 15;
   w.Precipitation = ' ';
+  w.Obscuration = ' ';
   if (static_cast<int>(std::strlen(text)) < minimum) {
     d.Printf("%s  METAR not available\n", icao);
     return false;
@@ -470,6 +476,12 @@ bool WriteMetar(Doc& d, int k, const char* icao, const char* stored, int minimum
     w.Gust = MetarReport.gust;
     w.Temperature = MetarReport.temperature;
     w.Precipitation = MetarReport.precipitation[0];
+    // Every parse resets the letter, so each airport keeps its own report's.
+    w.Obscuration = Obscuration ? Obscuration : ' ';
+    // The braking of the report's runway state group, else what its precipitation makes of the runway.
+    const int weatherLevel = RunwayLevelFromWeather(MetarReport.precipitation[0], MetarReport.intensity[0],
+                                                    MetarReport.temperature);
+    w.BrakingLevel = BrakingReportSeen && ReportedBrakingClass > weatherLevel ? ReportedBrakingClass : weatherLevel;
     w.Report = MetarReport;
   }
   d.Wrapped(text);
@@ -823,6 +835,7 @@ int WriteReleaseContents(vplat::File* textFile, vplat::File* htmlFile, int type,
 void ResetReleaseContentsState() {
   ReleaseState = ReleaseStateRec{};
   ReleaseSettings = ReleaseSettingsRec{};
+  WeatherReleaseGrant = WeatherReleaseGrantRec{};
 }
 
 void ResetDocumentsState() {

@@ -14,6 +14,8 @@ namespace vt {
 struct ReleaseSettingsRec {
   // The dispatcher named on a release of an airline without dispatchers.
   char DefaultDispatcher[64] = "FLIGHT DISPATCH";
+  // Where the pilot meets the aircraft on the first leg ("" none): the remark's place text.
+  char MeetingPlace[64] = "";
 };
 extern ReleaseSettingsRec ReleaseSettings;
 
@@ -26,6 +28,8 @@ struct ReleaseAirportWeather {
   int32_t Gust;           // knots
   int32_t Temperature;    // degrees C
   char Precipitation;     // the report's first precipitation letter
+  char Obscuration;       // the report's obscuration letter ('F' fog, 'M' mist, ... ' ' none)
+  int32_t BrakingLevel;   // runway level 0 dry, 1 good, 2-3 fair, 4 poor, 5 nil (report, else weather)
   MetarReportRec Report;  // the whole decoded report (the airport section's words)
 };
 struct ReleaseStateRec {
@@ -35,6 +39,13 @@ struct ReleaseStateRec {
   int32_t TotalFuel;      // the release's total: reserve + hold + alternate + taxi + trip + minimum + extra
   int32_t TakeoffFuel;    // total less half the taxi fuel
   int32_t ZeroFuelWeight;
+  int32_t TripFuel;
+  int32_t TaxiFuel;
+  int32_t ReserveFuel;
+  int32_t HoldFuel;
+  int32_t PayloadChange;  // the leg's manifest weight less the planned payload (the last non-zero)
+  int32_t RollEstimate;   // the estimated dry, no-wind take-off roll, feet (0 none)
+  double RunwayFactor[3]; // the margin the runway requirement of each airport was multiplied by
   int32_t HighMinutes;    // minutes at or above 12000 ft in an unpressurised aircraft
   int32_t HighestAltitude;
   int32_t PriorityJustSet;  // a VIP or GROUP line set the priority flag on this release

@@ -3,6 +3,8 @@
 // and alternate, the reference links and the aircraft and airport reference data; and the release's
 // NOTAM section. Every line goes through WriteBoth (Documents/ReleaseFiles.h).
 #pragma once
+#include <cstdint>
+
 #include "Platform/Api/Files.h"
 
 namespace vt {
@@ -20,6 +22,27 @@ void WriteReleaseRemarks(vplat::File* textFile, vplat::File* htmlFile, int type,
 int WriteAirportWeather(vplat::File* textFile, vplat::File* htmlFile, int airportIndex, int isDeparture,
                         int windDirection, int windSpeed, int gust, int leg, int temperature, int pressure,
                         int fieldElevation, int stationDistance);
+
+// The release's significant-weather section: the hazard and icing reports of the flight's airports
+// and of the aircraft's position (IcingPirepDanger), under "* Significant Weather for this Flight:".
+// Returns the number of lines written.
+int WriteReleasePireps(vplat::File* textFile, vplat::File* htmlFile);
+
+// A weather release the dispatcher granted at the pilot's request, for the flight it was granted to.
+struct WeatherReleaseGrantRec {
+  int32_t Granted = 0;
+  int32_t FlightNo = 0;
+  char Dep[8] = "";
+  char Date[16] = "";   // the date and time texts of the grant
+  char Time[16] = "";
+};
+extern WeatherReleaseGrantRec WeatherReleaseGrant;
+// Notes the grant for the current flight at the current zulu time.
+void NoteWeatherReleaseGranted();
+// 1 when the grant belongs to the current flight (number and departure).
+int WeatherReleaseGrantedForFlight();
+// The braking word of a runway level: 1 "GOOD", 2-3 "FAIR", 4 "POOR", 5 and above "NIL"; null for 0.
+const char* BrakingWord(int level);
 
 // A clock time hhmm less minutes, wrapped into the day: 10 less 45 minutes is 23:25.
 int ClockMinus(int hhmm, int minutes);

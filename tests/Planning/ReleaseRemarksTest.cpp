@@ -231,7 +231,8 @@ TEST_F(ReleaseClosing, RemarksAndRisksOfAPriorityCodeshareWithoutFirstOfficer) {
   vt::ReleaseState.HighMinutes = 20;
   vt::ReleaseState.HighestAltitude = 12500;
   const std::string high = Capture([&](vplat::File* t, vplat::File* h) { vt::WriteReleaseRemarks(t, h, vt::kReleaseFinal, 0); });
-  EXPECT_NE(high.find("\n\nFLIGHT RISKS OF NOTE:\n- CAUTION: 20 MINUTES OF FLIGHT AT OR ABOVE 12000FT."
+  // Each risk on its own line (the caution's line end is the writer's, not the risk's text).
+  EXPECT_NE(high.find("\n\nFLIGHT RISKS OF NOTE:\n- CAUTION: 20 MINUTES OF FLIGHT AT OR ABOVE 12000FT.\n"
                       "- FLIGHT ABOVE 10000FT IN UNPRESSURIZED A/C.\n"),
             std::string::npos)
       << high;
