@@ -377,13 +377,13 @@ int StationDistance(int k) {
 
 const char* Weight(int pounds) {
   char* out = UnitSlot();
-  FormatWeight(pounds, ProfileSettings.Weight, 0, out, 0);
+  FormatWeight(pounds, ProfileSettings.Weight, 0, out, kUnitTextSize - 1);
   return out;
 }
 const char* FuelAmount(int pounds) {
   char* out = UnitSlot();
   const int density = AircraftConfig.FuelDensity > 0 ? AircraftConfig.FuelDensity : 67;
-  FormatFuel(pounds, ProfileSettings.Liquid, 0, density, out, 0);
+  FormatFuel(pounds, ProfileSettings.Liquid, 0, density, out, kUnitTextSize - 1);
   return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include "Documents/Kneeboard.h"
 #include "SimLink/SimState.h"
+#include "WorldData/BlockTimes.h"
 #include "tests/Planning/ReleaseFlights.h"
 
 #if defined(VALTORINE_HAVE_LIBXML2)
@@ -115,6 +116,35 @@ TEST_F(ReleaseWorld, KneeboardPageIsWellFormedAndHoldsTheReleaseAsText) {
   EXPECT_EQ(r.preText, Written("CASCADE_release_1207_KPDX.txt"));
   EXPECT_NE(r.preText.find("<TEST&GO>"), std::string::npos);
   for (const std::string& e : r.elements) EXPECT_TRUE(e != "maps" && e != "test") << e;
+}
+
+// A cold, snowy priority departure with designated de-icing pads and an on-stand rule: the
+// remarks and risks of the HTML copy, read by the parser, are the hand-written section.
+TEST_F(ReleaseWorld, HtmlRemarksOfAColdPriorityFlight) {
+  Flight1207();
+  vt::OptionSettings.WRITE_SCENERY_DATA_TO_RELEASE = 0;
+  vt::CurrentFlight.SpecialLoad = 1;
+  vt::CurrentFlight.Service = 1;
+  vt::AircraftConfig.VOLUMECLASS = 3;
+  vt::AircraftConfig.ATTENDANTS = 2;
+  vt::AircraftConfig.SERVICEAGL = 25000;
+  vt::ServiceMinutes = 12.5;
+  vt::scpy(vt::DepartureMetarText, vt::kParsedMetarSize, "KSEA 111453Z 18008KT 2SM -SN BR OVC012 M02/M04 A3012");
+  ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Config\\DDF_user.txt",
+                            "KSEA,,,47.44,-122.30,160,60,0,NORTH,North pad\n"
+                            "KSEA,,,47.45,-122.31,160,60,0,SOUTH,South pad\n"
+                            "KSEA,,,47.46,-122.32,160,10,0,SMALL,Light aircraft pad\n"));
+  ASSERT_TRUE(ts::WriteFile(root_ + "Valtorine\\Config\\DeIce.cfg", "KSEA,1,2,C\n"));
+  ASSERT_EQ(vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0), 1);
+  vt::ServiceMinutes = 0;
+  const ParseResult r = Parse(ts::ReadFile(Manifests() + "Latest_DispatchRelease.htm"));
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(r.preText, Written("CASCADE_release_1207_KPDX.txt"));
+  const size_t from = r.preText.find("REMARKS:\n");
+  const size_t to = r.preText.find("\n\n\nAIRPORT & RUNWAY DATA:");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  EXPECT_EQ(r.preText.substr(from, to + 1 - from), Golden("remarks_1207_cold_priority.txt"));
 }
 
 #else
