@@ -387,7 +387,7 @@ const char* FuelAmount(int pounds) {
   return out;
 }
 
-bool Helicopter() { return IsHelicopter != 0 || IsRotorcraft(); }
+bool Helicopter() { return IsRotorcraft(); }
 bool Seaplane() { return AircraftConfig.UndercarriageCode >= 1; }
 bool WaterAirport(int airport) { return airport >= 0 && (AirportTable.Surface[airport] == 1 || AirportTable.Surface[airport] == 2); }
 bool OnWater(int airport) { return Seaplane() && WaterAirport(airport); }

@@ -27,7 +27,6 @@ class ReleaseRisks : public ReleaseWorld {
   void SetUp() override {
     ReleaseWorld::SetUp();
     vt::FirstOfficerAboard = 1;
-    vt::IsHelicopter = 0;
     vt::RunwayTable = vt::RunwayTableRec{};
     vt::OptionSettings.WRITE_SCENERY_DATA_TO_RELEASE = 0;
   }
@@ -229,7 +228,7 @@ TEST_F(ReleaseRisks, ReserveHoldingAndWeatherReleaseLines) {
   EXPECT_EQ(vt::WeatherReleaseGrantedForFlight(), 0);
   // A helicopter's reserve option is tested against 20 minutes, and it has no holding line.
   Flight1207();
-  vt::IsHelicopter = 1;
+  vt::AircraftConfig.ROTOR = 1;
   vt::OptionSettings.RESERVE_FUEL_IN_MINUTES_HELI = 15;
   const std::string heli = Risks(Release());
   EXPECT_EQ(heli.rfind("- THIS FLIGHT APPEARS TO HAVE LESS THAN 20 MINS OF RESERVE FUEL.\n"
@@ -237,7 +236,7 @@ TEST_F(ReleaseRisks, ReserveHoldingAndWeatherReleaseLines) {
                        0),
             0u)
       << heli;
-  vt::IsHelicopter = 0;
+  vt::AircraftConfig.ROTOR = -1;
   vt::OptionSettings.RESERVE_FUEL_IN_MINUTES = 45;
   vt::OptionSettings.HOLDING_FUEL_IN_MINUTES = 15;
   vt::OptionSettings.RESERVE_FUEL_IN_MINUTES_HELI = 30;
