@@ -26,6 +26,7 @@
 #include "Monitor/MonitorState.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/PendingSimConnect.h"
+#include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/MetarReport.h"
 #include "WorldData/AirlineConfig.h"
@@ -380,7 +381,7 @@ void CancelFlightCode(int code) {
 int FreeRevisionCount() {
   const DelayEvidenceRec& d = DelayEvidenceState;
   return 2 * AirlineConfig.POLICY_BLOCK_TIME + (d.HoldFlown ? 1 : 0) + (d.GroundDelay ? 1 : 0) +
-         StageTransition.goArounds + (PlanTimeMismatch ? 1 : 0);
+         StageTransition.goArounds + (RoutePlan.BlockRevisionNeeded ? 1 : 0);
 }
 
 int RemainingEnrouteMinutes() {
@@ -449,7 +450,6 @@ void ClearCancelledFlight() {
   BlockRevision.CancelClosing = 0;
   ClearFlightPlan();
   ClearChangedPlan();
-  DispatchPlanPath[0] = 0;
   ResetFailureState();
   RFD(1);
   RFT(1);

@@ -7,6 +7,7 @@
 
 #include "Device/BlockTimePages.h"
 #include "Device/GroundServicePages.h"
+#include "Device/FlightPlanPage.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
@@ -22,8 +23,10 @@
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
+#include "Foundation/Profile.h"
 #include "Foundation/Units.h"
 #include "Monitor/Deicing.h"
+#include "Monitor/DestinationEstimate.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
@@ -68,7 +71,6 @@ constexpr int kPageInformation = 59;
 constexpr int kPageAlternate = 54;
 
 constexpr int kTaxiSpeedLimit = 30;     // knots off the runways
-constexpr int kMinutesPerDay = 1440;
 
 void Centre(int row, const char* text, int colour) { AddScreenText(row, kAlignCentre, kFontByRow, text, colour); }
 
@@ -214,12 +216,13 @@ void RolloutRow() {
   Centre(7, line, colour);
 }
 
-// Row 7 on descent and approach: the arrival against the plan.
+// Row 7 on descent and approach: the arrival forecast, the block minutes flown and still to fly
+// against the plan and its tolerances (without an estimate, what is left of the plan).
 void ArrivalForecastRow() {
   int late = 0, early = 0;
-  const int left = OnTimeTolerance(PlannedMinutes(), ActualMinutes(), &late, &early);
-  // The remaining en-route time is not estimated here: the forecast compares what is left of the
-  // plan with the tolerances.
+  const int remaining = DestinationEstimate.Known ? DestinationEstimate.RemainingMinutes : 0;
+  const int left = DestinationEstimate.Known ? OnTimeTolerance(PlannedMinutes(), ActualMinutes() + remaining, &late, &early)
+                                             : OnTimeTolerance(PlannedMinutes(), ActualMinutes(), &late, &early);
   char line[kScreenTextSize];
   if (left < -late) {
     const int by = -left - late;
@@ -377,29 +380,44 @@ int DistanceToDestination() {
                             AirportTable.Lon[dest], 0.0);
 }
 
+void DistanceValue(int nm, char* out, int size) { FormatDistance(nm < 0 ? 0 : nm, ProfileSettings.Distance, 0, out, size); }
+
 void DrawProgress() {
   WritePageHeader(0, 1, "Progress", kPageProgress);
-  char line[kScreenTextSize];
+  const DestinationEstimateRec& e = DestinationEstimate;
+  char line[kScreenTextSize], value[24];
   std::snprintf(line, sizeof line, "%s %d %s->%s", AirlineConfig.SHORTNAME, CurrentFlight.FlightNo, CurrentFlight.Dep,
                 CurrentFlight.Dest);
   Centre(2, line, kColourGreen);
   BlockTimeText(line, sizeof line, "Block : %02d:%02d%s", PlannedMinutes(), ActualMinutes());
   AddScreenText(4, kAlignLeft, kFontSmall, line, BlockTimeColour(PlannedMinutes(), ActualMinutes()));
-  const int nm = DistanceToDestination();
-  if (FlightSensors.groundSpeed < 50.0 || nm < 0) {
+  // Est IN: the minutes still to fly as h:mm, "P" along the plan or "D" direct; white once the
+  // block at IN passes the planned block.
+  if (!e.Known) {
     AddScreenText(4, kAlignRight, kFontSmall, "Est IN: N/A     ", kColourGreen);
   } else {
-    const int minutes = static_cast<int>(nm * 60.0 / FlightSensors.groundSpeed);
-    const int in = (StageTimes.out.hour * 60 + StageTimes.out.minute + ActualMinutes() + minutes) % kMinutesPerDay;
-    std::snprintf(line, sizeof line, "Est IN:  %02d:%02d %s", in / 60, in % 60, "D");
-    AddScreenText(4, kAlignRight, kFontSmall, line, ActualMinutes() + minutes > PlannedMinutes() ? kColourWhite : kColourGreen);
+    std::snprintf(line, sizeof line, "Est IN:  %02d:%02d %s", e.RemainingMinutes / 60, e.RemainingMinutes % 60,
+                  e.AlongPlan ? "P" : "D");
+    AddScreenText(4, kAlignRight, kFontSmall, line, e.EstimatedIn > PlannedMinutes() ? kColourWhite : kColourGreen);
   }
+  const int nm = DistanceToDestination();
   std::snprintf(line, sizeof line, "Dist  : %dNM", nm < 0 ? 0 : nm);
   AddScreenText(5, kAlignLeft, kFontSmall, line, kColourGreen);
+  DistanceValue(e.RemainingNm, value, 8);
+  std::snprintf(line, sizeof line, "Rem   : %8s", value);
+  AddScreenText(5, kAlignRight, kFontSmall, line, kColourGreen);
   std::snprintf(line, sizeof line, "Payld : %d", CurrentFlight.Payload);
   AddScreenText(6, kAlignLeft, kFontSmall, line, kColourGreen);
   std::snprintf(line, sizeof line, "Gndsp : %d", static_cast<int>(FlightSensors.groundSpeed));
   AddScreenText(7, kAlignLeft, kFontSmall, line, kColourGreen);
+  // Range on the fuel aboard: white when it does not reach the destination along the way flown.
+  if (!e.Known || e.RangeNm < 0) {
+    AddScreenText(7, kAlignRight, kFontSmall, "Range : N/A     ", kColourGreen);
+  } else {
+    DistanceValue(e.RangeNm, value, 8);
+    std::snprintf(line, sizeof line, "Range : %8s", value);
+    AddScreenText(7, kAlignRight, kFontSmall, line, e.RangeNm < e.RemainingNm ? kColourWhite : kColourGreen);
+  }
   std::snprintf(line, sizeof line, "Fuel  : %8d", FuelOnBoardPounds());
   AddScreenText(8, kAlignRight, kFontSmall, line, kColourGreen);
   DescribeFlight(line, sizeof line);
@@ -407,7 +425,12 @@ void DrawProgress() {
   AddLskLabel(5, "<WEATHER");
   AddLskLabel(11, "INFO>");
   AddLskLabel(6, "<RETURN");
-  BindLineSelectKeys(kCodeMute, 0, 0, 0, 1, 9, 0, 0, 0, 0, 2, 0);
+  int r6 = 0;
+  if (FlightPlanLoaded()) {
+    AddLskLabel(12, DirectRouting ? "PLANNED>" : "DIRECT>");
+    r6 = 3;
+  }
+  BindLineSelectKeys(kCodeMute, 0, 0, 0, 1, 9, 0, 0, 0, 0, 2, r6);
   BindPageKeys(0, 0, 0, 1);
   PageLive = 1;
   ScreenDirty = 1;
@@ -422,6 +445,13 @@ void ProgressCode(int code) {
     case 2:
       ReturnPages.Stat = kPageProgress;
       SetPage(kPageInformation);
+      break;
+    case 3:
+      // Direct routing on, or off again while a flight plan is loaded.
+      if (!DirectRouting) DirectRouting = 1;
+      else if (FlightPlanLoaded()) DirectRouting = 0;
+      UpdateDestinationEstimate();
+      SetPage(kPageProgress);
       break;
     case kCodeMute:
       VoicesMuted = VoicesMuted ? 0 : 1;

@@ -13,6 +13,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimConnectLink.h"
 #include "Weather/FlightPlanFile.h"
+#include "Weather/FlightPlanLoad.h"
 
 namespace vt {
 
@@ -98,9 +99,13 @@ void FlightPlanCode(int code) {
       SubPage = 0;
       DrawVcduPage();
       return;
-    case kCodeLoadPending:
-      Status(LoadPln(FlightPlan.PendingPath) ? "Flight Plan Loaded" : "Flight Plan Error");
+    case kCodeLoadPending: {
+      // The pending plan is one the simulator named: once loaded, no plan file is read any more.
+      const int loaded = LoadPln(FlightPlan.PendingPath);
+      if (loaded == 1) SimPlanLoaded = 1;
+      Status(loaded ? "Flight Plan Loaded" : "Flight Plan Error");
       break;
+    }
     case kCodeTransfer:
       Status(LoadSimFlightPlan() == 1 ? "PLN loaded in Aircraft" : "PLN NOT loaded in Aircraft");
       break;

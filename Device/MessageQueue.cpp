@@ -19,6 +19,7 @@
 #include "Foundation/Identity.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
+#include "Monitor/DestinationEstimate.h"
 #include "Monitor/FlightStart.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"
@@ -62,9 +63,9 @@ void TakeClosingCode() {
 
 void ApplyDiversion() {
   if (CurrentFlight.Alt[0] == 0) return;
-  Keep(CurrentFlight.Dest, sizeof CurrentFlight.Dest, CurrentFlight.Alt);
-  CurrentFlight.Alt[0] = 0;
-  CurrentFlight.DestIdx = FindAirport(CurrentFlight.Dest);
+  // The alternate becomes the destination, with its gates and transition level; no alternate is left.
+  RequestDestinationChange(CurrentFlight.Alt, "");
+  ApplyDestinationChange();
   LogFlightEvent("Diverting to alternate", kFlightEventDivert);
   int minutes = ReplanAfterDiversion();
   ReplyEffects.ArrivalEstimate = AddMinutesHhmm(ReplyEffects.ArrivalEstimate, minutes);

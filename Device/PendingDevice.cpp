@@ -29,7 +29,7 @@ void DrawOtherPageCase(int page) {
 // SaveFileExists: Documents/FlightSave.cpp.
 
 // ---- flight planning --------------------------------------------------------------------------
-int PlanTimeMismatch = 0;  // PENDING PlanTimeMismatch
+// The block-time revision flag of a new plan is RoutePlan.BlockRevisionNeeded (Weather/FlightPlanCompute.h).
 
 // ---- approach clearance -------------------------------------------------------------------------
 int ApproachCleared = 0;  // PENDING ApproachCleared
@@ -42,7 +42,6 @@ int ApproachCleared = 0;  // PENDING ApproachCleared
 
 void ResetPendingDeviceState() {
   PendingDeviceProbe = PendingDeviceProbeRec{};
-  PlanTimeMismatch = 0;
   ApproachCleared = 0;
 }
 

@@ -20,11 +20,6 @@ int SaveFileExists();  // Documents/FlightSave.cpp: 1 when the .sav file of the 
 constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h): the diversion
 // Writes the closed flight record once a flight (log text, release flag).
 
-// ---- flight planning --------------------------------------------------------------------------
-// The plan reader's mark: the loaded plan's time differs from the planned block by more than a
-// tenth ("BLOCK TIME REVISION MAY BE NEEDED."); worth one revision without penalty.
-extern int PlanTimeMismatch;
-
 // ---- approach clearance (cabin and crew) --------------------------------------------------------
 extern int ApproachCleared;  // dispatch has cleared the approach of the flight
 

@@ -37,6 +37,7 @@
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
+#include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/AircraftConfig.h"
@@ -44,6 +45,7 @@
 #include "WorldData/Airports.h"
 #include "WorldData/FlightSelection.h"
 #include "WorldData/OpenFlights.h"
+#include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {
@@ -257,6 +259,12 @@ void PreflightMenuCode(int code) {
       S().FerryMark = 1;
       CurrentFlight.SchedArr = -1;
       Scratchpad = ScratchpadRec{};
+      // With a GPS plan active, the loaded plan's destination stands ready in the scratchpad.
+      GpsFlightPlanActive();
+      if (GpsPlanFlags.Plan && FlightPlan.Loaded && FlightPlan.DestinationId[0] != 0) {
+        std::snprintf(Scratchpad.Text, sizeof Scratchpad.Text, "%s", FlightPlan.DestinationId);
+        Scratchpad.Length = static_cast<int32_t>(std::strlen(Scratchpad.Text));
+      }
       if (CurrentFlight.Leg >= 0 && CurrentFlight.Leg < kManifestLegs) ManifestTable.Leg[CurrentFlight.Leg].LineCount = 0;
       S().SelectMode = 1;
       S().SelectReturn = kPagePreflightMenu;

@@ -15,12 +15,14 @@
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
 #include "Device/SelectionPages.h"
+#include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
+#include "Monitor/DestinationEstimate.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/Readiness.h"
 #include "SimLink/CockpitSignals.h"
@@ -342,6 +344,19 @@ struct ReviseTable {
 };
 constexpr ReviseTable kReviseTable;
 
+// A new destination (or alternate) of the flight. Under way (after OUT) it goes to the flight as a
+// destination change, with the new destination's gates and transition level.
+void TakeRevisedAirport(bool destination, const char* icao) {
+  CurrentFlightRec& f = CurrentFlight;
+  if (FlightOutText[0] == 0) {
+    if (destination) scpy(f.Dest, sizeof f.Dest, icao);
+    else scpy(f.Alt, sizeof f.Alt, icao);
+    return;
+  }
+  RequestDestinationChange(destination ? icao : f.Dest, destination ? f.Alt : icao);
+  ApplyDestinationChange();
+}
+
 // A block time typed as "H:MM", "HMM" or minutes; -1 when it is none.
 int TypedMinutes() {
   const char* t = Scratchpad.Text;
@@ -367,8 +382,7 @@ int TakeTypedAirport(int kind) {
     PushScratchpadMessage("INVALID AIRPORT");
     return 0;
   }
-  if (kind == 1) scpy(CurrentFlight.Dest, sizeof CurrentFlight.Dest, icao);
-  else scpy(CurrentFlight.Alt, sizeof CurrentFlight.Alt, icao);
+  TakeRevisedAirport(kind == 1, icao);
   ClearScratchpad();
   PlanRevisedLeg();
   return 1;
@@ -487,12 +501,12 @@ void TakeEnteredAirport(const char* icao) {
         if (BuildManifestLeg0() >= 0) WriteManifest(f.Dest, f.Leg);
         SelectionPages.ReturnPage = kPagePreflightMenu;
       } else {
-        scpy(f.Dest, sizeof f.Dest, icao);
+        TakeRevisedAirport(true, icao);
         PlanRevisedLeg();
       }
       break;
     case kEntryAlternate:
-      scpy(f.Alt, sizeof f.Alt, icao);
+      TakeRevisedAirport(false, icao);
       break;
     default:
       scpy(LegChangeInputs.SpecialDest, sizeof LegChangeInputs.SpecialDest, icao);

@@ -36,6 +36,7 @@
 #include "Monitor/AiTraffic.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/Callouts.h"
+#include "Monitor/DestinationEstimate.h"
 #include "Monitor/CheckRide.h"
 #include "Monitor/Failures.h"
 #include "Monitor/InFlightEffects.h"
@@ -62,6 +63,7 @@
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimState.h"
 #include "Weather/FlightPlanCompute.h"
+#include "Weather/FlightPlanLoad.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/MetarReport.h"
@@ -735,8 +737,14 @@ void WalkWeatherAndPlan(StateIo& io) {
   }
   if (io.Mode == StateMode::Apply) p.WaypointCount = waypoints;
   StateInt(io, FlightPlanRead);
+  StateInt(io, SimPlanLoaded);
   StateRaw(io, PlannedFlight);
   StateRaw(io, RoutePlan);
+  // The way to the destination: direct or along the plan, and a destination change not yet taken.
+  StateInt(io, DirectRouting);
+  StateText(io, DestinationChange.Destination);
+  StateText(io, DestinationChange.Alternate);
+  StateI32(io, DestinationChange.Set);
 }
 
 // The decoded report of the current station and the METAR cache (the entries in use).

@@ -4,7 +4,7 @@
 
 namespace vt {
 
-int SimPlanLoaded = 0;        // PENDING SimPlanLoaded: no simulator plan loading yet
+// SimPlanLoaded is flight planning's (Weather/FlightPlanLoad.cpp).
 
 
 }  // namespace vt

@@ -15,7 +15,8 @@ extern int MonitorStage;
 // The OUT, OFF, ON and IN time texts are in Foundation/DateTime.h.
 
 // ---- flight-plan loading and changes ---------------------------------------------------------------
-// 1 once a plan the simulator activated was loaded into the flight (no .PLN file is read after it).
+// 1 once a plan the simulator activated was loaded into the flight (no .PLN file is read after it);
+// flight planning's (Weather/FlightPlanLoad.h).
 extern int SimPlanLoaded;
 
 }  // namespace vt

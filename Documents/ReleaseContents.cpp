@@ -199,7 +199,8 @@ void PrepareRoute() {
     if (IsGaugeLibrary() && SimPlanLoaded)
       LogMessage("After loading a PLN from the simulation, PLN files can no longer be loaded. (4)");
     else
-      LoadPln(FlightPlan.Path);
+      ReadFlightPlan(FlightPlan.Path, CurrentFlight.Leg);  // read here, not loaded: a load would write
+                                                           // this very release again
   }
   const bool haveRoute = FlightPlan.WaypointCount >= 2;
   if (!haveRoute) {

@@ -207,7 +207,8 @@ void WaypointTracking() {
   if (!OptionSettings.AtpActive || FlightSensors.onGround || w.Index < 0 || points < 3 || w.Index >= points - 1 ||
       AirPhaseWatch.Diverting)
     return;
-  if (w.Index == 0) TakeWaypoint(1);
+  // The current waypoint as the plan holds it now (a changed plan may have been spliced in).
+  TakeWaypoint(w.Index == 0 ? 1 : w.Index);
   const double magvar = 0.0;
   w.Distance = DistanceAndBearing(FlightSensors.latitude, FlightSensors.longitude, w.Latitude, w.Longitude, magvar);
   w.Bearing = static_cast<int>(LastBearing);
@@ -228,6 +229,10 @@ void WaypointTracking() {
   if (w.Distance > OptionSettings.WAYPOINT_DISTANCE) return;
   char text[96];
   std::snprintf(text, sizeof text, "Waypoint %s, Distance: %4d. Bearing: %4d", w.Name, w.Distance, w.Bearing);
+  // The waypoint passed is the plan's previous waypoint (a changed plan is spliced on from it).
+  FlightPlan.PreviousWaypoint = w.Index;
+  FlightPlan.PreviousLatitude = w.Latitude;
+  FlightPlan.PreviousLongitude = w.Longitude;
   if (w.Index >= points - 1) {
     w.Index = -1;
     w.Name[0] = 0;

@@ -1,6 +1,7 @@
 // The flight stages (FlightStages.h): every transition with its trigger, guard and effects in order.
 #include "Monitor/FlightStages.h"
 
+#include "Monitor/DestinationEstimate.h"
 #include "Monitor/Readiness.h"
 #include "Monitor/FlightLimits.h"
 #include "Monitor/Touchdown.h"
@@ -191,8 +192,8 @@ void SOT(int code) {
   if (FlightPlanRead && FlightPlan.WaypointCount > 0 && std::strcmp(FlightPlan.Waypoint[0].Ident, CurrentFlight.Dep) == 0) {
     if (SimPlanLoaded) {
       LogMessage("After loading a PLN from the simulation, PLN files can no longer be loaded. (2)");
-    } else if (DispatchPlanPath[0]) {
-      ReadFlightPlan(DispatchPlanPath, CurrentFlight.Leg);
+    } else if (FlightPlan.Path[0]) {
+      ReadFlightPlan(FlightPlan.Path, CurrentFlight.Leg);
     }
     int fuel = 0;
     CP(&fuel);

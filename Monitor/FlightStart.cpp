@@ -190,8 +190,8 @@ void StartFlight(int record) {
   // 5. the flight plan
   if (SimPlanLoaded)
     LogMessage("After loading a PLN from the simulation, PLN files can no longer be loaded. (3)");
-  else if (DispatchPlanPath[0])
-    ReadFlightPlan(DispatchPlanPath, CurrentFlight.Leg);
+  else if (FlightPlan.Path[0])
+    ReadFlightPlan(FlightPlan.Path, CurrentFlight.Leg);
   // 6. ferry flight or manifest
   if (CurrentFlight.SpecialLoad & kSpecialFerry) {
     StageTransition.ferryMark = 1;

@@ -13,7 +13,9 @@
 #include "Monitor/Readiness.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/SimActions.h"
+#include "Monitor/DestinationEstimate.h"
 #include "SimLink/PendingGauge.h"
+#include "WorldData/PendingAircraft.h"
 
 namespace vt {
 
@@ -31,6 +33,7 @@ MonitorPeriodsRec MonitorPeriods;
 CrewRepeatRec CrewRepeat;
 MonitorRequestsRec MonitorRequests;
 char SavedDestination[8] = "";
+GpsPlanFlagsRec GpsPlanFlags;
 int DevicePhase = 0;
 StageTimesRec StageTimes;
 StageTransitionRec StageTransition;
@@ -78,6 +81,8 @@ void ResetMonitorState() {
   CrewRepeat = CrewRepeatRec{};
   MonitorRequests = MonitorRequestsRec{};
   SavedDestination[0] = 0;
+  GpsPlanFlags = GpsPlanFlagsRec{};
+  ResetDestinationEstimateState();
   DevicePhase = 0;
   StageTimes = StageTimesRec{};
   StageTransition = StageTransitionRec{};

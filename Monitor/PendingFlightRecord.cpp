@@ -4,7 +4,7 @@
 
 namespace vt {
 
-void UpdateDestinationEstimate() {}             // PENDING UpdateDestinationEstimate
+// UpdateDestinationEstimate: Monitor/DestinationEstimate.cpp.
 void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerProgress
 int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
 void AltitudeTriggers() {}                      // PENDING AltitudeTriggers

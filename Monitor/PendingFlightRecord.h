@@ -7,7 +7,7 @@
 
 namespace vt {
 
-void UpdateDestinationEstimate();        // the fuel and time estimate to the destination (flight planning)
+// UpdateDestinationEstimate is the destination estimate's (Monitor/DestinationEstimate.h).
 void UpdateGsxPassengerProgress(int boarding);  // the GSX passenger count and cargo percentage (loading)
 int ManualFuelAllocationInProgress();    // the device's manual fuel allocation runs (loading)
 void AltitudeTriggers();                 // the landing-lights and transition altitudes crossed

@@ -13,7 +13,7 @@ namespace vt {
 PendingMonitorProbeRec PendingMonitorProbe;
 
 // ---- world data ------------------------------------------------------------------------------------
-void ApplyDestinationChange() {}  // PENDING ApplyDestinationChange
+// ApplyDestinationChange: Monitor/DestinationEstimate.cpp.
 
 // ---- flight watch --------------------------------------------------------------------------------
 

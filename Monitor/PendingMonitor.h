@@ -19,7 +19,7 @@
 namespace vt {
 
 // ---- flight record -------------------------------------------------------------------------------
-void ApplyDestinationChange(); // copies a revised destination and alternate into the current flight
+// ApplyDestinationChange is the destination estimate's (Monitor/DestinationEstimate.h).
 extern int BeaconOffCount;     // updates on which an add-on's beacon switch was seen off
 
 // ---- flight watch --------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "Foundation/Options.h"
 #include "Monitor/CabinBrakeModels.h"
 #include "Monitor/Deicing.h"
+#include "Monitor/DestinationEstimate.h"
 #include "Monitor/Exits.h"
 #include "Monitor/FailureTable.h"
 #include "Monitor/FlightStages.h"

@@ -13,6 +13,7 @@
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/Panel.h"
 #include "SimHost/Picture.h"
+#include "SimHost/SimConnectServer.h"
 #include "SimHost/World.h"
 
 namespace simhost {
@@ -51,7 +52,7 @@ struct Phase {
   int line = 0;
 };
 
-enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type };
+enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type, Plan };
 struct Action {
   ActKind kind;
   int trigger = 0;     // 0 at an update, 1 after a phase's start, 2 on a screen text
@@ -222,6 +223,9 @@ bool ReadAction(const std::vector<std::string>& w, size_t from, Action* act) {
     act->arg = Lower(w[rest]);
   } else if (verb == "type" && w.size() == rest + 1) {
     act->kind = ActKind::Type;
+    act->arg = w[rest];
+  } else if (verb == "plan" && w.size() == rest + 1) {
+    act->kind = ActKind::Plan;
     act->arg = w[rest];
   } else if ((verb == "pause" || verb == "slew" || verb == "stall" || verb == "overspeed") && w.size() == rest + 1 &&
              Number(w[rest], &n) && n >= 1) {
@@ -431,6 +435,18 @@ const Point* Destination() {
     if (g.phases[i].kind == PhaseKind::Approach) return Target(g.phases[i]);
   }
   return nullptr;
+}
+
+// While a GPS plan is active: its time to go, to the script's approach runway at the ground speed.
+void GpsTimeToGo() {
+  if (A("GPS IS ACTIVE FLIGHT PLAN", "bool") == 0) return;
+  const Point* dest = Destination();
+  const double knots = A("GROUND VELOCITY", "knots");
+  double seconds = 0;
+  if (dest && knots >= 1.0)
+    seconds = DistanceNm(A("PLANE LATITUDE", "degrees"), A("PLANE LONGITUDE", "degrees"), dest->lat, dest->lon) / knots *
+              3600.0;
+  SetA("GPS ETE", "seconds", seconds);
 }
 
 unsigned NextRandom() {  // xorshift32
@@ -765,6 +781,12 @@ void DoAction(Action& a) {
       Log("smoking " + a.arg);
       SetA("CABIN NO SMOKING ALERT SWITCH", "bool", a.arg == "on" ? 1 : 0);
       break;
+    case ActKind::Plan:
+      // The pilot activates a plan in the simulator's planner: the GPS flies it from now on.
+      Log("plan \"" + a.arg + "\"");
+      SetA("GPS IS ACTIVE FLIGHT PLAN", "bool", 1);
+      RaiseSystemEvent("FlightPlanActivated", a.arg.c_str());
+      break;
     case ActKind::Type:
       Log("type \"" + a.arg + "\"");
       for (char c : a.arg) {
@@ -982,6 +1004,7 @@ void StepFlightScript() {
   }
   g.phaseSeconds += seconds;
   if (FlyPhase(g.phases[static_cast<size_t>(g.phase)], seconds)) g.phaseBegun = false;
+  GpsTimeToGo();
 }
 
 int FlightScriptState() { return g.status; }

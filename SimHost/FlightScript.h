@@ -49,7 +49,10 @@
 // line-select key ("LOGIN>", "<FLIGHT").
 // where <action> is one of: press <legend> | pause <updates> | slew <updates> | stall <updates> |
 //   overspeed <updates> | crash | exits open|closed | set <world-file line> | smoking on|off |
-//   type "<text>" (its keys pressed one by one, SP for a blank)
+//   type "<text>" (its keys pressed one by one, SP for a blank) |
+//   plan "<file>" (the plan activated in the simulator: "FlightPlanActivated" with that file; from
+//   then on "(A:GPS IS ACTIVE FLIGHT PLAN)" reads 1 and "(A:GPS ETE,seconds)" is the time to the
+//   approach runway at the ground speed)
 #pragma once
 #include <string>
 

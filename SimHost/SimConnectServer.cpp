@@ -626,7 +626,8 @@ void DoWork(Client* c, const PendingWork& w) {
       break;
     }
     case Work::PlanLoad:
-      // The simulator takes the plan and reports it active.
+      // The simulator takes the plan and reports it active; its GPS flies it.
+      SetVar('A', "GPS IS ACTIVE FLIGHT PLAN", "bool", 1);
       Broadcast("FlightPlanActivated", w.Text, 0, 0);
       break;
     case Work::Save:

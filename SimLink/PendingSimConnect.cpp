@@ -11,10 +11,6 @@ namespace vt {
 
 PendingSimConnectProbeRec PendingProbe;
 
-namespace {
-void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
-}  // namespace
-
 // ---- flight monitor ---------------------------------------------------------------------------
 // ApplySimAction, MonitorPosition, FlightStage and FlightHasOffTime are the monitor's (Monitor/).
 
@@ -26,14 +22,8 @@ void Keep(char* out, int size, const char* text) { std::snprintf(out, size, "%s"
 // SaveFlight, RestoreFlight, LastSavePosition and AutosaveCountdown: Documents/FlightSave.cpp.
 
 // ---- weather and flight planning --------------------------------------------------------------
-// PENDING LoadPln
-int LoadPln(const char* path) {
-  PendingProbe.LoadPlnCalls++;
-  Keep(PendingProbe.LastPln, sizeof PendingProbe.LastPln, path);
-  return PendingProbe.LoadPlnResult;
-}
-char DispatchPlanPath[261] = "";   // PENDING DispatchPlanPath
-char NewestSimPlanPath[261] = "";  // PENDING NewestSimPlanPath
+// LoadPln, SimPlanLoaded and the plan's own paths (FlightPlan.Path, FlightPlan.PendingPath) are
+// flight planning's (Weather/FlightPlanLoad.cpp, Weather/FlightPlanFile.cpp).
 
 // ---- payload and cabin ------------------------------------------------------------------------
 
@@ -41,8 +31,6 @@ void ResetPendingSimConnectState() {
   PendingProbe = PendingSimConnectProbeRec{};
   MonitorPosition = MonitorPositionRec{};
   FlightStage = 0;
-  DispatchPlanPath[0] = '\0';
-  NewestSimPlanPath[0] = '\0';
   FlightPlanRead = 0;
 }
 

@@ -97,9 +97,10 @@ void PostDispatchMessage(int type, const char* sender, const char* line1, const 
                          int displayTime, int alert);
 
 // ---- weather and flight planning --------------------------------------------------------------
-int LoadPln(const char* path);
-extern char DispatchPlanPath[261];  // the flight's plan file
-extern char NewestSimPlanPath[261]; // the simulator's plan that was not loaded
+// Flight planning's (Weather/FlightPlanLoad.h, Weather/FlightPlanFile.h): the flight's plan file is
+// FlightPlan.Path, the simulator's plan that was not loaded FlightPlan.PendingPath.
+int LoadPln(const char* path);      // 1 loaded or a change adopted, 0 not
+extern int SimPlanLoaded;           // 1 once a plan the simulator named was loaded
 extern int FlightPlanRead;          // 1 once a flight plan file was read
 
 // ---- payload and cabin ------------------------------------------------------------------------
@@ -109,9 +110,6 @@ int GetMagvarInt();  // "(A:MAGVAR,degrees)" as a whole number
 
 // ---- what the stand-ins saw (tests read it; it goes with the stand-ins) -------------------------
 struct PendingSimConnectProbeRec {
-  int LoadPlnCalls = 0;
-  int LoadPlnResult = 1;  // what the LoadPln stand-in answers
-  char LastPln[261] = "";
   int Magvar = 0;            // what GetMagvarInt returns
 };
 extern PendingSimConnectProbeRec PendingProbe;

@@ -11,6 +11,7 @@
 #include "Foundation/Tokenizer.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
+#include "Weather/FlightPlanFile.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/Schedule.h"
 
@@ -137,15 +138,16 @@ void OnObjectAddRemove(const vplat::ScRecvEventObjectAddRemove& msg) {
 }
 
 // ---- 4. file-name events ----------------------------------------------------------------------
+// The plan waits as the pending plan until the pilot loads it on the flight plan page.
 void NotifyNewPlan(const char* file) {
-  scpy(NewestSimPlanPath, sizeof NewestSimPlanPath, file);
+  scpy(FlightPlan.PendingPath, kPlanTextSize, file);
   PostDispatchMessage(0, "A NEW PLN IS IN EFFECT BUT", "NOT LOADED INTO YOUR VCDU", "AS PER CAPTAIN'S OPTIONS.", 0,
                       0, 1);
 }
 
 void LoadNewPlan(const char* file) {
   if (FlightStage > 4) return;
-  LoadPln(file);
+  if (LoadPln(file) == 1) SimPlanLoaded = 1;
   PlanLoadDone = 1;
   PlanLoadExpected = 0;
 }
@@ -576,8 +578,8 @@ void RecordDestroyedObject(int missionObjectIndex) {
 // ---- small services ---------------------------------------------------------------------------
 int LoadSimFlightPlan() {
   PlanLoadExpected = 0;
-  if (SimConnectHandle == nullptr || std::strlen(DispatchPlanPath) <= 10) return 0;
-  if (vplat::SimConnect_FlightPlanLoad(SimConnectHandle, DispatchPlanPath) != vplat::kScOk) return 0;
+  if (SimConnectHandle == nullptr || std::strlen(FlightPlan.Path) <= 10) return 0;
+  if (vplat::SimConnect_FlightPlanLoad(SimConnectHandle, FlightPlan.Path) != vplat::kScOk) return 0;
   PlanLoadExpected = 1;
   return 1;
 }

@@ -83,7 +83,7 @@ extern char AirFilePath[kAirFilePathSize];
 void RecordDestroyedObject(int missionObjectIndex);
 
 // ---- small services ---------------------------------------------------------------------------
-// Hands the flight's plan file (DispatchPlanPath) to the simulator. 1 when the load was asked for,
+// Hands the flight's plan file (FlightPlan.Path) to the simulator. 1 when the load was asked for,
 // 0 when not (no connection, a path of 10 characters or less, or the call was refused).
 int LoadSimFlightPlan();
 // Shows "[Valtorine] " + text in the simulator window. 1 when shown, 0 when not.

@@ -18,6 +18,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanFile.h"
+#include "Weather/FlightPlanLoad.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/RunwayWind.h"
 #include "Weather/WindsAloft.h"
@@ -539,6 +540,7 @@ void ResetFlightPlanComputeState() {
 void ResetPlanningState() {
   ResetFlightPlanFileState();
   ResetFlightPlanComputeState();
+  ResetFlightPlanLoadState();
 }
 
 }  // namespace vt

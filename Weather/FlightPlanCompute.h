@@ -52,7 +52,9 @@ struct RoutePlanRec {
   int32_t MaxExpectedAltitude = 0;  // feet, the flight's maximum expected altitude (preflight ALTITUDE)
   int32_t GroundMinTotal = 0;       // stored ground minutes of the flight (out + in), 0 = not set
   int32_t PlannedBlockFuel = 0;     // the sum of the fuel parts as the callers store it
-  int32_t BlockRevisionNeeded = 0;  // a new plan changed the block time by more than a tenth
+  int32_t BlockRevisionNeeded = 0;  // a new plan changed the block time by more than a tenth (one more
+                                    // free block-time revision); cleared with the plan
+  int32_t RouteDistance = 0;        // NM along the plan's waypoints, as the temporary plan summed them
   int32_t WindsCalculated = 0;      // 1 when the plan used winds
 
   // CP's sums of its last run: minutes of the three phases over all legs.
@@ -97,7 +99,7 @@ int PlannedCruiseAltitude();
 
 // Empties RoutePlan and the winds-aloft header line, for tests.
 void ResetFlightPlanComputeState();
-// Every table of flight planning: the flight plans (Weather/FlightPlanFile.h) and RoutePlan.
+// Every table of flight planning: the flight plans (Weather/FlightPlanFile.h), RoutePlan and SimPlanLoaded.
 void ResetPlanningState();
 
 }  // namespace vt

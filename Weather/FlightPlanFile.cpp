@@ -539,6 +539,7 @@ void ClearFlightPlan() {
   p.PreviousLatitude = p.PreviousLongitude = 0;
   p.PendingPath[0] = 0;
   ClearPlanWaypoints(0);
+  RoutePlan.BlockRevisionNeeded = 0;
 }
 
 void ClearChangedPlan() {
@@ -550,10 +551,14 @@ void ClearChangedPlan() {
 
 // ---- reading ------------------------------------------------------------------------------------
 
-int ReadFlightPlan(const char* path, int leg) {
+int ReadFlightPlan(const char* pathIn, int leg) {
   leg = LegSlot(leg);
-  LogFormat("Opening FlightPlan: %s", path ? path : "");
-  ReadFile in(path ? path : "");
+  // The path may be FlightPlan's own, which the clearing empties.
+  char pathCopy[kPlanTextSize];
+  scpy(pathCopy, sizeof pathCopy, pathIn ? pathIn : "");
+  const char* path = pathCopy;
+  LogFormat("Opening FlightPlan: %s", path);
+  ReadFile in(path);
   if (!in.file) {
     LogMessage("FlightPlan not found.");
     return -1;
@@ -602,9 +607,12 @@ int ReadFlightPlan(const char* path, int leg) {
   return 1;
 }
 
-int ReadChangedFlightPlan(const char* path) {
-  LogFormat("Opening Changed FlightPlan: %s", path ? path : "");
-  ReadFile in(path ? path : "");
+int ReadChangedFlightPlan(const char* pathIn) {
+  char pathCopy[kPlanTextSize];
+  scpy(pathCopy, sizeof pathCopy, pathIn ? pathIn : "");
+  const char* path = pathCopy;
+  LogFormat("Opening Changed FlightPlan: %s", path);
+  ReadFile in(path);
   if (!in.file) {
     LogMessage("Changed FlightPlan not found.");
     return -1;

@@ -14,14 +14,13 @@ int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 // (Monitor/AirPhases.cpp) and DampGForce the in-flight effects' (Monitor/InFlightEffects.cpp);
 // UnreportedWeightMilli, MIU and EngineRunningTable are the monitor's too (Monitor/MonitorState.cpp),
 // reset here, where the tests that read them start.
-GpsPlanFlagsRec GpsPlanFlags;   // PENDING GpsPlanFlags
+// GpsPlanFlags is the monitor's (Monitor/MonitorState.cpp).
 
 void ResetPendingAircraftState() {
   VlrNoSmokingSwitch = 0;
   UnreportedWeightMilli = 0;
   DeicingHoldoverTime = -1;  // the de-icing's (Monitor/Deicing.cpp)
   MIU = 0;
-  GpsPlanFlags = GpsPlanFlagsRec{};
   for (int& e : EngineRunningTable) e = 0;
 }
 

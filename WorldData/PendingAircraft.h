@@ -33,6 +33,7 @@ extern int DeicingHoldoverTime;    // holdover minutes, running while above 0, -
 extern int MIU;                    // while set, the aircraft file is searched by the simulator folder alone
 constexpr int kSteadyHeadingSlots = 8;
 extern int SteadyHeadingTable[kSteadyHeadingSlots];  // heading, or -1
+// The monitor's GPS-plan flags (Monitor/MonitorState.cpp), set by GpsFlightPlanActive.
 struct GpsPlanFlagsRec {
   int32_t Plan = 0;      // a GPS flight plan is active
   int32_t Guidance = 0;  // the plan guides the flight

@@ -33,6 +33,7 @@
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
+#include "Weather/FlightPlanLoad.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
@@ -74,20 +75,6 @@ void ShowSpeedAndAltitude(vplat::WindowHandle page) {
   vplat::ItemSetText(page, kGroundSpeed, text);
   FormatAltitude(DispatchPage.PlannedAltitude, ProfileSettings.Altitude, 0, text, sizeof text);
   vplat::ItemSetText(page, kAltitude, text);
-}
-
-// Prepares the temporary direct plan of the current leg and plans it: the block minutes, or -1.
-int PlanTempRoute() {
-  if (SetupRoute("TEMP", CurrentFlight.Dep, CurrentFlight.Dest, DispatchPage.PlannedAltitude) < 0) return -1;
-  RoutePlan.ClimbRate = AircraftConfig.CLIMBFPM;
-  RoutePlan.ClimbSpeed = AircraftConfig.CLIMBSPEED;
-  RoutePlan.CruiseSpeed = AircraftConfig.CRUISESPEED;
-  RoutePlan.DescentSpeed = AircraftConfig.DESCENTSPEED;
-  const int minutes = NewDes(3, CurrentFlight.Payload, 0, DispatchPage.PlannedAltitude, CurrentFlight.Dep, CurrentFlight.Dest);
-  if (minutes < 0) return -1;
-  // The leg's own block minutes (the plan's store may still hold another flight's).
-  const int block = EstimateFlightTime(LegPlan.Distance, RoutePlan.GroundMinTotal, DispatchPage.PlannedAltitude);
-  return block > 0 ? block : minutes;
 }
 
 // Block time text: "h:mm" or minutes. 1 with hours and minutes, 0 unreadable.
@@ -296,13 +283,16 @@ void ShowLegPlan(vplat::WindowHandle page, int leg) {
                   CurrentFlight.Dest, static_cast<int>(course), unit);
     if (distance * 100 < DispatchPage.PlannedAltitude && from >= 0 && to >= 0)
       DispatchPage.PlannedAltitude = ChooseCruiseAltitude(distance, static_cast<int>(course), from, to);
+    // The leg starts from a cleared plan: the store may still hold another flight's.
+    ClearFlightPlan();
     SetupRoute(LegPlanning.RouteLine, CurrentFlight.Dep, CurrentFlight.Dest, DispatchPage.PlannedAltitude);
   } else {
     ReadFlightPlan(s.PlanFile, leg);
   }
   if (firstTime) {
-    const int block = PlanTempRoute();
-    if (block > 0) PlannedFlight.BlockMinutes = block;
+    // The temporary plan leaves its block minutes in PlannedFlight; a failed one leaves them as they were.
+    const int before = PlannedFlight.BlockMinutes;
+    if (PrepareTempPlan(1, DispatchPage.PlannedAltitude) != 1) PlannedFlight.BlockMinutes = before;
     PlannedFlight.TotalFuel = FuelPartsSum();
   }
   vplat::ItemSetText(page, kRoute, LegPlanning.RouteLine);
@@ -537,7 +527,10 @@ void Recalculate(vplat::WindowHandle page) {
     if (typed == 0) recalculate = 1;
   }
   if (!recalculate) return;
-  const int block = PlanTempRoute();
+  const int before = PlannedFlight.BlockMinutes;
+  const int prepared = PrepareTempPlan(1, DispatchPage.PlannedAltitude);
+  const int block = prepared == 1 ? static_cast<int>(PlannedFlight.BlockMinutes) : -1;
+  if (prepared != 1) PlannedFlight.BlockMinutes = before;
   const int fuel = FuelPartsSum();
   ShowFuel(page, fuel);
   PlannedFlight.TotalFuel = fuel;

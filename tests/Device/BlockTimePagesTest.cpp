@@ -15,6 +15,7 @@
 #include "Monitor/Failures.h"
 #include "Monitor/FlightStart.h"
 #include "Platform/Api/Random.h"
+#include "Weather/FlightPlanCompute.h"
 #include "Weather/MetarReport.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
@@ -154,10 +155,11 @@ TEST_F(BlockTimePagesTest, TheFreeRevisionCountGrowsWithThePolicyAndEachMark) {
     vt::DelayEvidenceState.HoldFlown = c.hold;
     vt::DelayEvidenceState.GroundDelay = c.ground;
     vt::StageTransition.goArounds = c.goArounds;
-    vt::PlanTimeMismatch = c.mismatch;
+    vt::RoutePlan.BlockRevisionNeeded = c.mismatch;
     OpenRevision();
     EXPECT_EQ(Text(3, vt::kAlignCentre), c.row3);
   }
+  vt::RoutePlan.BlockRevisionNeeded = 0;
 }
 
 // Headwind estimate 15 + 12 + 15 + 7 in + 1 = 50 min, x 1.1 = 55; tailwind 14 + 11 + 14 + 7 + 1 = 47,

@@ -7,6 +7,8 @@
 #include "Monitor/AirPhases.h"
 #include "SimLink/SimConnectLink.h"
 #include "Weather/FlightPlanFile.h"
+#include "Weather/FlightPlanLoad.h"
+#include "tests/support/TestSupport.h"
 #include "tests/Device/DeviceFixture.h"
 
 namespace {
@@ -94,23 +96,38 @@ TEST_F(FlightPlanPageTest, RowsAndLiveKeysFollowThePlanAndTheDescent) {
   }
 }
 
-TEST_F(FlightPlanPageTest, AFailedLoadStaysInYellowUntilThePageIsLeft) {
+TEST_F(FlightPlanPageTest, AFailedLoadStaysInYellowUntilThePageIsLeftAndALoadTakesThePendingPlan) {
   std::snprintf(vt::FlightPlan.PendingPath, sizeof vt::FlightPlan.PendingPath, "C:\\Plans\\BAD.PLN");
-  vt::PendingProbe.LoadPlnResult = 0;
   OpenFromMenu();
-  Lsk(5);  // <LOAD PENDING PLN
-  EXPECT_STREQ(vt::PendingProbe.LastPln, "C:\\Plans\\BAD.PLN");
+  Lsk(5);  // <LOAD PENDING PLN: no such file
   ASSERT_NE(Entry(5, vt::kAlignCentre), nullptr);
   EXPECT_EQ(Text(5, vt::kAlignCentre), "Flight Plan Error");
   EXPECT_EQ(Entry(5, vt::kAlignCentre)->Colour, vt::kColourYellow);
+  EXPECT_EQ(vt::SimPlanLoaded, 0);
   vt::DrawVcduPage();
   EXPECT_EQ(Text(5, vt::kAlignCentre), "Flight Plan Error");
   Lsk(6);
   vt::KeyPLN();
   EXPECT_EQ(Entry(5, vt::kAlignCentre), nullptr);
-  vt::PendingProbe.LoadPlnResult = 1;
+
+  // A plan the simulator named, waiting: loaded, and no plan file is read for the flight after it.
+  const std::string plan = root_ + "KDENKCOS.PLN";
+  ASSERT_TRUE(ts::WriteFile(plan,
+                            "[flightplan]\r\ntitle=KDEN to KCOS\r\ncruising_altitude=12000\r\n"
+                            "departure_id=KDEN, N39* 51.70', W104* 40.39', +005434.00\r\n"
+                            "destination_id=KCOS, N38* 48.35', W104* 42.05', +006187.00\r\n"
+                            "waypoint.0=KDEN, A, N39* 51.70', W104* 40.39', +005434.00\r\n"
+                            "waypoint.1=KCOS, A, N38* 48.35', W104* 42.05', +006187.00\r\n"));
+  std::snprintf(vt::FlightPlan.PendingPath, sizeof vt::FlightPlan.PendingPath, "%s", plan.c_str());
+  vt::DrawVcduPage();
   Lsk(5);
   EXPECT_EQ(Text(5, vt::kAlignCentre), "Flight Plan Loaded");
+  EXPECT_EQ(vt::FlightPlan.Loaded, 1);
+  EXPECT_STREQ(vt::FlightPlan.Path, plan.c_str());
+  EXPECT_STREQ(vt::FlightPlan.PendingPath, "");
+  EXPECT_EQ(vt::SimPlanLoaded, 1);
+  EXPECT_EQ(vt::PageKeyCodes.Lsk[4], 0);  // nothing pending any more
+  vt::SimPlanLoaded = 0;
 }
 
 TEST_F(FlightPlanPageTest, TheTransferIsOfferedOnceAndSaysWhatTheSimulatorDid) {

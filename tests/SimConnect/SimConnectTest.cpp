@@ -15,6 +15,8 @@
 #include "SimLink/SimDefinitions.h"
 #include "SimLink/SimState.h"
 #include "tests/SimConnect/SimLinkFixture.h"
+#include "Weather/FlightPlanFile.h"
+#include "Weather/FlightPlanLoad.h"
 
 namespace {
 
@@ -252,7 +254,7 @@ TEST_F(SimLinkFixture, WeatherTextIsBoundedByTheMessage) {
 TEST_F(SimLinkFixture, NothingIsSentOrShownWithoutAConnection) {
   vt::OptionSettings.VOICETEXT_SECONDS = 10;
   EXPECT_EQ(vt::ShowSimText("Welcome aboard"), 0);
-  vt::scpy(vt::DispatchPlanPath, sizeof vt::DispatchPlanPath, "C:\\Sim\\Plans\\KSEAKPDX.pln");
+  vt::scpy(vt::FlightPlan.Path, sizeof vt::FlightPlan.Path, "C:\\Sim\\Plans\\KSEAKPDX.pln");
   vt::PlanLoadExpected = 1;
   EXPECT_EQ(vt::LoadSimFlightPlan(), 0);
   EXPECT_EQ(vt::PlanLoadExpected, 0);

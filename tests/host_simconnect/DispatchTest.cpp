@@ -25,6 +25,8 @@
 #include "tests/host_simconnect/HostSimConnectFixture.h"
 #include "tests/support/SimRootFixture.h"
 #include "tests/support/TestSupport.h"
+#include "Weather/FlightPlanFile.h"
+#include "Weather/FlightPlanLoad.h"
 
 namespace {
 
@@ -437,19 +439,19 @@ TEST_P(PlanActivated, LoadsNotifiesOrLeavesIt) {
   Connect();
   vt::OptionSettings.AUTOLOAD_PLN_FROM_SIM = c.option;
   std::snprintf(vt::FlightOffText, sizeof vt::FlightOffText, "%s", c.airborne ? "03-JUN-24 12:10Z" : "");
+  vt::ResetFlightPlanFileState();
   vt::FlightPlanRead = c.planRead;
   vt::FlightStage = c.stage;
   const char* plan = "C:\\Users\\Pilot\\Documents\\KSEAKPDX.PLN";
   simhost::RaiseSystemEvent("FlightPlanActivated", plan);
   ASSERT_GT(PumpUntil([&] { return Logged("Filename: " + std::string(plan)); }), 0);
   EXPECT_TRUE(Logged("### SIMCONNECT_RECV_ID_EVENT_FILENAME - EVENT_PLN_ACTIVATED"));
-  EXPECT_EQ(vt::PendingProbe.LoadPlnCalls, c.load);
+  // A load reads the file (here there is none: nothing is loaded and no plan is taken from the simulator).
+  EXPECT_EQ(Logged("Opening FlightPlan: " + std::string(plan)), c.load != 0);
   EXPECT_EQ(vt::PlanLoadDone, c.load);
-  if (c.load) {
-    EXPECT_STREQ(vt::PendingProbe.LastPln, plan);
-  }
+  EXPECT_EQ(vt::SimPlanLoaded, 0);
   EXPECT_EQ(vt::PendingMessage.Pending, c.notify);
-  EXPECT_STREQ(vt::NewestSimPlanPath, c.notify ? plan : "");
+  EXPECT_STREQ(vt::FlightPlan.PendingPath, c.notify ? plan : "");
   if (c.notify) {
     EXPECT_STREQ(vt::PendingMessage.Sender, "A NEW PLN IS IN EFFECT BUT");
     EXPECT_STREQ(vt::PendingMessage.Line1, "NOT LOADED INTO YOUR VCDU");
@@ -470,16 +472,16 @@ INSTANTIATE_TEST_SUITE_P(Options, PlanActivated,
 TEST_F(HostSimConnectFixture, ThePlanTheLibraryLoadedIsOnlyConfirmed) {
   Connect();
   vt::OptionSettings.AUTOLOAD_PLN_FROM_SIM = 3;
-  vt::scpy(vt::DispatchPlanPath, sizeof vt::DispatchPlanPath, "C:\\Sim\\Valtorine\\Data\\Plans\\KSEAKPDX.PLN");
+  vt::scpy(vt::FlightPlan.Path, sizeof vt::FlightPlan.Path, "C:\\Sim\\Valtorine\\Data\\Plans\\KSEAKPDX.PLN");
   EXPECT_EQ(vt::LoadSimFlightPlan(), 1);
   EXPECT_EQ(vt::PlanLoadExpected, 1);
   ASSERT_GT(PumpUntil([] { return vt::PlanLoadDone == 1; }), 0);
   EXPECT_EQ(vt::PlanLoadExpected, 0);
-  EXPECT_EQ(vt::PendingProbe.LoadPlnCalls, 0);
+  EXPECT_FALSE(Logged("Opening FlightPlan: C:\\Sim\\Valtorine\\Data\\Plans\\KSEAKPDX.PLN"));
   EXPECT_FALSE(Logged("### SIMCONNECT_RECV_ID_EVENT_FILENAME - EVENT_PLN_ACTIVATED"));
 
   // A path of 10 characters is not sent.
-  vt::scpy(vt::DispatchPlanPath, sizeof vt::DispatchPlanPath, "C:\\a\\b.pln");
+  vt::scpy(vt::FlightPlan.Path, sizeof vt::FlightPlan.Path, "C:\\a\\b.pln");
   EXPECT_EQ(vt::LoadSimFlightPlan(), 0);
   EXPECT_EQ(simhost::CountServerCalls("FlightPlanLoad"), 1);
 }
