@@ -50,6 +50,14 @@ int AlongPlanNm(double lat, double lon) {
   return static_cast<int>(nm);
 }
 
+// The fuel flow of all engines, pounds per hour: the simulator's estimate, else the engines' own.
+double TotalFuelFlow() {
+  if (SimStateRecord.EstimatedFuelFlow > 0.0) return SimStateRecord.EstimatedFuelFlow;
+  double flow = 0;
+  for (double engine : SimStateRecord.EngineFuelFlowPph) flow += engine > 0.0 ? engine : 0.0;
+  return flow;
+}
+
 }  // namespace
 
 void RequestDestinationChange(const char* destination, const char* alternate) {
@@ -106,7 +114,7 @@ void UpdateDestinationEstimate() {
   e.Known = 1;
   const int actual = FlightOutText[0] != 0 ? MinutesSinceOut : 0;
   e.EstimatedIn = actual + e.RemainingMinutes;
-  const double flow = SimStateRecord.EstimatedFuelFlow;  // pounds per hour, all engines
+  const double flow = TotalFuelFlow();
   const int aboard = FuelOnBoardPounds();
   e.FuelAtArrival = static_cast<int>(aboard - flow * e.RemainingMinutes / 60.0);
   e.RangeNm = flow > 0.0 ? static_cast<int>(aboard / flow * gs) : -1;

@@ -4,6 +4,7 @@
 // the file and its backup, and the airborne adjustment.
 #include <gtest/gtest.h>
 
+#include "Weather/FlightPlanLoad.h"
 #include "Weather/RunwayCondition.h"
 
 #include <cstddef>
@@ -28,6 +29,8 @@
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "Monitor/DestinationEstimate.h"
+#include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/Touchdown.h"
 #include "Platform/Api/Clock.h"
@@ -37,6 +40,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "Missions/MissionTables.h"
 #include "Monitor/FlightScore.h"
+#include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/MetarReport.h"
 #include "Weather/WeatherSources.h"
@@ -750,6 +754,47 @@ TEST_F(FlightStateTest, TheRunwayConditionGoesWithTheFlight) {
   EXPECT_EQ(c.intensity, 'H');
   EXPECT_EQ(c.reported, 4);  // no second report of the same braking after the restore
   vt::ResetRunwayConditionState();
+}
+
+// A plan taken from the simulator, the way chosen to the destination and a destination change not
+// yet taken go with the flight; after the restore OUT reads no plan file.
+TEST_F(FlightStateTest, TheSimulatorsPlanAndTheWayToTheDestinationGoWithTheFlight) {
+  Cruise();
+  const char* plan = "C:\\Users\\Pilot\\Documents\\KSEAKPDX.PLN";
+  vt::SimPlanLoaded = 1;
+  std::snprintf(vt::FlightPlan.Path, sizeof vt::FlightPlan.Path, "%s", plan);
+  vt::FlightPlan.Loaded = 1;
+  vt::FlightPlanRead = 1;
+  vt::FlightPlan.WaypointCount = 2;
+  std::snprintf(vt::FlightPlan.Waypoint[0].Ident, sizeof vt::FlightPlan.Waypoint[0].Ident, "KSEA");
+  std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSEA");
+  vt::RoutePlan.BlockRevisionNeeded = 1;
+  vt::DirectRouting = 1;
+  vt::RequestDestinationChange("KSLE", "KPDX");
+  ASSERT_EQ(vt::SaveFlight(), 1);
+  vt::ResetFlightPlanLoadState();
+  vt::ResetDestinationEstimateState();
+  vt::ResetFlightPlanFileState();
+  vt::RoutePlan.BlockRevisionNeeded = 0;
+  ASSERT_EQ(vt::RestoreFlight(3), 1);
+  EXPECT_EQ(vt::SimPlanLoaded, 1);
+  EXPECT_STREQ(vt::FlightPlan.Path, plan);
+  EXPECT_EQ(vt::RoutePlan.BlockRevisionNeeded, 1);
+  EXPECT_EQ(vt::DirectRouting, 1);
+  EXPECT_STREQ(vt::DestinationChange.Destination, "KSLE");
+  EXPECT_STREQ(vt::DestinationChange.Alternate, "KPDX");
+  EXPECT_EQ(vt::DestinationChange.Set, 1);
+
+  // OUT after the restore: the simulator's plan stands, the file is not read again.
+  vt::FlightStage = vt::MonitorStage = 2;
+  vt::FlightOutText[0] = 0;
+  vt::SOT(23);
+  EXPECT_TRUE(ts::LogHas("After loading a PLN from the simulation, PLN files can no longer be loaded. (2)"));
+  EXPECT_FALSE(ts::LogHasStart("Opening FlightPlan: "));
+  vt::ResetFlightPlanLoadState();
+  vt::ResetDestinationEstimateState();
+  vt::ResetFlightPlanFileState();
+  vt::RoutePlan.BlockRevisionNeeded = 0;
 }
 
 TEST_F(FlightStateTest, AMissionFlightComesBackOnItsStatusPage) {

@@ -296,6 +296,27 @@ TEST_F(FlightScriptTest, InjectsStatesForTheirUpdates) {
   EXPECT_EQ(A("AMBIENT TEMPERATURE", "celsius"), -5);
 }
 
+// A plan activated in the simulator: from then on the GPS flies it, its time to go is the distance
+// to the approach runway at the ground speed.
+TEST_F(FlightScriptTest, APlanActivatedMakesTheGpsTellItsTimeToGo) {
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) +
+                                  "at 3 plan \"C:\\Plans\\KDEN-KCOS.PLN\"\n"
+                                  "fly 39.80 -104.6970 10000 300\napproach COS17L 140\n",
+                              nullptr),
+            1);
+  AdvanceUpdate();
+  AdvanceUpdate();
+  EXPECT_EQ(Var('A', "GPS IS ACTIVE FLIGHT PLAN", "bool", 0), 0);
+  AdvanceUpdate();
+  EXPECT_TRUE(Logged("plan \"C:\\Plans\\KDEN-KCOS.PLN\""));
+  EXPECT_EQ(A("GPS IS ACTIVE FLIGHT PLAN", "bool"), 1);
+  for (int i = 0; i < 18 * 60; ++i) AdvanceUpdate();
+  const double knots = A("GROUND VELOCITY", "knots");
+  ASSERT_GT(knots, 100);
+  const double nm = 60.0 * (A("PLANE LATITUDE", "degrees") - 38.8230);  // due south, about
+  EXPECT_NEAR(A("GPS ETE", "seconds"), nm / knots * 3600.0, 60.0);
+}
+
 TEST_F(FlightScriptTest, RejectsLinesItCannotRead) {
   struct Case {
     const char* script;
