@@ -7,7 +7,6 @@
 
 #include "Device/BlockTimePages.h"
 #include "Device/GroundServicePages.h"
-#include "Device/FlightPlanPage.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
@@ -35,6 +34,7 @@
 #include "Monitor/Touchdown.h"
 #include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
+#include "Weather/FlightPlanFile.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
@@ -221,8 +221,7 @@ void RolloutRow() {
 void ArrivalForecastRow() {
   int late = 0, early = 0;
   const int remaining = DestinationEstimate.Known ? DestinationEstimate.RemainingMinutes : 0;
-  const int left = DestinationEstimate.Known ? OnTimeTolerance(PlannedMinutes(), ActualMinutes() + remaining, &late, &early)
-                                             : OnTimeTolerance(PlannedMinutes(), ActualMinutes(), &late, &early);
+  const int left = OnTimeTolerance(PlannedMinutes(), ActualMinutes() + remaining, &late, &early);
   char line[kScreenTextSize];
   if (left < -late) {
     const int by = -left - late;
@@ -426,7 +425,7 @@ void DrawProgress() {
   AddLskLabel(11, "INFO>");
   AddLskLabel(6, "<RETURN");
   int r6 = 0;
-  if (FlightPlanLoaded()) {
+  if (FlightPlan.Loaded) {
     AddLskLabel(12, DirectRouting ? "PLANNED>" : "DIRECT>");
     r6 = 3;
   }
@@ -449,7 +448,7 @@ void ProgressCode(int code) {
     case 3:
       // Direct routing on, or off again while a flight plan is loaded.
       if (!DirectRouting) DirectRouting = 1;
-      else if (FlightPlanLoaded()) DirectRouting = 0;
+      else if (FlightPlan.Loaded) DirectRouting = 0;
       UpdateDestinationEstimate();
       SetPage(kPageProgress);
       break;

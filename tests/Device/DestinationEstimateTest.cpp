@@ -231,4 +231,19 @@ TEST_F(DestinationEstimateTest, ADestinationChangeUnderWayIsTakenOnce) {
   EXPECT_EQ(vt::DestinationEstimate.DirectNm, 29);
 }
 
+// FERRY> on the preflight menu: with a GPS plan active, its destination stands ready to accept.
+TEST_F(DestinationEstimateTest, FerryOffersTheLoadedPlansDestinationWhileTheGpsFliesIt) {
+  vt::FlightPlan.Loaded = 1;
+  vt::scpy(vt::FlightPlan.DestinationId, sizeof vt::FlightPlan.DestinationId, "KASE");
+  for (int gps : {0, 1}) {
+    Gps()["(A:GPS IS ACTIVE FLIGHT PLAN, bool)"] = gps;
+    Type("KXYZ");
+    vt::SelectionPageCode(vt::kPagePreflightMenu, 6);
+    EXPECT_EQ(vt::CurrentPage, vt::kPageAirportEntry);
+    EXPECT_EQ(vt::SelectionPages.FerryMark, 1);
+    EXPECT_STREQ(vt::Scratchpad.Text, gps ? "KASE" : "") << gps;
+    EXPECT_EQ(vt::GpsPlanFlags.Plan, gps);
+  }
+}
+
 }  // namespace
