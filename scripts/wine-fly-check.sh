@@ -95,5 +95,6 @@ fi
 
 echo "wine-fly-check: the wine flight took $((wine_ms / 1000)).$((wine_ms % 1000 / 100)) s," \
   "the paused one $((pause_ms / 1000)).$((pause_ms % 1000 / 100)) s (block $plain and $paused minutes)"
+rm -rf "$scratch/prefix"
 [ $fail = 0 ] && echo "wine-fly-check: the win32 modules flew the demo flight under wine as on the host"
 exit $fail

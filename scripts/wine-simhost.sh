@@ -4,7 +4,8 @@
 #   scripts/wine-simhost.sh [BUILD] prefix FOLDER    (only a fresh prefix in FOLDER, for the tests)
 # BUILD is the win32 build folder (default build/win32). The run has a wine prefix of its own
 # (SIMHOST_WINEPREFIX, default BUILD/wineprefix-simhost), made afresh from a template prefix
-# (BUILD/wineprefix-simhost-template, made once as scripts/wine-prefix.sh makes its prefix) whose
+# (BUILD/wineprefix-simhost-template, made once as scripts/wine-prefix.sh makes its prefix; its
+# drive_c is shared by hard links, its registry copied) whose
 # windows need no display (wine's null graphics driver). Its drive C: holds the world's c/ folders
 # by links: the pilot's folder in C:\Users and each other folder (C:\Sim); the pilot's documents
 # and roaming folders are C:\Users\Pilot's, as the host build has them. `fly` copies the world to
@@ -42,7 +43,9 @@ fresh_prefix() {
   WINEPREFIX="$1" wineserver -k >/dev/null 2>&1 || true
   rm -rf "$1"
   mkdir -p "$1"
-  cp -a "$template/drive_c" "$template/dosdevices" "$template"/*.reg "$template/.update-timestamp" "$1/"
+  # drive_c as hard links (wine only reads it; the machine's disk is shared), the registry copied.
+  cp -al "$template/drive_c" "$1/"
+  cp -a "$template/dosdevices" "$template"/*.reg "$template/.update-timestamp" "$1/"
 }
 if [ "$command" = prefix ]; then
   fresh_prefix "$world"

@@ -372,6 +372,8 @@ int InjectKey(int scanCode, int down) {
       return 1;
     Sleep(1);
   }
+  std::fprintf(stderr, "simhost: key 0x%02X %s was not seen by the keyboard\n", static_cast<unsigned>(scanCode),
+               down ? "down" : "up");
   return 0;
 }
 

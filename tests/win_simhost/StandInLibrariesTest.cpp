@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -200,14 +201,22 @@ TEST_F(StandInLibraries, AFlightSaveIsWrittenAndAnnounced) {
   char folder[MAX_PATH];
   GetTempPathA(sizeof folder, folder);
   const std::string file = std::string(folder) + "valtorine-standin-save";
+  DeleteFileA((file + ".FLT").c_str());
   ASSERT_EQ(vplat::SimConnect_FlightSave(handle_, file.c_str(), "Demo", "A saved demo flight", 0), vplat::kScOk);
   Pump();
-  const simhost::ServerCall* call = simhost::ServerCallAt(simhost::ServerCallCount() - 1);
   ASSERT_EQ(simhost::CountServerCalls("FlightSave"), 1);
-  EXPECT_EQ(file, simhost::ServerCallAt(0) ? std::string(call->Text).substr(0, file.size()) : "");
   const auto events = Of(vplat::kScRecvEventFilename);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(As<vplat::ScRecvEventFilename>(events[0]).Event.EventId, 42u);
+  std::FILE* f = std::fopen((file + ".FLT").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char text[256] = "";
+  const size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  text[n] = 0;
+  EXPECT_NE(std::strstr(text, "Title=Demo"), nullptr) << text;
+  EXPECT_NE(std::strstr(text, "Description=A saved demo flight"), nullptr) << text;
+  DeleteFileA((file + ".FLT").c_str());
 }
 
 // ---- FSUIPC by the main window's message ------------------------------------------------------
