@@ -37,11 +37,18 @@ class FlightPlanRun : public e2e::WorldRun {
              "United States,SCENERY\\WORLD,APX38100.BGL,-7,08L 26R\n";
     if (!std::filesystem::exists(sim + "Preferred_Alternates.txt"))
       std::ofstream(sim + "Preferred_Alternates.txt") << "KCOS,KPUB\n";
-    std::string options = e2e::ReadHostFile(sim + "options.cfg");
-    const size_t at = options.find("AUTOLOAD_PLN_FROM_SIM=0");
+    for (const char* name : {"KASE_KCOS_fsx.pln", "unreadable.pln"})
+      ASSERT_EQ(std::system(("cp '" + fixtures + name + "' '" + plans + name + "'").c_str()), 0);
+    Autoload('1');
+  }
+  // The option AUTOLOAD_PLN_FROM_SIM of the world.
+  void Autoload(char value) {
+    const std::string cfg = world_ + "/c/Sim/Valtorine/Config/options.cfg";
+    std::string options = e2e::ReadHostFile(cfg);
+    const size_t at = options.find("AUTOLOAD_PLN_FROM_SIM=");
     ASSERT_NE(at, std::string::npos);
-    options[at + 22] = '1';
-    std::ofstream(sim + "options.cfg", std::ios::binary) << options;
+    options[at + 22] = value;
+    std::ofstream(cfg, std::ios::binary) << options;
   }
   static std::string Simhost() { return std::string(VALTORINE_BINARY_DIR) + "/SimHost/simhost"; }
   std::string Fly(const std::string& script) {
@@ -143,6 +150,49 @@ TEST_F(FlightPlanRun, ThePlansOfTheSimulatorAreLoadedChangedAndFollowedToTheAlte
   EXPECT_NE(page26.find(" P|"), std::string::npos) << page26;
   EXPECT_NE(page26.find("DIRECT>"), std::string::npos) << page26;
   EXPECT_EQ(page26.find("Range : N/A"), std::string::npos) << page26;
+}
+
+// AUTOLOAD_PLN_FROM_SIM 3: the gate's plan is loaded at once; in cruise a plan from another departure
+// and an unreadable one are refused with their one line each, and neither the plan nor the release
+// is touched.
+TEST_F(FlightPlanRun, RefusedChangesInCruiseLeaveThePlanAndTheRelease) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  Autoload('3');
+  std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  auto insertAfter = [&](const std::string& line, const std::string& text) {
+    const size_t at = script.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    script.insert(at + line.size(), text);
+  };
+  const std::string plans = kPlans;
+  insertAfter("when \"ACCEPT>\" press ACCEPT>\n", "when \"NORMAL LOAD>\" plan \"" + plans + "KDEN-KCOS.PLN\"\n");
+  insertAfter("answer \"ACKNOWLEDGE>\" ACKNOWLEDGE>\n",
+              "answer \"Which is correct?\" <AIRCRAFT\nanswer \"Agree\" PROCEED>\n");
+  insertAfter("cruise 280 22\n", "after 1000 plan \"" + plans + "KASE_KCOS_fsx.pln\"\nafter 1500 plan \"" + plans +
+                                     "unreadable.pln\"\nafter 2500 press PLN\nhold until \"NO SUCH TEXT\" 30\n");
+  const std::string out = Fly(script);
+  const std::vector<std::string> log = RunLog();
+  const int first = FindLine(log, "called from (PLN Loaded)");
+  ASSERT_GE(first, 0) << out;
+  const int other = FindLine(log, "Opening Changed FlightPlan: " + plans + "KASE_KCOS_fsx.pln", first);
+  ASSERT_GT(other, first) << out;
+  const int mismatch = FindLine(log, "### There was a mismatch in either the Departure, or the Destination/Alternate "
+                                     "IDs.  The VCDU PLN will not be changed.", other);
+  EXPECT_GT(mismatch, other);
+  const int unreadable = FindLine(log, "Opening Changed FlightPlan: " + plans + "unreadable.pln", other);
+  ASSERT_GT(unreadable, other);
+  EXPECT_GT(FindLine(log, "### A previous waypoint ID could not be found in the new PLN file.  The VCDU PLN will not "
+                          "be changed.", unreadable),
+            unreadable);
+  // Nothing else came of them: no release written, no message, the plan as loaded.
+  for (int i = other; i < static_cast<int>(log.size()); ++i) {
+    EXPECT_EQ(log[static_cast<size_t>(i)].find("WriteRelease"), std::string::npos) << log[static_cast<size_t>(i)];
+    EXPECT_EQ(log[static_cast<size_t>(i)].find("PLN DATA HAS BEEN"), std::string::npos) << log[static_cast<size_t>(i)];
+  }
+  EXPECT_EQ(e2e::CountLines(log, "###"), 2 + e2e::CountLines(log, "### SIMCONNECT_RECV_ID_EVENT_FILENAME"));
+  const std::string page16 = Screen(out, "16");
+  EXPECT_NE(page16.find("FLIGHT PLAN LOADED"), std::string::npos) << page16;
+  EXPECT_EQ(page16.find("<LOAD PENDING PLN"), std::string::npos) << page16;
 }
 
 }  // namespace
