@@ -117,7 +117,7 @@ void WriteAlertLine() {
                                                                            : -1;
     AlertLine(text, colour);
   }
-  if (SkidDetected) AlertLine("SKID", kColourRed);
+  if (kSkidDetected) AlertLine("SKID", kColourRed);
   if (GearCheckWarning) AlertLine("CHECK LANDING GEAR", kColourRed);
 }
 
@@ -170,7 +170,7 @@ void WritePageHeader(int subPage, int subPageCount, const char* title, int page)
   if (CabinSignMarks & kSignMarkReminder) dateColour = kColourCyan;
   if (CabinSignMarks & kSignMarkChime) dateColour = kColourWhite;
   AddScreenText(1, kAlignLeft, kFontSmall, text, dateColour);
-  int timeColour = ClockChangeMarker == 1 ? kColourWhite : ClockChangeMarker == 2 ? kColourYellow : kColourGreen;
+  int timeColour = kClockChangeMarker == 1 ? kColourWhite : kClockChangeMarker == 2 ? kColourYellow : kColourGreen;
   AddScreenText(1, kAlignRight, kFontSmall, TimeText, timeColour);
 
   std::snprintf(text, sizeof text, "%d%s", page, AircraftSignals.FLAG ? "!" : "");

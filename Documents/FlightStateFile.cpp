@@ -561,11 +561,13 @@ void WalkMonitorRecords(StateIo& io) {
   StateRaw(io, FlightQuality);
   StateInt(io, PaxGoodwill);
   StateRaw(io, ArrivalTimes);
-  // The flight watch's, ground services' and cabin's values the monitor keeps.
+  // The flight watch's, ground services' and cabin's values the monitor keeps. The skid slot is
+  // written as 0 and what a file holds there is not used (nothing detects a skid).
+  int skidSlot = 0;
   for (int* v : {&EmergencyDeclared, &EmergencySevere, &MedicalEmergency, &CabinEmergency, &DeiceState,
                  &PushbackState, &FailureType, &FaultNumber, &BirdStrikeActive, &BrakesFailed, &BrakeTemperature,
                  &CollisionCounter, &FirstOfficerAboard, &AttendantNumber, &FuelLoadingArmed, &CabinSignMarks,
-                 &OxygenMasksOut, &PressurisationFailureActive, &SkidDetected, &MsdState, &EnginePrecipCount,
+                 &OxygenMasksOut, &PressurisationFailureActive, &skidSlot, &MsdState, &EnginePrecipCount,
                  &ModelledCabinAltitude, &ModelledCabinRate, &GearCheckWarning})
     StateInt(io, *v);
   StateRaw(io, CabinServiceValues);

@@ -10,9 +10,7 @@ int GearCheckWarning = 0;             // PENDING GearCheckWarning
 int OxygenMasksOut = 0;               // PENDING OxygenMasksOut
 int BrakeTemperature = 0;             // PENDING BrakeTemperature
 int BrakeTemperatureLimit = 0;        // PENDING BrakeTemperatureLimit
-int SkidDetected = 0;                 // PENDING SkidDetected
 int CabinSignMarks = 0;               // PENDING CabinSignMarks
-int ClockChangeMarker = 0;            // PENDING ClockChangeMarker
 
 void ResetHeaderValuesState() {
   ResetEngineIntakeState();
@@ -20,8 +18,7 @@ void ResetHeaderValuesState() {
   MsdState = MsdBelowFeet = 0;
   ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;  // the cabin model's values the alert line reads
   BrakeTemperature = BrakeTemperatureLimit = 0;
-  SkidDetected = 0;
-  CabinSignMarks = ClockChangeMarker = GsxTrafficFrozen = 0;
+  CabinSignMarks = GsxTrafficFrozen = 0;
 }
 
 }  // namespace vt

@@ -35,9 +35,11 @@ constexpr int kSignMarkSet = 1;       // a cabin sign mark is set: the date yell
 constexpr int kSignMarkReminder = 2;  // a belt or smoking reminder runs: cyan
 constexpr int kSignMarkChime = 4;     // a chime mark: white
 extern int CabinSignMarks;
-extern int ClockChangeMarker;  // while a clock change counts down: 1 the time white, 2 yellow
-// ---- no Part sets it --------------------------------------------------------------------------
-extern int SkidDetected;
+// The time's colour would follow a clock change's countdown (1 white, 2 yellow); nothing counts one
+// down, so the time stays green.
+constexpr int kClockChangeMarker = 0;
+// A skid would show "SKID" on the alert line; nothing detects one.
+constexpr int kSkidDetected = 0;
 
 void ResetHeaderValuesState();
 

@@ -112,24 +112,24 @@ TEST_F(DeviceTest, TheHeaderShowsTitlePageAndCounterColours) {
 }
 
 TEST_F(DeviceTest, TheHeaderColoursTellSignsClockAndGroundService) {
+  // Nothing counts a clock change down, so the time stays green.
   struct {
-    int signs, clock, frozen, collision;
-    int date, time, id;
+    int signs, frozen, collision;
+    int date, id;
   } cases[] = {
-      {0, 0, 0, 0, vt::kColourGreen, vt::kColourGreen, vt::kColourGreen},
-      {vt::kSignMarkSet, 0, 0, 0, vt::kColourYellow, vt::kColourGreen, vt::kColourGreen},
-      {vt::kSignMarkSet | vt::kSignMarkReminder, 1, 0, 0, vt::kColourCyan, vt::kColourWhite, vt::kColourGreen},
-      {vt::kSignMarkReminder | vt::kSignMarkChime, 2, 1, 0, vt::kColourWhite, vt::kColourYellow, vt::kColourYellow},
-      {0, 0, 1, 1, vt::kColourGreen, vt::kColourGreen, vt::kColourRed},
+      {0, 0, 0, vt::kColourGreen, vt::kColourGreen},
+      {vt::kSignMarkSet, 0, 0, vt::kColourYellow, vt::kColourGreen},
+      {vt::kSignMarkSet | vt::kSignMarkReminder, 0, 0, vt::kColourCyan, vt::kColourGreen},
+      {vt::kSignMarkReminder | vt::kSignMarkChime, 1, 0, vt::kColourWhite, vt::kColourYellow},
+      {0, 1, 1, vt::kColourGreen, vt::kColourRed},
   };
   for (const auto& c : cases) {
     vt::CabinSignMarks = c.signs;
-    vt::ClockChangeMarker = c.clock;
     vt::GsxTrafficFrozen = c.frozen;
     vt::CollisionCounter = c.collision;
     vt::WritePageHeader(1, 1, "Progress", 26);
     EXPECT_EQ(Entry(1, vt::kAlignLeft)->Colour, c.date) << c.signs;
-    EXPECT_EQ(Entry(1, vt::kAlignRight)->Colour, c.time) << c.clock;
+    EXPECT_EQ(Entry(1, vt::kAlignRight)->Colour, vt::kColourGreen);
     EXPECT_EQ(Entry(0, vt::kAlignLeft)->Colour, c.id) << c.frozen << c.collision;
   }
 }
@@ -184,7 +184,6 @@ TEST_F(DeviceTest, TheAlertLineByValue) {
       {"both emergencies", [] { vt::CabinEmergency = vt::MedicalEmergency = 1; },
        "Cabin and Medical Emergency", vt::kColourYellow},
       {"medical severe", [] { vt::MedicalEmergency = vt::EmergencySevere = 1; }, "Medical Emergency", vt::kColourRed},
-      {"skid", [] { vt::SkidDetected = 1; }, "SKID", vt::kColourRed},
       {"gear", [] { vt::GearCheckWarning = 1; }, "CHECK LANDING GEAR", vt::kColourRed},
   };
   for (const auto& c : cases) {
