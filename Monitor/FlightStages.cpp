@@ -63,10 +63,10 @@ constexpr int kSpecialFerry = 8;
 // The fuel of a stage point: the sensor's gallons by the aircraft's fuel weight per gallon.
 int StageFuel() { return FuelOnBoardPounds(); }
 
-// Stops the playing music after `updates`; with `keepMode` not in music mode 1; `reason` (may be
-// null) names the stop in the log line "StopMusic(%d) %s".
+// Stops the playing music after `updates`; with `keepMode` not while the boarding music plays;
+// `reason` (may be null) names the stop in the log line "StopMusic(%d) %s".
 void StopMusicAfter(int updates, bool keepMode, const char* reason) {
-  if (!MusicChannelOpen() || (keepMode && MusicMode == 1)) return;
+  if (!MusicChannelOpen() || (keepMode && MusicState.Phase == kMusicBoarding)) return;
   StageTransition.musicStopPending = updates;
   StopMusic(updates);
   if (reason) LogFormat("StopMusic(%d) %s", updates, reason);

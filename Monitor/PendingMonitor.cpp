@@ -32,7 +32,6 @@ int AttendantNumber = 1;                    // PENDING AttendantNumber
 int DispatchLevel = 2;                             // PENDING DispatchLevel
 
 // ---- sound ---------------------------------------------------------------------------------------
-int MusicMode = 0;     // PENDING MusicMode
 
 // ---- flight state --------------------------------------------------------------------------------
 // SimAutosave: Documents/SimAutosave.cpp.
@@ -50,7 +49,6 @@ void ResetPendingMonitorState() {
   FirstOfficerAboard = 1;
   AttendantNumber = 1;
   DispatchLevel = 2;
-  MusicMode = 0;
 }
 
 }  // namespace vt

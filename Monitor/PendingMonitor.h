@@ -53,7 +53,6 @@ extern int AttendantNumber;    // the flight attendant's voice number, 0 none
 extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
 
 // ---- sound ---------------------------------------------------------------------------------------
-extern int MusicMode;
 
 // ---- flight state --------------------------------------------------------------------------------
 int SimAutosave();             // step 18; 1 when a save was made (Documents/SimAutosave.cpp)

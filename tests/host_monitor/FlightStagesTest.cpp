@@ -71,6 +71,29 @@ TEST_F(FlightStages, APushbackMakesStageThreeAndOutWaitsForTheAircraftsOwnPower)
   EXPECT_EQ(foLines(), reminders);
 }
 
+// Moving off the stand stops the music after 8 updates, unless the boarding music plays: that one
+// plays on.
+TEST_F(FlightStages, MovingOffTheStandKeepsOnlyTheBoardingMusic) {
+  struct {
+    int phase, stopPending;
+  } cases[] = {{vt::kMusicBoarding, 0}, {vt::kMusicTaxi, 8}};
+  for (const auto& c : cases) {
+    vt::FlightStage = vt::MonitorStage = 2;
+    vt::StageTransition.musicStopPending = 0;
+    vt::MusicState = vt::MusicStateRec{};
+    vt::MusicState.Open = 1;
+    vt::MusicState.Phase = c.phase;
+    vt::PushbackState = 1;
+    simhost::SetVar('A', "GROUND VELOCITY", "knots", 3);
+    Update(31);
+    ASSERT_EQ(vt::MonitorStage, 3) << c.phase;
+    EXPECT_EQ(vt::StageTransition.musicStopPending, c.stopPending) << c.phase;
+    EXPECT_EQ(vt::MusicState.StopRequest != 0, c.stopPending != 0) << c.phase;
+    vt::PushbackState = 0;
+  }
+  vt::MusicState = vt::MusicStateRec{};
+}
+
 TEST_F(FlightStages, OffIsTakenOnThe100thAirborneUpdateOfStageThree) {
   FlyingAt(3);
   Airborne(500);
