@@ -23,6 +23,7 @@
 namespace vt {
 
 LoadingStateRec LoadingState;
+int32_t FuelAllocationMarker = 0;
 
 namespace {
 
@@ -575,6 +576,9 @@ int ClearLoadedStations() {
   return 0;
 }
 
-void ResetLoaderState() { LoadingState = LoadingStateRec{}; }
+void ResetLoaderState() {
+  LoadingState = LoadingStateRec{};
+  FuelAllocationMarker = 0;
+}
 
 }  // namespace vt

@@ -33,6 +33,10 @@ struct LoadingStateRec {
   int32_t BoardingSoundPlays = 0;
 };
 extern LoadingStateRec LoadingState;
+// The manual fuel allocation's marker: nonzero while the pilot's own allocation runs (the slow
+// pass then waits for no fuel truck and starts no armed loading); a negative value is reset to 0.
+// Nothing raises it yet. Kept beside the loading state, out of its saved record.
+extern int32_t FuelAllocationMarker;
 
 // mode 0 init, 1 all at once, 2 increment, 3 final with the excess trims, 4 restore the fuel found
 // at init. fuelArg and cargoArg are flags (modes 0, 1, 3, 4) or pounds (mode 2); caller names the

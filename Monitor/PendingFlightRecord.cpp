@@ -5,8 +5,6 @@
 namespace vt {
 
 // UpdateDestinationEstimate: Monitor/DestinationEstimate.cpp.
-void UpdateGsxPassengerProgress(int) {}         // PENDING UpdateGsxPassengerProgress
-int ManualFuelAllocationInProgress() { return 0; }  // PENDING ManualFuelAllocationInProgress
 void AltitudeTriggers() {}                      // PENDING AltitudeTriggers
 void FirstOfficerCallouts() {}                  // PENDING FirstOfficerCallouts
 void BarberPoleAndDistress() {}                 // PENDING BarberPoleAndDistress

@@ -8,8 +8,6 @@
 namespace vt {
 
 // UpdateDestinationEstimate is the destination estimate's (Monitor/DestinationEstimate.h).
-void UpdateGsxPassengerProgress(int boarding);  // the GSX passenger count and cargo percentage (loading)
-int ManualFuelAllocationInProgress();    // the device's manual fuel allocation runs (loading)
 void AltitudeTriggers();                 // the landing-lights and transition altitudes crossed
 void FirstOfficerCallouts();             // the first officer's call-outs
 void BarberPoleAndDistress();            // the overspeed warning and the passenger distress checks

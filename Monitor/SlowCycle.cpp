@@ -84,10 +84,14 @@ void GroundServices() {
   if (OptionSettings.HONOR_OTHER_GROUND_SERVICES && OnGround) {
     const int boarding = static_cast<int>(GsxValue("(L:FSDT_GSX_BOARDING_STATE,number)"));
     const int deboarding = static_cast<int>(GsxValue("(L:FSDT_GSX_DEBOARDING_STATE,number)"));
-    if (boarding == 5 || deboarding == 5) UpdateGsxPassengerProgress(boarding == 5);
+    if (boarding == 5 || deboarding == 5) {
+      GSP(boarding == 5);
+      GsxCargoPercent(boarding == 5);
+    }
     const int refuel = static_cast<int>(GsxValue("(L:FSDT_GSX_REFUELING_STATE,number)"));
     const int hose = static_cast<int>(GsxValue("(L:FSDT_GSX_FUELHOSE_CONNECTED,number)"));
-    if (ManualFuelAllocationInProgress()) {
+    if (FuelAllocationMarker < 0) FuelAllocationMarker = 0;
+    if (FuelAllocationMarker != 0) {
       SlowPass.RefuelWait = 0;
     } else if ((refuel == 4 || refuel == 5) && hose == 0) {
       if (!SlowPass.RefuelWaitLogged) LogMessage("Waiting for GSX refueling to get in place.");
@@ -102,7 +106,7 @@ void GroundServices() {
   }
   // The armed fuel loading of a loaded flight starts once nothing holds it: all tanks at once.
   if ((FlightStage == 1 || FlightStage == 2) && FuelLoadingArmed && LoadingState.FuelLoaded == 0 &&
-      LoadingState.FuelState != kLoadComplete && !ManualFuelAllocationInProgress() && !SlowPass.RefuelWait) {
+      LoadingState.FuelState != kLoadComplete && FuelAllocationMarker == 0 && !SlowPass.RefuelWait) {
     FuelLoadingArmed = 0;
     SlowPass.FuelLoadsStarted++;
     Loader(1, 1, 0, 88, 0);

@@ -116,16 +116,18 @@ TEST_F(SlowCycle, TheArmedFuelLoadingStartsOnceNothingHoldsIt) {
   vt::OnGround = 1;
   struct {
     const char* name;
-    int stage, armed, refuelling, hose, loaded;
+    int stage, armed, refuelling, hose, loaded, marker;
     bool starts;
   } cases[] = {
-      {"loaded flight, armed", 2, 1, 0, 0, 0, true},
-      {"started flight, armed", 1, 1, 0, 0, 0, true},
-      {"not armed", 2, 0, 0, 0, 0, false},
-      {"after OUT", 3, 1, 0, 0, 0, false},
-      {"fuel already in", 2, 1, 0, 0, 500, false},
-      {"the ground service's truck on its way", 2, 1, 4, 0, 0, false},
-      {"the truck's hose connected", 2, 1, 4, 1, 0, true},
+      {"loaded flight, armed", 2, 1, 0, 0, 0, 0, true},
+      {"started flight, armed", 1, 1, 0, 0, 0, 0, true},
+      {"not armed", 2, 0, 0, 0, 0, 0, false},
+      {"after OUT", 3, 1, 0, 0, 0, 0, false},
+      {"fuel already in", 2, 1, 0, 0, 500, 0, false},
+      {"the ground service's truck on its way", 2, 1, 4, 0, 0, 0, false},
+      {"the truck's hose connected", 2, 1, 4, 1, 0, 0, true},
+      {"a manual allocation runs", 2, 1, 4, 0, 0, 1, false},
+      {"a negative marker is reset", 2, 1, 0, 0, 0, -1, true},
   };
   for (const auto& c : cases) {
     vt::ResetSlowCycleState();
@@ -135,11 +137,16 @@ TEST_F(SlowCycle, TheArmedFuelLoadingStartsOnceNothingHoldsIt) {
     vt::FlightStage = vt::MonitorStage = c.stage;
     vt::FuelLoadingArmed = c.armed;
     vt::LoadingState.FuelLoaded = c.loaded;
+    vt::FuelAllocationMarker = c.marker;
     simhost::SetVar('L', "FSDT_GSX_REFUELING_STATE", "number", c.refuelling);
     simhost::SetVar('L', "FSDT_GSX_FUELHOSE_CONNECTED", "number", c.hose);
     vt::SlowCycle();
     EXPECT_EQ(vt::SlowPass.FuelLoadsStarted, c.starts ? 1 : 0) << c.name;
     EXPECT_EQ(vt::FuelLoadingArmed, c.starts ? 0 : c.armed) << c.name;
+    EXPECT_EQ(vt::FuelAllocationMarker, c.marker > 0 ? c.marker : 0) << c.name;
+    if (c.marker > 0) {
+      EXPECT_EQ(vt::SlowPass.RefuelWait, 0) << c.name;
+    }
     if (c.starts) {
       EXPECT_TRUE(ts::LogHasStart("Loader(88) init: LS:1, F:1, C:0,")) << c.name;
     }
@@ -149,6 +156,25 @@ TEST_F(SlowCycle, TheArmedFuelLoadingStartsOnceNothingHoldsIt) {
   EXPECT_TRUE(Logged("Waiting for GSX refueling to get in place."));
   vt::OptionSettings.HONOR_OTHER_GROUND_SERVICES = 0;
   vt::LoadingState = vt::LoadingStateRec{};
+  vt::FuelAllocationMarker = 0;
+}
+
+// While the ground service boards, each pass reads its passenger count and cargo percentage: a
+// count that falls starts a new group and adds the last one to the total.
+TEST_F(SlowCycle, BoardingByTheGroundServiceCountsItsPassengers) {
+  vt::OptionSettings.HONOR_OTHER_GROUND_SERVICES = 1;
+  vt::OnGround = 1;
+  vt::FlightStage = vt::MonitorStage = 2;
+  simhost::SetVar('L', "FSDT_GSX_BOARDING_STATE", "number", 5);
+  simhost::SetVar('L', "FSDT_GSX_BOARDING_CARGO_PERCENT", "enum", 40);
+  for (int count : {30, 60, 12}) {
+    simhost::SetVar('L', "FSDT_GSX_NUMPASSENGERS_BOARDING", "enum", count);
+    vt::SlowCycle();
+  }
+  EXPECT_TRUE(Logged("GSP() Was: 60, is: 12, total: 60."));
+  EXPECT_EQ(vt::GsxCargoPercentLast, 40);
+  vt::OptionSettings.HONOR_OTHER_GROUND_SERVICES = 0;
+  simhost::SetVar('L', "FSDT_GSX_BOARDING_STATE", "number", 0);
 }
 
 }  // namespace
