@@ -17,6 +17,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
+#include "Monitor/MonitorState.h"
 #include "SimLink/CockpitSignals.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Schedule.h"

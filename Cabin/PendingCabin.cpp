@@ -5,12 +5,10 @@
 
 namespace vt {
 
-int LoadMapBolting = 0;  // PENDING LoadMapBolting
 
 CabinServiceStateRec CabinServiceState;  // PENDING CabinServiceState
 
 void ResetPendingCabinState() {
-  LoadMapBolting = 0;
   LoadPlanInPlace = 0;
   CabinServiceState = CabinServiceStateRec{};
 }

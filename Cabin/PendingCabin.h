@@ -13,8 +13,6 @@ namespace vt {
 // ---- flight monitor ------------------------------------------------------------------------------
 // Resets the exit model's command and counts before a load map is read (Monitor/Exits.cpp).
 void ResetExitMapping();
-// Set by the monitor while a flight is being resumed: the load-map choice then keeps the map.
-extern int LoadMapBolting;
 
 // ---- flight record -------------------------------------------------------------------------------
 

@@ -225,6 +225,7 @@ int RestoreFlight(int caller) {
     return result;
   }
   LastSavePosition = position;
+  LoadMapBolting = 1;  // the restored load map stays the flight's
   if (Avar("(A:SIM ON GROUND,bool)") == 0.0 && (OnGround != 0 || FlightStage < 4)) {
     LogMessage(
         "Flight was saved on ground, yet the aircraft is now in the air - adjusting ON values to promote that we "

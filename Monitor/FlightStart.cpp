@@ -242,6 +242,7 @@ void RFD(int code) {
   f.LoadMinutes = 0;
   CurrentRecord.Rec.ETE = 0;
   ClearStageTimes();
+  LoadMapBolting = 0;
   LogMessage("RFD Finishes.");
 }
 

@@ -18,6 +18,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
 #include "Monitor/Exits.h"
+#include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/Readiness.h"
 #include "SimLink/CockpitSignals.h"
@@ -108,6 +109,7 @@ void Prepare() {
     if (cls > 4) cls = 4;
     LoadRun.Preload = LoadMapBolting ? LoadRun.CargoWeight : LoadRun.CargoWeight * ProfileSettings.PreloadPct[cls] / 100;
   }
+  LoadMapBolting = 0;  // the restored flight's first loading run has taken its preload
   if (SavedLoad.Saved) {
     LoadRun.Preload = SavedLoad.LoadedWeight;
     SavedLoad.Saved = 0;

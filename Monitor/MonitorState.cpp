@@ -24,6 +24,7 @@ FlightSensorsRec FlightSensors;
 PauseWatchRec PauseWatch;
 SlewWatchRec SlewWatch;
 int CrashFlag = 0;
+int LoadMapBolting = 0;
 int AutoStartCountdown = 0;
 int FdrLinkToken = 0;
 int SCT = kSctAtLoad;
@@ -72,6 +73,7 @@ void ResetMonitorState() {
   PauseWatch = PauseWatchRec{};
   SlewWatch = SlewWatchRec{};
   CrashFlag = 0;
+  LoadMapBolting = 0;
   AutoStartCountdown = 0;
   FdrLinkToken = 0;
   SCT = kSctAtLoad;

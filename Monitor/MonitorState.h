@@ -92,6 +92,10 @@ extern SlewWatchRec SlewWatch;
 
 // ---- start-up, link and periods ----------------------------------------------------------------
 extern int CrashFlag;           // FS9's crash indication (FSUIPC 0x0840)
+// 1 from a restored flight (its load map back in place) until that flight's first loading run has
+// taken its preload, or the flight closes: the load-map choice keeps the restored map and a resumed
+// load counts its cargo as aboard. Not saved.
+extern int LoadMapBolting;
 extern int AutoStartCountdown;  // updates before the automatic start, 0 = not armed
 extern int FdrLinkToken;        // 8 once the monitor has run; the start-up sequence requires it
 extern int SCT;                 // the slow pass runs when its counter exceeds SCT

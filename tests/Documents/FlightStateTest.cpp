@@ -358,7 +358,10 @@ TEST_F(FlightStateTest, ACruiseIsSavedAndRestoredFieldByField) {
   ClearLive();
   std::snprintf(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, "VTA");
   std::snprintf(vt::SimAircraft.Model, sizeof vt::SimAircraft.Model, "B738");
+  vt::LoadMapBolting = 0;
   ASSERT_EQ(vt::RestoreFlight(1), 1);
+  EXPECT_EQ(vt::LoadMapBolting, 1);  // the restored load map stays the flight's
+  vt::LoadMapBolting = 0;
   // The restore's own message comes after the restored ones.
   ASSERT_EQ(vt::ScratchpadMessages.Count, 3);
   EXPECT_STREQ(vt::ScratchpadMessages.Text[2], "Flight Restored (1)");

@@ -1,6 +1,7 @@
 // Load maps: the six-candidate search, the reader's edge lines, the map choice and the checks
 // against the simulator's stations and tanks.
 #include "Foundation/Units.h"
+#include "Monitor/MonitorState.h"
 #include "tests/Payload/PayloadWorld.h"
 
 namespace paytest {

@@ -2,6 +2,7 @@
 // a frozen clock, clean payload, aircraft, airline, airport and schedule state, a panel that
 // answers simulator variables from a table, and helpers to read the run's log.
 #pragma once
+#include "Monitor/MonitorState.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,7 @@ class PayloadWorld : public ::testing::Test {
     ts::ResetAirlineWorld();
     vt::ResetAircraftState();
     vt::ResetPayloadState();
+    vt::LoadMapBolting = 0;  // the monitor's: no restored flight holds its map
     vt::FlightType = 1;
     vt::SimulatorKind = vt::SimulatorKindRec{};
     Vars() = Variables{};

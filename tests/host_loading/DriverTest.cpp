@@ -72,6 +72,7 @@ TEST_F(Driver, APreloadCoveringThePayloadLoadsInOneStep) {
   vt::LoadMapBolting = 1;  // a resumed flight: the whole cargo is the preload
   vt::StartLoadRun();
   Update();
+  EXPECT_EQ(vt::LoadMapBolting, 0);  // taken once: a later run preloads as a new flight does
   EXPECT_EQ(vt::LoadRunMarks.Active, 0);
   EXPECT_EQ(vt::LoadRun.Sequence, vt::kLoadSequenceComplete);
   EXPECT_EQ(vt::LoadRun.LoadedItems, 0);  // the item loop was never entered
