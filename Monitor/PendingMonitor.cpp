@@ -18,7 +18,6 @@ PendingMonitorProbeRec PendingMonitorProbe;
 // ---- flight watch --------------------------------------------------------------------------------
 
 // ---- ground services and weather holds -----------------------------------------------------------
-int BeaconOffCount = 0;         // PENDING BeaconOffCount
 
 // ---- cabin and crew ------------------------------------------------------------------------------
 CabinServiceValuesRec CabinServiceValues;   // PENDING CabinServiceValues
@@ -44,7 +43,6 @@ int DispatchLevel = 2;                             // PENDING DispatchLevel
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
-  BeaconOffCount = 0;
   CabinServiceValues = CabinServiceValuesRec{};
   FirstOfficerAboard = 1;
   AttendantNumber = 1;

@@ -20,7 +20,6 @@ namespace vt {
 
 // ---- flight record -------------------------------------------------------------------------------
 // ApplyDestinationChange is the destination estimate's (Monitor/DestinationEstimate.h).
-extern int BeaconOffCount;     // updates on which an add-on's beacon switch was seen off
 
 // ---- flight watch --------------------------------------------------------------------------------
 extern int CollisionShowing;   // a collision is being shown (Monitor/AiTraffic.cpp)

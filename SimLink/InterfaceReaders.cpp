@@ -19,6 +19,7 @@ namespace vt {
 
 int InterfaceLogging = 0;
 int ReaderFirstRunDone = 0;
+int BeaconOffCount = 0;
 InterfaceReaderStateRec InterfaceReaderState;
 int32_t ReaderScratch[kReaderScratchSlots] = {};
 
@@ -173,6 +174,7 @@ void RunGroundServiceReader() {
 void ResetInterfaceReadersState() {
   InterfaceLogging = 0;
   ReaderFirstRunDone = 0;
+  BeaconOffCount = 0;
   InterfaceReaderState = InterfaceReaderStateRec{};
   ClearReaderScratch();
 }

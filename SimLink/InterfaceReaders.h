@@ -15,6 +15,9 @@ extern int InterfaceLogging;
 // Shared by the readers of interfaces 36, 37, 44 and 54 for their first-update step; the simulator
 // check clears it.
 extern int ReaderFirstRunDone;
+// Updates on which the Metroliner's beacon switch was read off in a row (back to 0 when it reads
+// on); the beacon is reported off from the 37th.
+extern int BeaconOffCount;
 
 // What the stateful readers keep between updates (kept in the flight state).
 struct InterfaceReaderStateRec {

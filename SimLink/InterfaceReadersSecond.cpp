@@ -494,6 +494,7 @@ void Metroliner() {
   s.LGTNAV = Inv(Lr("(L:MP_LTS_NAV_Switch,number)") == 1);
   if (Lr("(L:MP_LTS_BEACON_Switch,number)") != 1) {
     s.LGTBEAC = 2;
+    BeaconOffCount = 0;  // the switch reads on: the count starts again
   } else {
     ++BeaconOffCount;
     s.LGTBEAC = BeaconOffCount > 36 ? 1 : 2;

@@ -17,7 +17,6 @@ extern double GroundSpeed;               // knots
 extern int PushbackActive;               // 1 while the product's pushback runs
 extern int ServiceHolds[2];              // both 0: no monitor hold
 extern int EngineRunningTable[5];        // engines 1..4 (index 0 unused): 1 running, as last read
-extern int BeaconOffCount;               // updates the beacon was seen off (the flight record)
 extern int DeiceState;                   // the de-icing service state (ground services)
 extern int DeiceStatePrevious;           // its value at the last change
 // Takes the anti-ice switch states; 1 when it took the engine states from the interface's ENGICE.

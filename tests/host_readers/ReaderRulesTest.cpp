@@ -299,10 +299,22 @@ TEST_F(ReaderTest, MetrolinerBeaconOffIsReportedAfter36Updates) {
     Run(48);
     EXPECT_EQ(vt::AircraftSignals.LGTBEAC, 2) << u;
   }
+  for (int u = 37; u <= 40; ++u) {
+    Run(48);
+    EXPECT_EQ(vt::AircraftSignals.LGTBEAC, 1) << u;
+  }
+  EXPECT_EQ(vt::BeaconOffCount, 40);
+  EXPECT_EQ(vt::SignsInitialised, 1);
+  // On again: reported on and the count starts again; off: on for another 36 updates.
+  rt::Set("(L:MP_LTS_BEACON_Switch,number)", 0);
+  Run(48);
+  EXPECT_EQ(vt::AircraftSignals.LGTBEAC, 2);
+  EXPECT_EQ(vt::BeaconOffCount, 0);
+  rt::Set("(L:MP_LTS_BEACON_Switch,number)", 1);
+  for (int u = 1; u <= 36; ++u) Run(48);
+  EXPECT_EQ(vt::AircraftSignals.LGTBEAC, 2);
   Run(48);
   EXPECT_EQ(vt::AircraftSignals.LGTBEAC, 1);
-  EXPECT_EQ(vt::BeaconOffCount, 37);
-  EXPECT_EQ(vt::SignsInitialised, 1);
 }
 
 TEST_F(ReaderTest, FirstUpdateStepsAndConfigurationWrites) {
