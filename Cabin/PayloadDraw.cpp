@@ -28,7 +28,6 @@
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
-#include "WorldData/PendingAirports.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -13,7 +13,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
-#include "Foundation/PendingFoundation.h"
+#include "Monitor/MonitorState.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "SimLink/GaugeModule.h"
@@ -25,7 +25,8 @@
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/Airline.h"
-#include "WorldData/PendingAirline.h"
+#include "Device/BlockTimePages.h"
+#include "Weather/FuelEstimate.h"
 
 namespace vt {
 

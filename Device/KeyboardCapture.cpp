@@ -12,7 +12,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
-#include "Foundation/PendingFoundation.h"
+#include "Monitor/MonitorState.h"
 #include "Foundation/Profile.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"

@@ -6,7 +6,7 @@
 
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
-#include "Foundation/PendingFoundation.h"
+#include "Monitor/MonitorState.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Clock.h"

@@ -147,6 +147,12 @@ void WriteGsxGroup(int value, const char* boarding, const char* deboarding, cons
 
 }  // namespace
 
+int CurrentFlightPaxAndCrew() {
+  const int passengers = CurrentFlight.Passengers > 0 ? CurrentFlight.Passengers : 0;
+  const int attendants = passengers > 0 && AircraftConfig.ATTENDANTS > 0 ? AircraftConfig.ATTENDANTS : 0;
+  return passengers + CockpitCrew() + attendants;
+}
+
 int MaxSecondsForExitProcessing() {
   return LoadMap.EXIT_SPEED_SECONDS >= 1 ? LoadMap.EXIT_SPEED_SECONDS : 4;
 }

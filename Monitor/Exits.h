@@ -91,6 +91,9 @@ void TS(int caller);
 extern int GsxStartupMark;
 void SetGsxPaxCount(int count);
 void SetGsxCrewCounts(int pilots, int crew, int force);
+// The people aboard the current flight: its passengers and the crew the ground service is told
+// (the cockpit crew, and the cabin crew while passengers fly).
+int CurrentFlightPaxAndCrew();
 void ResetGsxState();
 // 1 when the aircraft asks for no passenger or crew counts to be handed to the add-on.
 int NoCrewPaxReports();

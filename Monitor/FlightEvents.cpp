@@ -26,7 +26,6 @@
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Airports.h"
-#include "WorldData/PendingAirports.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 

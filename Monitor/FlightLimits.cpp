@@ -36,7 +36,6 @@
 #include "Weather/Notams.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/PendingAircraft.h"
-#include "WorldData/PendingAirports.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

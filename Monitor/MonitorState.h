@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "Foundation/DateTime.h"
-#include "Foundation/PendingFoundation.h"
 #include "SimLink/PendingSimConnect.h"
 #include "WorldData/PendingAircraft.h"
 
@@ -91,6 +90,11 @@ struct SlewWatchRec {
 extern SlewWatchRec SlewWatch;
 
 // ---- start-up, link and periods ----------------------------------------------------------------
+// The device's copy of the flight stage 0..7 (0 at start and while no flight runs), written by the
+// monitor's stage alignment on every device update; the date and time helpers read it.
+extern int AcarsState;
+// The flight stage -2 .. 7 (-1 while no flight runs).
+extern int FlightStage;
 extern int CrashFlag;           // FS9's crash indication (FSUIPC 0x0840)
 // 1 from a restored flight (its load map back in place) until that flight's first loading run has
 // taken its preload, or the flight closes: the load-map choice keeps the restored map and a resumed

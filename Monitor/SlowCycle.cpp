@@ -22,7 +22,6 @@
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/PendingAircraft.h"
-#include "WorldData/PendingAirports.h"
 
 namespace vt {
 

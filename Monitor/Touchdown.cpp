@@ -31,7 +31,6 @@
 #include "WorldData/Airports.h"
 #include "WorldData/Runways.h"
 #include "WorldData/PendingAircraft.h"
-#include "WorldData/PendingAirports.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

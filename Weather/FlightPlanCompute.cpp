@@ -25,7 +25,8 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
-#include "WorldData/PendingAirline.h"
+#include "Cabin/CrewSpeech.h"
+#include "Device/BlockTimePages.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

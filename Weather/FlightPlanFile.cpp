@@ -25,7 +25,7 @@
 #include "Weather/PendingWeather.h"
 #include "Weather/WeatherContext.h"
 #include "WorldData/Airports.h"
-#include "WorldData/PendingAirports.h"
+#include "SimLink/CockpitSignals.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -15,7 +15,7 @@
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
-#include "WorldData/PendingAirports.h"
+#include "SimLink/CockpitSignals.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

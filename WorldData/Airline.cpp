@@ -12,7 +12,9 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
-#include "WorldData/PendingAirline.h"
+#include "Cabin/CrewSpeech.h"
+#include "Device/BlockTimePages.h"
+#include "Weather/FuelEstimate.h"
 #include "WorldData/Runways.h"
 
 namespace vt {

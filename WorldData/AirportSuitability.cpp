@@ -22,7 +22,9 @@
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
-#include "WorldData/PendingAirports.h"
+#include "Monitor/Exits.h"
+#include "SimLink/CockpitSignals.h"
+#include "WorldData/AircraftIdentification.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 

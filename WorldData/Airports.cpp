@@ -22,7 +22,6 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/AirportSuitability.h"
-#include "WorldData/PendingAirports.h"
 
 namespace vt {
 

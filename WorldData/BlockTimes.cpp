@@ -12,7 +12,9 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Airports.h"
-#include "WorldData/PendingAirline.h"
+#include "Cabin/CrewSpeech.h"
+#include "Device/BlockTimePages.h"
+#include "Weather/FuelEstimate.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -25,7 +25,12 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirportSuitability.h"
-#include "WorldData/PendingAirports.h"
+#include "Cabin/Manifest.h"
+#include "Device/MessageQueue.h"
+#include "Monitor/MonitorState.h"
+#include "Monitor/SimActions.h"
+#include "SimLink/CockpitSignals.h"
+#include "WorldData/AircraftIdentification.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

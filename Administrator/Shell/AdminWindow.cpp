@@ -17,7 +17,6 @@
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Operations/FlightLogPage.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Administrator/Shell/SettingsPage.h"
 #include "Administrator/Shell/SimulatorDetection.h"
 #include "Foundation/DiagnosticLog.h"

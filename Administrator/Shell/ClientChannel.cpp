@@ -6,7 +6,6 @@
 
 #include "Administrator/Shell/GaugeLink.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Cabin/SoundOutput.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"

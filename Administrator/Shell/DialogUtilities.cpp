@@ -8,7 +8,6 @@
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminTokens.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "WorldData/Airline.h"
 #include "Foundation/AircraftWriters.h"
 #include "Foundation/DateTime.h"

@@ -13,7 +13,6 @@
 #include "Administrator/Shell/MediaDialog.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "Administrator/Shell/PageFields.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"

@@ -12,7 +12,6 @@
 #include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/DialogUtilities.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"

@@ -20,7 +20,6 @@
 #include "Administrator/Shell/NetExchange.h"
 #include "Administrator/Operations/EconomicsExport.h"
 #include "Administrator/Operations/FlightLogPage.h"
-#include "Administrator/Shell/PendingAdmin.h"
 #include "Cabin/ItemTypes.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"

@@ -25,7 +25,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
-#include "WorldData/PendingAirports.h"
+#include "Monitor/MonitorState.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 #include "tests/support/SimRootFixture.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Weather/WeatherSources.h"
+#include "Monitor/Exits.h"
 #include "tests/Airports/AirportFixture.h"
 
 namespace airtest {
@@ -314,6 +315,41 @@ TEST_F(SuitabilityTest, ARefusedNearAirportHidesNoFartherOne) {
   Load(cases[0].field);
   vt::PickAlternate(Index("KDEP"), Index("KDST"));
   EXPECT_GE(AirportTable.Distance[Index("KCLO")], 40);  // the closed field is a candidate, and refused
+}
+
+// An alternate's customs capacity takes the people aboard: the passengers, the cockpit crew and,
+// while passengers fly, the attendants.
+TEST_F(SuitabilityTest, AnAlternatesCustomsCapacityCountsPassengersAndCrew) {
+  vt::OptionSettings.RESPECT_CUSTOMS = 1;
+  Apt dep = Plain("KDEP", 40.0, -105.0);
+  dep.country = "United States";
+  dep.customs = 15;
+  Apt dest = Plain("CDST");
+  dest.country = "Canada";
+  dest.customs = 15;
+  Apt small = East("CCAP", 50);
+  small.country = "Canada";
+  small.customs = 0x8000 + 3;
+  Apt large = East("CFAR", 80);
+  large.country = "Canada";
+  large.customs = 15;
+  const struct {
+    int passengers, copilot, attendants;
+    const char* alternate;
+  } cases[] = {{2, 1, 0, "CFAR"}, {1, 0, 0, "CCAP"}, {1, 0, 1, "CCAP"}, {1, 0, 2, "CFAR"}, {2, 0, 0, "CCAP"}};
+  for (const auto& c : cases) {
+    Load({dep, dest, small, large});
+    vt::CurrentFlight.Passengers = c.passengers;
+    vt::AircraftConfig.COPILOT = c.copilot;
+    vt::AircraftConfig.ATTENDANTS = c.attendants;
+    EXPECT_EQ(vt::CurrentFlightPaxAndCrew(), c.passengers + 1 + c.copilot + c.attendants);
+    const int alt = vt::PickAlternate(Index("KDEP"), Index("CDST"));
+    ASSERT_GE(alt, 0) << c.passengers << " " << c.copilot << " " << c.attendants;
+    EXPECT_STREQ(AirportTable.Icao[alt], c.alternate) << c.passengers << " " << c.copilot << " " << c.attendants;
+  }
+  vt::CurrentFlight.Passengers = 0;
+  vt::AircraftConfig.COPILOT = vt::AircraftConfig.ATTENDANTS = 0;
+  vt::OptionSettings.RESPECT_CUSTOMS = 0;
 }
 
 TEST_F(SuitabilityTest, PastTheCandidateLimitTheNearestAreKept) {

@@ -22,7 +22,8 @@
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
 #include "WorldData/PendingAircraft.h"
-#include "WorldData/PendingAirline.h"
+#include "Cabin/CrewSpeech.h"
+#include "Weather/FuelEstimate.h"
 #include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
 

@@ -7,7 +7,7 @@
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
-#include "Foundation/PendingFoundation.h"
+#include "Monitor/MonitorState.h"
 #include "Platform/Api/Clock.h"
 #include "SimLink/SimState.h"
 #include "tests/Foundation/LogTestFixture.h"

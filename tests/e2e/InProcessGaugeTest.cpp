@@ -11,7 +11,6 @@
 #include "Monitor/PendingHeaderValues.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
-#include "Foundation/PendingFoundation.h"
 #include "Monitor/MonitorState.h"
 #include "Documents/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
