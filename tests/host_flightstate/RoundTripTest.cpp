@@ -10,9 +10,11 @@
 #include "Documents/FlightSave.h"
 #include "Documents/SimAutosave.h"
 #include "Foundation/LogRecord.h"
+#include "Monitor/EngineIntake.h"
 #include "Platform/Api/Files.h"
 #include "Platform/Api/Random.h"
 #include "SimLink/PendingSimConnect.h"
+#include "Weather/IcingAdvisories.h"
 #include "WorldData/Schedule.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
@@ -172,6 +174,43 @@ TEST_F(RoundTrip, AFlightSavedInCruiseAndRestoredAfterARestartLandsAsTheUninterr
   ASSERT_EQ(restored.bytes.size(), straight.bytes.size());
   for (size_t i = 0; i < straight.bytes.size(); ++i)
     ASSERT_EQ(restored.bytes[i], straight.bytes[i]) << "first difference at byte " << i;
+}
+
+// The icing state of a flight saved in cruise comes back after a restart: the gate's advisory values
+// exactly, the engines' precipitation intake less what the updates of the save and the load took off.
+TEST_F(RoundTrip, TheIcingStateOfASavedFlightComesBack) {
+  Cruise();
+  vt::IcingAdvisory.groundIcing = 7200;
+  vt::IcingAdvisory.assessed = 1;
+  vt::IcingAdvisory.advised = 1;
+  vt::IcingAdvisory.deiceNeeded = 1;
+  vt::IcingAdvisory.pendingMessage = 2;
+  vt::EngineIntake.count[0] = 5000;
+  vt::EngineIntake.count[1] = 4800;
+  const std::string save = std::string(vt::SimRoot) + "Valtorine\\Data\\Saves\\VTA_B738.sav";
+  vplat::FileDelete(save.c_str());  // a save of an earlier flight in this folder is not this one
+  simhost::RaiseSystemEvent("FlightSaved", "Cruise.FLT");
+  const int savePumps = PumpUntil([&] { return vplat::FileExists(save.c_str()) == 1; });
+  ASSERT_GT(savePumps, 0);
+  const int savedFirst = vt::EngineIntake.count[0];
+  // A restart: the module's icing state is gone until the flight is loaded.
+  Start();
+  vt::ResetIcingAdvisoryState();
+  vt::ResetEngineIntakeState();
+  simhost::RaiseSystemEvent("FlightLoaded", "Cruise.FLT");
+  const int loadPumps = PumpUntil([&] { return Logged("Attempting to restore for 3"); });
+  ASSERT_GT(loadPumps, 0);
+  ASSERT_EQ(vt::MonitorStage, 4);
+  EXPECT_EQ(vt::IcingAdvisory.groundIcing, 7200);
+  EXPECT_EQ(vt::IcingAdvisory.assessed, 1);
+  EXPECT_EQ(vt::IcingAdvisory.advised, 1);
+  EXPECT_EQ(vt::IcingAdvisory.deiceNeeded, 1);
+  EXPECT_EQ(vt::IcingAdvisory.pendingMessage, 2);
+  // Out of icing the counts fall by one an airborne update: never more than the pumps since.
+  EXPECT_LE(vt::EngineIntake.count[0], 5000);
+  EXPECT_GE(vt::EngineIntake.count[0], savedFirst - savePumps - loadPumps - 2);
+  EXPECT_GT(vt::EngineIntake.count[1], 4000);
+  EXPECT_EQ(vt::EngineIntake.count[2], 0);
 }
 
 }  // namespace
