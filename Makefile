@@ -12,7 +12,10 @@ FUZZ_JOBS ?= $(JOBS)
 
 KILLS ?= 1000
 
-.PHONY: deps host win32 tls-server test test-host test-win32 fly bench fuzz kill clean
+# make test's fuzz check: every target built with clang (warnings are errors) and run this long.
+FUZZ_CHECK_SECONDS ?= 4
+
+.PHONY: deps host win32 tls-server test test-host test-win32 test-fuzz fly bench fuzz kill clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -42,7 +45,12 @@ test-win32: win32 tls-server
 	@if [ -x $(HOST_DIR)/SimHost/simhost ]; then bash scripts/wine-fly-check.sh $(HOST_DIR) $(WIN_DIR); \
 	else echo "wine-fly-check: no host build ($(HOST_DIR)): the wine flight is compared by make test"; fi
 
-test: test-host test-win32
+# Every fuzz target built with clang at -Werror and run FUZZ_CHECK_SECONDS from its corpus, seeds
+# and reproducers, several at a time; nothing is merged into the tree.
+test-fuzz: deps
+	FUZZ_CHECK=1 FUZZ_SECONDS=$(FUZZ_CHECK_SECONDS) FUZZ_JOBS=$(JOBS) bash fuzz/run-fuzz.sh
+
+test: test-host test-win32 test-fuzz
 
 fly: host
 	@bash scripts/fly.sh $(HOST_DIR)
@@ -52,7 +60,8 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/b_*; do [ -x "$$b" ] && "$$b"; done
 
-# Every fuzz target for FUZZ_SECONDS (FUZZ_TARGETS="a b" for some), then the table of the runs.
+# Every fuzz target for FUZZ_SECONDS (FUZZ_TARGETS="a b" for some), then the table of the runs;
+# with FUZZ_RUNS set, the long mode: no time limit, each target runs to that many executions.
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run-fuzz.sh
 

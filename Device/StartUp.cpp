@@ -316,6 +316,7 @@ int IA() {
     CompareAtcAirline();
     ResetCallouts();
     Greet();
+    SettleReleaseSet();
     DeleteTempRelease();
     LogMessage("IA(10)");
   }

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -91,6 +92,86 @@ void Wrap(const char* text, int width, const char* prefix, Emit emit) {
   if (n > lead) emit(line);
 }
 
+// ---- the release's files as one set ----------------------------------------------------------------
+// The release text, its HTML page, the latest text copy and the plain-name copy belong together: a
+// kill or a power loss must never leave a new text beside an old page. Each new file is written
+// whole beside its target ("<target>.tmp", flushed to the disk); then the set file
+// "Manifests\DispatchRelease.set" of the data folder is put in place (itself beside and renamed
+// over) saying READY and naming every new file with its size; only then is each renamed over its
+// target, and the set file removed. A set file saying WRITING names the new files of a write that
+// has not finished. SettleReleaseSet, at the next release write and at the device's start, finishes
+// what a stopped write left: a READY set's new files that are there at their listed size are
+// renamed over their targets (they were whole before the set file said so); the new files of a
+// WRITING set, and any file of a READY set at another size, are removed, so the old set stays.
+constexpr int kSetFiles = 4;
+constexpr const char* kSetName = "Manifests\\DispatchRelease.set";
+
+struct ReleaseSetRec {
+  char Target[kSetFiles][261];
+  int32_t Count;
+};
+
+int SetFilePath(char* out, int size) { return InDataFolder(out, size, kSetName); }
+
+void TempOf(const char* target, char* out, int size) {
+  scpy(out, size, target);
+  AppendBoundedEx(out, ".tmp", size, 0);
+}
+
+void AddToSet(ReleaseSetRec* set, const char* target) {
+  if (set->Count < kSetFiles && target[0]) scpy(set->Target[set->Count++], sizeof set->Target[0], target);
+}
+
+// Writes the set file: the state word, then one "<size>,<target>" line per file (size -1 while
+// the new files are being written). 1, or 0 when it could not be written.
+int WriteSetFile(const ReleaseSetRec& set, int ready) {
+  char path[261];
+  if (!SetFilePath(path, sizeof path)) return 0;
+  Rewrite file(path);
+  if (!file.file) return 0;
+  file.Line(ready ? "READY" : "WRITING");
+  for (int i = 0; i < set.Count; ++i) {
+    char temp[270];
+    TempOf(set.Target[i], temp, sizeof temp);
+    file.Printf("%ld,%s\n", ready ? vplat::FileSize(temp) : -1L, set.Target[i]);
+  }
+  return file.Commit() == 1 ? 1 : 0;
+}
+
+// Renames every new file of the set over its target; 1 all renamed.
+int RenameSet(const ReleaseSetRec& set) {
+  int ok = 1;
+  for (int i = 0; i < set.Count; ++i) {
+    char temp[270];
+    TempOf(set.Target[i], temp, sizeof temp);
+    if (vplat::FileRenameOver(temp, set.Target[i]) != 0) ok = 0;
+  }
+  return ok;
+}
+
+// Puts a set of new files, each whole beside its target, in place of the old set.
+int CommitSet(const ReleaseSetRec& set) {
+  if (!WriteSetFile(set, 1)) {
+    for (int i = 0; i < set.Count; ++i) {
+      char temp[270];
+      TempOf(set.Target[i], temp, sizeof temp);
+      vplat::FileDelete(temp);
+    }
+    return 0;
+  }
+  const int renamed = RenameSet(set);
+  char path[261];
+  if (renamed && SetFilePath(path, sizeof path)) vplat::FileDelete(path);
+  return renamed;
+}
+
+// A copy of the new release text beside another target of the set. 1 done.
+int CopyBeside(const char* releaseTemp, const char* target) {
+  char temp[270];
+  TempOf(target, temp, sizeof temp);
+  return vplat::FileCopy(releaseTemp, temp, 1) == 0 ? 1 : 0;
+}
+
 // The release and its plain copy of an earlier flight, removed when no new one can be written.
 void DeleteOldRelease(const ReleaseNamesRec& names, const char* caller) {
   if (vplat::FileExists(names.Release) && vplat::FileDelete(names.Release) == 0)
@@ -98,11 +179,11 @@ void DeleteOldRelease(const ReleaseNamesRec& names, const char* caller) {
   if (names.Plain[0] != 0 && vplat::FileExists(names.Plain)) vplat::FileDelete(names.Plain);
 }
 
-// Puts the new release text in place of the old one; false (logged, old file kept) when it fails.
-bool ReplaceRelease(Rewrite* text, const char* path, const char* caller) {
+// Closes the new release text whole beside the old one; false (logged, old file kept) when it fails.
+bool FinishRelease(Rewrite* text, const char* path, const char* caller) {
   const bool existed = vplat::FileExists(path) == 1;
   errno = 0;
-  if (text->Commit() != 1) {
+  if (text->Finish() != 1) {
     LogFormat("WriteRelease %s not written because of error %d", path, errno);
     return false;
   }
@@ -212,21 +293,42 @@ int WriteRelease(const char* airlineFile, int type, const char* caller, int leg,
   Summary[0] = 0;
   AddReleaseSummary("Writing Release: ");
 
-  // Each file is written beside the old one and renamed over it once closed, so a run stopped
-  // mid-write leaves the last whole release in place, never a part of the new one.
+  // Every file of the release is written whole beside its old one, and the set is renamed over the
+  // old set only then (see SettleReleaseSet): a run stopped anywhere leaves the last whole release.
+  SettleReleaseSet();
+  ReleaseSetRec set{};
+  AddToSet(&set, names.Release);
+  const bool withHtml = flag == 0 && !names.Temp;
+  const bool stored = std::strlen(StoredReleaseText) >= static_cast<size_t>(kStoredReleaseMinimum);
+  if (withHtml && !stored) {
+    AddToSet(&set, names.LatestHtml);
+    AddToSet(&set, names.LatestText);
+  }
+  if (twoCopies) AddToSet(&set, names.Plain);
+  WriteSetFile(set, 0);
+  set.Count = 0;
+
   errno = 0;
   Rewrite text(names.Release);
   if (!text.file) {
     // No new release: the old ones go, as the pilot must not take them for this flight's.
     DeleteOldRelease(names, caller);
     LogFormat("WriteRelease %s not written because of error %d", names.Release, errno);
+    SettleReleaseSet();
     return -1;
   }
 
-  if (std::strlen(StoredReleaseText) >= static_cast<size_t>(kStoredReleaseMinimum)) {
+  if (stored) {
     if (vplat::FileWriteText(text.file, StoredReleaseText) != 0) text.failed = 1;
-    if (!ReplaceRelease(&text, names.Release, caller)) return -1;
-    if (twoCopies && vplat::FileCopy(names.Release, names.Plain, 1) != 0) {
+    if (!FinishRelease(&text, names.Release, caller)) {
+      SettleReleaseSet();
+      return -1;
+    }
+    AddToSet(&set, names.Release);
+    const int plainCopied = twoCopies && CopyBeside(text.temp, names.Plain);
+    if (plainCopied) AddToSet(&set, names.Plain);
+    CommitSet(set);
+    if (twoCopies && !plainCopied) {
       LogMessage("Writing Release: Alternate Dispatch not copied.");
       return 0;
     }
@@ -234,7 +336,6 @@ int WriteRelease(const char* airlineFile, int type, const char* caller, int leg,
   }
 
   std::optional<Rewrite> html;
-  const bool withHtml = flag == 0 && !names.Temp;
   if (withHtml) {
     errno = 0;
     html.emplace(names.LatestHtml);
@@ -261,23 +362,34 @@ int WriteRelease(const char* airlineFile, int type, const char* caller, int leg,
   }
 
   const int written = WriteReleaseContents(text.file, html ? html->file : nullptr, type, leg);
-  if (!ReplaceRelease(&text, names.Release, caller)) return -1;
+  if (!FinishRelease(&text, names.Release, caller)) {
+    SettleReleaseSet();
+    return -1;
+  }
+  AddToSet(&set, names.Release);
   if (html) {
     vplat::FileWriteText(html->file, "  </PRE>\n </BODY>\n</HTML>\n");
-    if (html->Commit() != 1) LogFormat("WriteRelease HTM %s not written because of error %d.", names.LatestHtml, errno);
+    if (html->Finish() == 1) AddToSet(&set, names.LatestHtml);
+    else LogFormat("WriteRelease HTM %s not written because of error %d.", names.LatestHtml, errno);
   }
   if (written != 1) {
     // An airport of the flight is unknown: the document is incomplete, and no plain copy of an
     // earlier flight's release stays beside it.
+    CommitSet(set);
     if (twoCopies && vplat::FileExists(names.Plain)) vplat::FileDelete(names.Plain);
     return 0;
   }
   LogMessage("Dispatch Release data written.");
 
-  if (withHtml && vplat::FileCopy(names.Release, names.LatestText, 1) != 0)
-    LogMessage("ERROR: Dispatch not copied to Latest_DispatchRelease.txt.");
+  if (withHtml) {
+    if (CopyBeside(text.temp, names.LatestText)) AddToSet(&set, names.LatestText);
+    else LogMessage("ERROR: Dispatch not copied to Latest_DispatchRelease.txt.");
+  }
+  const int plainCopied = twoCopies && CopyBeside(text.temp, names.Plain);
+  if (plainCopied) AddToSet(&set, names.Plain);
+  CommitSet(set);
   if (twoCopies) {
-    if (vplat::FileCopy(names.Release, names.Plain, 1) != 0) {
+    if (!plainCopied) {
       AddReleaseSummary("Alternate Dispatch not copied.");
       LogMessage(Summary);
       return 0;
@@ -285,6 +397,42 @@ int WriteRelease(const char* airlineFile, int type, const char* caller, int leg,
     LogMessage(Summary);
   }
   return 1;
+}
+
+int SettleReleaseSet() {
+  char path[261];
+  if (!SetFilePath(path, sizeof path)) return 0;
+  char leftover[270];
+  TempOf(path, leftover, sizeof leftover);
+  vplat::FileDelete(leftover);  // a set file cut while written: the one before it still stands
+  if (vplat::FileExists(path) != 1) return 0;
+  int ready = 0, renamed = 0;
+  {
+    ReadFile in(path);
+    char line[300];
+    if (!in.file || vplat::FileReadLine(in.file, line, sizeof line) < 0) return 0;
+    ready = std::strncmp(line, "READY", 5) == 0;
+    while (vplat::FileReadLine(in.file, line, sizeof line) >= 0) {
+      size_t n = std::strlen(line);
+      while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = 0;
+      char* comma = std::strchr(line, ',');
+      if (!comma) continue;
+      *comma = 0;
+      const long size = std::strtol(line, nullptr, 10);
+      const char* target = comma + 1;
+      char temp[270];
+      TempOf(target, temp, sizeof temp);
+      if (vplat::FileExists(temp) != 1) continue;
+      if (ready && size >= 0 && vplat::FileSize(temp) == size && vplat::FileRenameOver(temp, target) == 0) {
+        ++renamed;
+        LogFormat("WriteRelease finished %s", target);
+      } else {
+        vplat::FileDelete(temp);
+      }
+    }
+  }
+  vplat::FileDelete(path);
+  return renamed;
 }
 
 void ResetReleaseFilesState() {

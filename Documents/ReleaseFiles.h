@@ -33,7 +33,8 @@ struct ReleaseNamesRec {
 // was cut.
 int ReleaseFileNames(const char* airlineFile, int type, const char* caller, ReleaseNamesRec* names);
 
-// Writes the release of the current flight. airlineFile: the current airline's file name ("" no
+// Writes the release of the current flight. Its files (the text, the HTML page, the latest copy and
+// the plain-name copy) are replaced as one set: all are written whole beside the old ones first. airlineFile: the current airline's file name ("" no
 // airline); type kReleaseFinal, kReleasePreliminary or kReleaseIn (others name as final); caller: a
 // short label for the log, or, holding a backslash, the target file; leg 0..6 (others 0); flag
 // non-zero suppresses the HTML file and the latest copy. 1 written; 0 an airport of the flight is
@@ -64,6 +65,11 @@ const char* ReleaseSummary();
 
 // Empties the stored text, the wrapped lines and the summary, for tests.
 void ResetReleaseFilesState();
+
+// Finishes the release set a stopped write left (see ReleaseFiles.cpp): new files that were all
+// whole are renamed over the old set ("WriteRelease finished <file>" logged for each), those of an
+// unfinished write removed. Called by WriteRelease and at the device's start. The files renamed.
+int SettleReleaseSet();
 
 // Deletes the temporary release "Manifests\Temp.txt" of the data folder (a release written without
 // a destination) when the device starts; logs the deletion. 1 deleted, 0 there was none.

@@ -141,7 +141,7 @@ void WeatherWords(const Out& o, const MetarReportRec* report, char obscuration) 
   }
   const MetarReportRec& r = *report;
   if (r.visibilityMetres > 9990 || r.visibility >= 9999) {
-    add(" Visibility: Unlimited.");
+    add("%s", " Visibility: Unlimited.");
   } else {
     char vis[kUnitTextSize];
     FormatVisibility(r.visibility, ProfileSettings.Visibility, 0, vis, sizeof vis);
@@ -155,9 +155,9 @@ void WeatherWords(const Out& o, const MetarReportRec* report, char obscuration) 
     }
   if (layer < 0 && r.layerCount > 0) layer = 0;
   if (layer < 0 || r.layerBase[layer] >= kNoLayerBase || r.layerBase[layer] > 29999) {
-    add(" Clouds: None.");
+    add("%s", " Clouds: None.");
   } else if (r.layerBase[layer] < 1) {
-    add(" Clouds: None/Not Reported.");
+    add("%s", " Clouds: None/Not Reported.");
   } else {
     const char* type = r.layerType[layer];
     const bool typed = std::strcmp(type, "CB") == 0 || std::strcmp(type, "CU") == 0;

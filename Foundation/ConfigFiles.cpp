@@ -109,6 +109,18 @@ void Rewrite::Line(const char* text) {
   if (vplat::FileWriteText(file, text) != 0 || vplat::FileWriteText(file, "\n") != 0) failed = 1;
 }
 
+int Rewrite::Finish() {
+  if (!file) return -1;
+  if (vplat::FileError(file) != 0 || vplat::FileFlush(file) != 0) failed = 1;
+  if (vplat::FileClose(file) != 0) failed = 1;
+  file = nullptr;
+  if (failed) {
+    vplat::FileDelete(temp);
+    return -1;
+  }
+  return 1;
+}
+
 int Rewrite::Commit() {
   if (!file) return -1;
   if (vplat::FileError(file) != 0 || vplat::FileFlush(file) != 0) failed = 1;

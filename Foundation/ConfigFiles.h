@@ -55,6 +55,10 @@ struct Rewrite {
   // Closes the new file and renames it over the target: 1 done; -1 a write, the close or the
   // rename failed (the new file is removed and the target left as it was).
   int Commit();
+  // Closes the new file whole (flushed to the disk) and leaves it beside the target, for a caller
+  // that renames several files as one set: 1 done; -1 a write or the close failed (the new file is
+  // removed). The file is then the caller's: the destructor leaves it.
+  int Finish();
 };
 
 }  // namespace vt

@@ -547,7 +547,11 @@ int LoadLogTxt() {
     if (std::strcmp(Token, code) != 0) continue;
     ++Cursor;
     GetToken(kFieldFlags);
-    if (std::strtol(Token, nullptr, 10) < 1) continue;
+    // A stored record's flight number is 1 to 999999, as the binary reader keeps it: a record
+    // outside that range would be read here and then dropped by the binary reader after the next
+    // write, so it is skipped alike.
+    const long logno = std::strtol(Token, nullptr, 10);
+    if (logno < 1 || logno > kMaxLogno) continue;
     if (count >= kLogbookSize) {
       vplat::FileClose(f);
       LogCount = kLogbookSize;

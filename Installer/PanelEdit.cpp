@@ -90,12 +90,15 @@ int ReplacePanel(const Edit& e, Failure& f) {
     Fail(f, "Could not write the new panel %s\n", fresh);
     return kPanelNoFile;
   }
-  if (vplat::FileExists(backup) && vplat::FileDelete(backup) == 0) VI_LOG(e.DeletedLog, backup);
-  if (vplat::FileCopy(e.Target, backup, 0) != 0) {
+  // The backup is replaced in one step (the copy is renamed over the old backup), so a run stopped
+  // here never leaves the panel without a backup.
+  const bool hadBackup = vplat::FileExists(backup) == 1;
+  if (vplat::FileCopy(e.Target, backup, 1) != 0) {
     vplat::FileDelete(fresh);
     Fail(f, e.BackupLog, backup, e.Target);
     return kPanelNoBackup;
   }
+  if (hadBackup) VI_LOG(e.DeletedLog, backup);
   if (vplat::FileRenameOver(fresh, e.Target) != 0) {
     vplat::FileDelete(fresh);
     Fail(f, "Could not replace %s with the new panel %s\n", e.Target, fresh);

@@ -3,7 +3,7 @@
 set -u
 need_pkgs=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for p in cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev g++-mingw-w64-i686 libxml2-dev binutils-mingw-w64-i686 clang libclang-rt-dev libssl-dev openssl; do
+for p in cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev g++-mingw-w64-i686 libxml2-dev binutils-mingw-w64-i686 clang libclang-rt-dev libssl-dev openssl strace; do
   have_pkg "$p" || need_pkgs+=("$p")
 done
 i386=0

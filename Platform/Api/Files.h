@@ -30,7 +30,8 @@ int FileWriteText(File* f, const char* text);
 int FilePrintf(File* f, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int FileEof(File* f);     // non-zero after a read met the end of the file
 int FileError(File* f);   // non-zero after a read or write error
-int FileFlush(File* f);   // 0 on success
+// Writes what is buffered and asks the system to put the file's data on the disk; 0 on success.
+int FileFlush(File* f);
 int FileSeek(File* f, long offset, int origin);  // origin: 0 set, 1 current, 2 end; 0 on success
 long FileTell(File* f);
 
@@ -39,9 +40,12 @@ int FileExists(const char* path);    // 1 a file exists, 0 not
 int FolderExists(const char* path);  // 1 a folder exists, 0 not
 long FileSize(const char* path);     // size in bytes, -1 when missing
 int FileDelete(const char* path);    // 0 deleted, -1 failed (also when missing)
-// Renames `from` to `to`, replacing `to` when it exists; 0 on success, -1 on failure.
+// Renames `from` to `to`, replacing `to` when it exists; 0 on success, -1 on failure. The rename is
+// durable: `from`'s data is put on the disk before the rename (a failure there leaves both files as
+// they were), and the host then syncs `to`'s folder so the new name survives a power loss too.
 int FileRenameOver(const char* from, const char* to);
 // Copies a file; with overwrite 0 an existing target is kept and -2 returned. 0 on success, -1 on failure.
+// The copy is written beside the target ("<to>.cpy") and renamed over it as FileRenameOver does.
 int FileCopy(const char* from, const char* to, int overwrite);
 int FolderCreate(const char* path);  // 0 created or already there, -1 failed (parent must exist)
 int FolderCreateAll(const char* path);  // creates every missing folder of the path; 0 on success

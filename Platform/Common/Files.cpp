@@ -168,7 +168,9 @@ int FileEof(File* f) { return f ? (f->eof ? 1 : 0) : 1; }
 int FileError(File* f) { return f ? ((f->error || std::ferror(f->fp)) ? 1 : 0) : 1; }
 int FileFlush(File* f) {
   if (!f) return -1;
-  if (std::fflush(f->fp) != 0) {
+  // The runtime's buffer to the system, then the system's cache to the disk: a rewrite that flushes
+  // before its rename never puts a name on data that a power loss could still take.
+  if (std::fflush(f->fp) != 0 || NativeSync(f->fp) != 0) {
     f->error = true;
     return -1;
   }

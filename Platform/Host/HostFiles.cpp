@@ -2,10 +2,12 @@
 // \\server\share is <root>/unc/server/share, and every component is matched case-insensitively
 // against what exists, so "Options.cfg" and "options.cfg" name one file as on Windows.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,7 +125,39 @@ std::string HostPath(const char* windowsPath) {
   return out;
 }
 
+// fsync on a descriptor. A file system that cannot sync this kind of file (EINVAL, ENOTSUP) has
+// nothing more to give and counts as synced; every other failure (EIO, ENOSPC) is reported.
+int SyncDescriptor(int fd) {
+  if (::fsync(fd) == 0) return 0;
+  return (errno == EINVAL || errno == ENOTSUP || errno == EROFS) ? 0 : -1;
+}
+
+// Opens a host path and syncs it: a file's data, or a folder's entries (the names of the files in it).
+int SyncHostPath(const std::string& path, bool folder) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+  if (fd < 0) return -1;
+  const int rc = SyncDescriptor(fd);
+  ::close(fd);
+  return rc;
+}
+
+std::string HostFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The durable rename: the new file's data on the disk, the rename, then the folder's entry on the
+// disk. A folder that cannot be synced does not undo a rename that has happened.
+int DurableRename(const std::string& from, const std::string& to) {
+  if (SyncHostPath(from, false) != 0) return -1;
+  if (std::rename(from.c_str(), to.c_str()) != 0) return -1;
+  SyncHostPath(HostFolderOf(to), true);
+  return 0;
+}
+
 }  // namespace
+
+int NativeSync(FILE* fp) { return fp ? SyncDescriptor(::fileno(fp)) : -1; }
 
 void SetHostRoot(const char* hostFolder) { g_root = hostFolder ? hostFolder : ""; }
 
@@ -177,12 +211,12 @@ int FileDelete(const char* path) {
 
 int FileRenameOver(const char* from, const char* to) {
   if (!FileExists(from)) return -1;
-  return std::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0 ? 0 : -1;
+  return DurableRename(HostPath(from), HostPath(to));
 }
 
-// The copy is written beside the target ("<to>.cpy") and renamed over it once whole, so a copy
-// stopped midway (a full disk, a killed process) never leaves a part of a file under the target's
-// name: the target holds its old content or the whole new one.
+// The copy is written beside the target ("<to>.cpy") and renamed over it once whole and on the disk,
+// so a copy stopped midway (a full disk, a killed process, a power loss) never leaves a part of a
+// file under the target's name: the target holds its old content or the whole new one.
 int FileCopy(const char* from, const char* to, int overwrite) {
   if (!FileExists(from)) return -1;
   if (!overwrite && FileExists(to)) return -2;
@@ -206,8 +240,10 @@ int FileCopy(const char* from, const char* to, int overwrite) {
   }
   if (std::ferror(in)) ok = false;
   std::fclose(in);
+  if (ok && (std::fflush(out) != 0 || SyncDescriptor(::fileno(out)) != 0)) ok = false;
   if (std::fclose(out) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (ok) SyncHostPath(HostFolderOf(target), true);
   if (!ok) ::unlink(temp.c_str());
   return ok ? 0 : -1;
 }

@@ -3,6 +3,8 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <io.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +14,28 @@
 #include "Platform/Common/Native.h"
 
 namespace vplat {
+namespace {
+
+// Puts a closed file's data on the disk: opened for writing (FlushFileBuffers needs it), flushed,
+// closed. A file that cannot be opened so (read-only, held without sharing) is left to the move;
+// a flush that fails is reported.
+int FlushPath(const char* path) {
+  HANDLE h = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  const BOOL flushed = FlushFileBuffers(h);
+  CloseHandle(h);
+  return flushed ? 0 : -1;
+}
+
+}  // namespace
+
+int NativeSync(FILE* fp) {
+  if (!fp) return -1;
+  const intptr_t handle = _get_osfhandle(_fileno(fp));
+  if (handle == -1) return -1;
+  return FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) ? 0 : -1;
+}
 
 void SetHostRoot(const char*) {}
 const char* HostRoot() { return ""; }
@@ -44,13 +68,17 @@ long FileSize(const char* path) {
 
 int FileDelete(const char* path) { return DeleteFileA(path) ? 0 : -1; }
 
+// The new file's data goes to the disk first (FlushFileBuffers), then the move, which
+// MOVEFILE_WRITE_THROUGH makes return only once the move itself is on the disk. Windows has no sync
+// of a folder: the file system's journal keeps the move whole.
 int FileRenameOver(const char* from, const char* to) {
+  if (FlushPath(from) != 0) return -1;
   return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : -1;
 }
 
-// The copy is written beside the target ("<to>.cpy") and moved over it once whole (MoveFileEx with
-// MOVEFILE_REPLACE_EXISTING replaces the directory entry in one step), so a copy stopped midway never
-// leaves a part of a file under the target's name.
+// The copy is written beside the target ("<to>.cpy"), put on the disk and moved over it once whole
+// (MoveFileEx with MOVEFILE_REPLACE_EXISTING replaces the directory entry in one step), so a copy
+// stopped midway never leaves a part of a file under the target's name.
 int FileCopy(const char* from, const char* to, int overwrite) {
   if (!FileExists(from)) return -1;
   if (!overwrite && FileExists(to)) return -2;
@@ -59,7 +87,7 @@ int FileCopy(const char* from, const char* to, int overwrite) {
   if (length + 5 > sizeof temp) return -1;
   std::memcpy(temp, to, length);
   std::memcpy(temp + length, ".cpy", 5);
-  if (!CopyFileA(from, temp, FALSE)) {
+  if (!CopyFileA(from, temp, FALSE) || FlushPath(temp) != 0) {
     DeleteFileA(temp);
     return -1;
   }

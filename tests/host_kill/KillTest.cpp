@@ -2,10 +2,22 @@
 // random moments (see KillHarness.h) and must leave the whole old or the whole new file, which the
 // next load reads without a repair. VT_KILLS sets the kills per rewrite (100 by default, as in
 // `make test`; `make kill` runs 1000).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "Administrator/Shell/AddOnMenu.h"
+#include "Administrator/Shell/ModuleLifecycle.h"
+#include "Administrator/Shell/ReleaseText.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/Manifest.h"
 #include "Documents/FlightSave.h"
@@ -38,16 +50,75 @@ using killtest::Rewrite;
 
 constexpr int kDefaultKills = 100;
 
+}  // namespace
+
+namespace killtest {
+
+// The whole writes of the rewrite run again under strace, in a copy of this test program that runs
+// the current test only: every rename over one of its files must come after a sync of the new file
+// and be followed by a sync of the folder.
+void ExpectDurable(const Rewrite& rewrite) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  char self[1024];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  ASSERT_GT(n, 0);
+  self[n] = 0;
+  char logTemplate[] = "/tmp/vt-durable-XXXXXX";
+  const int fd = mkstemp(logTemplate);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("VT_DURABLE_TRACE", rewrite.name.c_str(), 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the leak check cannot run under a tracer
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+      dup2(quiet, 1);
+      dup2(quiet, 2);
+    }
+    execlp("strace", "strace", "-f", "-y", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
+           logTemplate, self, filter.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "strace of " << rewrite.name << " did not run (is strace installed?)";
+  std::ifstream in(logTemplate);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  unlink(logTemplate);
+  std::vector<std::string> faults;
+  const int checked = CheckDurableOrder(log, rewrite.files, &faults);
+  for (const std::string& f : faults) ADD_FAILURE() << rewrite.name << ": " << f;
+  EXPECT_GT(checked, 0) << rewrite.name;
+  std::printf("[durable] %-26s %d renames synced before and their folders after\n", rewrite.name.c_str(), checked);
+}
+
 void ExpectSurvives(const Rewrite& rewrite, uint32_t seed) {
+  if (killtest::TracingWrites()) {
+    killtest::RunKills(rewrite, 0, seed);
+    return;
+  }
   const killtest::Figures f = killtest::RunKills(rewrite, killtest::KillCount(kDefaultKills), seed);
   for (const std::string& fault : f.faults) ADD_FAILURE() << fault;
   EXPECT_EQ(f.torn, 0) << killtest::FiguresLine(rewrite, f);
+  EXPECT_EQ(f.lost, 0) << killtest::FiguresLine(rewrite, f);
+  EXPECT_EQ(f.mixed, 0) << killtest::FiguresLine(rewrite, f);
   EXPECT_EQ(f.unreadable, 0) << killtest::FiguresLine(rewrite, f);
   // The kills must land inside the writes, and both outcomes must be seen, or the test shows nothing.
-  EXPECT_GT(f.tempLeft, 0) << killtest::FiguresLine(rewrite, f);
+  EXPECT_GT(f.midWrite, 0) << killtest::FiguresLine(rewrite, f);
   EXPECT_GT(f.sameAsBefore, 0) << killtest::FiguresLine(rewrite, f);
   EXPECT_GT(f.replaced, 0) << killtest::FiguresLine(rewrite, f);
+  killtest::ExpectDurable(rewrite);
 }
+
+}  // namespace killtest
+
+namespace {
+
+using killtest::ExpectSurvives;
 
 // A simulator root of the pilot's own: configuration, data, logbook backup and aircraft folders,
 // airline "VTA", a frozen clock, the diagnostic log off (the writers' log lines are not the point).
@@ -103,24 +174,65 @@ void Logbook(int state, int text) {
   vt::TextLogFlag = text;
 }
 
+// The Lognos of the logbook that LoadLog reads for `airline` after `file` was copied to be its file
+// (the copy removed again); empty when it does not load whole.
+std::set<int> LoadedAs(const std::string& data, const std::string& file, const char* airline) {
+  std::set<int> lognos;
+  const std::string as = data + airline + ".log";
+  if (vplat::FileCopy(file.c_str(), as.c_str(), 1) != 0) return lognos;
+  char code[sizeof vt::ProfileSettings.CurrentAirline];
+  vt::scpy(code, sizeof code, vt::ProfileSettings.CurrentAirline);
+  vt::scpy(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, airline);
+  vt::ResetLogbookState();
+  const int result = vt::LoadLog();
+  if (result >= 0 && !vt::LogLoadDamaged(result))
+    for (int i = 0; i < vt::LogCount; ++i) lognos.insert(vt::Logbook[i].Logno);
+  vt::scpy(vt::ProfileSettings.CurrentAirline, sizeof vt::ProfileSettings.CurrentAirline, code);
+  vplat::FileDelete(as.c_str());
+  return lognos;
+}
+
+// The logbook and its backup as one set: each loads whole, and together they hold every record
+// of the old state (60 flights) or of the new one (61).
 TEST_F(KillWorld, BinaryLogbookAndItsBackup) {
   const std::string data = root_ + "Valtorine\\Data\\";
   Rewrite r{"logbook VTA.log",
             {data + "VTA.log", data + "VTA.log_backup"},
             [](int state) { Logbook(state, 0); },
             [] { return vt::Writelog(0); },
-            [] {
+            [data] {
               vt::ResetLogbookState();
               const int result = vt::LoadLog();
-              return result >= 0 && !vt::LogLoadDamaged(result) && (vt::LogCount == 60 || vt::LogCount == 61);
+              if (result < 0 || vt::LogLoadDamaged(result) || (vt::LogCount != 60 && vt::LogCount != 61)) return false;
+              std::set<int> held;
+              for (int i = 0; i < vt::LogCount; ++i) held.insert(vt::Logbook[i].Logno);
+              const std::set<int> backup = LoadedAs(data, data + "VTA.log_backup", "VTB");
+              if (backup.size() != 60 && backup.size() != 61) return false;
+              held.insert(backup.begin(), backup.end());
+              for (int logno = 1; logno <= 60; ++logno)
+                if (!held.count(logno)) return false;
+              return true;
             }};
   ExpectSurvives(r, 41001);
 }
 
+// The CSV export has no reader in the system (the text logbook LoadLog reads is another form): it
+// is read here by its layout, the header line and then one line of 53 values per record.
 TEST_F(KillWorld, TextLogbook) {
   const std::string data = root_ + "Valtorine\\Data\\";
   Rewrite r{"logbook VTA.csv", {data + "VTA.csv"}, [](int state) { Logbook(state, 1); },
-            [] { return vt::Writelog(0); }, nullptr};
+            [] { return vt::Writelog(0); },
+            [data] {
+              const std::vector<std::string> lines = ts::Lines(ts::ReadFile(data + "VTA.csv"));
+              if (lines.empty() || lines[0].rfind("Logno,Seq,Status,PilotNo,", 0) != 0) return false;
+              size_t records = 0;
+              for (size_t i = 1; i < lines.size(); ++i) {
+                if (lines[i].empty()) continue;
+                if (std::count(lines[i].begin(), lines[i].end(), ',') != 52) return false;
+                ++records;
+              }
+              return records == 60 || records == 61;
+            }};
   ExpectSurvives(r, 41002);
 }
 
@@ -161,8 +273,22 @@ TEST_F(KillWorld, OptionsAndTheirBackup) {
   Rewrite options{"Options.cfg", {root_ + "Valtorine\\Config\\Options.cfg"}, state,
                   [] { return vt::WriteOptions("Options.cfg"); }, loads};
   ExpectSurvives(options, 41004);
+  // options.bak is read as the options file of a root of its own.
   Rewrite backup{"options.bak", {root_ + "Valtorine\\Config\\options.bak"}, state,
-                 [] { return vt::WriteOptions("options.bak"); }, nullptr};
+                 [] { return vt::WriteOptions("options.bak"); },
+                 [this] {
+                   const std::string other = root_ + "bak\\";
+                   if (vplat::FolderCreateAll((other + "Valtorine\\Config").c_str()) != 0 ||
+                       vplat::FileCopy((root_ + "Valtorine\\Config\\options.bak").c_str(),
+                                       (other + "Valtorine\\Config\\Options.cfg").c_str(), 1) != 0)
+                     return false;
+                   ts::ResetConfigLogTokenizer();
+                   UseRoot();
+                   vt::scpy(vt::SimRoot, vt::kPathSize, other.c_str());
+                   const int result = vt::LoadOptions();
+                   const int delay = vt::OptionSettings.ACARS_AUTO_START_DELAY;
+                   return result >= 0 && (delay == 40 || delay == 50);
+                 }};
   ExpectSurvives(backup, 41005);
 }
 
@@ -297,9 +423,13 @@ TEST_F(KillFlight, PreflightFileAndItsCopy) {
   ExpectSurvives(r, 41009);
 }
 
+// The release's text, its HTML page and the latest text copy are one set: after a kill, and what
+// the next device start does with a release left halfway, all three are of the old release or all
+// of the new one; the add-on menu's release loading for the document viewer then reads the text.
 TEST_F(KillFlight, DispatchRelease) {
   const std::string folder = Manifests();
   const vt::PlannedFlightRec start = vt::PlannedFlight;
+  const std::string root = vt::SimRoot;
   Rewrite r{"dispatch release",
             {folder + "CASCADE_release_1207_KPDX.txt", folder + "Latest_DispatchRelease.htm",
              folder + "Latest_DispatchRelease.txt"},
@@ -307,7 +437,18 @@ TEST_F(KillFlight, DispatchRelease) {
               vt::PlannedFlight = start;
               vt::PlannedFlight.HoldingFuel = 750 + 100 * state;
             },
-            [] { return vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0); }, nullptr};
+            [] { return vt::WriteRelease("CSC", vt::kReleaseFinal, "11", 0, 0); },
+            [root] {
+              vplat::SetCurrentFolder(root.c_str());
+              vt::GaugeValues = vt::GaugeValuesRec{};
+              vt::scpy(vt::GaugeValues.Airline, sizeof vt::GaugeValues.Airline, "CASCADE");
+              vt::scpy(vt::GaugeValues.Destination, sizeof vt::GaugeValues.Destination, "KPDX");
+              vt::GaugeValues.FlightNumber = 1207;
+              vt::ResetReleaseViewState();
+              return vt::LoadLatestRelease() == 1 && std::strstr(vt::ReleaseView.Text, "KPDX") != nullptr;
+            },
+            true,
+            [] { return vt::SettleReleaseSet(); }};
   ExpectSurvives(r, 41010);
 }
 
