@@ -3,6 +3,7 @@
 // check of the position and altitude passes and the walk goes on into the items. The first byte
 // picks the header: 0 the input's own bytes, 1 this build's versions, device type and record layout
 // stamped over the input's (a save of an older build still reaches the items).
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -32,7 +33,7 @@ int32_t AircraftWhereSaved(const char* code, double* f, int32_t* i, const char**
                    : std::strcmp(c, "(A:INDICATED ALTITUDE,feet)") == 0 ? g_altitude
                                                                           : 0.0;
   if (f) *f = v;
-  if (i) *i = static_cast<int32_t>(v);
+  if (i) *i = std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<int32_t>(v) : 0;
   return 1;
 }
 int32_t NoTrigger(uint32_t, uint32_t) { return 1; }
