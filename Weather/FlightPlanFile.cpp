@@ -4,7 +4,8 @@
 // Both readers take the file line by line (at most 255 characters) through the shared LineBuffer.
 // The INI form is KEY=value under "[FLIGHTPLAN]"; the XML form has one element to a line (the
 // element scanner of Weather/DirectRoute.h takes a line apart). Waypoint indices never pass the
-// 256-slot table: an INI index outside 0 .. 255 is ignored, further XML waypoints are dropped.
+// 256-slot table: past it the last waypoint (the destination) takes the last slot and the ones it
+// gave way to are left out and counted in the log.
 #include "Weather/FlightPlanFile.h"
 
 #include <cstdio>
@@ -51,6 +52,20 @@ bool SlotGiven[kPlanWaypoints];
 bool SlotPositioned[kPlanWaypoints];
 bool DeparturePositioned = false;
 bool DestinationPositioned = false;
+// A plan longer than the table keeps its last waypoint (the destination) in the last slot: the
+// waypoints it gave way to are counted, and the file's own index of the one kept there (INI form).
+constexpr int kLastSlot = kPlanWaypoints - 1;
+int WaypointsLeftOut = 0;
+int LastSlotSource = -1;
+
+// The last slot takes a later waypoint: the one it held is left out, with its navaid candidate.
+void FreeLastSlot() {
+  ++WaypointsLeftOut;
+  int kept = 0;
+  for (int i = 0; i < CandidateCount; ++i)
+    if (Candidates[i].Index != kLastSlot) Candidates[kept++] = Candidates[i];
+  CandidateCount = kept;
+}
 
 // A cruising level above this is no level at all (newer simulators write 1000000 for none).
 constexpr int32_t kHighestCruisingAltitude = 60000;
@@ -175,7 +190,17 @@ void ReadIniLine(const PlanView& v, int* appVersion) {
     const char* digits = key + 9;
     if (*digits < '0' || *digits > '9') return;
     int index = DecimalValue(digits);
-    if (index < 0 || index >= kPlanWaypoints) return;
+    if (index < 0) return;
+    if (index >= kLastSlot) {
+      // Past the table: the highest index read stands in the last slot.
+      if (index <= LastSlotSource) {
+        ++WaypointsLeftOut;
+        return;
+      }
+      if (LastSlotSource >= 0) FreeLastSlot();
+      LastSlotSource = index;
+      index = kLastSlot;
+    }
     if (index > *v.count) *v.count = index;
     PlanWaypoint& w = v.waypoint[index];
     ClearWaypoint(&w);
@@ -256,9 +281,9 @@ void XmlElement(const PlanView& v, int* current) {
   } else if (std::strcmp(name, "ATCWaypoint") == 0) {
     if (*current >= 0) CollectCandidate(*current, v.waypoint[*current]);
     int index = *v.count + 1;
-    if (index >= kPlanWaypoints) {  // the table is full: further waypoints are dropped
-      *current = -2;
-      return;
+    if (index >= kPlanWaypoints) {  // the table is full: a later waypoint takes the last slot
+      FreeLastSlot();
+      index = kLastSlot;
     }
     *v.count = index;
     *current = index;
@@ -313,6 +338,8 @@ int ReadPlanLines(vplat::File* file, const PlanView& v) {
   std::memset(SlotGiven, 0, sizeof SlotGiven);
   std::memset(SlotPositioned, 0, sizeof SlotPositioned);
   DeparturePositioned = DestinationPositioned = false;
+  WaypointsLeftOut = 0;
+  LastSlotSource = -1;
   if (ReadLine(file, kPlanLineChars) < 0) return -1;
   Cursor = 0;
   GetTokenN(1 | 4, kTokenSize);
@@ -327,6 +354,9 @@ int ReadPlanLines(vplat::File* file, const PlanView& v) {
   }
   if (!ini && current >= 0) CollectCandidate(current, v.waypoint[current]);
   *v.count += 1;  // the highest index becomes the count
+  if (WaypointsLeftOut > 0)
+    LogFormat("Flight plan longer than %d waypoints: %d left out, the last kept as the destination", kPlanWaypoints,
+              WaypointsLeftOut);
   return 1;
 }
 

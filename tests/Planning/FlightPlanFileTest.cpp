@@ -157,8 +157,10 @@ TEST_F(PlanningWorld, IniOlderLayoutAndSparseIndices) {
   ASSERT_EQ(vt::ReadFlightPlan(path.c_str(), 0), 1);
   EXPECT_EQ(FlightPlan.Type, vt::kPlanTypeVfr);
   EXPECT_EQ(FlightPlan.CruisingAltitude, 4500);
-  // Indices 0, 1 and 5 give 6 waypoints; 2 to 4 stay empty; 300 and -1 are ignored.
-  ASSERT_EQ(FlightPlan.WaypointCount, 6);
+  // Indices 0, 1 and 5 give waypoints; 2 to 4 stay empty; -1 is ignored; 300, past the table,
+  // stands in its last slot (as a long plan's destination does).
+  ASSERT_EQ(FlightPlan.WaypointCount, vt::kPlanWaypoints);
+  EXPECT_STREQ(FlightPlan.Waypoint[255].Name, "FAR");
   EXPECT_STREQ(FlightPlan.Waypoint[0].Name, "KSEA");
   EXPECT_STREQ(FlightPlan.Waypoint[0].Type, "A");
   EXPECT_STREQ(FlightPlan.Waypoint[1].Name, "[USR]");
@@ -169,6 +171,7 @@ TEST_F(PlanningWorld, IniOlderLayoutAndSparseIndices) {
   }
   EXPECT_STREQ(FlightPlan.Waypoint[5].Name, "KPDX");
   EXPECT_STREQ(FlightPlan.Waypoint[6].Name, "");
+  EXPECT_FALSE(LoggedStart("Flight plan longer than"));  // nothing was left out
 }
 
 TEST_F(PlanningWorld, MissingEmptyAndMalformedFiles) {
@@ -201,7 +204,9 @@ TEST_F(PlanningWorld, MissingEmptyAndMalformedFiles) {
   EXPECT_LT(std::strlen(FlightPlan.Title), static_cast<size_t>(vt::kPlanTextSize));
 }
 
-TEST_F(PlanningWorld, XmlWaypointsBeyondTheTableAreDropped) {
+// A plan longer than the table keeps its first 255 waypoints and its last one (the destination) in
+// the last slot, and logs how many it left out; in either form.
+TEST_F(PlanningWorld, ALongPlanKeepsItsDestinationLast) {
   std::string xml = "<?xml version=\"1.0\"?>\r\n<FlightPlan.FlightPlan>\r\n";
   xml += "<DepartureLLA>N47\xb0 00' 00.00\",W122\xb0 00' 00.00\",+000100.00</DepartureLLA>\r\n";
   xml += "<DestinationLLA>N45\xb0 00' 00.00\",W122\xb0 00' 00.00\",+000100.00</DestinationLLA>\r\n";
@@ -215,9 +220,26 @@ TEST_F(PlanningWorld, XmlWaypointsBeyondTheTableAreDropped) {
   ASSERT_TRUE(ts::WriteFile(root_ + "long.pln", xml));
   ASSERT_EQ(vt::ReadFlightPlan((root_ + "long.pln").c_str(), 0), 1);
   EXPECT_EQ(FlightPlan.WaypointCount, vt::kPlanWaypoints);
-  EXPECT_STREQ(FlightPlan.Waypoint[255].Name, "WP255");
+  EXPECT_STREQ(FlightPlan.Waypoint[254].Name, "WP254");
+  EXPECT_STREQ(FlightPlan.Waypoint[255].Name, "WP299");
   EXPECT_STREQ(FlightPlan.Waypoint[255].Type, "I");
   EXPECT_EQ(FlightPlan.Waypoint[255].Altitude, 1000);
+  EXPECT_TRUE(Logged("Flight plan longer than 256 waypoints: 44 left out, the last kept as the destination"));
+
+  // 10,000 waypoints of the INI form, the destination last.
+  std::string ini = "[flightplan]\r\ndeparture_id=KSEA, N47* 26.99', W122* 18.71', +000433.00\r\n"
+                    "destination_id=KPDX, N45* 35.32', W122* 35.85', +000031.00\r\n";
+  for (int i = 0; i < 10000; ++i) {
+    const std::string name = i == 0 ? "KSEA" : i == 9999 ? "KPDX" : "WP" + std::to_string(i);
+    ini += "waypoint." + std::to_string(i) + "=" + name + ", I, N46* 00.00', W122* 30.00', +004500.00,\r\n";
+  }
+  ASSERT_TRUE(ts::WriteFile(root_ + "longer.pln", ini));
+  ASSERT_EQ(vt::ReadFlightPlan((root_ + "longer.pln").c_str(), 0), 1);
+  EXPECT_EQ(FlightPlan.WaypointCount, vt::kPlanWaypoints);
+  EXPECT_STREQ(FlightPlan.Waypoint[0].Name, "KSEA");
+  EXPECT_STREQ(FlightPlan.Waypoint[254].Name, "WP254");
+  EXPECT_STREQ(FlightPlan.Waypoint[255].Name, "KPDX");
+  EXPECT_TRUE(Logged("Flight plan longer than 256 waypoints: 9744 left out, the last kept as the destination"));
 }
 
 TEST(PlnCoordinates, Forms) {
