@@ -105,7 +105,9 @@ int ReadEntries(vplat::File* file, uint32_t* trailer) {
   if (!ReadU32(file, &count) || count > static_cast<uint32_t>(kMaxScannedAircraft)) return -1;
   int items = 1;
   for (uint32_t i = 0; i < count; ++i) {
-    ScannedAircraftEntry& e = ScannedAircraft.Entry[i];
+    ScannedAircraftEntry* slot = ScannedAircraftSlot(static_cast<int>(i));
+    if (!slot) return -1;  // no room for it: the load fails as a damaged file does
+    ScannedAircraftEntry& e = *slot;
     ScannedAircraft.Count = static_cast<int32_t>(i) + 1;
     char* texts[6] = {e.ConfigFile, e.FolderName, e.Type, e.Variant, e.DisplayName, e.Registrations};
     const int sizes[6] = {kScanPathSize, kScanPathSize, kScanTypeSize, kScanTypeSize, kScanNameSize, kScanListSize};

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,35 @@ namespace vt {
 
 ScannedAircraftRec ScannedAircraft;
 NoScanRulesRec NoScanRules = {{}, -1};
+int ScannedAircraftBlocksAllowed = -1;
+
+ScannedAircraftEntry* ScannedAircraftSlot(int index) {
+  if (index < 0 || index >= kMaxScannedAircraft) return nullptr;
+  ScannedAircraftEntry*& block = ScannedAircraft.Entry.Block[index / kScannedAircraftBlock];
+  if (!block) {
+    if (ScannedAircraftBlocksAllowed == 0) return nullptr;
+    block = new (std::nothrow) ScannedAircraftEntry[kScannedAircraftBlock]();
+    if (!block) return nullptr;
+    if (ScannedAircraftBlocksAllowed > 0) --ScannedAircraftBlocksAllowed;
+  }
+  return &block[index % kScannedAircraftBlock];
+}
+
+const ScannedAircraftEntry& ScannedAircraftEntries::operator[](int index) const {
+  static const ScannedAircraftEntry empty{};
+  if (index < 0 || index >= kMaxScannedAircraft || !Block[index / kScannedAircraftBlock]) return empty;
+  return Block[index / kScannedAircraftBlock][index % kScannedAircraftBlock];
+}
+
+ScannedAircraftEntry& ScannedAircraftEntries::operator[](int index) {
+  if (ScannedAircraftEntry* e = ScannedAircraftSlot(index)) return *e;
+  static ScannedAircraftEntry scratch;
+  scratch = ScannedAircraftEntry{};
+  return scratch;
+}
 
 namespace {
 
-// Entries written since the last clear (counted or not): ClearAircraftTables empties these.
-int32_t EntriesTouched = 0;
 
 constexpr int kRulePieceChars = 33;  // a line of the rules file is read in pieces of 33 characters
 constexpr int kValueChars = 64;
@@ -56,11 +81,10 @@ void ClearEntry(ScannedAircraftEntry& e) {
   e.MaxGrossWeight = e.EmptyWeight = e.NoVariant = e.EngineClass = 0;
 }
 
-// The next entry to fill, or nullptr when the table is full.
+// The next entry to fill, or nullptr when the table is full (or its block cannot be had).
 ScannedAircraftEntry* NextEntry() {
-  if (ScannedAircraft.Count >= kMaxScannedAircraft) return nullptr;
-  if (EntriesTouched < ScannedAircraft.Count + 1) EntriesTouched = ScannedAircraft.Count + 1;
-  ScannedAircraftEntry* e = &ScannedAircraft.Entry[ScannedAircraft.Count];
+  ScannedAircraftEntry* e = ScannedAircraftSlot(ScannedAircraft.Count);
+  if (!e) return nullptr;
   ClearEntry(*e);
   return e;
 }
@@ -440,11 +464,11 @@ int IsNoScanFolder(const char* folder) {
 }
 
 void ClearAircraftTables() {
-  int32_t n = std::max(ScannedAircraft.Count, EntriesTouched);
-  if (n > kMaxScannedAircraft) n = kMaxScannedAircraft;
-  for (int32_t i = 0; i < n; ++i) ClearEntry(ScannedAircraft.Entry[i]);
+  for (ScannedAircraftEntry*& block : ScannedAircraft.Entry.Block) {
+    delete[] block;
+    block = nullptr;
+  }
   ScannedAircraft.Count = 0;
-  EntriesTouched = 0;
 }
 
 void ScanAircraftDbFolder(const char* folder) {
@@ -557,6 +581,7 @@ int ScanAircraft() {
 
 void ResetAircraftScanState() {
   ClearAircraftTables();
+  ScannedAircraftBlocksAllowed = -1;
   NoScanRules.Last = -1;
   for (auto& rule : NoScanRules.Rule) rule[0] = 0;
 }

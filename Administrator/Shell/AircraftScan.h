@@ -34,12 +34,30 @@ struct ScannedAircraftEntry {
   char Liveries[kScanListSize];     // each TITLE as ,"title" (not stored in the database)
 };
 
+// The entries are held in blocks of kScannedAircraftBlock, each allocated when an entry of it is
+// first used and freed when the table is cleared: the module's address space follows the installed
+// aircraft in small ranges instead of one range for the whole table. An entry whose block cannot be
+// had (or an index outside the table) is a scratch entry, emptied on each use.
+constexpr int kScannedAircraftBlock = 64;
+constexpr int kScannedAircraftBlocks = kMaxScannedAircraft / kScannedAircraftBlock;
+static_assert(kMaxScannedAircraft % kScannedAircraftBlock == 0, "whole blocks");
+struct ScannedAircraftEntries {
+  ScannedAircraftEntry* Block[kScannedAircraftBlocks] = {};
+  ScannedAircraftEntry& operator[](int index);
+  // Reads allocate nothing: an entry whose block is not held reads empty.
+  const ScannedAircraftEntry& operator[](int index) const;
+};
 struct ScannedAircraftRec {
-  ScannedAircraftEntry Entry[kMaxScannedAircraft];
-  int32_t Count;
+  ScannedAircraftEntries Entry;
+  int32_t Count = 0;
 };
 // Entries at and beyond Count are always empty.
 extern ScannedAircraftRec ScannedAircraft;
+// The entry at index with its block allocated (zeroed): nullptr when the index is outside the table
+// or the block cannot be had; the scan and the database load then end as at a full table.
+ScannedAircraftEntry* ScannedAircraftSlot(int index);
+// Tests: how many more blocks may be allocated (-1: as many as the system gives).
+extern int ScannedAircraftBlocksAllowed;
 
 // The folders never to scan (Config\no_scan_folders.txt), upper-cased; Last is the index of the
 // last rule, -1 until a file with at least one rule was read.

@@ -193,6 +193,7 @@ int AdminStop() {
   AdminSoundLibrary = AdminSoundLibraryRec{};
   SoundLibraryLoaded = 0;
   ShareSoundLibrary({});
+  ClearAircraftTables();  // the aircraft table's blocks go back before the module is unloaded
   return result;
 }
 

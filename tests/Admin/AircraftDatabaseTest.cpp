@@ -116,6 +116,37 @@ TEST_F(AircraftDatabase, ReadBackGivesTheTableWithoutLiveries) {
   EXPECT_EQ(vt::LoadAircraftDb(), 0);
 }
 
+// The table holds its entries in blocks made as entries are added: more entries than one block
+// read back whole; a block the system cannot give ends the load as a damaged file does, and the
+// table is left empty; a clear gives every block back.
+TEST_F(AircraftDatabase, EntriesBeyondOneBlockAndAFailedBlock) {
+  const int n = 2 * vt::kScannedAircraftBlock + 5;
+  for (int i = 0; i < n; ++i) {
+    const std::string name = "A" + std::to_string(i);
+    Add(("C:\\Sim\\" + name + "\\aircraft.cfg").c_str(), name.c_str(), "B738", "", name.c_str(), "", 1000 + i, 500, 1,
+        1, "");
+  }
+  ASSERT_EQ(vt::SaveAircraftDb(), 1);
+  vt::ClearAircraftTables();
+  for (vt::ScannedAircraftEntry* block : vt::ScannedAircraft.Entry.Block) EXPECT_EQ(block, nullptr);
+  const vt::ScannedAircraftRec& table = vt::ScannedAircraft;
+  EXPECT_STREQ(table.Entry[3].Type, "");  // read past the count without a block: empty, nothing made
+  EXPECT_EQ(vt::ScannedAircraft.Entry.Block[0], nullptr);
+  ASSERT_EQ(vt::LoadAircraftDb(), 1);
+  ASSERT_EQ(vt::ScannedAircraft.Count, n);
+  for (int i : {0, vt::kScannedAircraftBlock - 1, vt::kScannedAircraftBlock, n - 1}) {
+    EXPECT_EQ(std::string(table.Entry[i].FolderName), "A" + std::to_string(i));
+    EXPECT_EQ(table.Entry[i].MaxGrossWeight, 1000 + i);
+  }
+  EXPECT_EQ(vt::ScannedAircraft.Entry.Block[3], nullptr);  // only the blocks in use are held
+
+  vt::ScannedAircraftBlocksAllowed = 2;
+  EXPECT_EQ(vt::LoadAircraftDb(), 0);
+  EXPECT_TRUE(admintest::Logged("Bad data in aircraft db."));
+  EXPECT_EQ(vt::ScannedAircraft.Count, 0);
+  vt::ScannedAircraftBlocksAllowed = -1;
+}
+
 TEST_F(AircraftDatabase, DamagedFilesAreRefused) {
   ThreeEntries();
   ASSERT_EQ(vt::SaveAircraftDb(), 1);
