@@ -25,4 +25,21 @@ check() {  # list, folder searched
 }
 check Deliverables/exports.txt "$dir/Deliverables"
 check SimHost/win32/exports.txt "$dir/SimHost"
+
+# The address range each deliverable takes in the simulator's 32-bit process (SizeOfImage), held
+# below a stated bound in MiB: a 32-bit simulator must find that range free when it loads us.
+bound() {  # file, MiB
+  local path size
+  path=$(find "$dir/Deliverables" -name "$1" -type f 2>/dev/null | head -1)
+  [ -n "$path" ] || { echo "check-exports: $1 was not built"; fail=1; return; }
+  size=$(( 0x$(i686-w64-mingw32-objdump -p "$path" | awk '/SizeOfImage/{print $2}') ))
+  if [ "$size" -gt $(( $2 * 1048576 )) ]; then
+    echo "check-exports: $1 takes $(( size / 1048576 )) MiB of address space, more than its bound of $2 MiB"; fail=1
+  else
+    echo "check-exports: $1 takes $(( (size + 1048575) / 1048576 )) MiB of address space (bound $2 MiB)"
+  fi
+}
+bound Valtorine.dll 48
+for g in VCDUB.gau VCDU2.gau VCOM.gau; do bound "$g" 40; done
+bound installer.exe 40
 exit $fail
