@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -361,6 +362,40 @@ TEST_F(DemoFlightRun, TheFiguresAgreeFromThePlanToTheSummary) {
     inScore = g.rfind("  Score", 0) == 0;
   }
   EXPECT_EQ(PrintedScore(out), 81);
+}
+
+// A rotorcraft, by its rotor setting or by a helicopter turbine alone, flies the day by the
+// rotorcraft's rules: page 23 asks to prepare for departure, not to taxi. (The fixed-wing day is
+// the test above.)
+TEST_F(DemoFlightRun, ARotorcraftFliesTheDayByItsOwnRules) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  // The type's file and the override the simulator aircraft's title names.
+  const std::string folder = world_ + "/c/Sim/Valtorine/Aircraft/";
+  const std::string files[] = {folder + "B738.cfg", folder + "Overrides/Valtorine Demo 737-800.cfg"};
+  std::string originals[2];
+  for (int f = 0; f < 2; ++f) originals[f] = e2e::ReadHostFile(files[f]);
+  const struct {
+    const char* what;
+    const char* from;
+    const char* to;
+  } cases[] = {{"rotor", "Rotor=No", "Rotor=Yes"}, {"helicopter turbine", "EngineType=Jet", "EngineType=HeliTurbine"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int f = 0; f < 2; ++f) {
+      std::string text = originals[f];
+      const size_t at = text.find(c.from);
+      ASSERT_NE(at, std::string::npos) << files[f];
+      text.replace(at, std::strlen(c.from), c.to);
+      std::ofstream(files[f], std::ios::binary) << text;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(world_ + "/out", ec);
+    int status = -1;
+    const std::string out = Fly("", &status);
+    EXPECT_EQ(status, 0) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
+    EXPECT_NE(out.find("Prepare for Departure"), std::string::npos);
+    EXPECT_EQ(out.find("Taxi for Departure"), std::string::npos);
+  }
 }
 
 }  // namespace
