@@ -38,6 +38,7 @@
 #include "Monitor/Callouts.h"
 #include "Monitor/DestinationEstimate.h"
 #include "Monitor/CheckRide.h"
+#include "Monitor/Deicing.h"
 #include "Monitor/Failures.h"
 #include "Monitor/InFlightEffects.h"
 #include "Monitor/UnattendedPause.h"
@@ -51,10 +52,12 @@
 #include "Monitor/PendingFlightRecord.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "Monitor/PendingMonitor.h"
+#include "Monitor/Pushback.h"
 #include "Monitor/Readiness.h"
 #include "Monitor/SimActions.h"
 #include "Monitor/SlowCycle.h"
 #include "Monitor/Touchdown.h"
+#include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
@@ -395,6 +398,16 @@ void WalkSimulatorAndMonitor(StateIo& io) {
   StateRaw(io, MonitorRequests);
   StateInt(io, DevicePhase);
   StateText(io, SavedDestination);
+  // The pushback: the page's settings with the stop flag, the tug's start point, distances and
+  // target heading, and the add-on's notices marks.
+  StateRaw(io, PushSettings);
+  PushbackWorkRec& p = PushbackWork;
+  for (double* v : {&p.startLatitude, &p.startLongitude, &p.pushedMetres, &p.targetMetres, &p.ticks}) StateDouble(io, *v);
+  for (int32_t* v : {&p.targetHeading, &p.headingDifference, &p.steps, &p.stopAttempts, &p.unchangedLogs,
+                     &p.lastLoggedDifference, &p.addon, &p.cabinSecureKept})
+    StateI32(io, *v);
+  StateInt(io, PushbackActive);
+  StateRaw(io, GroundServiceNotice);
 }
 
 // The device's return pages (the rest of its page state is in WalkDevice).
@@ -698,6 +711,22 @@ void WalkWeatherAndPlan(StateIo& io) {
   StateCut(io, AmbientCondition.stateName);
   StateCut(io, AmbientCondition.station);
   StateRaw(io, IcingAdvisory);
+  // The de-icing in hand: its record (the trucks' places as doubles), the previous state, the
+  // holdover and the page the de-icing page returns to; the vehicles made, the icing and weather
+  // holds and the impact mark.
+  DeicingRec& d = Deicing;
+  StateLeadingBytes(io, d, offsetof(DeicingRec, truckLat));
+  for (double& v : d.truckLat) StateDouble(io, v);
+  for (double& v : d.truckLon) StateDouble(io, v);
+  StateInt(io, DeiceStatePrevious);
+  StateInt(io, DeicingHoldoverTime);
+  StateInt(io, DeiceReturnPage);
+  StateRaw(io, DeiceConfig);
+  StateRaw(io, DeicingVehicleTable);
+  if (io.Mode == StateMode::Apply && (DeicingVehicleTable.Count < 0 || DeicingVehicleTable.Count > kMaxDeicingVehicles))
+    DeicingVehicleTable.Count = 0;
+  for (int32_t& v : GroundHold) StateI32(io, v);
+  StateRaw(io, ImpactMark);
   FlightPlanRec& p = FlightPlan;
   StateText(io, p.Path);
   StateText(io, p.Name);

@@ -2,6 +2,7 @@
 // a pad (crew lines, timers in updates, the ready test at the checkpoint, the holdover time) or
 // the ground-service add-on's de-icing followed through its states; the airport's DeIce.cfg line.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace vt {
@@ -29,9 +30,11 @@ struct DeicingRec {
   int32_t trucksMade = 0;     // the trucks of state 5 were asked for
   int32_t sprayers = 0;       // sprayers asked for (state 6 de-icing, state 7 anti-icing)
   int32_t outsidePlace = 0;   // state 5's position watch: outside the pad's or stand's radius
+  int32_t spare = 0;          // keeps the doubles on 8 bytes alike on both targets
   double truckLat[2] = {};    // where the two trucks stand (the sprays go there)
   double truckLon[2] = {};
 };
+static_assert(offsetof(DeicingRec, truckLat) == 104 && sizeof(DeicingRec) == 136, "saved with the flight state");
 extern DeicingRec Deicing;
 
 // The page that the de-icing page returns to (22, 56, 63 or 70).
@@ -47,6 +50,7 @@ struct DeiceConfigRec {
   int32_t mixing = 0;     // fluid mixing available
   int32_t facility = 0;   // 1, 3 or 5 (B, C, D)
 };
+static_assert(sizeof(DeiceConfigRec) == 32, "saved with the flight state");
 extern DeiceConfigRec DeiceConfig;
 
 // Reads Config\DeIce.cfg for an airport: 1 a line applied (the last matching one), 0 none;

@@ -52,6 +52,7 @@ struct GroundServiceNoticesRec {
   int32_t notClearedSaid = 0;
   int32_t clearedReplyPosted = 0;
 };
+static_assert(sizeof(GroundServiceNoticesRec) == 20, "saved with the flight state");
 extern GroundServiceNoticesRec GroundServiceNotice;
 
 // Monitor step 29, while PushbackState is not 0 or the add-on's pushback runs.

@@ -73,6 +73,7 @@ struct ImpactMarkRec {
   int32_t marked = 0;
   int32_t passes = 0;
 };
+static_assert(sizeof(ImpactMarkRec) == 8, "saved with the flight state");
 extern ImpactMarkRec ImpactMark;
 void MarkImpact();
 // Online, after a marked impact, once a slow pass: on the second "bang_soft.wav" above 20 kt, on the

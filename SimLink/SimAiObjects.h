@@ -15,6 +15,7 @@ struct DeicingVehicleTableRec {
   int32_t Count = 0;
   int32_t SprayingPhase = 0;
 };
+static_assert(sizeof(DeicingVehicleTableRec) == 264, "saved with the flight state");
 extern DeicingVehicleTableRec DeicingVehicleTable;
 
 // ---- object requests --------------------------------------------------------------------------
