@@ -281,4 +281,40 @@ TEST_F(DeicingTest, TheTrucksStandApartByTheWingspan) {
   vt::OptionSettings.ENABLE_DEICERS_ON_STAND = 0;
 }
 
+TEST_F(DeicingTest, RunningEnginesStopTheProcedureExceptAJetsAtAPad) {
+  // The aircraft on the pad; its engines as the interface reports them.
+  vt::FlightSensors.latitude = 39.85;
+  vt::FlightSensors.longitude = -104.67;
+  vt::DeicingFacilityTable.Count = 1;
+  vt::DeicingFacilityTable.Entry[0] = vt::DeicingFacilityRec{};
+  vt::DeicingFacilityTable.Entry[0].Lat = 39.85;
+  vt::DeicingFacilityTable.Entry[0].Lon = -104.67;
+  vt::DeicingFacilityTable.Entry[0].Radius = 80;
+  vt::ParkingSpotTable.Last = 0;
+  vt::ParkingSpotTable.Entry[0] = vt::ParkingSpotRec{};
+  vt::ParkingSpotTable.Entry[0].Lat = 39.85;
+  vt::ParkingSpotTable.Entry[0].Lon = -104.67;
+  vt::ParkingSpotTable.Entry[0].Radius = 40;
+  vt::EnginesWatched = 2;
+  vt::Deicing.procedure = 1;
+  struct Case {
+    int atPad, engineType, engines, warning;
+  } cases[] = {
+      {0, 1, 0x3, vt::kDeiceWarnEngines},  // a jet on the stand
+      {1, 1, 0x3, 0},                      // a jet at the pad keeps its engines running
+      {1, 5, 0x1, vt::kDeiceWarnEngines},  // a turboprop at the pad does not
+      {0, 1, 0x0, 0},
+  };
+  for (const Case& c : cases) {
+    vt::Deicing.atPad = c.atPad;
+    vt::AircraftConfig.SimEngineType = c.engineType;
+    vt::AircraftSignals.ENGINES = c.engines;
+    EXPECT_EQ(vt::DeiceStartConditions(), c.warning) << c.atPad << " " << c.engineType << " " << c.engines;
+  }
+  vt::EnginesWatched = 0;
+  vt::AircraftConfig.SimEngineType = 0;
+  vt::DeicingFacilityTable = vt::DeicingFacilityTableRec{};
+  vt::ParkingSpotTable.Last = -1;
+}
+
 }  // namespace
