@@ -1,5 +1,6 @@
 // The stand-in aircraft's doors, fuel and weight sums and timed settings (AircraftSystems.h).
 #include "SimHost/AircraftSystems.h"
+#include "SimHost/GroundServiceAddon.h"
 
 #include <cmath>
 #include <cstdio>
@@ -87,8 +88,13 @@ int g_tugPushing = 0;
 int g_tugTurn = 0;
 int g_tugHoldHeading = 0;
 
+int g_addonPushed = 0;  // the add-on's tug pushed on the update before
+
 void StepTug() {
-  if (!g_tugPushing || Paused()) return;
+  const int addon = !g_tugPushing && AddonPushing();
+  if (g_addonPushed && !addon) SetVar('A', "GROUND VELOCITY", "knots", 0);
+  g_addonPushed = addon;
+  if ((!g_tugPushing && !addon) || Paused()) return;
   const double seconds = SimulationRate() / kUpdatesPerSecond;
   SetVar('A', "GROUND VELOCITY", "knots", kTugKnots);
   double heading = Var('A', "PLANE HEADING DEGREES TRUE", "degrees", 0);
@@ -134,15 +140,19 @@ double PayloadPounds() {
 
 }  // namespace
 
+void SetTugPushing(int pushing) {
+  g_tugPushing = pushing ? 1 : 0;
+  g_tugTurn = 0;
+  if (g_tugPushing) {
+    SetVar('A', "BRAKE PARKING POSITION", "bool", 0);
+  } else {
+    SetVar('A', "GROUND VELOCITY", "knots", 0);
+  }
+}
+
 int TugEvent(const KeyEventRecord& e) {
   if (e.id == kTogglePushback) {
-    g_tugPushing = !g_tugPushing;
-    g_tugTurn = 0;
-    if (g_tugPushing) {
-      SetVar('A', "BRAKE PARKING POSITION", "bool", 0);
-    } else {
-      SetVar('A', "GROUND VELOCITY", "knots", 0);
-    }
+    SetTugPushing(!g_tugPushing);
     return 1;
   }
   if (g_tugPushing && (e.id == kSelect1 || e.id == kSelect2)) {
@@ -272,7 +282,7 @@ void ResetAircraftSystems() {
   g_pendingUpdate = 0;
   g_settingCount = 0;
   g_elapsed = 0;
-  g_tugPushing = g_tugTurn = g_tugHoldHeading = 0;
+  g_tugPushing = g_tugTurn = g_tugHoldHeading = g_addonPushed = 0;
 }
 
 }  // namespace simhost

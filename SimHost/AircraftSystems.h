@@ -36,10 +36,13 @@ constexpr double kTugKnots = 3.0;
 constexpr double kTugDegreesPerSecond = 3.0;
 int TugEvent(const KeyEventRecord& event);
 int TugPushing();  // 1 while the tug pushes
+// Starts (1) or stops (0) the tug as its key event does, without the event.
+void SetTugPushing(int pushing);
 int TugTurn();     // 1 the tail goes left, -1 right, 0 straight
 // The tug holds the heading still (a stalled turn), for tests.
 void HoldTugHeading(int hold);
-// One update of the doors and of the timed settings (the world calls it from AdvanceUpdate).
+// One update of the doors, the tug (or the ground-service add-on's tug, SimHost/GroundServiceAddon.h)
+// and the timed settings (the world calls it from AdvanceUpdate).
 void StepAircraftSystems();
 
 // A world-file setting line applied at a simulated second from the start of the run.

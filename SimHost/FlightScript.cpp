@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SimHost/AircraftSystems.h"
+#include "SimHost/GroundServiceAddon.h"
 #include "SimHost/Panel.h"
 #include "SimHost/Picture.h"
 #include "SimHost/SimConnectServer.h"
@@ -49,10 +50,14 @@ struct Phase {
   double a = 0, b = 0, c = 0, d = 0;
   std::string target;  // runway or stand
   std::string until;   // parked/boarding/hold: the screen text that ends it
+  int mode = 0;        // pushback: kPushScript, kPushOwnTug or kPushAddon
   int line = 0;
 };
+// Who pushes the aircraft back: the simulator's tug started and stopped by the script, the
+// product's own tug (through its key events), or the ground-service add-on (its departure state).
+constexpr int kPushScript = 0, kPushOwnTug = 1, kPushAddon = 2;
 
-enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type, Plan };
+enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type, Plan, Addon };
 struct Action {
   ActKind kind;
   int trigger = 0;     // 0 at an update, 1 after a phase's start, 2 on a screen text
@@ -94,6 +99,7 @@ struct Script {
   long phaseStart = 0;    // update the phase began
   double phaseSeconds = 0; // simulated seconds flown in the phase
   bool phaseBegun = false;
+  bool tugSeen = false;   // pushback tug: the tug was seen pushing
   double groundElev = 0;
   Timed pause, slew, stall, overspeed;
   ScreenTextFn screen = nullptr;
@@ -224,6 +230,10 @@ bool ReadAction(const std::vector<std::string>& w, size_t from, Action* act) {
   } else if (verb == "type" && w.size() == rest + 1) {
     act->kind = ActKind::Type;
     act->arg = w[rest];
+  } else if (verb == "addon" && w.size() == rest + 2 && AddonVariable(w[rest].c_str()) && Number(w[rest + 1], &n)) {
+    act->kind = ActKind::Addon;
+    act->arg = Lower(w[rest]);
+    act->duration = static_cast<long>(n);  // the state
   } else if (verb == "plan" && w.size() == rest + 1) {
     act->kind = ActKind::Plan;
     act->arg = w[rest];
@@ -263,6 +273,10 @@ bool ReadPhase(const std::vector<std::string>& w, const std::vector<bool>& quote
       }
       return false;
     case PhaseKind::Pushback:
+      if (n == 2 && (Lower(w[1]) == "tug" || Lower(w[1]) == "addon")) {
+        p->mode = Lower(w[1]) == "tug" ? kPushOwnTug : kPushAddon;
+        return Number(w[2], &p->a) && p->a > 0;
+      }
       if (n != 1 || !Number(w[1], &p->a) || p->a <= 0) return false;
       return true;
     case PhaseKind::Taxi:
@@ -515,6 +529,9 @@ void BeginPhase(const Phase& p) {
       SetA("CABIN SEATBELTS ALERT SWITCH", "bool", 1);
       SetA("AVIONICS MASTER SWITCH", "bool", 1);
       Lights(1, 1, 0, 0, 0);
+      g.tugSeen = false;
+      if (p.mode == kPushScript && !TugPushing()) SetTugPushing(1);
+      if (p.mode == kPushAddon) SetAddonState("departure", kAddonInProgress);
       break;
     case PhaseKind::Taxi:
     case PhaseKind::TaxiIn:
@@ -580,12 +597,27 @@ bool FlyPhase(const Phase& p, double seconds) {
       return ends;
     }
     case PhaseKind::Pushback: {
-      SetSpeed(seconds > 0 ? 3.0 : A("GROUND VELOCITY", "knots"));
-      Move(A("PLANE HEADING DEGREES TRUE", "degrees"), -3.0 * seconds / 3600.0);
-      if (g.phaseSeconds >= p.a / 2 && !EnginesRunning()) Engines(1);
-      if (g.phaseSeconds < p.a) return false;
+      // The tug (the simulator's, the product's or the add-on's) moves the aircraft; the phase
+      // starts the engines on the way and, for the product's or the add-on's tug, sets the brake
+      // once the push is over.
+      if (g.phaseSeconds >= p.a / 2 && p.mode != kPushOwnTug && !EnginesRunning()) Engines(1);
+      if (p.mode == kPushOwnTug) {
+        if (TugPushing()) g.tugSeen = true;
+        if (!g.tugSeen || TugPushing()) {
+          if (g.phaseSeconds >= p.a) {
+            Log("phase pushback tug waited in vain for the tug");
+            g.status = kScriptTimedOut;
+          }
+          return false;
+        }
+      } else if (g.phaseSeconds < p.a) {
+        return false;
+      }
+      if (p.mode == kPushScript && TugPushing()) SetTugPushing(0);
+      if (p.mode == kPushAddon) SetAddonState("departure", kAddonCompleted);
       Engines(1);
       SetSpeed(0);
+      if (p.mode != kPushScript) SetA("BRAKE PARKING POSITION", "bool", 1);  // the tug waits for it
       return true;
     }
     case PhaseKind::Taxi:
@@ -780,6 +812,10 @@ void DoAction(Action& a) {
     case ActKind::Smoking:
       Log("smoking " + a.arg);
       SetA("CABIN NO SMOKING ALERT SWITCH", "bool", a.arg == "on" ? 1 : 0);
+      break;
+    case ActKind::Addon:
+      Log("addon " + a.arg + " " + std::to_string(a.duration));
+      SetAddonState(a.arg.c_str(), static_cast<int>(a.duration));
       break;
     case ActKind::Plan:
       // The pilot activates a plan in the simulator's planner: the GPS flies it from now on.

@@ -18,7 +18,13 @@
 //   RUNWAY <name> <lat> <lon> <lat> <lon> <elevation ft>     threshold, then the far end
 // Phases, flown in the order given:
 //   parked <seconds> | parked until "<text>" <most seconds>  (also: boarding, with exit 1 open)
-//   pushback <seconds>              brakes off, beacon on, backwards at 3 kt, engines started
+//   pushback <seconds>              brakes off, beacon on, the simulator's tug pushing backwards at
+//                                   3 kt for that long, engines started
+//   pushback tug <most seconds>     the same set-up; the product's own tug pushes (its key events
+//                                   start and stop the stand-in's tug); once it stopped, engines
+//                                   on and the parking brake set
+//   pushback addon <seconds>        the ground-service add-on pushes: departure state 5 for that
+//                                   long, then 6, engines on and the parking brake set
 //   taxi <runway|stand> [knots]     to the runway's threshold, lined up (default 15 kt)
 //   takeoff <runway> <rotate kt>    the roll; airborne at rotate speed; ends 1000 ft above the field
 //   climb <feet> <fpm> <knots>      up to the altitude, steering for the destination
@@ -50,6 +56,7 @@
 // where <action> is one of: press <legend> | pause <updates> | slew <updates> | stall <updates> |
 //   overspeed <updates> | crash | exits open|closed | set <world-file line> | smoking on|off |
 //   type "<text>" (its keys pressed one by one, SP for a blank) |
+//   addon <service> <state> (the ground-service add-on's state, SimHost/GroundServiceAddon.h) |
 //   plan "<file>" (the plan activated in the simulator: "FlightPlanActivated" with that file; from
 //   then on "(A:GPS IS ACTIVE FLIGHT PLAN)" reads 1 and "(A:GPS ETE,seconds)" is the time to the
 //   approach runway at the ground speed)

@@ -132,6 +132,8 @@ struct ServerState {
   AiObjectState Objects[kMaxObjects];
   int ObjectCount = 0;
   uint32_t NextObjectId = kFirstAiId;
+  CreatedObjectRecord Created[kMaxCreatedRecords];
+  int CreatedCount = 0;
   Station Stations[kMaxStations];
   int StationCount = 0;
   char Refused[kMaxRefused][256] = {};
@@ -531,6 +533,18 @@ uint32_t CreateObject(const PendingWork& w) {
   o.CreatedBy = w.RequestId;
   o.Simulated = w.Simulated;
   o.Id = s.NextObjectId++;
+  if (s.CreatedCount < kMaxCreatedRecords) {
+    CreatedObjectRecord& r = s.Created[s.CreatedCount++];
+    r = CreatedObjectRecord{};
+    Copy(r.Title, sizeof r.Title, o.Spec.Title);
+    r.Latitude = o.Spec.Latitude;
+    r.Longitude = o.Spec.Longitude;
+    r.Heading = o.Spec.Heading;
+    r.RequestId = w.RequestId;
+    r.ObjectId = o.Id;
+    r.Simulated = w.Simulated;
+    r.CreatedUpdate = static_cast<int64_t>(UpdateCount());
+  }
   return o.Id;
 }
 
@@ -1351,6 +1365,7 @@ void ResetSimConnectServer() {
   s.Available = 1;
   s.ObjectCount = 0;
   s.NextObjectId = kFirstAiId;
+  s.CreatedCount = 0;
   s.StationCount = 0;
   s.RefusedCount = 0;
   s.SurfaceTitleCount = 0;
@@ -1390,6 +1405,19 @@ uint32_t AddAiObject(const AiObjectSpec& spec) {
   return o.Id;
 }
 
+int CreatedObjectCount() { return S().CreatedCount; }
+const CreatedObjectRecord* CreatedObjectAt(int index) {
+  const ServerState& s = S();
+  return index >= 0 && index < s.CreatedCount ? &s.Created[index] : nullptr;
+}
+int CreatedObjectsPresent(const char* title) {
+  int n = 0;
+  const ServerState& s = S();
+  for (int r = 0; r < s.CreatedCount; r++)
+    n += s.Created[r].RemovedUpdate < 0 && (!title || strcasecmp(s.Created[r].Title, title) == 0);
+  return n;
+}
+
 int RemoveAiObject(uint32_t objectId) {
   ServerState& s = S();
   for (int i = 0; i < s.ObjectCount; i++) {
@@ -1397,6 +1425,8 @@ int RemoveAiObject(uint32_t objectId) {
     uint32_t kind = s.Objects[i].Spec.Kind;
     for (int j = i; j + 1 < s.ObjectCount; j++) s.Objects[j] = s.Objects[j + 1];
     s.ObjectCount--;
+    for (int r = 0; r < s.CreatedCount; r++)
+      if (s.Created[r].ObjectId == objectId && s.Created[r].RemovedUpdate < 0) s.Created[r].RemovedUpdate = static_cast<int64_t>(UpdateCount());
     Broadcast("ObjectRemoved", "", objectId, kind);
     return 1;
   }

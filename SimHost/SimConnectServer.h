@@ -98,6 +98,25 @@ struct AiObjectState {
 };
 const AiObjectState* FindAiObject(uint32_t objectId);  // nullptr when not there
 AiObjectState* AiObjectAt(int index);                  // 0 .. AiObjectCount()-1
+// Every object a client created, in order, kept after its removal: its title, where it was put,
+// the creation's request id, the object id, and the updates (UpdateCount) of its creation and
+// removal (-1 while it is still in the world). ResetSimConnectServer forgets them.
+constexpr int kMaxCreatedRecords = 256;
+struct CreatedObjectRecord {
+  char Title[256];
+  double Latitude;
+  double Longitude;
+  double Heading;
+  uint32_t RequestId;
+  uint32_t ObjectId;
+  int32_t Simulated;
+  int64_t CreatedUpdate;
+  int64_t RemovedUpdate = -1;
+};
+int CreatedObjectCount();
+const CreatedObjectRecord* CreatedObjectAt(int index);  // nullptr outside 0 .. count-1
+// The created objects of this title (any title with nullptr) still in the world.
+int CreatedObjectsPresent(const char* title);
 // Creations with this title fail with an exception (as for a title that is not installed).
 void RefuseObjectTitle(const char* title);
 // The surface type that created objects stand on: objects of this title (title "" every other

@@ -3,6 +3,7 @@
 
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/FlightScript.h"
+#include "SimHost/GroundServiceAddon.h"
 #include "SimHost/MissionWorld.h"
 #include "SimHost/SimConnectServer.h"
 #include "SimHost/WeatherServer.h"
@@ -723,6 +724,11 @@ int ApplyWorldSetting(const char* text) {
   }
   if (std::strcmp(key, "COMPANION") == 0) return SetCompanionModeByName(value);
   if (std::strcmp(key, "OBJECTSURFACE") == 0) return SetObjectSurfaceByText(value);
+  if (std::strcmp(key, "GROUNDSERVICE") == 0) {
+    if (std::strcmp(value, "1") != 0) return 0;
+    InstallGroundServiceAddon();
+    return 1;
+  }
   if (std::strcmp(key, "DOORSECONDS") == 0) {
     int door = -1;
     double seconds = 0;

@@ -35,8 +35,9 @@ void SeedDefaultAircraft();
 // cannot read are counted in *badLines when given.
 // Also "METAR=<lat>,<lon>,<plain METAR>" (the station named by the report's first group answers
 // weather observations with it, SimHost/WeatherServer.h),
-// "AT=<seconds>;<line>" (the line applied that many simulated seconds into the run) and
-// "DOORSECONDS=<door>,<seconds>" (SimHost/AircraftSystems.h).
+// "AT=<seconds>;<line>" (the line applied that many simulated seconds into the run),
+// "DOORSECONDS=<door>,<seconds>" (SimHost/AircraftSystems.h) and "GROUNDSERVICE=1" (the
+// ground-service add-on installed and idle, SimHost/GroundServiceAddon.h).
 int LoadWorldFile(const char* hostPath, int* badLines);
 // One line of a world file: 1 taken, 0 not readable, -1 a blank or comment line.
 int ApplyWorldSetting(const char* line);

@@ -8,6 +8,7 @@
 
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/FlightScript.h"
+#include "SimHost/GroundServiceAddon.h"
 #include "SimHost/World.h"
 
 namespace {
@@ -350,6 +351,113 @@ TEST_F(FlightScriptTest, RejectsLinesItCannotRead) {
   std::string error;
   EXPECT_EQ(LoadFlightScript("/nonexistent/flight.txt", &error), -1);
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+// The three ways a script pushes back: the simulator's tug for a time, the product's own tug (its
+// key events) until it stopped, and the ground-service add-on by its departure state.
+TEST_F(FlightScriptTest, PushbacksAreFlownByATug) {
+  const double lat0 = 39.8494, lon0 = -104.6735;
+  auto pushedMetres = [&] {
+    const double dn = (A("PLANE LATITUDE", "degrees") - lat0) * 60.0 * 1852.0;
+    const double de = (A("PLANE LONGITUDE", "degrees") - lon0) * 60.0 * 1852.0 * std::cos(lat0 * 3.14159265358979 / 180.0);
+    return std::sqrt(dn * dn + de * de);
+  };
+  const double metresPerSecond = kTugKnots * 1852.0 / 3600.0;
+  SetVar('A', "PLANE HEADING DEGREES TRUE", "degrees", 180);
+  std::string error;
+  // The simulator's tug: pushing while the phase lasts, stopped at its end.
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + "pushback 20\nparked 1\n", &error), 1) << error;
+  bool pushing = false;
+  while (FlightScriptState() == kScriptRunning) {
+    AdvanceUpdate();
+    if (std::string(FlightScriptPhaseName()) == "pushback" && TugPushing()) pushing = true;
+  }
+  EXPECT_TRUE(pushing);
+  EXPECT_EQ(TugPushing(), 0);
+  EXPECT_NEAR(pushedMetres(), 20 * metresPerSecond, 2 * metresPerSecond);
+  EXPECT_GT(A("PLANE LATITUDE", "degrees"), lat0);  // backwards from a southbound stand: north
+  EXPECT_EQ(A("GENERAL ENG COMBUSTION:1", "bool"), 1);
+
+  // The product's own tug: the phase waits for its start and stop keys, then sets the brake.
+  ResetWorld();
+  SetVar('A', "PLANE LATITUDE", "degrees", lat0);
+  SetVar('A', "PLANE LONGITUDE", "degrees", lon0);
+  SetVar('A', "PLANE HEADING DEGREES TRUE", "degrees", 180);
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + "pushback tug 300\nparked 1\n", &error), 1) << error;
+  for (int i = 0; i < 90; ++i) AdvanceUpdate();
+  EXPECT_EQ(std::string(FlightScriptPhaseName()), "pushback");
+  EXPECT_EQ(pushedMetres(), 0.0);
+  EXPECT_EQ(A("BRAKE PARKING POSITION", "bool"), 0);  // released for the tug
+  SendEvent(66483, 0);
+  for (int i = 0; i < 18 * 10; ++i) AdvanceUpdate();
+  EXPECT_EQ(std::string(FlightScriptPhaseName()), "pushback");
+  SendEvent(66483, 0);
+  RunScript(18 * 60);
+  EXPECT_EQ(FlightScriptState(), kScriptDone);
+  EXPECT_NEAR(pushedMetres(), 10 * metresPerSecond, metresPerSecond);
+  EXPECT_EQ(A("BRAKE PARKING POSITION", "bool"), 1);
+  // ... and gives up when no tug comes.
+  ResetWorld();
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + "pushback tug 5\nparked 1\n", &error), 1) << error;
+  RunScript(18 * 60);
+  EXPECT_EQ(FlightScriptState(), kScriptTimedOut);
+  EXPECT_TRUE(Logged("phase pushback tug waited in vain for the tug"));
+
+  // The add-on: installed idle by the world, requested by an action, pushing in state 5 (and only
+  // with the brake off), completed in 6.
+  ResetWorld();
+  SetVar('A', "PLANE LATITUDE", "degrees", lat0);
+  SetVar('A', "PLANE LONGITUDE", "degrees", lon0);
+  SetVar('A', "PLANE HEADING DEGREES TRUE", "degrees", 180);
+  ASSERT_EQ(ApplyWorldSetting("GROUNDSERVICE=1"), 1);
+  EXPECT_EQ(Var('L', "FSDT_GSX_DEPARTURE_STATE", "enum", -1), 1);
+  EXPECT_EQ(Var('L', "FSDT_GSX_REFUELING_STATE", "enum", -1), 1);
+  EXPECT_EQ(Var('L', "FSDT_GSX_FUELHOSE_CONNECTED", "enum", -1), 0);
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + "at 1 addon departure 4\nparked 5\npushback addon 30\nparked 1\n", &error), 1)
+      << error;
+  std::vector<int> states;
+  while (FlightScriptState() == kScriptRunning) {
+    AdvanceUpdate();
+    const int state = AddonState("departure");
+    if (states.empty() || states.back() != state) states.push_back(state);
+  }
+  EXPECT_EQ(states, (std::vector<int>{4, 5, 6}));
+  EXPECT_TRUE(Logged("addon departure 4"));
+  EXPECT_NEAR(pushedMetres(), 30 * metresPerSecond, 2 * metresPerSecond);
+  EXPECT_EQ(A("GROUND VELOCITY", "knots"), 0);
+  EXPECT_EQ(A("BRAKE PARKING POSITION", "bool"), 1);
+  // State 5 with the brake set: the add-on's tug waits.
+  const double lat = A("PLANE LATITUDE", "degrees");
+  SetAddonState("departure", kAddonInProgress);
+  for (int i = 0; i < 36; ++i) AdvanceUpdate();
+  EXPECT_EQ(A("PLANE LATITUDE", "degrees"), lat);
+  SetVar('A', "BRAKE PARKING POSITION", "bool", 0);
+  for (int i = 0; i < 36; ++i) AdvanceUpdate();
+  EXPECT_GT(A("PLANE LATITUDE", "degrees"), lat);
+  EXPECT_EQ(AddonPushing(), 1);
+}
+
+TEST_F(FlightScriptTest, TheAddonsServicesAreItsVariables) {
+  struct Case {
+    const char* word;
+    const char* variable;
+  } cases[] = {{"departure", "FSDT_GSX_DEPARTURE_STATE"}, {"DEICING", "FSDT_GSX_DEICING_STATE"},
+               {"refueling", "FSDT_GSX_REFUELING_STATE"}, {"refuelling", "FSDT_GSX_REFUELING_STATE"},
+               {"catering", "FSDT_GSX_CATERING_STATE"},   {"hose", "FSDT_GSX_FUELHOSE_CONNECTED"},
+               {"fluid", "FSDT_GSX_DEICING_TYPE"}};
+  for (const Case& c : cases) {
+    ASSERT_NE(AddonVariable(c.word), nullptr) << c.word;
+    EXPECT_STREQ(AddonVariable(c.word), c.variable);
+    EXPECT_EQ(SetAddonState(c.word, 3), 1);
+    EXPECT_EQ(Var('L', c.variable, "enum", 0), 3) << c.word;
+  }
+  EXPECT_EQ(AddonVariable("jetway"), nullptr);
+  EXPECT_EQ(SetAddonState("jetway", 1), 0);
+  std::string error;
+  EXPECT_EQ(ParseFlightScript("at 5 addon jetway 1\n", &error), -2);
+  EXPECT_EQ(ParseFlightScript("at 5 addon catering six\n", &error), -2);
+  EXPECT_EQ(ParseFlightScript("pushback bus 20\n", &error), -2);
+  EXPECT_EQ(ApplyWorldSetting("GROUNDSERVICE=2"), 0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "Documents/FlightSave.h"
 #include "Foundation/Geodesy.h"
+#include "Foundation/Units.h"
+#include "WorldData/AircraftConfig.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/Pushback.h"
 #include "Monitor/WeatherHolds.h"
@@ -159,6 +161,20 @@ TEST_F(GroundServiceSave, AManualDeicingSavedWithItsTrucksOutRunsToTheReleasedHo
   for (int i = 0; i < 20000 && vt::DeiceState != 0; ++i) Run();
   ASSERT_EQ(vt::DeiceState, 0);
   EXPECT_EQ(Trucks(), 0);  // no second pair was made, the first pair went away at the end
+  // The stand-in's record of what was made: the two trucks beside the aircraft, both taken away.
+  int made = 0;
+  for (int i = 0; i < simhost::CreatedObjectCount(); ++i) {
+    const simhost::CreatedObjectRecord* r = simhost::CreatedObjectAt(i);
+    ASSERT_NE(r, nullptr);
+    if (std::strcmp(r->Title, "VEH_ORVO_deicer") != 0) continue;
+    ++made;
+    EXPECT_GT(r->RemovedUpdate, r->CreatedUpdate);
+    const double metres = vt::GreatCircle(nullptr, r->Latitude, r->Longitude, simhost::Var('A', "PLANE LATITUDE", "degrees"),
+                                          simhost::Var('A', "PLANE LONGITUDE", "degrees")) * 1852.0;
+    EXPECT_NEAR(metres, vt::ClassWingspan(vt::AircraftConfig.VOLUMECLASS) / 2.0, 1.0);
+  }
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(simhost::CreatedObjectsPresent(nullptr), 0);
   EXPECT_EQ(vt::DeicingVehicleTable.Count, 0);
   EXPECT_EQ(vt::GroundHold[1], 0);
   const int hot = vt::ManualHoldoverMinutes(vt::AmbientIcingClass(), 0);
