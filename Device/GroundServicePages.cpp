@@ -224,6 +224,8 @@ void PushbackCode(int code) {
 
 // ---- page 61 ------------------------------------------------------------------------------------
 bool GatesRequired() { return AirlineConfig.ASSIGNGATES != 0; }
+// The parking page's sentences are longer than a row of the large font.
+void Small(int row, const char* text, int colour) { AddScreenText(row, kAlignCentre, kFontSmall, text, colour); }
 
 void DrawParking() {
   WritePageHeader(0, 1, "Parking", kPageParking);
@@ -239,14 +241,14 @@ void DrawParking() {
       FindNearestParkingSpot(0);  // the distance and bearing of the assigned spot follow
       const ParkingSpotRec& s = ParkingSpotTable.Entry[spot];
       LocateParkingSpot(s.Number, s.NameCode);
-      Centre(3, "Parking location is assigned", kColourGreen);
-      Centre(4, "You must unload there -", kColourGreen);
+      Small(3, "Parking location is assigned", kColourGreen);
+      Small(4, "You must unload there -", kColourGreen);
     } else {
       FindNearestParkingSpot(0);
       spot = GateIndex.Index >= 0 && GateIndex.Index <= ParkingSpotTable.Last ? GateIndex.Index : -1;
       const bool gates = ParkingSpotTable.Last >= 0 && AirlineConfig.ROLE != 1;
-      Centre(3, gates ? "Park at any gate, ramp or dock," : "Park anywhere on the airport -", kColourGreen);
-      Centre(4, "the nearest location is:", kColourGreen);
+      Small(3, gates ? "Park at any gate, ramp or dock," : "Park anywhere on the airport -", kColourGreen);
+      Small(4, "the nearest location is:", kColourGreen);
     }
     char line[kScreenTextSize];
     if (spot >= 0) {
@@ -265,7 +267,7 @@ void DrawParking() {
       else if (ok == -2) text = "That space is too close to fuel";
       else if (ok == -3) text = "That space is occupied";
       else if (ok == -4) text = "Information not available.";
-      Centre(8, text, ok >= 1 ? kColourGreen : kColourYellow);
+      Small(8, text, ok >= 1 ? kColourGreen : kColourYellow);
       if (ok == -3) {
         AddLskLabel(5, "<ZAP");
         l5 = 3;
