@@ -11,6 +11,7 @@
 #include "Cabin/Loader.h"
 #include "Cabin/LoadSheet.h"
 #include "Cabin/Manifest.h"
+#include "Cabin/CabinService.h"
 #include "Cabin/PendingCabin.h"
 #include "Cabin/StationReaders.h"
 #include "Foundation/DiagnosticLog.h"
@@ -558,6 +559,7 @@ void ResetPayloadState() {
   ResetPlannedFlightState();
   ResetFlightEstimatesState();
   ResetPendingCabinState();
+  ResetCabinServiceState();
 }
 
 }  // namespace vt

@@ -6,11 +6,8 @@
 namespace vt {
 
 
-CabinServiceStateRec CabinServiceState;  // PENDING CabinServiceState
-
 void ResetPendingCabinState() {
   LoadPlanInPlace = 0;
-  CabinServiceState = CabinServiceStateRec{};
 }
 
 }  // namespace vt

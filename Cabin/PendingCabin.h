@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Cabin/CabinService.h"  // CabinServiceState
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
 #include "Monitor/PilotTotals.h"  // ComputePilotTotals, LoadFactor
 
@@ -44,15 +45,7 @@ extern ContractItemsRec ContractItems;
 // 1 while a load plan read from the preflight file is in place (the load sheet then keeps it).
 extern int LoadPlanInPlace;
 
-// ---- cabin service state (flight monitor) ---------------------------------------------------------
-struct CabinServiceStateRec {
-  int32_t Started = 0;       // 1 once the cabin service began
-  int32_t Served = 0;        // passengers served so far
-  int32_t Aboard = 0;        // passengers aboard
-  int32_t Level = 0;         // service level: 0, 1 snack or drink, 2 meal
-  char Reason[64] = "";      // why the service is suspended
-};
-extern CabinServiceStateRec CabinServiceState;
+// ---- cabin service state: Cabin/CabinService.h --------------------------------------------------
 
 // Returns every stand-in value above to its start, for tests.
 void ResetPendingCabinState();

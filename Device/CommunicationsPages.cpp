@@ -118,8 +118,11 @@ bool AnnouncementsAvailable() { return Passengers() > 0 && FirstOfficerAboard; }
 
 // Service status: 0 not started, 1 running, 2 suspended.
 int ServiceStatus() {
-  if (!CabinServiceState.Started) return 0;
-  return FailurePlan.ServiceSuspended || CommsState.ServiceRequest == 2 ? 2 : 1;
+  if (CabinServiceState.Status == kServiceNone) return 0;
+  return FailurePlan.ServiceSuspended || CabinServiceState.Status == kServiceSuspended ||
+                 CommsState.ServiceRequest == kServiceSuspend
+             ? 2
+             : 1;
 }
 bool ServiceOffered() {
   return CurrentFlight.Service != 0 && Passengers() > 0 && PassengerAirline() &&

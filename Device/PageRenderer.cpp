@@ -109,12 +109,10 @@ void WriteAlertLine() {
     AlertLine("ENGINE PRECIP", colour);
   }
   if (BrakeTemperatureLimit > 0) {
+    // the bands of the limit itself (399.9 C: cyan above 359.91, yellow above 399.9, red above 439.89)
     std::snprintf(text, sizeof text, "BRAKE TEMP %d %cC", BrakeTemperature, kDegreeSign);
-    long tenfold = 10L * BrakeTemperature;
-    long limit = BrakeTemperatureLimit;
-    int colour = tenfold > 11 * limit ? kColourRed : tenfold > 10 * limit ? kColourYellow
-                                                    : tenfold > 9 * limit  ? kColourCyan
-                                                                           : -1;
+    const double t = BrakeTemperature, limit = BrakeTemperatureLimit;
+    const int colour = t > 1.1 * limit ? kColourRed : t > limit ? kColourYellow : t > 0.9 * limit ? kColourCyan : -1;
     AlertLine(text, colour);
   }
   if (kSkidDetected) AlertLine("SKID", kColourRed);

@@ -32,7 +32,7 @@ void DrawOtherPageCase(int page) {
 // The block-time revision flag of a new plan is RoutePlan.BlockRevisionNeeded (Weather/FlightPlanCompute.h).
 
 // ---- approach clearance -------------------------------------------------------------------------
-int ApproachCleared = 0;  // PENDING ApproachCleared
+// ApproachCleared: Monitor/ApproachClearance.cpp.
 
 // ---- missions ---------------------------------------------------------------------------------
 // The mission selection, the object choice, the marking replies and the laser flashes are the
@@ -42,7 +42,6 @@ int ApproachCleared = 0;  // PENDING ApproachCleared
 
 void ResetPendingDeviceState() {
   PendingDeviceProbe = PendingDeviceProbeRec{};
-  ApproachCleared = 0;
 }
 
 }  // namespace vt

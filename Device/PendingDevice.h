@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Monitor/Failures.h"      // RAAF, InspectionRequired
+#include "Monitor/ApproachClearance.h"  // ApproachCleared
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
 
 namespace vt {
@@ -21,7 +22,7 @@ constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h
 // Writes the closed flight record once a flight (log text, release flag).
 
 // ---- approach clearance (cabin and crew) --------------------------------------------------------
-extern int ApproachCleared;  // dispatch has cleared the approach of the flight
+// ApproachCleared: Monitor/ApproachClearance.h.
 
 // ---- missions (Missions/MissionPages.cpp) -------------------------------------------------------
 extern int MissionSelectionShown;  // page 10 shows the mission selection

@@ -32,6 +32,10 @@
 #include "Missions/MissionRun.h"
 #include "Missions/MissionState.h"
 #include "Missions/MissionTables.h"
+#include "Monitor/ApproachClearance.h"
+#include "Monitor/CabinCrew.h"
+#include "Monitor/ComfortCounters.h"
+#include "Monitor/CrewCallouts.h"
 #include "Monitor/EngineIntake.h"
 #include "Monitor/AiTraffic.h"
 #include "Monitor/AirPhases.h"
@@ -585,6 +589,17 @@ void WalkMonitorRecords(StateIo& io) {
     StateInt(io, *v);
   StateRaw(io, CabinServiceValues);
   StateCut(io, CabinServiceValues.Link);
+  // the crew's call-outs, the cabin service, the approach clearance, the reports and the comfort
+  StateRaw(io, CabinServiceState);
+  StateCut(io, CabinServiceState.Reason);
+  StateRaw(io, CrewCalloutState);
+  StateRaw(io, CabinCrewState);
+  StateInt(io, ApproachCleared);
+  StateRaw(io, ApproachState);
+  StateCut(io, ApproachState.AskedStation);
+  StateCut(io, ApproachState.RunwayStation);
+  StateRaw(io, ReportWatch);
+  StateRaw(io, ComfortState);
   StateRaw(io, EngineIntake);
   StateRaw(io, EnginePrecipLimits);
 }

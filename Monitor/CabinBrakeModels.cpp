@@ -21,6 +21,10 @@
 
 namespace vt {
 
+int BrakeTemperature = 0;
+double BrakeTemperatureLimit = kBrakeTemperatureLimit;
+int OxygenMasksOut = 0;
+
 CabinModelRec CabinModelState;
 int ModelledCabinRate = 0;
 int ModelledCabinAltitude = 0;

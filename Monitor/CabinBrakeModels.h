@@ -27,6 +27,14 @@ extern int CabinTempAsRead;
 
 constexpr double kBrakeUnset = -999.0;  // a brake temperature before the first step
 constexpr int kBrakeWarningLimit = 399; // the first officer's warning above this
+constexpr double kBrakeTemperatureLimit = 399.9;  // the header's brake alert: bands at 90, 100, 110 %
+
+// The page header's brake values, refreshed by every slow pass: the hotter brake (GetBrakeTemperature)
+// and the warning limit.
+extern int BrakeTemperature;            // degrees C
+extern double BrakeTemperatureLimit;    // degrees C
+// The passengers' oxygen masks are out (the cabin altitude alert shows white). Nothing sets it yet.
+extern int OxygenMasksOut;
 
 struct BrakeModelRec {
   double Left = kBrakeUnset;   // degrees C

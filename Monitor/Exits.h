@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "SimLink/CockpitSignals.h"  // CabinSignSwitches
+
 namespace vt {
 
 // ExitState slots.
@@ -78,11 +80,7 @@ void LogExits(int caller);
 void RequestExitLog();
 
 // ---- cabin signs --------------------------------------------------------------------------------
-struct CabinSignSwitchesRec {
-  int32_t Belts = 0;    // the system's own seat-belt switch: 0 off, 1 on
-  int32_t Smoking = 0;  // the own no-smoking switch
-};
-extern CabinSignSwitchesRec CabinSignSwitches;
+// CabinSignSwitches (SimLink/CockpitSignals.h): the own switches TB and TS toggle.
 void TB(int caller);
 void TS(int caller);
 

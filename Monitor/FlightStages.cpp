@@ -33,6 +33,10 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
+#include "Monitor/ApproachClearance.h"
+#include "Monitor/CabinCrew.h"
+#include "Monitor/ComfortCounters.h"
+#include "Monitor/CrewCallouts.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
@@ -135,6 +139,12 @@ int FuelOnBoardPounds() { return static_cast<int>(FlightSensors.fuelGallons * Fu
 
 void SL() {
   FlightStage = MonitorStage = 2;
+  // the crew of the flight, and the per-flight state of their call-outs, service and reports
+  SetCrewAboard();
+  ResetCrewCalloutsForFlight();
+  ResetCabinCrewForFlight();
+  ResetApproachForFlight();
+  ResetComfortState();
   StageLine("Stage: %d SL()", FlightStage);
   StageLine("Stage: A=%d", MonitorStage);
   double now = 0.0;

@@ -2,6 +2,12 @@
 // layers read through their own declarations (the stage words, the position and ground values).
 #include "Monitor/MonitorState.h"
 
+#include "Cabin/CabinService.h"
+#include "Monitor/ApproachClearance.h"
+#include "Monitor/CabinCrew.h"
+#include "Monitor/ComfortCounters.h"
+#include "Monitor/CrewCallouts.h"
+
 #include "Monitor/Deicing.h"
 #include "Monitor/Pushback.h"
 #include "Monitor/FlightWatch.h"
@@ -115,6 +121,11 @@ void ResetMonitorState() {
   ResetLoadingDriverState();
   ResetReadinessState();
   ResetPendingMonitorState();
+  ResetCabinCrewState();
+  ResetCrewCalloutsState();
+  ResetApproachState();
+  ResetComfortState();
+  ResetCabinServiceState();
   ResetPushbackState();
   ResetDeicingState();
   ResetCabinBrakeModels();

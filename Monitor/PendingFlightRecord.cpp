@@ -5,12 +5,5 @@
 namespace vt {
 
 // UpdateDestinationEstimate: Monitor/DestinationEstimate.cpp.
-void AltitudeTriggers() {}                      // PENDING AltitudeTriggers
-void FirstOfficerCallouts() {}                  // PENDING FirstOfficerCallouts
-void BarberPoleAndDistress() {}                 // PENDING BarberPoleAndDistress
-void FirstOfficerCabinDuties() {}               // PENDING FirstOfficerCabinDuties
-void CabinCrew() {}                             // PENDING CabinCrew
-void ExtendedAnnouncements() {}                 // PENDING ExtendedAnnouncements
-void ComfortCounters() {}                       // PENDING ComfortCounters
 
 }  // namespace vt

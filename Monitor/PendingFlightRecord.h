@@ -4,16 +4,15 @@
 #include "Monitor/Failures.h"  // RequestInspection, RefreshInspectionPhase, FailureStrikes
 #include "Monitor/Pushback.h"  // ClearArrivalServices
 #include "Monitor/WeatherHolds.h"  // ImpactSounds
+// The crew and cabin steps of the slow pass: Monitor/CrewCallouts.h, Monitor/CabinCrew.h,
+// Monitor/ApproachClearance.h, Monitor/ComfortCounters.h.
+#include "Monitor/ApproachClearance.h"
+#include "Monitor/CabinCrew.h"
+#include "Monitor/ComfortCounters.h"
+#include "Monitor/CrewCallouts.h"
 
 namespace vt {
 
 // UpdateDestinationEstimate is the destination estimate's (Monitor/DestinationEstimate.h).
-void AltitudeTriggers();                 // the landing-lights and transition altitudes crossed
-void FirstOfficerCallouts();             // the first officer's call-outs
-void BarberPoleAndDistress();            // the overspeed warning and the passenger distress checks
-void FirstOfficerCabinDuties();          // the first officer standing in for the cabin crew
-void CabinCrew();                        // the cabin crew, service and announcements
-void ExtendedAnnouncements();            // taxi-out announcements, approach clearance, report penalties
-void ComfortCounters();                  // the slow passenger-comfort counters
 
 }  // namespace vt

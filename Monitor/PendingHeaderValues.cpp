@@ -7,17 +7,14 @@
 namespace vt {
 
 int GearCheckWarning = 0;             // PENDING GearCheckWarning
-int OxygenMasksOut = 0;               // PENDING OxygenMasksOut
-int BrakeTemperature = 0;             // PENDING BrakeTemperature
-int BrakeTemperatureLimit = 0;        // PENDING BrakeTemperatureLimit
-int CabinSignMarks = 0;               // PENDING CabinSignMarks
 
 void ResetHeaderValuesState() {
   ResetEngineIntakeState();
   CabinEmergency = MedicalEmergency = EmergencySevere = GearCheckWarning = 0;
   MsdState = MsdBelowFeet = 0;
   ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;  // the cabin model's values the alert line reads
-  BrakeTemperature = BrakeTemperatureLimit = 0;
+  BrakeTemperature = 0;
+  BrakeTemperatureLimit = kBrakeTemperatureLimit;
   CabinSignMarks = GsxTrafficFrozen = 0;
 }
 

@@ -26,15 +26,13 @@ extern int GearCheckWarning;   // 1: the gear is up below the gear-check height 
 // ---- the minimum safe distance watch (defined by the flight limits, Monitor/FlightLimits.cpp) ----
 extern int MsdState;           // 0 above, 1 below, 2 warned, 3 violated
 extern int MsdBelowFeet;            // feet below the minimum safe descent height
-// ---- the cabin and brake models ---------------------------------------------------------------
-extern int OxygenMasksOut;
-extern int BrakeTemperature;       // degrees C, the hotter brake
-extern int BrakeTemperatureLimit;  // degrees C
+// ---- the cabin and brake models (Monitor/CabinBrakeModels.h) ----------------------------------
+// OxygenMasksOut, BrakeTemperature (the hotter brake) and BrakeTemperatureLimit (399.9 C).
 // ---- the cabin signs, the clock and the ground service (the header's row 0 and 1 colours) ------
 constexpr int kSignMarkSet = 1;       // a cabin sign mark is set: the date yellow
 constexpr int kSignMarkReminder = 2;  // a belt or smoking reminder runs: cyan
 constexpr int kSignMarkChime = 4;     // a chime mark: white
-extern int CabinSignMarks;
+extern int CabinSignMarks;     // Monitor/CabinCrew.cpp keeps them; ON and IN clear them
 // The time's colour would follow a clock change's countdown (1 white, 2 yellow); nothing counts one
 // down, so the time stays green.
 constexpr int kClockChangeMarker = 0;

@@ -20,9 +20,6 @@ PendingMonitorProbeRec PendingMonitorProbe;
 // ---- ground services and weather holds -----------------------------------------------------------
 
 // ---- cabin and crew ------------------------------------------------------------------------------
-CabinServiceValuesRec CabinServiceValues;   // PENDING CabinServiceValues
-int FirstOfficerAboard = 1;                 // PENDING FirstOfficerAboard
-int AttendantNumber = 1;                    // PENDING AttendantNumber
 
 // ---- world data: flight selection -------------------------------------------------------------
 
@@ -43,9 +40,6 @@ int DispatchLevel = 2;                             // PENDING DispatchLevel
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
-  CabinServiceValues = CabinServiceValuesRec{};
-  FirstOfficerAboard = 1;
-  AttendantNumber = 1;
   DispatchLevel = 2;
 }
 

@@ -5,7 +5,9 @@
 #pragma once
 #include <cstdint>
 
+#include "Cabin/CabinService.h"
 #include "Monitor/AirPhases.h"
+#include "Monitor/CabinCrew.h"
 #include "Monitor/Callouts.h"
 #include "Monitor/CheckRide.h"
 #include "Monitor/Deicing.h"       // DeIce, GsxDeiceTrigger, ReadAntiIceSwitches, StructuralDeiceOn
@@ -32,18 +34,7 @@ extern int DeiceStatePrevious;  // DeiceState at its last change
 // DeicePadFitsSizeClass is the de-icing facilities' (WorldData/Runways.h).
 
 // ---- cabin and crew ------------------------------------------------------------------------------
-struct CabinServiceValuesRec {
-  int32_t SC = 0;
-  int32_t SCO = 0;
-  int32_t ST = 1;
-  int32_t LST = 1;
-  char Link[64] = "";
-  int32_t Passengers = 0;
-  int32_t CabinSecure = 0;     // the cabin-secure report is in
-};
-extern CabinServiceValuesRec CabinServiceValues;
-extern int FirstOfficerAboard;
-extern int AttendantNumber;    // the flight attendant's voice number, 0 none
+// CabinServiceValues: Cabin/CabinService.h. FirstOfficerAboard, AttendantNumber: Monitor/CabinCrew.h.
 
 // ---- world data: flight selection -------------------------------------------------------------
 

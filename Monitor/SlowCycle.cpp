@@ -201,16 +201,18 @@ void SlowCycle() {
   if (online) ImpactSounds();
   if (extended) AltitudeTriggers();
   BrakeModelStep();
+  BrakeTemperature = GetBrakeTemperature();  // the hotter brake, for the page header and the call-outs
   if (FirstOfficerAboard && !EmergencyDeclared) FirstOfficerCallouts();
   if (FirstOfficerAboard && online) BarberPoleAndDistress();
-  if (FirstOfficerAboard && AttendantNumber == 0) FirstOfficerCabinDuties();
+  if (FirstOfficerAboard && AttendantNumber == 0) FirstOfficerCabinDuties();  // none set aside by NOFA
   if (extended) CabinCrew();
   // 13.
   ReactionWatchStep();
   // 14 to 16.
   if (extended) ExtendedAnnouncements();
   FailureStrikes();
-  if (online && SlowPass.Passes % 90 == 0) ComfortCounters();
+  if (online) ComfortSample();
+  if (online && SlowPass.Passes % kComfortPeriod == 0) ComfortCounters();
   // 17.
   SlowPassStageSteps();
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Foundation/DateTime.h"
+#include "Monitor/CabinCrew.h"
 #include "Documents/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/LogbookOps.h"
@@ -134,6 +135,7 @@ void TouchdownServices() {
   Touchdown.PassengersStaying = staying;
   SetGsxCrewCounts(0, 0, 0);
   SetGsxPaxCount(pax - staying);
+  ClearCabinSignMarks();  // the header's sign marks start again on the ground
 }
 
 void StartFlightRecordMarks() {
@@ -441,6 +443,7 @@ void SITWithoutOn() {
   m.MissedReports = 0;
   m.ReportOverdue = 0;
   m.ServicesCompleted = m.ServicesSkipped = 0;
+  ClearCabinSignMarks();
   EnableFOCallouts();
   if (!SitRunOnce) {
     SitRunOnce = 1;

@@ -11,7 +11,11 @@
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
+#include "Device/CommunicationsPages.h"
+#include "Foundation/PositionLog.h"
 #include "Monitor/AiTraffic.h"
+#include "Monitor/CabinCrew.h"
+#include "WorldData/AircraftConfig.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightEvents.h"
@@ -67,6 +71,11 @@ void PositionReport() {
   w.PositionReports++;
   w.LastReportMinute = minute;
   FlightMarks.ReportOverdue = 0;
+  // an aircraft that keeps an automatic position log gets the report's row
+  if (AircraftConfig.DEAD_RECKONING_MINUTES >= 1) {
+    WriteDrLog(1);
+    CabinCrewState.DrMinute = minute;
+  }
 }
 
 void ServiceStop() {
@@ -76,6 +85,7 @@ void ServiceStop() {
   PAS("click.wav", "", 0);
   LogMessage("Cabin Service Prohibited on order of FO");
   u.ServiceProhibited = 1;
+  CommsState.ServiceRequest = kServiceEnd;
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ int GetNoSmoking(int inopDefault) {
     return v;
   }
   SetSource("VLR");
-  return VlrNoSmokingSwitch;
+  return CabinSignSwitches.Smoking;
 }
 
 int GetGearPosition() {

@@ -10,6 +10,14 @@ namespace vt {
 
 constexpr int kSignalSourceSize = 8;
 
+// The system's own cabin-sign switches, toggled by TB and TS (Monitor/Exits.cpp) and saved with the
+// flight state; the FS9 getters of the signs read them.
+struct CabinSignSwitchesRec {
+  int32_t Belts = 0;    // the own seat-belt switch: 0 off, 1 on
+  int32_t Smoking = 0;  // the own no-smoking switch
+};
+extern CabinSignSwitchesRec CabinSignSwitches;
+
 // 0 in every field: not supplied. Two-state fields hold 1 off, 2 on.
 struct AircraftSignalsRec {
   int32_t FLAG = 0;            // "(L:ORVOFLAG,enum)" of an XML interface, as read

@@ -12,7 +12,6 @@ PendingGaugeProbeRec PendingGaugeProbe;
 // FDR, FS_AC, DisconnectCrashClose, ClearMonitorFlags and BeltSignInUse are the monitor's (Monitor/).
 
 // ---- cockpit signal record --------------------------------------------------------------------
-int VlrSeatBeltSwitch = 0;  // PENDING VlrSeatBeltSwitch
 
 // ---- missions ---------------------------------------------------------------------------------
 // TerminateProcessByName and VlrcaiStarted are the combat companion's (Missions/CombatCompanion.cpp).

@@ -18,9 +18,6 @@ void ClearMonitorFlags();     // clears the monitor's table of 96 flags (FDR gau
 extern int FailureActive;     // non-zero while a failure is active (the failure model, Monitor/Failures.cpp)
 extern int BeltSignInUse;     // set by GetBelts when the aircraft or the simulator reports the sign
 
-// ---- cockpit signal record (SimLink/CockpitSignals.h) -------------------------------------------
-extern int VlrSeatBeltSwitch;                 // the product's own seat-belt sign switch (FS9)
-
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char* name);
 extern int VlrcaiStarted;  // 1 when this library started the companion combat program

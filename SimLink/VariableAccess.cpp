@@ -208,7 +208,7 @@ int GetBelts() {
     return v;
   }
   std::snprintf(SignalSource, kSignalSourceSize, "%s", "VLR");
-  return VlrSeatBeltSwitch;
+  return CabinSignSwitches.Belts;
 }
 
 }  // namespace vt

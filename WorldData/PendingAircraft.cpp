@@ -5,7 +5,6 @@
 namespace vt {
 
 // ---- VCDU device ----------------------------------------------------------------------------------
-int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 
 // ---- flight monitor -------------------------------------------------------------------------------
 // MonitorStage, MonitorTaxiing, AirPhase, OnGround, GroundSpeed, HeightAboveGround, ServiceHolds,
@@ -17,7 +16,6 @@ int VlrNoSmokingSwitch = 0;  // PENDING VlrNoSmokingSwitch
 // GpsPlanFlags is the monitor's (Monitor/MonitorState.cpp).
 
 void ResetPendingAircraftState() {
-  VlrNoSmokingSwitch = 0;
   UnreportedWeightMilli = 0;
   DeicingHoldoverTime = -1;  // the de-icing's (Monitor/Deicing.cpp)
   MIU = 0;

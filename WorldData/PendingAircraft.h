@@ -13,7 +13,6 @@ namespace vt {
 int LoadingInProgress();
 
 // ---- VCDU device ----------------------------------------------------------------------------------
-extern int VlrNoSmokingSwitch;  // the product's own no-smoking sign switch (FS9)
 
 // ---- flight monitor -------------------------------------------------------------------------------
 extern int MonitorStage;           // the monitor's working stage (Monitor/MonitorState.cpp, as the next eight)

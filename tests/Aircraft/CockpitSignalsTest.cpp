@@ -87,7 +87,7 @@ TEST_F(AircraftTest, SourceLabelsAndSimulatorOnlyPaths) {
   }
   // No smoking on FS9 is the product's own switch; the INOP default is the argument.
   vt::SimulatorKind.Generation = 9;
-  vt::VlrNoSmokingSwitch = 1;
+  vt::CabinSignSwitches.Smoking = 1;
   EXPECT_EQ(vt::GetNoSmoking(0), 1);
   EXPECT_STREQ(vt::SignalSource, "VLR");
   vt::AircraftConfig.NoSmoking_INOP = 1;

@@ -562,6 +562,7 @@ TEST_F(CommunicationsPagesTest, CabinServiceKeys) {
   Press(8);
   EXPECT_EQ(vt::CommsState.ServiceRequest, 1);
   vt::CabinServiceState.Started = 1;
+  vt::CabinServiceState.Status = vt::kServiceRunning;  // the cabin crew took the request
   Draw(vt::kPageComms);
   EXPECT_NE(Find("SUSPEND SVC>"), nullptr);
   EXPECT_NE(Find("ABORT SVC>"), nullptr);

@@ -250,7 +250,7 @@ TEST_F(SimLinkTest, BatteryBeaconAndBeltsDecodeTheirFields) {
   EXPECT_EQ(vt::BeltSignInUse, 1);
   vt::AircraftSignals.BELTS = 0;
   vt::SimulatorKind.Generation = 9;
-  vt::VlrSeatBeltSwitch = 1;
+  vt::CabinSignSwitches.Belts = 1;
   EXPECT_EQ(vt::GetBelts(), 1);
   EXPECT_STREQ(vt::SignalSource, "VLR");
 }

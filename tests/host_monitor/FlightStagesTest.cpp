@@ -60,9 +60,13 @@ TEST_F(FlightStages, APushbackMakesStageThreeAndOutWaitsForTheAircraftsOwnPower)
   EXPECT_EQ(vt::FlightEventResult.LastCode, 3);
   EXPECT_TRUE(ts::LogHasStart("##! Flight Event: OUT. Year: "));
   // The first officer's reminders before taxi came once each.
-  auto foLines = [] {  // the first officer's queued lines, each logged by PlayFO
+  auto foLines = [] {  // the first officer's queued reminders, each logged by PlayFO
     int n = 0;
-    for (const std::string& m : ts::LogMessages()) n += m.rfind("PlayFO(", 0) == 0;
+    for (const std::string& m : ts::LogMessages()) {
+      if (m.rfind("PlayFO(", 0) != 0) continue;
+      for (const char* code : {"LGTNAV", "LGTBEA", "PAXBLT", "PAXGAL", "APWARN", "PAXDOR"})
+        n += m.find(std::string(") ") + code + " ") != std::string::npos;
+    }
     return n;
   };
   EXPECT_GE(foLines(), 2);
