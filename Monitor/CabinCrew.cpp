@@ -484,12 +484,12 @@ void CabinCrew() {
     return;
   }
   if (!PassengerFlightWithPassengers()) return;
+  SignMarks();  // before the chime requests are taken
   CabinService();
   BeforeDeparture();
   TakeoffAlert();
   InFlight();
   AfterLanding();
-  SignMarks();
 }
 
 void ClearCabinSignMarks() { CabinSignMarks = 0; }

@@ -405,6 +405,9 @@ void Lights(int beacon, int nav, int taxi, int landing, int strobe) {
 void Gear(int down) {
   SetA("GEAR HANDLE POSITION", "bool", down);
   SetA("GEAR POSITION", "enum", down);
+  SetA("GEAR LEFT POSITION", "percent over 100", down);
+  SetA("GEAR RIGHT POSITION", "percent over 100", down);
+  SetA("GEAR CENTER POSITION", "percent over 100", down);
 }
 
 // Moves the aircraft `nm` along `heading` (true, degrees); backwards when nm < 0.

@@ -14,6 +14,9 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Schedule.h"
+#include "Monitor/AirPhases.h"
+#include "Monitor/CabinCrew.h"
+#include "Monitor/UnattendedPause.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
 namespace {
@@ -196,6 +199,69 @@ TEST_F(PositionLog, NothingBeforeTheProfileAndAFileThatCannotBeOpenedIsReported)
   }
   // Once the way is clear, the next row writes both files again from their headers.
   EXPECT_EQ(vt::WriteDrLog(0), 0);
+  EXPECT_EQ(Lines(Active()).size(), 4u);
+}
+
+}  // namespace
+
+// The cabin crew's regular rows: one per DEAD_RECKONING_MINUTES airborne, none with 0 or on the
+// ground; the first officer's automatic report writes its confirmed row.
+namespace {
+
+class PositionRows : public PositionLog {
+ protected:
+  int Regular(const std::string& path) const {
+    int n = 0;
+    for (const std::string& line : Lines(path)) n += line.find(",REGULAR,") != std::string::npos;
+    return n;
+  }
+  // Minutes from..to of the flight, one slow pass of the cabin crew each.
+  static void Fly(int from, int to, int onGround) {
+    vt::FlightStage = vt::MonitorStage = 4;
+    vt::FlightSensors.onGround = onGround;
+    for (int m = from; m <= to; ++m) {
+      vt::MinutesSinceOut = m;
+      vt::CabinCrew();
+    }
+  }
+};
+
+TEST_F(PositionRows, OneRegularRowPerIntervalAirborneInBothFiles) {
+  struct {
+    int minutes, onGround, rows;
+  } cases[] = {{5, 0, 4}, {0, 0, 0}, {5, 1, 0}};
+  for (const auto& c : cases) {
+    vt::ResetPositionLogState();
+    vt::ResetCabinCrewState();
+    vt::AircraftConfig.DEAD_RECKONING_MINUTES = c.minutes;
+    const int stamped = Regular(Stamped()), active = Regular(Active());
+    Fly(10, 30, c.onGround);  // rows at 15, 20, 25 and 30
+    EXPECT_EQ(Regular(Stamped()) - stamped, c.rows) << c.minutes << " " << c.onGround;
+    EXPECT_EQ(Regular(Active()) - active, c.rows) << c.minutes << " " << c.onGround;
+    EXPECT_EQ(vt::PositionLogMinutes, c.minutes);
+  }
+}
+
+TEST_F(PositionRows, TheFirstOfficersAutomaticReportWritesItsConfirmedRow) {
+  vt::AircraftConfig.DEAD_RECKONING_MINUTES = 5;
+  vt::AirlineConfig.POLICYPOS = 20;
+  vt::AirlineConfig.PositionReportMode = 2;
+  vt::FlightStage = vt::MonitorStage = 4;
+  vt::FlightSensors.onGround = 0;
+  vt::ArmIbb();
+  vt::AirPhaseWatch.LastReportMinute = 0;
+  vt::MinutesSinceOut = 20;
+  vt::UnattendedPause();
+  ASSERT_TRUE(ts::LogHas("Position Report transmitted by FO"));
+  const std::vector<std::string> lines = Lines(Active());
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(Body(lines[3]).rfind("CONFIRMED,", 0), 0u) << lines[3];
+  EXPECT_EQ(vt::CabinCrewState.DrMinute, 20);
+  // without an automatic position log the report writes no row
+  vt::AircraftConfig.DEAD_RECKONING_MINUTES = 0;
+  vt::MinutesSinceOut = 40;
+  vt::UnattendedPause();
+  EXPECT_EQ(vt::AirPhaseWatch.LastReportMinute, 40);
   EXPECT_EQ(Lines(Active()).size(), 4u);
 }
 
