@@ -172,6 +172,7 @@ void ApproachClearance() {
     PostNotams();
     return;
   }
+  RunwayForTheWind();  // the destination's runway for the wind, before any answer is posted
   if (a.WeatherAsked) {
     AskDestinationWeather();
     CommsState.ApproachRequested = 0;
@@ -204,7 +205,6 @@ void ApproachClearance() {
     ApproachCleared = 1;
     PostClearance("CLRD APCH %s NO ASSGND GATE", "WEATHER NOT AVAILABLE");
   }
-  RunwayForTheWind();
 }
 
 void ReportPenalties() {

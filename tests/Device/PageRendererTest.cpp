@@ -3,6 +3,7 @@
 #include "Cabin/PendingCabin.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Identity.h"
+#include "Monitor/CabinBrakeModels.h"
 #include "Monitor/Deicing.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
@@ -201,6 +202,39 @@ TEST_F(DeviceTest, TheAlertLineByValue) {
       EXPECT_TRUE(lines.empty()) << c.what;
     }
   }
+}
+
+// The brake alert in the bands of the 399.9 C limit itself, not of 399.
+TEST_F(DeviceTest, TheBrakeAlertBandsAreTheLimitsOwn) {
+  struct {
+    double limit;
+    int temperature, colour;
+  } cases[] = {
+      {vt::kBrakeTemperatureLimit, 350, -1},
+      {vt::kBrakeTemperatureLimit, 359, -1},
+      {vt::kBrakeTemperatureLimit, 360, vt::kColourCyan},
+      {vt::kBrakeTemperatureLimit, 399, vt::kColourCyan},
+      {vt::kBrakeTemperatureLimit, 400, vt::kColourYellow},
+      {vt::kBrakeTemperatureLimit, 439, vt::kColourYellow},
+      {vt::kBrakeTemperatureLimit, 440, vt::kColourRed},
+      {399, 439, vt::kColourRed},
+  };
+  for (const auto& c : cases) {
+    vt::ResetHeaderValuesState();
+    EXPECT_EQ(vt::BrakeTemperatureLimit, vt::kBrakeTemperatureLimit);
+    vt::BrakeTemperatureLimit = c.limit;
+    vt::BrakeTemperature = c.temperature;
+    vt::WritePageHeader(1, 1, "Progress", 26);
+    auto lines = RowOneCentre();
+    if (c.colour < 0) {
+      EXPECT_TRUE(lines.empty()) << c.temperature;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u) << c.temperature;
+    EXPECT_EQ(lines[0].first, "BRAKE TEMP " + std::to_string(c.temperature) + " \xb0""C");
+    EXPECT_EQ(lines[0].second, c.colour) << c.temperature << " limit " << c.limit;
+  }
+  vt::ResetHeaderValuesState();
 }
 
 TEST_F(DeviceTest, TheAlertLineIsLeftOutOnTheStartPagesAndWhenCautionsAreOff) {

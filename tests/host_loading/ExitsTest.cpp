@@ -1,6 +1,7 @@
 // The exit model against the stand-in's doors, the cabin signs and the ground-service counts.
 #include <fstream>
 
+#include "SimLink/VariableAccess.h"
 #include "tests/host_loading/LoadingFixture.h"
 
 namespace {
@@ -179,6 +180,7 @@ TEST_F(LoadingFixture, SeatBeltSignFollowsTheAircraftVariableOrTheSimulator) {
   vt::SimulatorKind.Generation = 9;
   vt::TB(1);
   EXPECT_EQ(vt::CabinSignSwitches.Belts, 1);
+  EXPECT_EQ(vt::GetBelts(), 1);  // the getter reads the own switch on FS9
   EXPECT_EQ(simhost::EventCount(), 0);
   EXPECT_TRUE(ts::LogHas("TB(1) MB:0, SV:9, WS:0, v:-1, AB:0, Alt:0."));
   EXPECT_TRUE(ts::LogHas("TB(1) MB:1, SV:9, WS:0, v:1, AB:0"));
