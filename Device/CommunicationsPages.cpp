@@ -24,6 +24,7 @@
 #include "Foundation/PositionLog.h"
 #include "Monitor/EngineIntake.h"
 #include "Monitor/AirPhases.h"
+#include "Monitor/CabinCrew.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/FlightLimits.h"
 #include "Monitor/FlightStages.h"
@@ -299,12 +300,15 @@ void ProhibitCode() {
 
 void AlertCode() {
   const int alert = AlertDue();
+  // the cabin crew's own announcement may have come already: each is said once a flight
   if (alert == 1) {
     CommsState.TakeoffAlertGiven = 1;
-    PlayFA("TAKEOF", "", 0, AttendantNumber);
+    if (!FaCalloutFlags[kFaTakeoff]) PlayFA("TAKEOF", "", 0, AttendantNumber);
+    FaCalloutFlags[kFaTakeoff] = 1;
   } else if (alert == 2) {
     CommsState.LandingAlertGiven = 1;
-    PlayFA("DESBLT", "", 0, AttendantNumber);
+    if (!FaCalloutFlags[kFaDescent]) PlayFA("DESBLT", "", 0, AttendantNumber);
+    FaCalloutFlags[kFaDescent] = 1;
   }
 }
 

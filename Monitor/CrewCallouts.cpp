@@ -179,7 +179,10 @@ void Speeds() {
   if (Airborne() && s.indicatedAltitude < kSpeedLimitBelowFeet && s.indicatedAirspeed > kSpeedLimitKnots - 5 &&
       CallOnce(kFoSpeed, "SPDWRN"))
     LogFormat("Spd:%f IAS (%f GS) Alt:%d", s.indicatedAirspeed, s.groundSpeed, s.indicatedAltitude);
-  if (s.onGround && MonitorStage >= 3 && s.groundSpeed > 37 - 8 &&
+  // taxiing: out to the runway, or in once the landing roll has slowed to a taxi
+  if (MonitorStage >= 5 && s.onGround && s.groundSpeed < 25) S().TaxiingIn = 1;
+  const bool taxiing = MonitorStage == 3 || (MonitorStage >= 5 && S().TaxiingIn);
+  if (s.onGround && taxiing && s.groundSpeed > 37 - 8 &&
       AvarReal("(A:GENERAL ENG THROTTLE LEVER POSITION:1,percent)") < 40.0)
     CallOnce(kFoTaxiSpeed, "TAXISP");
 }

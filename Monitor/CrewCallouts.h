@@ -49,6 +49,7 @@ struct CrewCalloutStateRec {
   // passes the distress check still rests
   int32_t DistressRest = 0;
   int32_t DistressCount = 0;          // "PAXBAD" calls of the flight
+  int32_t TaxiingIn = 0;              // the landing roll has slowed to a taxi
 };
 extern CrewCalloutStateRec CrewCalloutState;
 

@@ -490,6 +490,10 @@ void Airborne(double fpm, double knots, double seconds) {
   SetA("PLANE PITCH DEGREES", "degrees", fpm > 0 ? -8.0 : fpm < 0 ? 2.0 : -2.5 + Jitter(0.5));
   SetA("PLANE BANK DEGREES", "degrees", fpm == 0.0 ? Jitter(1.0) : 0.0);
   SetA("LIGHT LANDING", "bool", A("PLANE ALTITUDE", "feet") < 10000 ? 1 : 0);
+  // A pressurised cabin: a quarter of the height above the field, climbing at a quarter of the rate.
+  const double above = A("PLANE ALTITUDE", "feet") - g.groundElev;
+  SetA("PRESSURIZATION CABIN ALTITUDE", "feet", g.groundElev + (above > 0 ? above : 0) * 0.25);
+  SetA("PRESSURIZATION CABIN ALTITUDE RATE", "feet per second", fpm * 0.25 / 60.0);
 }
 
 // A hold keeps the aircraft as the phase before it left it: stopped on the ground; level at the
@@ -515,9 +519,29 @@ void HoldAsBefore(double seconds) {
   Airborne(fpm, knots, seconds);
 }
 
+// The throttle levers of a phase, percent: back at the stand and on the rollout, a little for the
+// taxi, take-off power, climb, cruise and low descent power, more on the approach; -1 unchanged.
+double PhaseThrottle(PhaseKind kind) {
+  switch (kind) {
+    case PhaseKind::Taxi: case PhaseKind::TaxiIn: return 20;
+    case PhaseKind::Takeoff: return 95;
+    case PhaseKind::Climb: case PhaseKind::Fly: return 88;
+    case PhaseKind::Cruise: return 75;
+    case PhaseKind::Hold: return -1;  // as the phase before left it
+    case PhaseKind::Descent: return 35;
+    case PhaseKind::Approach: case PhaseKind::Touchdown: return 50;
+    default: return 0;
+  }
+}
+
 // The first update of a phase: what it sets once.
 void BeginPhase(const Phase& p) {
   const Point* t = Target(p);
+  const double throttle = PhaseThrottle(p.kind);
+  if (throttle >= 0) {
+    SetA("GENERAL ENG THROTTLE LEVER POSITION:1", "percent", throttle);
+    SetA("GENERAL ENG THROTTLE LEVER POSITION:2", "percent", throttle);
+  }
   switch (p.kind) {
     case PhaseKind::Parked:
       SetA("BRAKE PARKING POSITION", "bool", 1);
@@ -707,6 +731,8 @@ bool FlyPhase(const Phase& p, double seconds) {
     }
     case PhaseKind::Rollout: {
       SetA("VERTICAL SPEED", "feet per minute", 0);
+      SetA("PRESSURIZATION CABIN ALTITUDE", "feet", g.groundElev);
+      SetA("PRESSURIZATION CABIN ALTITUDE RATE", "feet per second", 0);
       SetA("G FORCE", "number", 1.0);
       SetA("LIGHT LANDING", "bool", 0);
       SetA("LIGHT STROBE", "bool", 0);

@@ -1,9 +1,10 @@
 // Flight scripts of the stand-in simulator: a text file of phases that moves the user aircraft
 // kinematically from stand to stand (parked, boarding, pushback, taxi, take-off roll, climb,
 // cruise, descent, approach, touchdown at a set rate, rollout, taxi-in, park, shutdown), setting
-// engines, lights, brakes, exits and burning fuel on the way, and actions that press device keys
-// by their legend at given moments or when the device's screen shows a text, inject pause, slew,
-// crash, stall and overspeed, or apply any world-file setting.
+// engines, throttles, lights, brakes, exits, gear and the cabin's pressure altitude and burning fuel
+// on the way, and actions that press device keys by their legend at given moments or when the
+// device's screen shows a text, inject pause, slew, crash, stall and overspeed, or apply any
+// world-file setting.
 //
 // Time is counted in panel updates (18 a simulated second at rate 1): "at" and "after" moments are
 // updates, so a run is the same on every machine whatever its speed. The motion of an update is

@@ -399,3 +399,65 @@ TEST_F(DemoFlightRun, ARotorcraftFliesTheDayByItsOwnRules) {
 }
 
 }  // namespace
+
+// The demo flight with its crew at work (worlds/demo/crew-flight.txt, with a position log every 5
+// minutes): the crew's lines in their order, the service started from the Communications page,
+// the approach clearance, the regular position rows, and a record without a belt complaint that
+// keeps its earned comfort bits.
+namespace {
+
+// The crew's lines of the run's log: "FO CODE" or "FA CODE" in their order.
+std::vector<std::string> CrewLines(const std::vector<std::string>& log) {
+  std::vector<std::string> lines;
+  for (const std::string& l : log) {
+    for (const char* role : {"PlayFO(", "PlayFA(", "PlayFAI("}) {
+      const size_t at = l.find(role);
+      if (at == std::string::npos) continue;
+      const size_t code = l.find(") ", at);
+      if (code == std::string::npos) continue;
+      const std::string word = l.substr(code + 2, l.find(' ', code + 2) - code - 2);
+      lines.push_back(std::string(role[5] == 'O' ? "FO " : "FA ") + word);
+    }
+  }
+  return lines;
+}
+
+TEST_F(DemoFlightRun, TheCrewSpeaksInOrderAndTheServiceTheClearanceAndThePositionRowsFollow) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  std::ofstream(world_ + "/c/Sim/Valtorine/Aircraft/Overrides/Valtorine Demo 737-800.cfg", std::ios::app)
+      << "Dead_Reckoning_Minutes=5\r\n";
+  int status = -1;
+  const std::string out = Fly(e2e::ReadHostFile(VALTORINE_SOURCE_DIR "/worlds/demo/crew-flight.txt"), &status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> log = RunLog();
+  const std::vector<std::string> crew = CrewLines(log);
+  int at = 0;
+  for (const char* line : {"FO GRTMRN", "FA AREADY", "FA WELCOM", "FA TAKEOF", "FA BLTOFF", "FO FASTRT", "FA YESYES",
+                           "FA SERVST", "FA BLTSON", "FA DESBLT", "FA SERVEN", "FA ARRIVL"}) {
+    auto it = std::find(crew.begin() + at, crew.end(), line);
+    ASSERT_NE(it, crew.end()) << line;
+    at = static_cast<int>(it - crew.begin()) + 1;
+  }
+  EXPECT_EQ(std::count(crew.begin(), crew.end(), "FA DESBLT"), 1);  // the alert and the descent: one line
+  EXPECT_GE(FindLine(log, "Service (11) start request."), 0);
+  EXPECT_GE(e2e::CountLines(log, "Service (11) completed. AS:4. "), 1);
+  EXPECT_GE(e2e::CountLines(log, "Message from Dispatch:      CLRD APCH KCOS "), 1);
+
+  // a regular row every 5 airborne minutes in both files
+  const std::string logs = Run() + "/c/Sim/Valtorine/Data/Logs/";
+  const std::vector<std::string> active = e2e::SplitLines(e2e::ReadHostFile(logs + "DR_active.log"));
+  EXPECT_GE(e2e::CountLines(active, ","), 3);
+  int regular = 0;
+  for (const std::string& l : active) regular += l.find(",REGULAR,") != std::string::npos;
+  EXPECT_GE(regular, 2);
+  EXPECT_LE(regular, 4);
+
+  // the record: the alerts given, no belt complaint, the smooth flight earned
+  const int index = ReadLogbookBack();
+  ASSERT_GE(index, 0);
+  const vt::logrec& r = vt::Logbook[index];
+  EXPECT_EQ(r.Comment & (0x1 | 0x2 | 0x10 | 0x20 | 0x100 | 0x200), 0) << r.Comment;
+  EXPECT_NE(r.Comment & 0x400, 0) << r.Comment;
+}
+
+}  // namespace
