@@ -50,6 +50,17 @@ class Approach : public montest::MonitorFixture {
     vt::AirlineConfig.LANDMAXWIND = 30;
     vt::AirlineConfig.LANDCEILING = 400;
   }
+  void TearDown() override {
+    // the device's and the airline's values stay out of the tests that follow in this program
+    vt::CommsState = vt::CommsStateRec{};
+    vt::AirPhaseWatch = vt::AirPhaseWatchRec{};
+    vt::PlannedFlight.TocMinutes = 0;
+    vt::AirlineConfig.POLICYPOS = vt::AirlineConfigRec{}.POLICYPOS;
+    vt::PositionLogMinutes = 0;
+    vt::ResetApproachState();
+    vt::ResetMessageQueueState();
+    MonitorFixture::TearDown();
+  }
   // The destination's report decoded, as the clearance's weather request leaves it.
   static void DestinationReport(const char* metar) {
     std::snprintf(vt::MetarText, sizeof vt::MetarText, "%s", metar);

@@ -13,6 +13,7 @@
 #include "Foundation/Identity.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "Monitor/ApproachClearance.h"
 #include "Monitor/CabinCrew.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/InFlightEffects.h"
@@ -42,6 +43,14 @@ class CabinCrew : public montest::MonitorFixture {
     simhost::SetLocalClock(2024, 6, 3, 12, 0, 0, 0);
     vt::SetCrewAboard();
     vt::ResetCabinCrewForFlight();
+  }
+  void TearDown() override {
+    vt::CommsState = vt::CommsStateRec{};
+    vt::FlightEventInputs = vt::FlightEventInputsRec{};
+    vt::EmergencyDeclared = 0;
+    vt::EmergencyState = vt::EmergencyStateRec{};
+    vt::FlightType = 0;
+    MonitorFixture::TearDown();
   }
   static std::string Said(int role) {
     std::string calls;
@@ -320,6 +329,40 @@ TEST_F(CabinCrew, TheSignMarksComeFromTheChimesAndTheRemindersAndOnAndInClearThe
   vt::CabinSignMarks = vt::kSignMarkSet;
   vt::ClearCabinSignMarks();  // as IN does
   EXPECT_EQ(vt::CabinSignMarks, 0);
+}
+
+
+TEST_F(CabinCrew, TheWelcomeInTheTaxiOutAndTheApologyAfterABadFlight) {
+  vt::FlightStage = vt::MonitorStage = 3;
+  vt::FlightSensors.onGround = 1;
+  vt::FlightSensors.groundSpeed = 12;
+  vt::AircraftConfig.SimEngineType = 1;
+  vt::WelcomeAndApology();
+  EXPECT_TRUE(FaSaid("WELCOM"));
+  EXPECT_TRUE(FaSaid("SAFJET"));
+  const std::string once = Said(vt::kRoleFa);
+  vt::WelcomeAndApology();
+  EXPECT_EQ(Said(vt::kRoleFa), once);
+  EXPECT_TRUE(ts::LogHas("StartMusic(2, #3)"));
+  // after IN: a hard landing rates the passengers' flight below 10, a soft one does not
+  struct {
+    int landing;
+    bool apology;
+  } cases[] = {{-1100, true}, {-150, false}};
+  for (const auto& c : cases) {
+    vt::SpeechQueue = vt::SpeechQueueRec{};
+    vt::FaCalloutFlags[vt::kFaApology] = 0;
+    vt::FlightStage = vt::MonitorStage = 6;
+    vt::FlightSummary.Done = 1;
+    vt::CurrentRecord.Rec = vt::logrec{};
+    vt::CurrentRecord.Rec.PAX = 60;
+    vt::CurrentRecord.Rec.MinG = 9000;
+    vt::CurrentRecord.Rec.MaxG = 11000;
+    vt::CurrentRecord.Rec.LandSpeed = static_cast<int16_t>(c.landing);
+    vt::CurrentRecord.Rec.ETE = vt::CurrentRecord.Rec.Minutes = 60;
+    vt::WelcomeAndApology();
+    EXPECT_EQ(FaSaid("APOLGY"), c.apology) << c.landing;
+  }
 }
 
 }  // namespace
