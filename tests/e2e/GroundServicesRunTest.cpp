@@ -6,7 +6,8 @@
 // - with the ground-service add-on in the world, its departure states push the aircraft instead;
 // - DEICING> opens the de-icing page (70) and the manual procedure runs on the stand to its end,
 //   with the de-icing trucks made and taken away again in the stand-in's record (or, without
-//   ENABLE_DEICERS_ON_STAND, the line that says why there are none) and the holdover running.
+//   ENABLE_DEICERS_ON_STAND, the line that says why there are none) and the holdover running;
+// - in fog the weather hold keeps the flight on the stand until the release requested is given.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -207,6 +208,20 @@ TEST_F(GroundServicesRun, AManualDeicingOnTheStandRunsToItsEndWithItsTrucks) {
       EXPECT_GE(FindLine(log, "No Deicer Spawning - DDC-0 EDOS-0 MIU-0."), 0);
     }
   }
+}
+
+TEST_F(GroundServicesRun, AWeatherHoldIsReleasedByTheReplyToItsRequest) {
+  // Fog at Denver: visibility and ceiling below half the airline's landing limits.
+  WorldLine("METAR=39.8494,-104.6735,KDEN 031530Z 00000KT 0800 FG VV001 15/15 Q1013");
+  const std::string script = std::string(kToDeparture) +
+                             "when \"REQUEST RELEASE>\" press REQUEST RELEASE>\n"
+                             "when \"CLEARED FOR DEPARTURE\" press COMMIT>\n"
+                             "parked until \"(Release Requested)\" 3600\n"
+                             "parked until \"Flight Menu\" 600\n";
+  const std::vector<std::string> pages = Fly(script, 90);
+  EXPECT_TRUE(PagesInOrder(pages, {"22", "23"})) << Joined(pages);
+  const std::vector<std::string> log = LogLines();
+  InOrder(log, {"Ground hold declared due to local weather", "All holds released on Captain's request", "Stage: 3 SOT()"});
 }
 
 }  // namespace

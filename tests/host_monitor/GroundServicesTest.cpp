@@ -1,20 +1,25 @@
 // The ground services around the pushback, against the stand-in simulator: the add-on's fuel and
 // catering notices once on each leg of a day, the loading page's movement watch, the add-on's
 // de-icing taking over from its pushback and started from the pages that offer it, the anti-ice
-// switches from the aircraft's interface or the simulator, and the impact sounds of the slow pass.
+// switches from the aircraft's interface or the simulator, the impact sounds of the slow pass and
+// the approach request of the weather watch.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "Cabin/CrewSpeech.h"
+#include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
+#include "Device/PendingDevice.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/Exits.h"
 #include "Monitor/Pushback.h"
 #include "Monitor/WeatherHolds.h"
+#include "Weather/WeatherContext.h"
+#include "WorldData/BlockTimes.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
 namespace {
@@ -250,6 +255,38 @@ TEST_F(GroundServices, AnImpactSoundsBySpeedAndEndsInTheEmergencyOnTheSixthPass)
     vt::ImpactMark = vt::ImpactMarkRec{};
   }
   vt::OfflineMode = 0;
+}
+
+TEST_F(GroundServices, TheApproachIsRequestedOnceFifteenMinutesToTheStandRemain) {
+  std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSEA");
+  std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KPDX");
+  std::snprintf(vt::FlightOutText, vt::kStageTextSize, "03-JUN-24 12:00Z");
+  vt::CurrentRecord.Rec.ETE = 60;
+  int out = 0, in = 0;
+  vt::GetGroundTimes(vt::FlightDestinationIdent(), 0, &out, &in);
+  // The minutes to the planned IN less the taxi-in allowance (its minutes + 2) below 15.
+  struct Case {
+    int stage, cleared, left, requested;
+  } cases[] = {
+      {4, 0, 15, 0}, {4, 0, 14, 1}, {3, 0, 5, 0}, {4, 1, 5, 0},
+  };
+  for (const Case& c : cases) {
+    vt::CommsState.ApproachRequested = 0;
+    vt::MonitorStage = c.stage;
+    vt::ApproachCleared = c.cleared;
+    vt::MinutesSinceOut = 60 - (c.left + in + 2);
+    vt::ApproachRequestDue();
+    EXPECT_EQ(vt::CommsState.ApproachRequested, c.requested) << c.stage << " " << c.cleared << " " << c.left;
+  }
+  // Once raised it stays, whatever the minutes do.
+  vt::MonitorStage = 4;
+  vt::ApproachCleared = 0;
+  vt::MinutesSinceOut = 0;
+  vt::CommsState.ApproachRequested = 1;
+  vt::ApproachRequestDue();
+  EXPECT_EQ(vt::CommsState.ApproachRequested, 1);
+  vt::ApproachCleared = 0;
+  vt::FlightOutText[0] = 0;
 }
 
 }  // namespace
