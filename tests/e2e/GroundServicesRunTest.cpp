@@ -224,4 +224,49 @@ TEST_F(GroundServicesRun, AWeatherHoldIsReleasedByTheReplyToItsRequest) {
   InOrder(log, {"Ground hold declared due to local weather", "All holds released on Captain's request", "Stage: 3 SOT()"});
 }
 
+// With fluids at the airport (DeIce.cfg) and the flaps out: the trucks spray de-icing fluid, then
+// anti-icing fluid, each spray taken away before the next step, the trucks at the end.
+TEST_F(GroundServicesRun, AFluidDeicingSpraysFromItsTrucks) {
+  Option("ENABLE_DEICERS_ON_STAND", "1");
+  std::ofstream(world_ + "/c/Sim/Valtorine/Config/DeIce.cfg") << "; airport, fluid types, mixing\r\nKDEN,1,4,M\r\n";
+  WorldLine("A:AMBIENT TEMPERATURE,celsius=-2");
+  WorldLine("A:AMBIENT PRECIP STATE,enum=2");
+  WorldLine("A:FLAPS HANDLE PERCENT,percent=50");
+  const std::string script = std::string(kToDeparture) +
+                             "when \"CLEARED FOR DEPARTURE\" press DEICING>\n"
+                             "when \"PROCEED>\" press PROCEED>\n"
+                             "when \"Deicing Options\" press L3\n"
+                             "when \"Type IV\" press PROCEED>\n"
+                             "parked until \"Type IV\" 3600\n"
+                             "parked until \"CLEARED FOR DEPARTURE\" 3600\n";
+  int trucks = 0, sprays = 0, antiIce = 0;
+  const std::vector<std::string> pages = Fly(script, 120, [&] {
+    trucks = std::max(trucks, simhost::CreatedObjectsPresent("VEH_ORVO_deicer"));
+    sprays = std::max(sprays, simhost::CreatedObjectsPresent("ORVO_deice_spray"));
+    antiIce = std::max(antiIce, simhost::CreatedObjectsPresent("ORVO_antiice_spray"));
+    // Never both sprays at once.
+    EXPECT_FALSE(simhost::CreatedObjectsPresent("ORVO_deice_spray") && simhost::CreatedObjectsPresent("ORVO_antiice_spray"));
+  });
+  EXPECT_TRUE(PagesInOrder(pages, {"22", "70", "22"})) << Joined(pages);
+  EXPECT_EQ(trucks, 2);
+  EXPECT_EQ(sprays, 2);
+  EXPECT_EQ(antiIce, 2);
+  EXPECT_EQ(simhost::CreatedObjectsPresent(nullptr), 0);
+  // Each spray stood at its truck.
+  for (int i = 0; i < simhost::CreatedObjectCount(); ++i) {
+    const simhost::CreatedObjectRecord* r = simhost::CreatedObjectAt(i);
+    if (std::string(r->Title) == "VEH_ORVO_deicer") continue;
+    bool atTruck = false;
+    for (int j = 0; j < simhost::CreatedObjectCount(); ++j) {
+      const simhost::CreatedObjectRecord* t = simhost::CreatedObjectAt(j);
+      atTruck = atTruck || (std::string(t->Title) == "VEH_ORVO_deicer" && std::fabs(t->Latitude - r->Latitude) < 1e-7 &&
+                            std::fabs(t->Longitude - r->Longitude) < 1e-7);
+    }
+    EXPECT_TRUE(atTruck) << r->Title;
+  }
+  const std::vector<std::string> log = LogLines();
+  InOrder(log, {"Spawned Deice Sprayer1 at", "Removed Deice Sprayer 1 -  DTID:", "Removed Sprayer - DTID:", "DID",
+                "Ground ice hold released due to successful deicing procedure.  HOT: "});
+}
+
 }  // namespace
