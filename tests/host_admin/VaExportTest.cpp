@@ -23,6 +23,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "tests/Admin/AdminFixture.h"
+#include "tests/Admin/VaFlight.h"
 #include "tests/support/LoopbackHttp.h"
 
 namespace {
@@ -33,42 +34,7 @@ constexpr const char* kPassword = "s3cret&pw";
 const std::string kConnected =
     "<html>#Answer#connected;Weight=1&Dist=1&Liqu=1&Speed=1&Alt=1&#welcome#Welcome aboard\r\nFly safe\r\n#endwelcome#</html>";
 
-vt::logrec Flight(int logno, int pilot, int status, int mark) {
-  vt::logrec r{};
-  r.Logno = logno;
-  r.PilotNo = static_cast<uint16_t>(pilot);
-  r.Status = static_cast<int8_t>(status);
-  r.Reserved41 = static_cast<uint8_t>(mark);
-  std::snprintf(r.ACType, sizeof r.ACType, "B738");
-  std::snprintf(r.ACID, sizeof r.ACID, "N123RG");
-  r.EngineCount = 2;
-  r.EngineType = 1;
-  std::snprintf(r.SRC, sizeof r.SRC, "KSFO");
-  std::snprintf(r.DST, sizeof r.DST, "KLAX");
-  std::snprintf(r.Code, sizeof r.Code, "--");
-  r.Payload = 20000;
-  r.PAX = 100;
-  r.OutYear = 2024;
-  r.OutDay = 155;
-  r.LocalOutHour = 8;
-  r.LocalOutMin = 5;
-  r.LocalInHour = 9;
-  r.LocalInMin = 40;
-  r.OutHour = 15;
-  r.LogOutMin = 5;
-  r.InHour = 16;
-  r.Min = 40;
-  r.Minutes = 95;
-  r.LoadTime = 20;
-  r.AvgTAS = 450;
-  r.LandSpeed = -180;
-  r.Type = 2;
-  r.InWeight = 140000;
-  r.InFuel = 1000;
-  r.FuelDensity = 67;
-  r.FuelBurn = 9000;
-  return r;
-}
+vt::logrec Flight(int logno, int pilot, int status, int mark) { return admintest::VaFlight(logno, pilot, status, mark); }
 
 class VaExport : public admintest::AdminFixture {
  protected:

@@ -24,6 +24,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "tests/Admin/AdminFixture.h"
+#include "tests/Admin/VaFlight.h"
 #include "tests/support/LoopbackHttp.h"
 #include "tests/support/RemoteTlsServer.h"
 
@@ -56,41 +57,7 @@ void TrustTestRoot() {
   CertCloseStore(root, 0);
 }
 
-vt::logrec Flight(int logno) {
-  vt::logrec r{};
-  r.Logno = logno;
-  r.PilotNo = 7;
-  r.Status = 1;
-  std::snprintf(r.ACType, sizeof r.ACType, "B738");
-  std::snprintf(r.ACID, sizeof r.ACID, "N123RG");
-  r.EngineCount = 2;
-  r.EngineType = 1;
-  std::snprintf(r.SRC, sizeof r.SRC, "KSFO");
-  std::snprintf(r.DST, sizeof r.DST, "KLAX");
-  std::snprintf(r.Code, sizeof r.Code, "--");
-  r.Payload = 20000;
-  r.PAX = 100;
-  r.OutYear = 2024;
-  r.OutDay = 155;
-  r.LocalOutHour = 8;
-  r.LocalOutMin = 5;
-  r.LocalInHour = 9;
-  r.LocalInMin = 40;
-  r.OutHour = 15;
-  r.LogOutMin = 5;
-  r.InHour = 16;
-  r.Min = 40;
-  r.Minutes = 95;
-  r.LoadTime = 20;
-  r.AvgTAS = 450;
-  r.LandSpeed = -180;
-  r.Type = 2;
-  r.InWeight = 140000;
-  r.InFuel = 1000;
-  r.FuelDensity = 67;
-  r.FuelBurn = 9000;
-  return r;
-}
+vt::logrec Flight(int logno) { return admintest::VaFlight(logno); }
 
 class WinTls : public admintest::AdminFixture {
  protected:
