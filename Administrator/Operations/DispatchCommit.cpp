@@ -18,6 +18,7 @@
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
+#include "Foundation/Profile.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Units.h"
@@ -64,6 +65,8 @@ void FillRecordValues(const LegTimeRec& out, const LegTimeRec& in, int zulu) {
   r.Logno = CurrentFlight.FlightNo;
   r.Seq = static_cast<uint16_t>(CurrentFlight.Seq);
   r.Status = 0;
+  // The pilot who is to fly it: the gauges take up only the current pilot's open flights.
+  r.PilotNo = static_cast<uint16_t>(ProfileSettings.CurrentPilot);
   SetText(r.ACType, sizeof r.ACType, DispatchAircraft.Type);
   SetText(r.ACID, sizeof r.ACID, "");
   r.Type = static_cast<uint16_t>(DispatchPage.SearchType);
@@ -74,21 +77,28 @@ void FillRecordValues(const LegTimeRec& out, const LegTimeRec& in, int zulu) {
   r.PAX = static_cast<uint16_t>(CurrentFlight.Passengers > 0 ? CurrentFlight.Passengers : 0);
   r.ETE = static_cast<int16_t>(PlannedFlight.BlockMinutes);
   r.Service = static_cast<int16_t>(CurrentFlight.Service);
-  r.OutYear = static_cast<int16_t>(zulu ? -out.Year : out.Year);
-  r.OutDay = static_cast<int16_t>(out.Day);
-  r.OutHour = static_cast<int16_t>(out.Hour);
+  // The main set holds the zulu date and time (its year negative when the flight keeps zulu times),
+  // the second set the local ones, as the gauges write them at OUT and read them back: a time
+  // typed in local time is converted first.
+  const int outYear = zulu ? out.Year : out.OtherYear, outDay = zulu ? out.Day : out.OtherDay;
+  const int outHour = zulu ? out.Hour : out.OtherHour;
+  const int inYear = zulu ? in.Year : in.OtherYear, inDay = zulu ? in.Day : in.OtherDay;
+  const int inHour = zulu ? in.Hour : in.OtherHour;
+  r.OutYear = static_cast<int16_t>(zulu ? -outYear : outYear);
+  r.OutDay = static_cast<int16_t>(outDay);
+  r.OutHour = static_cast<int16_t>(outHour);
   r.LogOutMin = static_cast<int16_t>(out.Minute);
-  r.LocalOutYear = static_cast<int16_t>(out.OtherYear);
-  r.LocalOutDay = static_cast<int16_t>(out.OtherDay);
-  r.LocalOutHour = static_cast<int16_t>(out.OtherHour);
+  r.LocalOutYear = static_cast<int16_t>(zulu ? out.OtherYear : out.Year);
+  r.LocalOutDay = static_cast<int16_t>(zulu ? out.OtherDay : out.Day);
+  r.LocalOutHour = static_cast<int16_t>(zulu ? out.OtherHour : out.Hour);
   r.LocalOutMin = static_cast<int16_t>(out.Minute);
-  r.InYear = static_cast<int16_t>(in.Year);
-  r.InDay = static_cast<int16_t>(in.Day);
-  r.InHour = static_cast<int16_t>(in.Hour);
+  r.InYear = static_cast<int16_t>(inYear);
+  r.InDay = static_cast<int16_t>(inDay);
+  r.InHour = static_cast<int16_t>(inHour);
   r.Min = static_cast<int16_t>(in.Minute);
-  r.LocalInYear = static_cast<int16_t>(in.OtherYear);
-  r.LocalInDay = static_cast<int16_t>(in.OtherDay);
-  r.LocalInHour = static_cast<int16_t>(in.OtherHour);
+  r.LocalInYear = static_cast<int16_t>(zulu ? in.OtherYear : in.Year);
+  r.LocalInDay = static_cast<int16_t>(zulu ? in.OtherDay : in.Day);
+  r.LocalInHour = static_cast<int16_t>(zulu ? in.OtherHour : in.Hour);
   r.LocalInMin = static_cast<int16_t>(in.Minute);
   r.FuelDensity = static_cast<int16_t>(AircraftConfig.FUELTYPE > 0 ? AircraftConfig.FUELTYPE : 67);
   if (LegPlanning.Slot[LegPlanning.Current].SpotNumber >= 0) {

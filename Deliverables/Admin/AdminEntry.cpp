@@ -7,6 +7,9 @@
 #include "Foundation/Identity.h"
 #include "Platform/Api/Panel.h"
 #include "SimLink/GaugeModule.h"
+#ifndef VALTORINE_WIN32
+#include "Platform/Host/DialogDriverTable.h"
+#endif
 
 static_assert(sizeof(int) == sizeof(int32_t), "the gauge exports take pointers to 32-bit integers");
 
@@ -44,6 +47,12 @@ void LockLock() { vt::TakeGaugeLock(); }
 void ClearLock() { vt::ReleaseGaugeLock(); }
 
 }  // extern "C"
+
+#ifndef VALTORINE_WIN32
+// Host only: the module's dialog driver for the stand-in simulator that loaded it (the module's
+// dialogs live in its own copy of the headless dialog model).
+extern "C" const VtDialogDriverTable* VtDialogDriver() { return vdrive::DriverTable(); }
+#endif
 
 #ifdef VALTORINE_WIN32
 // The module entry of the DLL (the system's calling convention, plain types): it only keeps the

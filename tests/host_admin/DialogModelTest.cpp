@@ -8,6 +8,7 @@
 
 #include "Platform/Api/Dialogs.h"
 #include "Platform/Host/DialogDriver.h"
+#include "Platform/Host/DialogDriverTable.h"
 
 namespace {
 
@@ -173,3 +174,56 @@ TEST_F(DialogModel, TrackBarsListsAndPrintingKeepWhatWasDone) {
 }
 
 }  // namespace
+
+// The driver as a table of plain calls (what a module hands the stand-in): the same dialogs by
+// control id, texts copied into the caller's buffer cut to its size and always ended, their whole
+// length returned; out-of-range entries give empty texts.
+TEST(DialogDriverTable, ActsOnTheSameDialogsAndCopiesTextsSafely) {
+  vdrive::ResetDialogs();
+  vplat::RegisterDialogTemplates(kTemplates, 3);
+  heard = Heard{};
+  const VtDialogDriverTable* t = vdrive::DriverTable();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Version, kVtDialogDriverVersion);
+  EXPECT_EQ(t->Size, sizeof(VtDialogDriverTable));
+  struct Seen {
+    const VtDialogDriverTable* t;
+    std::string text, cut, entry, missing, caption;
+    int length = 0, entries = 0;
+  } seen{t, "", "", "", "", "", 0, 0};
+  t->OnDialog(900, [](void* d, void* context) {
+    Seen& s = *static_cast<Seen*>(context);
+    char out[64], small[4];
+    s.t->Type(d, 10, "hello world");
+    s.t->Text(d, 10, out, sizeof out);
+    s.text = out;
+    s.length = s.t->Text(d, 10, small, sizeof small);
+    s.cut = small;
+    s.entries = s.t->EntryCount(d, 12);
+    s.t->Entry(d, 12, 1, out, sizeof out);
+    s.entry = out;
+    s.t->Entry(d, 12, 5, out, sizeof out);
+    s.missing = out;
+    s.t->Caption(d, out, sizeof out);
+    s.caption = out;
+    s.t->AnswerBox(vplat::kIdYes);
+    vplat::MessageBoxShow(nullptr, "Proceed?", "Confirm", vplat::kMbYesNo);
+    s.t->Click(d, 1);
+  }, &seen);
+  EXPECT_EQ(vplat::DialogRun(nullptr, 900, nullptr, FormProc, 0), 1);
+  EXPECT_EQ(seen.text, "hello world");
+  EXPECT_EQ(seen.length, 11);
+  EXPECT_EQ(seen.cut, "hel");
+  EXPECT_EQ(seen.entries, 2);
+  EXPECT_EQ(seen.entry, "Beta");
+  EXPECT_EQ(seen.missing, "");
+  EXPECT_EQ(seen.caption, "Form");
+  ASSERT_EQ(t->BoxCount(), 1);
+  char box[8];
+  EXPECT_EQ(t->BoxText(0, box, sizeof box), 8);
+  EXPECT_STREQ(box, "Proceed");
+  EXPECT_EQ(t->OpenedDialogCount(), 1);
+  EXPECT_EQ(t->OpenedDialog(0), 900);
+  EXPECT_EQ(t->UnexpectedCount(), 0);
+  vdrive::ResetDialogs();
+}

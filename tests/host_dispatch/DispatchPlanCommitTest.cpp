@@ -13,6 +13,7 @@
 #include "Cabin/Manifest.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
+#include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/AircraftConfig.h"
@@ -193,6 +194,50 @@ TEST_F(DispatchCommit, SingleLegCommitmentWritesItsFiles) {
   EXPECT_TRUE(admintest::Logged("IOK(-99)"));
   for (int id : {kDeparture, kList, kAssignment, kSpecify}) EXPECT_EQ(vdrive::Enabled(p, id), 1) << id;
   for (int id : {kCommit, kReject, kRecalculate}) EXPECT_EQ(vdrive::Enabled(p, id), 0) << id;
+}
+
+// The record keeps the zulu date and time in its main set (the year negative for a zulu flight) and
+// the local ones in its second set, whichever the schedule's times are in, and names the current
+// pilot: the gauges find the flight at its departure by the main set and the pilot. On a computer
+// on Denver's summer time (6 hours behind), 181's 0955 and 1040.
+TEST_F(DispatchCommit, TheRecordHoldsZuluAndLocalTimesAndThePilot) {
+  vplat::CivilTime denver{};
+  denver.year = 2024, denver.month = 6, denver.day = 3, denver.hour = 9, denver.minute = 30;
+  vplat::SetFixedTime(&denver, 360);
+  struct Case {
+    int zulu;
+    int outYear, outHour, localOutHour, inHour, localInHour, localInDay;
+  } cases[] = {
+      {0, 2024, 15, 9, 16, 10, 155},   // local times: zulu 15:55 and 16:40
+      {1, -2024, 9, 3, 10, 4, 155},    // zulu times: local 03:55 and 04:40
+  };
+  for (const Case& c : cases) {
+    vt::ResetLogbookState();
+    vt::LogCount = 0;
+    vt::OptionSettings.USE_ZULU_TIME = c.zulu;
+    vt::ProfileSettings.CurrentPilot = 3;
+    WindowHandle p = Planned();
+    vdrive::AnswerBox(vplat::kIdYes);
+    vdrive::Click(p, kCommit);
+    ASSERT_EQ(vt::LogCount, 1) << c.zulu;
+    const vt::logrec& r = vt::Logbook[0];
+    EXPECT_EQ(r.PilotNo, 3) << c.zulu;
+    EXPECT_EQ(r.OutYear, c.outYear) << c.zulu;
+    EXPECT_EQ(r.OutDay, 155) << c.zulu;
+    EXPECT_EQ(r.OutHour, c.outHour) << c.zulu;
+    EXPECT_EQ(r.LogOutMin, 55) << c.zulu;
+    EXPECT_EQ(r.LocalOutYear, 2024) << c.zulu;
+    EXPECT_EQ(r.LocalOutDay, 155) << c.zulu;
+    EXPECT_EQ(r.LocalOutHour, c.localOutHour) << c.zulu;
+    EXPECT_EQ(r.InYear, 2024) << c.zulu;
+    EXPECT_EQ(r.InDay, 155) << c.zulu;
+    EXPECT_EQ(r.InHour, c.inHour) << c.zulu;
+    EXPECT_EQ(r.Min, 40) << c.zulu;
+    EXPECT_EQ(r.LocalInHour, c.localInHour) << c.zulu;
+    EXPECT_EQ(r.LocalInDay, c.localInDay) << c.zulu;
+    Close();
+  }
+  vt::OptionSettings.USE_ZULU_TIME = 0;
 }
 
 // "Assign VA Flt #" opens dialog 164 for the flight; the number kept goes into the record.
