@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Saves PNGs of the administrator's Achievements, Profile and Settings, Airline Definitions, Aircraft Characteristics, Load Maps and My
 # Fleet pages, its Media Control and Import Load Chart dialogs, the
-# Virtual Airline Export dialog and its Configure dialog, and the status dialog of a download, as
+# Virtual Airline Export dialog and its Configure dialog, the status dialog of a download, and the
+# airline schedule's dialogs (the schedule, the flight editor, the hub generator, Remove Hub and the
+# flight-plan import), as
 # wine shows them on a virtual display (Xvfb), over a copy of the demo world's simulator folder.
 # build/win32 must hold tools/admin_viewer.exe (make win32).
 #   scripts/admin-png.sh [out folder]   (default build/pictures)
@@ -24,7 +26,8 @@ printf 'NAME=Ridgeline Virtual\r\nSITE=127.0.0.1:9\r\nEXPORT=va/export.php\r\nUS
   >"$sim/Valtorine/Config/VADefault.cfg"
 status=0
 for what in career settings airlines aircraft loadmaps fleet flightlog dispatch dispatch-plan media vaexport vaconfig \
-    import status specify winds rejected viewer; do
+    import status specify winds rejected viewer schedule schedule-flight schedule-generate schedule-remove \
+    schedule-import; do
   rm -f "$out/admin-$what.png"
   timeout 60 wine "$viewer" "$what" 'C:\Sim\' "$(winepath -w "$out")\\admin-$what.png" || status=1
   if [ -f "$out/admin-$what.png" ]; then echo "admin-png: $out/admin-$what.png"; else echo "admin-png: $what failed"; fi

@@ -3,10 +3,12 @@
 // Aircraft Characteristics, Load Maps or My Fleet page), the Media Control
 // dialog, the Virtual Airline Export dialog, its Configure dialog, the Import Load Chart dialog, the Flight
 // Dispatch page (searching, or planning the first flight found) and its dialogs and document viewer, or
-// the status dialog of a weather download part-way, over a simulator folder, saves a PNG of the
-// window as it shows on the screen, and closes it.
+// the status dialog of a weather download part-way, or the airline schedule's dialogs (the schedule,
+// a flight of it in the editor, the hub generator, Remove Hub, the flight-plan import), over a
+// simulator folder, saves a PNG of the window as it shows on the screen, and closes it.
 //   admin_viewer.exe career|settings|airlines|aircraft|loadmaps|fleet|flightlog|dispatch|dispatch-plan|media|
-//                    vaexport|vaconfig|import|status|specify|winds|rejected|viewer
+//                    vaexport|vaconfig|import|status|specify|winds|rejected|viewer|
+//                    schedule|schedule-flight|schedule-generate|schedule-remove|schedule-import
 //                    <simulator folder> <png file>
 // scripts/admin-png.sh runs it under wine on a virtual display.
 #include <windows.h>
@@ -21,6 +23,9 @@
 #include "Administrator/Operations/DispatchState.h"
 #include "Administrator/Operations/DocumentViewer.h"
 #include "Administrator/Operations/FlightDetailsDialogs.h"
+#include "Administrator/Operations/FlightPlanImport.h"
+#include "Administrator/Operations/HubGenerator.h"
+#include "Administrator/Operations/ScheduleDialog.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/ReleaseText.h"
 #include "Administrator/Shell/AdminWindow.h"
@@ -38,6 +43,9 @@
 #include "Foundation/Profile.h"
 #include "SimLink/SimState.h"
 #include "Weather/WindsAloft.h"
+#include "WorldData/Airline.h"
+#include "WorldData/AirlineConfig.h"
+#include "WorldData/Schedule.h"
 
 namespace {
 
@@ -364,6 +372,30 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         "RIDGELINE AIR  DISPATCH RELEASE\nFLIGHT 00181 B738  N738RD\nKDEN-KCOS  ALTN KPUB\n\nETD 0955L  ETA 1040L  BLOCK "
         "0:39\nFUEL  TRIP 4210  RESV 3300  ALTN 1800  TOTAL 12102 LB\n");
     shown = vplat::DialogRun(instance, vt::kDialogViewer, nullptr, vt::DocumentViewerDlgProc, 0);
+  } else if (std::strncmp(g_mode, "schedule", 8) == 0) {
+    // The demo airline's schedule; the editor shows its three-leg flight 201.
+    std::snprintf(vt::SelectedAirline, sizeof vt::SelectedAirline, "RDG");
+    std::snprintf(vt::AirlineCode, sizeof vt::AirlineCode, "RDG");
+    vt::LoadAirline();
+    vt::LoadSchedule();
+    if (std::strcmp(g_mode, "schedule") == 0) {
+      vt::RunScheduleDialog(nullptr);
+      shown = 1;
+    } else if (std::strcmp(g_mode, "schedule-flight") == 0) {
+      vt::ScheduleDialog.FlightMode = vt::kFlightChange;
+      vt::ScheduleDialog.Selected = vt::FindFlightNumber(201);
+      shown = vplat::DialogRun(instance, vt::kDialogScheduledFlight, nullptr, vt::DlgF, 0);
+    } else if (std::strcmp(g_mode, "schedule-generate") == 0) {
+      shown = vplat::DialogRun(instance, vt::kDialogGenerateHub, nullptr, vt::DlgG, 0);
+    } else if (std::strcmp(g_mode, "schedule-remove") == 0) {
+      shown = vplat::DialogRun(instance, vt::kDialogRemoveHub, nullptr, vt::DlgR, 0);
+    } else {
+      std::snprintf(vt::ImportPaths.Aircraft, sizeof vt::ImportPaths.Aircraft, "%s",
+                    "C:\\TrafficTools\\Ridge Air\\aircraft_RDG.txt");
+      std::snprintf(vt::ImportPaths.Plans, sizeof vt::ImportPaths.Plans, "%s",
+                    "C:\\TrafficTools\\Ridge Air\\flightplans_RDG.txt");
+      shown = vplat::DialogRun(instance, vt::kDialogImportPlans, nullptr, vt::ImportFlightPlansDlgProc, 0);
+    }
   } else if (std::strcmp(g_mode, "status") == 0) shown = ShowStatus(instance);
   else shown = vt::RunAdminPropertySheet(nullptr);
   if (g_result != 0) std::fprintf(stderr, "admin_viewer: shown %d, nothing captured (%lu)\n", static_cast<int>(shown),
