@@ -106,6 +106,8 @@ void FillRecordValues(const LegTimeRec& out, const LegTimeRec& in, int zulu) {
     r.ParkingName = static_cast<uint8_t>(LegPlanning.Slot[LegPlanning.Current].SpotType);
   }
   r.FlightNo2 = DispatchVaFlightNumber >= 1 ? DispatchVaFlightNumber : 0;
+  // The trip's later destinations: a gauge, or a re-dispatch, continues the flight leg by leg from them.
+  for (int i = 0; i < kFlightLegs && i < 5; ++i) SetText(r.Remarks[i], sizeof r.Remarks[i], CurrentFlight.Legs[i]);
   CurrentRecord.ZuluTimes = zulu;
 }
 
@@ -228,6 +230,11 @@ void CommitFlight(vplat::WindowHandle page) {
     year = DispatchPage.SearchYear;
     dayOfYear = DispatchPage.SearchDayOfYear;
   }
+  // The flight's stored date, which its preflight files carry to the gauges.
+  CurrentFlight.DateYear = year;
+  CurrentFlight.DateDay = dayOfYear;
+  // The leg's planned altitude is the flight's: the preflight file hands it to the gauges.
+  PreflightFile.Altitude = DispatchPage.PlannedAltitude;
   if (first.PlanFile[0] && FlightPlan.WaypointCount <= 0) ReadFlightPlan(first.PlanFile, 0);
   const int zulu = redispatch ? Logbook[DispatchPage.RedispatchIndex].OutYear < 0 : OptionSettings.USE_ZULU_TIME != 0;
   int depHour = hour, depMinute = minute;
@@ -297,6 +304,7 @@ void CommitFlight(vplat::WindowHandle page) {
     LogFormat("Planning to write Leg %d / %d.", i + 1, legs);
     LoadLegPlan(i);
     LegPlanning.Current = i;
+    PreflightFile.Altitude = DispatchPage.PlannedAltitude;
     const LegPlanSlot& s = LegPlanning.Slot[i];
     if (s.PlanFile[0]) ReadFlightPlan(s.PlanFile, i);
     if (redispatch) {

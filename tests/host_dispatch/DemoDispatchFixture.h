@@ -9,6 +9,7 @@
 #include "Administrator/Operations/DispatchPage.h"
 #include "Administrator/Shell/AircraftScan.h"
 #include "Foundation/Options.h"
+#include "Platform/Api/Random.h"
 #include "Foundation/Profile.h"
 #include "WorldData/Airline.h"
 #include "tests/host_dispatch/DispatchFixture.h"
@@ -25,6 +26,7 @@ class DemoDispatchFixture : public DispatchFixture {
     std::snprintf(vt::AirlineCode, sizeof vt::AirlineCode, "RDG");
     ASSERT_EQ(vt::LoadAirline(), 1);
     Scanned("B738", "Valtorine Demo 737-800", "N738RD", 174200, 91300);
+    vplat::SeedRand(1);  // the draws (charters, payloads) as at the program's start, whatever ran before
   }
   void TearDown() override {
     Close();
