@@ -6,7 +6,7 @@
 # flight-plan import), as
 # wine shows them on a virtual display (Xvfb), over a copy of the demo world's simulator folder.
 # build/win32 must hold tools/admin_viewer.exe (make win32).
-#   scripts/admin-png.sh [out folder]   (default build/pictures)
+#   scripts/admin-png.sh [out folder [mode...]]   (default build/pictures, every mode)
 set -u
 out=$(realpath -m "${1:-build/pictures}")
 viewer=$(realpath build/win32/tools/admin_viewer.exe)
@@ -25,9 +25,10 @@ printf 'VOLUME=120\r\nVOICEFO=700\r\nVOICEFA=650\r\nVOICEFOENG=400\r\nVOICEFAENG
 printf 'NAME=Ridgeline Virtual\r\nSITE=127.0.0.1:9\r\nEXPORT=va/export.php\r\nUSER=pilot\r\nPASSWORD=example\r\nSTYLE=0\r\nPORT=80\r\n' \
   >"$sim/Valtorine/Config/VADefault.cfg"
 status=0
-for what in career settings airlines aircraft loadmaps fleet flightlog dispatch dispatch-plan media vaexport vaconfig \
-    import status specify winds rejected viewer schedule schedule-flight schedule-generate schedule-remove \
-    schedule-import; do
+modes="career settings airlines aircraft loadmaps fleet flightlog dispatch dispatch-plan media vaexport vaconfig
+  import status specify winds rejected viewer schedule schedule-flight schedule-generate schedule-remove schedule-import"
+[ $# -gt 1 ] && modes="${*:2}"
+for what in $modes; do
   rm -f "$out/admin-$what.png"
   timeout 60 wine "$viewer" "$what" 'C:\Sim\' "$(winepath -w "$out")\\admin-$what.png" || status=1
   if [ -f "$out/admin-$what.png" ]; then echo "admin-png: $out/admin-$what.png"; else echo "admin-png: $what failed"; fi

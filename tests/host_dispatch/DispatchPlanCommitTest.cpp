@@ -109,6 +109,52 @@ TEST_F(DispatchCommit, FuelAboveCapacityIsRefusedWithTheLimitShown) {
   vdrive::HoldShift(0);
 }
 
+// A typed fuel against the minimum the setting asks: 2 the direct flight (trip, taxi and the PMF
+// part), 1 that and the reserve, 0 none. Below it the minimum goes into the fuel edit and the box
+// names it; at or above it the typed fuel is taken.
+TEST_F(DispatchCommit, TypedFuelAgainstTheMinimumOfEachSetting) {
+  WindowHandle p = Planned();
+  int32_t parts[7];
+  vt::CurrentFuelParts(parts);
+  const int direct = parts[0] + parts[1] + parts[5], noAlternate = direct + parts[3];
+  ASSERT_GT(parts[3], 1);
+  struct Case {
+    int setting, fuel;
+    const char* refusal;  // nullptr: taken
+    int limit;
+  } cases[] = {
+      {0, direct - 1, nullptr, 0},
+      {2, direct - 1, "Fuel is below minimum direct flight recommendation of ", direct},
+      {2, direct, nullptr, 0},
+      {2, noAlternate - 1, nullptr, 0},
+      {1, noAlternate - 1, "Fuel is below minimum no-Alternate flight recommendation of ", noAlternate},
+      {1, direct - 1, "Fuel is below minimum no-Alternate flight recommendation of ", noAlternate},
+      {1, noAlternate, nullptr, 0},
+  };
+  vdrive::HoldShift(1);
+  for (const Case& c : cases) {
+    vt::OptionSettings.DISPATCH_REQUIRES_MIN_FUEL = c.setting;
+    vdrive::Type(p, kBlock, "1:00");
+    vdrive::Type(p, kFuel, std::to_string(c.fuel));
+    const size_t boxes = vdrive::Boxes().size();
+    if (c.refusal) vdrive::AnswerBox(vplat::kIdOk);
+    vdrive::Click(p, kRecalculate);
+    if (!c.refusal) {
+      EXPECT_EQ(vdrive::Boxes().size(), boxes) << c.setting << " " << c.fuel;
+      EXPECT_EQ(vt::PlannedFlight.TotalFuel, c.fuel) << c.setting;
+      continue;
+    }
+    ASSERT_EQ(vdrive::Boxes().size(), boxes + 1) << c.setting << " " << c.fuel;
+    const std::string box = LastBox();
+    EXPECT_EQ(box.rfind(c.refusal, 0), 0u) << box;
+    const std::string shown = box.substr(std::strlen(c.refusal), box.size() - std::strlen(c.refusal) - 1);
+    EXPECT_EQ(vdrive::Text(p, kFuel), shown) << c.setting;
+    EXPECT_EQ(vt::FuelTextToPounds(shown.c_str()) / 10, c.limit / 10) << shown << " " << c.limit;
+  }
+  vdrive::HoldShift(0);
+  vt::OptionSettings.DISPATCH_REQUIRES_MIN_FUEL = 0;
+}
+
 TEST_F(DispatchCommit, DeclinedQuestionWritesNothing) {
   WindowHandle p = Planned();
   vdrive::AnswerBox(vplat::kIdNo);
