@@ -43,6 +43,57 @@ TEST_F(DispatchPage, CreationFillsTheSearchControls) {
   EXPECT_TRUE(admintest::Logged("Initializing flight search type of 2."));
 }
 
+// Without a gauge library the departure offered comes from the logbook: where the last closed flight
+// ended (its landing airport when it landed elsewhere), or with DEFAULT_CAN_BE_OPEN the last open
+// flight's departure; DISABLE_DEFAULT, or nothing to take, leaves the hub.
+TEST_F(DispatchPage, TheDepartureOfferedFromTheLogbookElseTheHub) {
+  struct Case {
+    int canBeOpen, disabled, landedElsewhere;
+    const char* departure;
+  } cases[] = {{0, 0, 0, "KCOS"}, {0, 0, 1, "KPUB"}, {1, 0, 0, "KSLC"}, {0, 1, 0, "KDEN"}};
+  for (const Case& c : cases) {
+    vt::ResetLogbookState();
+    vt::LogCount = 0;
+    auto add = [](int status, const char* from, const char* to) {
+      vt::logrec& r = vt::Logbook[vt::LogCount++];
+      r = vt::logrec{};
+      r.Logno = 100 + vt::LogCount;
+      r.Status = static_cast<int8_t>(status);
+      std::snprintf(r.SRC, sizeof r.SRC, "%s", from);
+      std::snprintf(r.DST, sizeof r.DST, "%s", to);
+      return &r;
+    };
+    vt::logrec* closed = add(1, "KDEN", "KCOS");
+    if (c.landedElsewhere) std::snprintf(closed->InAirport, sizeof closed->InAirport, "KPUB");
+    add(0, "KSLC", "KDEN");
+    vt::OptionSettings.DEFAULT_CAN_BE_OPEN = c.canBeOpen;
+    vt::OptionSettings.DISABLE_DEFAULT = c.disabled;
+    WindowHandle p = Open();
+    EXPECT_EQ(vdrive::Text(p, kDeparture), c.departure) << c.canBeOpen << c.disabled << c.landedElsewhere;
+    Close();
+  }
+  vt::OptionSettings.DEFAULT_CAN_BE_OPEN = vt::OptionSettings.DISABLE_DEFAULT = 0;
+  vt::ResetLogbookState();
+}
+
+// The codeshare edit holds the airline's code and is open only when both the profile asks for gates
+// and the airline assigns them.
+TEST_F(DispatchPage, TheCodeshareEditOnlyWithGatesRequiredAndAssigned) {
+  struct Case {
+    int requireGate, assignGates, enabled;
+  } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}};
+  for (const Case& c : cases) {
+    vt::ProfileSettings.RequireGate = c.requireGate;
+    vt::AirlineConfig.ASSIGNGATES = c.assignGates;
+    WindowHandle p = Open();
+    EXPECT_EQ(vdrive::Enabled(p, kCodeshare), c.enabled) << c.requireGate << c.assignGates;
+    EXPECT_EQ(vdrive::Text(p, kCodeshare), "RDG");
+    Close();
+  }
+  vt::ProfileSettings.RequireGate = 0;
+  vt::AirlineConfig.ASSIGNGATES = 1;
+}
+
 // The airline's role chooses the search type; a cargo specialisation forces cargo.
 TEST_F(DispatchPage, SearchTypeFromTheAirline) {
   struct Case {
