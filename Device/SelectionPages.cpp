@@ -365,6 +365,7 @@ void AcceptFlight() {
   // The fuel init still pending: the tanks take their minimum fuel now (the device's init, 100).
   if (FuelTankTable.FuelInitPending) Loader(0, 1, 0, 100, -1);
   SetupLegAirports(FlightChoices.Shown);
+  PlanAcceptedLegFuel();
   ZR(1);
   if (AcceptManifestBuilder() < 0) {
     LogMessage("Manifest not created nor written - 1");

@@ -153,7 +153,9 @@ struct FuelPlan {
 
 int Override(int preflight, int planned) { return preflight != 0 ? preflight : planned; }
 
-void PlanFuel(FuelPlan* f, bool haveAlternate) {
+// The fuel parts and minutes the release prints (dst and alt: the destination's and the
+// alternate's airport-table indices).
+void PlanFuel(FuelPlan* f, bool haveAlternate, int dst, int alt) {
   const PlannedFlightRec& p = PlannedFlight;
   const bool heli = IsRotorcraft();
   const int reserveOption = heli ? OptionSettings.RESERVE_FUEL_IN_MINUTES_HELI : OptionSettings.RESERVE_FUEL_IN_MINUTES;
@@ -163,7 +165,6 @@ void PlanFuel(FuelPlan* f, bool haveAlternate) {
   int alternateMinutes = p.AlternateMinutes;
   if (haveAlternate && alternate <= 0) {
     // No alternate fuel planned: the time from the destination to the alternate at cruise speed.
-    const int dst = ReleaseState.Airport[kLegDestination], alt = ReleaseState.Airport[kLegAlternate];
     const int distance = DistanceAndBearing(AirportTable.Lat[dst], AirportTable.Lon[dst], AirportTable.Lat[alt],
                                             AirportTable.Lon[alt], 0.0);
     const int speed = AircraftConfig.CRUISESPEED;
@@ -193,8 +194,9 @@ void PlanFuel(FuelPlan* f, bool haveAlternate) {
 }
 
 // Makes sure the flight has a planned route: the plan file when one is named and not read yet, else
-// a direct route "DCT" at the cruise altitude, planned by CP.
-void PrepareRoute() {
+// a direct route "DCT" at the cruise altitude, planned by CP (dep and dst: the departure's and the
+// destination's airport-table indices).
+void PrepareRoute(int dep, int dst) {
   if (!FlightPlan.Loaded && FlightPlan.Path[0] != 0) {
     if (IsGaugeLibrary() && SimPlanLoaded)
       LogMessage("After loading a PLN from the simulation, PLN files can no longer be loaded. (4)");
@@ -204,7 +206,6 @@ void PrepareRoute() {
   }
   const bool haveRoute = FlightPlan.WaypointCount >= 2;
   if (!haveRoute) {
-    const int dep = ReleaseState.Airport[kLegDeparture], dst = ReleaseState.Airport[kLegDestination];
     int altitude = PlannedFlight.CruiseAltitude;
     if (altitude <= 0) {
       const int distance = DistanceAndBearing(AirportTable.Lat[dep], AirportTable.Lon[dep], AirportTable.Lat[dst],
@@ -813,9 +814,9 @@ int WriteReleaseContents(vplat::File* textFile, vplat::File* htmlFile, int type,
     else std::snprintf(s.Label[k], sizeof s.Label[k], "%s", idents[k]);
   }
 
-  PrepareRoute();
+  PrepareRoute(s.Airport[kLegDeparture], s.Airport[kLegDestination]);
   FuelPlan fuel{};
-  PlanFuel(&fuel, f.Alt[0] != 0);
+  PlanFuel(&fuel, f.Alt[0] != 0, s.Airport[kLegDestination], s.Airport[kLegAlternate]);
 
   TitleSection(d, type, leg);
   FlightSection(d);
@@ -831,6 +832,17 @@ int WriteReleaseContents(vplat::File* textFile, vplat::File* htmlFile, int type,
   if ((type != kReleaseIn && !FindPreflightFile(f.Dest)) || s.PriorityJustSet) WritePreflight(f.Dest);
   WriteReleaseRemarks(textFile, htmlFile, type, leg);
   return 1;
+}
+
+int PlanReleaseFuel() {
+  const CurrentFlightRec& f = CurrentFlight;
+  const int dep = FindAirport(f.Dep), dst = FindAirport(f.Dest);
+  const int alt = f.Alt[0] ? FindAirport(f.Alt) : -1;
+  if (dep < 0 || dst < 0 || (f.Alt[0] && alt < 0)) return -1;
+  PrepareRoute(dep, dst);
+  FuelPlan fuel{};
+  PlanFuel(&fuel, f.Alt[0] != 0, dst, alt);
+  return fuel.total;
 }
 
 void ResetReleaseContentsState() {

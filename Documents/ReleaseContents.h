@@ -57,6 +57,12 @@ extern ReleaseStateRec ReleaseState;
 // destination or alternate airport is not in the airport database (the document then ends).
 int WriteReleaseContents(vplat::File* textFile, vplat::File* htmlFile, int type, int leg);
 
+// Plans the current flight's route as the release does (the plan file when one is named, else a
+// direct route at the cruise altitude, planned by CP unless planned already) and returns the fuel
+// the release prints as its TOTAL: reserve + hold + alternate + taxi + trip (the route's leg by leg)
+// + minimum + extra. -1 when the departure, destination or alternate is not in the airport database.
+int PlanReleaseFuel();
+
 // The text of a load-sheet result that is not 1, for the "(NO LOAD PLAN: %s)" line.
 void LoadPlanFailureText(int result, int overload, char* out, int size);
 

@@ -6,6 +6,7 @@
 
 #include "Cabin/ItemTypes.h"
 #include "Cabin/PayloadDraw.h"
+#include "Documents/ReleaseContents.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Identity.h"
@@ -591,6 +592,19 @@ int SetupLegAirports(int choice) {
   // chosen leg is planned again, with its alternate, and its payload kept within the weights.
   if (CurrentFlight.DepIdx >= 0 && CurrentFlight.DestIdx >= 0) PlanLegWithinWeights(CurrentFlight.Dep);
   StoreLeg(0);
+  return 1;
+}
+
+int PlanAcceptedLegFuel() {
+  CurrentFlightRec& f = CurrentFlight;
+  const int total = PlanReleaseFuel();
+  if (total <= 0) return 0;
+  f.Fuel = MaxFuelForWeights(f.Payload, total);
+  PlannedFlight.TotalFuel = f.Fuel;
+  const AircraftConfigRec& ac = AircraftConfig;
+  f.Payload = WeightCorrectedPayload(f.Payload, f.Fuel, ac.EMPTYWEIGHT, PlannedFlight.TripFuel + PlannedFlight.TaxiFuel,
+                                     ac.MAXLANDINGWEIGHT, ac.MAXTAKEOFFWEIGHT > 0 ? ac.MAXTAKEOFFWEIGHT : ac.MAXGROSSWEIGHT);
+  f.LoadMinutes = f.Payload / 2000 * ProfileSettings.SecsPerTon / 60 + 1;
   return 1;
 }
 

@@ -104,6 +104,13 @@ int PAL(char* target, const char* icao);
 // Copies the chosen offered flight into CurrentFlight (the alternate picked when missing) and
 // stores it as leg 0. 1, or 0 for an index outside the list.
 int SetupLegAirports(int choice);
+// The accepted leg's fuel planned as its dispatch release plans it: the route planned leg by leg
+// and the release's TOTAL (capped by the tanks and weights) taken as the flight's fuel and the
+// plan's block fuel, the payload then kept within the landing and take-off weights. The leg plan's
+// own estimate sums whole climb, cruise and descent minutes, the release's trip fuel the route's
+// legs: with the release's TOTAL, the tanks, the device's pages, the preflight file and the release
+// carry one figure. 1, or 0 when an airport of the leg is unknown (the leg keeps its estimate).
+int PlanAcceptedLegFuel();
 // The payload the weight limits leave: a landing weight (payload + fuel + empty - burnt) above
 // maxLanding gives up the excess, a take-off weight above takeoffLimit the excess and 100 lb more
 // (a limit of 0 or less is none); never below 0.

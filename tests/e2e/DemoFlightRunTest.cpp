@@ -270,7 +270,8 @@ TEST_F(DemoFlightRun, AnEmergencyDeclaredInCruiseEndsInAnEvacuationAndAClosedRec
 // The day's figures agree from the plan to the summary: page 13 shows the accepted leg's own plan
 // (63 NM, 0:39) and the preflight file, the record and page 23 carry its 39 minutes; the release
 // plans 26 taxi minutes (18 out, 8 in); the descent is a phase of its own; Pueblo is Colorado
-// Springs' listed alternate; the fuel of page 13 is the preflight file's and the one loaded; the
+// Springs' listed alternate; one fuel figure is page 13's, the preflight file's, the release's
+// TOTAL and the one loaded, while page 11 keeps the search's estimate; the
 // record keeps the scheduled arrival, the load minutes, the fuel density, the engine type, the
 // second OUT date and the stand of IN; the summary's plan and score are those worked by hand.
 TEST_F(DemoFlightRun, TheFiguresAgreeFromThePlanToTheSummary) {
@@ -283,6 +284,13 @@ TEST_F(DemoFlightRun, TheFiguresAgreeFromThePlanToTheSummary) {
     return at == std::string::npos ? std::string() : out.substr(at, out.find("\n\n", at + 1) - at);
   };
   // The number before "LB|" at the end of a row of the page ("|32500LB          12478LB|").
+  // The number before "LB" at the start of that row ("|12102LB          32500LB|").
+  auto leftPounds = [](const std::string& text, const char* label) {
+    const size_t row = text.find(label);
+    if (row == std::string::npos) return -1;
+    const size_t next = text.find('\n', row) + 1;
+    return std::atoi(text.c_str() + next + 1);
+  };
   auto rightPounds = [](const std::string& text, const char* label) {
     const size_t row = text.find(label);
     if (row == std::string::npos) return -1;
@@ -292,12 +300,21 @@ TEST_F(DemoFlightRun, TheFiguresAgreeFromThePlanToTheSummary) {
     while (begin > 0 && std::isdigit(static_cast<unsigned char>(text[begin - 1]))) --begin;
     return std::atoi(text.substr(begin, end - begin).c_str());
   };
+  // The list's estimate, planned before an alternate is chosen: 5000 minimum + 520 taxi + 660 trip
+  // + 282 alternate-less + 4230 reserve + 1410 hold.
+  EXPECT_EQ(leftPounds(page("11"), "|Fuel             Payload|"), 12102) << page("11");
   const std::string p13 = page("13");
   ASSERT_FALSE(p13.empty()) << out;
   EXPECT_NE(p13.find("KDEN->KCOS ALTN KPUB"), std::string::npos) << p13;
   EXPECT_NE(p13.find("|63                  0:39|"), std::string::npos) << p13;
   EXPECT_NE(page("23").find("Block Time 0:39"), std::string::npos) << page("23");
   const int fuel13 = rightPounds(p13, "|Payload             Fuel|");
+  // The release's plan of the direct route at 10000 ft: top of climb int(4566 ft / 2000 fpm x
+  // 290 kt / 60) = 11 NM, of descent 63 - int(3813 / 2000 x 290 / 60) = 54 NM; trip fuel 150 lb/min
+  // x 11 / (290 / 60) = 341, 90 x 43 / (450 / 60) = 516, 40 x 9 / (290 / 60) = 74: 931. TOTAL 5000
+  // minimum + 520 taxi (26 x 20) + 931 + 658 alternate (KPUB 32 NM, 7 min x 94) + 4230 reserve
+  // (45 x 94) + 1410 hold (15 x 94) = 12749.
+  EXPECT_EQ(fuel13, 12749) << p13;
 
   const std::string manifests = Run() + "/c/Sim/Valtorine/Data/Manifests/";
   const std::vector<std::string> preflight = e2e::SplitLines(e2e::ReadHostFile(manifests + "RDG_preflight_181_KCOS.txt"));
@@ -306,6 +323,9 @@ TEST_F(DemoFlightRun, TheFiguresAgreeFromThePlanToTheSummary) {
   EXPECT_GE(FindLine(preflight, "FUEL=" + std::to_string(fuel13)), 0) << fuel13;
   const std::string release = e2e::ReadHostFile(manifests + "Ridgeline_release_181_KCOS.txt");
   EXPECT_NE(release.find("TAXI      520LB     26MIN"), std::string::npos) << release;
+  const size_t total = release.find("\nTOTAL ");
+  ASSERT_NE(total, std::string::npos) << release;
+  EXPECT_EQ(std::atoi(release.c_str() + total + 7), fuel13) << release.substr(total, 30);
   for (const char* weight : {"PLANNED TOW", "PLANNED LDW"}) {
     const size_t at = release.find(weight);
     ASSERT_NE(at, std::string::npos) << weight;
@@ -333,11 +353,22 @@ TEST_F(DemoFlightRun, TheFiguresAgreeFromThePlanToTheSummary) {
   EXPECT_EQ(r.EngineType, 1);
   EXPECT_EQ(r.ParkingNo, 5);
 
-  // The fuel at OUT is what page 13 planned (the tanks take it to within a few pounds).
+  // The loading fills the tanks to page 13's fuel ("12750/12749 Fuel Loaded": in the tanks, the
+  // target), and the fuel at OUT is that figure against the release's TOTAL, the same again (the
+  // tanks take it to within a few pounds).
+  const std::string p21 = page("21");
+  const size_t loaded = p21.find(" Fuel Loaded");
+  ASSERT_NE(loaded, std::string::npos) << p21;
+  const size_t slash = p21.rfind('/', loaded);
+  EXPECT_EQ(std::atoi(p21.c_str() + slash + 1), fuel13) << p21;
+  EXPECT_LE(std::abs(std::atoi(p21.c_str() + p21.rfind('|', slash) + 1) - fuel13), 5) << p21;
   const size_t fuelLine = out.find("  Fuel      ");
   ASSERT_NE(fuelLine, std::string::npos) << out;
   const int atOut = std::atoi(out.c_str() + fuelLine + 12);
   EXPECT_LE(std::abs(atOut - fuel13), 5) << out.substr(fuelLine, 120);
+  const size_t against = out.find("against the release's TOTAL of ", fuelLine);
+  ASSERT_NE(against, std::string::npos) << out.substr(fuelLine, 120);
+  EXPECT_EQ(std::atoi(out.c_str() + against + 31), fuel13) << out.substr(fuelLine, 120);
 
   // The summary's plan and score lines, as worked by hand, in their order and without others
   // between the score's lines.
