@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
 #include "Cabin/Loader.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/Music.h"
 #include "Cabin/SoundOutput.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/FlightPages.h"
+#include "Device/SelectionPages.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
@@ -23,6 +27,7 @@
 #include "Device/ScreenTable.h"
 #include "Documents/FlightSave.h"
 #include "Documents/Kneeboard.h"
+#include "Documents/PreflightFile.h"
 #include "Documents/ReleaseFiles.h"
 #include "Documents/SimAutosave.h"
 #include "Foundation/DateTime.h"
@@ -32,6 +37,7 @@
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "Foundation/Tokenizer.h"
 #include "Monitor/Exits.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/FlightScore.h"
@@ -41,8 +47,15 @@
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/PilotTotals.h"
 #include "Monitor/Readiness.h"
+#include "Monitor/Pushback.h"
 #include "Monitor/Touchdown.h"
+#include "SimLink/CockpitSignals.h"
+#include "SimLink/InterfaceDetection.h"
 #include "Weather/FlightPlanFile.h"
+#include "Weather/WeatherSources.h"
+#include "WorldData/AircraftConfig.h"
+#include "WorldData/AirportSuitability.h"
+#include "WorldData/Airports.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirportSuitability.h"
@@ -52,9 +65,16 @@
 
 namespace vt {
 
+ArrivalPagesRec ArrivalPages;
+
 namespace {
 
 constexpr int kPageStart = 10;
+constexpr int kPageLoadCompletePage = 22;
+constexpr int kPagePaxCount = 57;
+constexpr int kReplyDiversion = 3;     // the dispatch reply that accepts a diversion
+constexpr int kLegWeatherCode = 701;   // the weather requests of a leg being dispatched
+constexpr int kHelipadRadius = 15;     // metres, a helipad without its size
 constexpr int kPagePreflight = 13;
 constexpr int kPageStatisticsPage = 5;
 constexpr int kPageManifest = 41;
@@ -84,14 +104,17 @@ bool CrewOpensExits() {
 }
 
 // ---- page 29 ------------------------------------------------------------------------------------
-// The gate to taxi to: the assigned one, else none (the nearest needs the parking of the airport).
-int GuidanceGate() {
-  if (!AirlineConfig.ASSIGNGATES) return -1;
-  if (AirlineConfig.ROLE == 1 && AirlineConfig.RAMPOPTIONAL) return -1;  // a cargo airline at the ramp
-  if (std::strcmp(ParkingSpotTable.Icao, CurrentFlight.Dest) != 0) LoadParkingSpots(CurrentFlight.Dest, 0);
-  const int gate = CurrentFlight.GateIndex;
-  return gate >= 0 && gate <= ParkingSpotTable.Last ? gate : -1;
+// The ground-service add-on in use, and its name.
+bool AddonInUse() { return GroundService.State > 0; }
+const char* AddonName() { return GroundService.ShortName[0] ? GroundService.ShortName : "GSX"; }
+
+// A diversion to the alternate was asked for and dispatch's answer has come (the flight flies to
+// the alternate now).
+bool DiversionAccepted() {
+  return EmergencyState.DivertMark != 0 && !(PendingReply.Pending && PendingReply.Kind == kReplyDiversion);
 }
+
+void ArrivalCode(int code);
 
 void DrawArrival() {
   // ON and IN are each taken once, whatever the number of draws.
@@ -114,17 +137,11 @@ void DrawArrival() {
   else std::snprintf(line, sizeof line, "Flight %d Complete", CurrentFlight.FlightNo);
   Centre(5, line, kColourGreen);
   int r1 = 0, r6 = 0;
-  const int gate = GuidanceGate();
-  double metres = 0;
-  if (gate >= 0) {
-    const ParkingSpotRec& spot = ParkingSpotTable.Entry[gate];
-    metres = GreatCircle(nullptr, FlightSensors.latitude, FlightSensors.longitude, spot.Lat, spot.Lon) * kMetresPerNmHere;
-  }
-  if (gate >= 0 && metres > 2.0 * ParkingSpotTable.Entry[gate].Radius) {
-    Centre(7, IsRotorcraft() ? "Proceed to Helipad:" : "Taxi to Nearest Gate:", kColourWhite);
-    char name[kScreenTextSize] = "";
-    ParkingSpotName(gate, name, sizeof name, 0);
-    std::snprintf(line, sizeof line, "%s (%d/%dM)", name, static_cast<int>(metres), ParkingSpotTable.Entry[gate].Radius);
+  GateGuidanceRec gate;
+  const bool toGate = FindGuidanceGate(&gate) >= 0 && gate.Metres > 2.0 * gate.Radius;
+  if (toGate) {
+    Centre(7, gate.Spot == kHelipadGate ? "Proceed to Helipad:" : "Taxi to Nearest Gate:", kColourWhite);
+    std::snprintf(line, sizeof line, "%s (%d/%dM)", gate.Name, static_cast<int>(gate.Metres), gate.Radius);
     Centre(8, line, kColourWhite);
   } else if (Ferry()) {
     AddLskLabel(12, "END FLIGHT>");
@@ -141,28 +158,72 @@ void DrawArrival() {
   }
   BindLineSelectKeys(0, 0, 0, 0, 0, 0, r1, 0, 0, 0, 0, r6);
   BindPageKeys(0, 0, 0, 0);
-  PageLive = 1;
+  PageLive = EmergencyState.Mode >= kEvacuationMode ? 0 : 1;
   ScreenDirty = 1;
+  // The add-on's deboarding under way or done ends the flight as PROCEED> would.
+  const int deboarding = AircraftSignals.GsxDeboarding;
+  if (AddonInUse() && (deboarding == 4 || deboarding == 5) && CurrentPage == kPageArrivalPage) {
+    LogMessage("Auto-committing F29");
+    LogFormat("ACARS %d: F%d", kPageArrivalPage, 1);
+    ArrivalCode(1);
+  }
 }
 
-// The flight closed at the stand: marked complete and logged, the stand's clean-up, the crew.
+// The flight closed at the stand: marked complete and logged (once), the stations emptied, the
+// stand's clean-up and the crew's last words.
 void CloseAtStand(int how) {
-  LogFormat("WCLABAF(%d)", how);
+  if (!ArrivalPages.ClosingLogged) {
+    ArrivalPages.ClosingLogged = 1;
+    LogFormat("WCLABAF(%d)", how);
+  }
   TAGI("Writelog(0) Location 29", 1);
+  AllocateCargo(0);
   MonitorStage = 7;
   if (SaveFileExists() == 1) DeleteSaveFile();
   if (OptionSettings.SIM_AUTOSAVE_FILES > 0) CleanSimAutosaves();
-  if (ExitMapsValid() && ExitState[kSlotPaxOpen] == 0) PAS("dooropen.wav", "", 0);
+  // The first officer switches the belts off when the belts are his.
+  if (FirstOfficerAboard && !CommsState.CaptainBelts && CabinSignSwitches.Belts) TB(0);
+  if (!ArrivalPages.DoorSoundPlayed && ExitMapsValid() && ExitState[kSlotPaxOpen] == 0) {
+    ArrivalPages.DoorSoundPlayed = 1;
+    PAS("dooropen.wav", "", 0);
+  }
+  if (FirstOfficerAboard && PassengersPleased()) PlayFO("PAXGOD", "", 0, 0);
+}
+
+// The flight's per-flight counters start again for the next one.
+void ClearFlightCounters() {
+  StageTransition.airborneUpdates = StageTransition.bounceUpdates = 0;
+  StageTransition.stageMinutes = 0;
+  StageTransition.tocMinute = 0;
+  std::memset(StageTransition.positionCounters, 0, sizeof StageTransition.positionCounters);
 }
 
 void ArrivalCode(int code) {
   switch (code) {
     case 1:
-      CloseAtStand(2);
-      PostDispatchMessage(0, "Flight Update Transmitted", "", "", 0, 0, 0);
-      FlightStage = MonitorStage = 7;
+      if (EmergencyState.Mode >= kEvacuationMode) {
+        // The evacuated flight ends as such; no leg follows.
+        LogMessage("EL-SL");
+        FlightQuality.EmergencyLandingLogged = 1;
+        FlightMarks.EmergencyLanded = 1;
+        for (auto& leg : CurrentFlight.Legs) leg[0] = 0;
+        TAGI("Writelog(0) Location 29", 1);
+        SetPage(kPageStart);
+      } else if (DiversionAccepted()) {
+        // The trip ends at the alternate: the next leg and the gate there are dropped.
+        LogMessage("DIV-SL");
+        for (auto& leg : CurrentFlight.Legs) leg[0] = 0;
+        CurrentFlight.Gate = CurrentFlight.GateIndex = -1;
+        CloseAtStand(1);
+        SetPage(kPageStart);
+      } else {
+        CloseAtStand(2);
+        PostDispatchMessage(0, "Flight Update Transmitted", "", "", 0, 0, 0);
+        FlightStage = MonitorStage = 7;
+        ClearFlightCounters();
+        SetPage(kPageFlightComplete);
+      }
       StageLine("Stage: %d A=%d", FlightStage, MonitorStage);
-      SetPage(kPageFlightComplete);
       break;
     case 2:
       // The unloading driver of the monitor waits for the ready-to-unload mark.
@@ -193,13 +254,64 @@ void ScheduleRow() {
   AddScreenText(9, kAlignCentre, kFontSmall, line, kColourGreen);
 }
 
-void DrawFlightComplete() {
+// A diversion took the flight elsewhere (the trip does not go on from here).
+bool DiversionHappened() { return EmergencyState.DivertMark != 0 || EmergencyState.RefuelStopMark != 0; }
+// The trip goes on to a further leg from here (on the ground, without a diversion).
+bool NextLegOffered() { return NextLegExists() && OnGround && !DiversionHappened(); }
+
+// The last record of the logbook was cancelled or crashed.
+bool LastRecordCancelled() {
+  if (LogCount <= 0) return false;
+  const char c = Logbook[LogCount - 1].Code[0];
+  return c == 'C' || c == 'X';
+}
+
+// Step 4 of PROCEED: the flight continues with the next leg of the trip when its preflight file is
+// read. The leg (taken before the flight values were cleared) becomes the current flight.
+struct NextLegRec {
+  int FlightNo = 0, Seq = 0, Leg = 0;
+  char From[kFlightCodeSize] = "";
+  char Legs[kFlightLegs][kFlightCodeSize] = {};
+};
+bool TakeNextLeg(const NextLegRec& next) {
+  CurrentFlightRec& f = CurrentFlight;
+  f.FlightNo = next.FlightNo;
+  f.Seq = next.Seq;
+  f.Leg = next.Leg;
+  std::snprintf(f.Dep, sizeof f.Dep, "%s", next.From);
+  std::snprintf(f.Dest, sizeof f.Dest, "%s", next.Legs[0]);
+  for (int k = 0; k + 1 < kFlightLegs; ++k) std::snprintf(f.Legs[k], sizeof f.Legs[k], "%s", next.Legs[k + 1]);
+  f.Legs[kFlightLegs - 1][0] = 0;
+  const bool read = ReadPreflight(next.Legs[0]) >= 1;
+  // The leg flies on from here to its destination, whatever airports the file names.
+  std::snprintf(f.Dep, sizeof f.Dep, "%s", next.From);
+  std::snprintf(f.Dest, sizeof f.Dest, "%s", next.Legs[0]);
+  f.Leg = next.Leg;
+  f.DepIdx = FindAirport(f.Dep);
+  f.DestIdx = FindAirport(f.Dest);
+  if (read) CurrentRecord.Rec.ETE = static_cast<int16_t>(PreflightFile.Ete);
+  ArrivalPages.NextLeg = read ? 1 : 0;
+  ArrivalPages.NextLegReady = read ? 1 : 0;
+  ArrivalPages.LegPayloadLoaded = 0;
+  ArrivalPages.WeatherRequested = 0;
+  LogFormat(read ? "LF is set with a DST of %s." : "LF is not set with a DST of %s.", f.Dest);
+  LogFormat("LF=%d, WR=%d, FS=%d, R=%d.", ArrivalPages.NextLeg, ArrivalPages.WeatherRequested, FlightStage,
+            ArrivalPages.NextLegReady);
+  // Without the leg's file the trip cannot go on: the flight ends here.
+  if (!read) RFD(2);
+  return read;
+}
+
+}  // namespace
+
+void DrawFlightCompletePage() {
   WritePageHeader(0, 1, "Flight Complete", kPageFlightComplete);
   char line[kScreenTextSize];
-  // The score is that of the record just written; a record that could not be written has none.
+  // The flight and score are those of the record just written (a cancellation clears the flight
+  // before this page is drawn); a record that could not be written has none.
   const int index = ClosedRecordIndex;
   if (index >= 0 && index < LogCount) {
-    std::snprintf(line, sizeof line, "Flight %d has been logged.", CurrentFlight.FlightNo);
+    std::snprintf(line, sizeof line, "Flight %d has been logged.", Logbook[index].Logno);
     Centre(2, line, kColourGreen);
     std::snprintf(line, sizeof line, "Flight Score: %d", ScoreFlight(index));
     Centre(4, line, kColourWhite);
@@ -207,27 +319,29 @@ void DrawFlightComplete() {
     std::snprintf(line, sizeof line, "Flight %d was NOT logged.", CurrentFlight.FlightNo);
     Centre(2, line, kColourRed);
   }
-  int r6 = 0, l5 = 0, l6 = 0;
-  if (PassengersAboard() && !ExitsLetOut()) {
+  int l5 = 0, l6 = 0, r6 = 0;
+  const bool nextLeg = NextLegOffered();
+  // On the ground the passengers leave before the flight is done; in the air (a reset after an
+  // accident or a cancellation) no exit is opened and nobody waits.
+  if (OnGround && PassengersAboard()) {
     std::snprintf(line, sizeof line, "Passengers Onboard: %d", LoadingState.BoardedPassengers);
     Centre(6, line, kColourWhite);
-    const bool crew = CrewOpensExits();
-    Centre(7, crew ? "Crew Will Open Exit(s)" : "Open Exit(s) to Proceed", kColourWhite);
-    // The crew opens the passenger exits for the passengers to leave (one command at a time).
-    if (crew && ExitCommand.Target == -1) CAE(1, 0, 0, ExitCommand.OpenValue, kPageFlightComplete);
-  } else if (PassengersAboard()) {
-    std::snprintf(line, sizeof line, "Passengers Onboard: %d", LoadingState.BoardedPassengers);
-    Centre(6, line, kColourWhite);
+    if (!ExitsLetOut()) {
+      const bool crew = CrewOpensExits();
+      Centre(7, crew ? "Crew Will Open Exit(s)" : "Open Exit(s) to Proceed", kColourWhite);
+      // The crew opens the passenger exits for the passengers to leave (one command at a time).
+      if (crew && ExitCommand.Target == -1) CAE(1, 0, 0, ExitCommand.OpenValue, kPageFlightComplete);
+    }
   } else {
-    AddLskLabel(12, NextLegExists() ? "NEXT LEG>" : "PROCEED>");
+    AddLskLabel(12, nextLeg ? "NEXT LEG>" : "PROCEED>");
     r6 = 1;
   }
-  if (NextLegExists()) {
+  if (nextLeg) {
     std::snprintf(line, sizeof line, "FLIGHT CONTINUES TO %s", CurrentFlight.Legs[0]);
     Centre(8, line, kColourWhite);
   }
   ScheduleRow();
-  if (!NextLegExists()) {
+  if (!nextLeg || DiversionHappened()) {
     AddLskLabel(5, "<STATS");
     AddLskLabel(6, "<DETAILS");
     l5 = 2;
@@ -243,59 +357,74 @@ void DrawFlightComplete() {
   }
 }
 
-// The last record of the logbook was cancelled or crashed.
-bool LastRecordCancelled() {
-  if (LogCount <= 0) return false;
-  const char c = Logbook[LogCount - 1].Code[0];
-  return c == 'C' || c == 'X';
+void FlightCompleteProceed() {
+  const bool airborne = !OnGround;
+  // On the ground PROCEED waits until every passenger is off.
+  if (!airborne && PassengersAboard()) return;
+  char steps[96] = "";
+  LogFlightEvent("Unloaded", 13);
+  ClearFlightPlan();
+  ClearChangedPlan();
+  if (!airborne && InspectionRequired()) {
+    SetPage(kPageInspection);
+    return;
+  }
+  // The next leg is taken before the flight values are cleared.
+  NextLegRec next;
+  const bool continues = !airborne && NextLegOffered();
+  if (continues) {
+    next.FlightNo = CurrentFlight.FlightNo;
+    next.Seq = CurrentFlight.Seq;
+    next.Leg = CurrentFlight.Leg + 1;
+    std::snprintf(next.From, sizeof next.From, "%s", CurrentFlight.Dest);
+    std::memcpy(next.Legs, CurrentFlight.Legs, sizeof next.Legs);
+  }
+  ResetFailureState();
+  RFD(2);
+  RFT(2);
+  ZR(3);
+  if (airborne) {
+    LogMessage("Reset in flight.");
+    SetPage(kPageSignOn);
+    StopSounds();
+    return;
+  }
+  const bool nextLeg = continues && TakeNextLeg(next);
+  FlightStage = MonitorStage = 0;
+  MonitorPeriods.lastBlockMinutes = -1;
+  ComputePilotTotals(LastLogIndex());
+  LoadingPages.Committed = 0;
+  LoadingPages.ExitsClosing = 0;
+  LoadingPages.TakenAsDone = 0;
+  LoadRunMarks = LoadRunMarksRec{};
+  ArrivalPages.ClosingLogged = ArrivalPages.DoorSoundPlayed = 0;
+  if (nextLeg) {
+    std::snprintf(steps, sizeof steps, "NL");
+    if (WriteRelease(AirlineCode, kReleaseFinal, "32 (1)", CurrentFlight.Leg, 0) > 0)
+      CopyReleaseToKneeboard(AirlineCode, 5, "32 (1)");
+    SetPage(kPageResumeFlight);
+  } else if (LastRecordCancelled() || PilotTotals.Level < 0 || PilotTotals.Level > kPilotLevels) {
+    std::snprintf(steps, sizeof steps, "10");
+    SetPage(kPageStart);
+  } else {
+    std::snprintf(steps, sizeof steps, "49");
+    SetPage(kPageCongratulations);
+  }
+  LogFormat("ACARS %d: F%d-%s", kPageFlightComplete, 1, steps);
+  if (MusicChannelOpen()) {
+    LogMessage("StopMusic(9) FIN 1");
+    StopMusic(9);
+  }
 }
+
+namespace {
 
 void FlightCompleteCode(int code) {
   switch (code) {
-    case 1: {
-      if (PassengersAboard()) return;  // PROCEED is offered once every passenger is off
-      char steps[96] = "";
-      LogFlightEvent("Unloaded", 13);
-      ClearFlightPlan();
-      if (InspectionRequired()) {
-        SetPage(kPageInspection);
-        break;
-      }
-      ResetFailureState();
-      RFD(2);
-      RFT(2);
-      ZR(3);
-      if (!OnGround) {
-        LogMessage("Reset in flight.");
-        StopSounds();
-        SetPage(kPageSignOn);
-        break;
-      }
-      const bool nextLeg = NextLegExists();
-      FlightStage = MonitorStage = 0;
-      MonitorPeriods.lastBlockMinutes = -1;
-      ComputePilotTotals(LastLogIndex());
-      LoadingPages.Committed = 0;
-      LoadingPages.ExitsClosing = 0;
-      LoadingPages.TakenAsDone = 0;
-      LoadRunMarks = LoadRunMarksRec{};
-      if (nextLeg) {
-        std::snprintf(steps, sizeof steps, "NL");
-        SetPage(kPageResumeFlight);
-      } else if (LastRecordCancelled() || PilotTotals.Level < 0 || PilotTotals.Level > kPilotLevels) {
-        std::snprintf(steps, sizeof steps, "10");
-        SetPage(kPageStart);
-      } else {
-        std::snprintf(steps, sizeof steps, "49");
-        SetPage(kPageCongratulations);
-      }
-      LogFormat("ACARS %d: F%d-%s", kPageFlightComplete, code, steps);
-      if (MusicChannelOpen()) {
-        LogMessage("StopMusic(9) FIN 1");
-        StopMusic(9);
-      }
+    case 1:
+      FlightCompleteProceed();
+      if (CurrentPage == kPageFlightComplete) return;  // the passengers are still aboard
       break;
-    }
     case 2:
       // The record just written (the newest when none was), with RETURN back here.
       ReturnPages.Stat = kPageFlightComplete;
@@ -318,45 +447,124 @@ void FlightCompleteCode(int code) {
 }
 
 // ---- page 32 ------------------------------------------------------------------------------------
+// The flight was booked by an administrator newer than this device's record version.
+bool BookedByNewerAdministrator() {
+  const uint8_t* v = CurrentRecord.Rec.RecVersion;
+  return v[0] > kRecVersion[0] || (v[0] == kRecVersion[0] && v[1] > kRecVersion[1]);
+}
+
+void DrawNewerBooking() {
+  char line[kScreenTextSize];
+  std::snprintf(line, sizeof line, "Flight %d to %s", CurrentFlight.FlightNo, CurrentFlight.Dest);
+  Centre(4, line, kColourGreen);
+  const uint8_t* v = CurrentRecord.Rec.RecVersion;
+  if (v[0] < 100 && v[1] < 100) std::snprintf(line, sizeof line, "Booked in Administrator %d.%d", v[0], v[1]);
+  else std::snprintf(line, sizeof line, "Booked in an Administrator");
+  Centre(5, line, kColourWhite);
+  std::snprintf(line, sizeof line, "Not compatible with this %d.%d VCDU", kRecVersion[0], kRecVersion[1]);
+  Centre(7, line, kColourRed);
+  BindLineSelectKeys(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  BindPageKeys(0, 0, 0, 0);
+}
+
 void DrawResumeFlight() {
   WritePageHeader(0, 1, "Resume Flight", kPageResumeFlight);
+  PageLive = 0;
+  ScreenDirty = 1;
+  if (BookedByNewerAdministrator()) {
+    DrawNewerBooking();
+    return;
+  }
   char line[kScreenTextSize];
-  std::snprintf(line, sizeof line, "%s Flt %d to %s", NextLegExists() ? "Resuming" : "Starting", CurrentFlight.FlightNo,
-                CurrentFlight.Dest);
+  const logrec& rec = CurrentRecord.Rec;
+  if (rec.ContractNo > 0) {
+    std::snprintf(line, sizeof line, "Contract %d-%d Stage %d", rec.ContractNo, rec.ContractSub, rec.ContractStage);
+    Centre(4, line, kColourGreen);
+  }
+  std::snprintf(line, sizeof line, "%s Flt %d to %s", ArrivalPages.NextLeg ? "Resuming" : "Starting",
+                CurrentFlight.FlightNo, CurrentFlight.Dest);
   Centre(5, line, kColourGreen);
+  const char* zone = OptionSettings.FlightZuluTimes ? "Z" : "L";
   if (CurrentFlight.SchedDep >= 0 && CurrentFlight.SchedArr >= 0) {
-    std::snprintf(line, sizeof line, "SCHED DEPT %02d:%02d ARRV %02d:%02d", CurrentFlight.SchedDep / 100,
-                  CurrentFlight.SchedDep % 100, CurrentFlight.SchedArr / 100, CurrentFlight.SchedArr % 100);
+    std::snprintf(line, sizeof line, "SCHED DEPT %02d:%02d%s ARRV %02d:%02d%s", CurrentFlight.SchedDep / 100,
+                  CurrentFlight.SchedDep % 100, zone, CurrentFlight.SchedArr / 100, CurrentFlight.SchedArr % 100, zone);
     Centre(6, line, kColourGreen);
   } else if (CurrentFlight.SchedDep >= 0) {
-    std::snprintf(line, sizeof line, "Scheduled %02d:%02d", CurrentFlight.SchedDep / 100, CurrentFlight.SchedDep % 100);
+    std::snprintf(line, sizeof line, "Scheduled %02d:%02d%s", CurrentFlight.SchedDep / 100, CurrentFlight.SchedDep % 100,
+                  zone);
     Centre(6, line, kColourGreen);
   }
   static const char* const kService[] = {"NO CABIN SERVICE", "CABIN SERVICE OPTIONAL", "SNACK SERVICE REQD",
                                          "MEAL SERVICE REQD"};
   const int service = CurrentFlight.Service >= 0 && CurrentFlight.Service <= 3 ? CurrentFlight.Service : 0;
   AddScreenText(7, kAlignCentre, kFontSmall, kService[service], kColourGreen);
+  // The ground-service add-on's deboarding and refuelling, when it may be asked for them.
+  if (AddonInUse() && GsxServiceAvailable(AircraftSignals.GsxDeboarding)) {
+    std::snprintf(line, sizeof line, "%s Deboarding Available", AddonName());
+    AddScreenText(9, kAlignCentre, kFontSmall, line, kColourWhite);
+  }
+  if (AddonInUse() && GsxServiceAvailable(AircraftSignals.GsxRefueling)) {
+    std::snprintf(line, sizeof line, "%s Refueling Available", AddonName());
+    AddScreenText(11, kAlignCentre, kFontSmall, line, kColourWhite);
+  }
   const bool manifest = AirlineConfig.ROLE != 3;
   if (manifest) AddLskLabel(6, "<MANIFEST");
   AddLskLabel(12, "PROCEED>");
   BindLineSelectKeys(kCodeMute, 0, 0, 0, 0, manifest ? 2 : 0, 0, 0, 0, 0, 0, 1);
   BindPageKeys(0, 0, 0, 0);
-  PageLive = 0;
-  ScreenDirty = 1;
+}
+
+// PROCEED> of page 32: the leg's payload, manifest, preflight file, weather and release, then the
+// passenger count (page 57) or the preflight menu (page 13); a ferry leg goes to page 22.
+void StartLeg() {
+  char steps[160] = "";
+  auto step = [&](const char* text) { AppendBounded(steps, text, static_cast<int>(sizeof steps)); };
+  char part[32];
+  CurrentFlightRec& f = CurrentFlight;
+  if (Ferry()) {
+    WriteRelease(AirlineCode, kReleaseFinal, "Ferry 22 (2)", f.Leg, 0);
+    LogFormat("ACARS %d: F%d-Ferry", kPageResumeFlight, 1);
+    LoadingPages.ReturnPage = kPageResumeFlight;
+    SetPage(kPageLoadCompletePage);
+    return;
+  }
+  if (ArrivalPages.NextLeg) step("NF-");
+  // The leg's payload: its manifest when one was written for it, else drawn here.
+  if (!ArrivalPages.LegPayloadLoaded) {
+    if (LoadManifest(f.Dest, f.Leg) < 1) BMa(f.Leg);
+    ArrivalPages.LegPayloadLoaded = 1;
+    step("L-");
+  }
+  if (PreflightFile.FlightPlan[0] == 0) step("NSFF-");
+  const int manifest = WriteManifest(f.Dest, f.Leg);
+  if (WritePreflight(f.Dest) >= 1) step("PF-");
+  std::snprintf(part, sizeof part, "Fuel=%d-", f.Fuel);
+  step(part);
+  step(manifest > 0 ? "M-" : "NM-");
+  std::snprintf(part, sizeof part, "PAX=%d-", f.Passengers);
+  step(part);
+  std::snprintf(part, sizeof part, "P=%d-", f.Payload);
+  step(part);
+  RequestAcm(kLegWeatherCode, f.Dep);
+  RequestAcm(kLegWeatherCode, f.Dest);
+  if (f.Alt[0]) RequestAcm(kLegWeatherCode, f.Alt);
+  ArrivalPages.WeatherRequested = 1;
+  if (PreflightFile.FlightPlan[0] != 0 && ReadFlightPlan(PreflightFile.FlightPlan, f.Leg) > 0) step("PNL-");
+  if (WriteRelease(AirlineCode, kReleaseFinal, "32", f.Leg, 0) > 0) CopyReleaseToKneeboard(AirlineCode, 5, "32");
+  const bool paxCount = AircraftConfig.PAXPROMPT > 0 && AirlineConfig.ROLE != 1;
+  step(paxCount ? "57-" : "13-");
+  LogFormat("ACARS %d: F%d-%sBlock Time=%d", kPageResumeFlight, 1, steps, CurrentRecord.Rec.ETE);
+  LoadingPages.ReturnPage = kPageResumeFlight;
+  SelectionPages.ReturnPage = kPageResumeFlight;
+  SetPage(paxCount ? kPagePaxCount : kPagePreflight);
 }
 
 void ResumeFlightCode(int code) {
+  if (BookedByNewerAdministrator()) return;
   switch (code) {
-    case 1: {
-      const int manifest = WriteManifest(CurrentFlight.Dest, CurrentFlight.Leg);
-      WriteRelease(AirlineCode, kReleaseFinal, "32", CurrentFlight.Leg, 0);
-      CopyReleaseToKneeboard(AirlineCode, 5, "32");
-      LogFormat("ACARS %d: F%d-%s-PAX=%d-13-Block Time=%d", kPageResumeFlight, code, manifest > 0 ? "M" : "NM",
-                CurrentFlight.Passengers, CurrentRecord.Rec.ETE);
-      LoadingPages.ReturnPage = kPageResumeFlight;
-      SetPage(Ferry() ? kPageLoadComplete : kPagePreflight);
+    case 1:
+      StartLeg();
       break;
-    }
     case 2:
       SetPage(kPageManifest);
       break;
@@ -404,13 +612,71 @@ void CongratulationsCode(int code) {
 
 }  // namespace
 
+int FindGuidanceGate(GateGuidanceRec* out) {
+  GateGuidanceRec g;
+  if (out) *out = g;
+  if (!AirlineConfig.ASSIGNGATES) return -1;
+  if (AirlineConfig.ROLE == 1 && AirlineConfig.RAMPOPTIONAL) return -1;  // a cargo airline at the ramp
+  if (std::strcmp(ParkingSpotTable.Icao, CurrentFlight.Dest) != 0) LoadParkingSpots(CurrentFlight.Dest, 0);
+  const double lat = FlightSensors.latitude, lon = FlightSensors.longitude;
+  const double variation = GetMagvar();
+  auto measure = [&](double toLat, double toLon) {
+    DistanceAndBearing(lat, lon, toLat, toLon, variation);
+    g.Metres = GreatCircle(nullptr, lat, lon, toLat, toLon) * kMetresPerNmHere;
+    g.Bearing = static_cast<int>(LastBearing + 0.5) % 360;
+  };
+  if (IsRotorcraft()) {
+    // A helicopter sets down on the nearest helipad; with none known no gate is needed.
+    if (std::strcmp(HelipadTable.Icao, CurrentFlight.Dest) != 0) return -1;
+    double best = -1;
+    for (int i = 0; i <= HelipadTable.Last; ++i) {
+      const HelipadRec& h = HelipadTable.Entry[i];
+      const double metres = GreatCircle(nullptr, lat, lon, h.Lat, h.Lon) * kMetresPerNmHere;
+      if (best >= 0 && metres >= best) continue;
+      best = metres;
+      g.Spot = kHelipadGate;
+      measure(h.Lat, h.Lon);
+      const int side = h.Length > h.Width ? h.Length : h.Width;
+      g.Radius = side > 0 ? static_cast<int>(side / kFeetPerMetre / 2.0) : kHelipadRadius;
+    }
+    if (g.Spot < 0) return -1;
+    std::snprintf(g.Name, sizeof g.Name, "Helipad");
+  } else {
+    int spot = CurrentFlight.GateIndex;
+    g.Assigned = spot >= 0 && spot <= ParkingSpotTable.Last ? 1 : 0;
+    if (!g.Assigned) {
+      // The nearest spot an aircraft parks at (not the fuel or vehicle spots).
+      spot = -1;
+      double best = -1;
+      for (int i = 0; i <= ParkingSpotTable.Last; ++i) {
+        const ParkingSpotRec& p = ParkingSpotTable.Entry[i];
+        if (p.Kind == kSpotFuel || p.Kind == kSpotVehicles) continue;
+        const double metres = GreatCircle(nullptr, lat, lon, p.Lat, p.Lon);
+        if (best >= 0 && metres >= best) continue;
+        best = metres;
+        spot = i;
+      }
+      if (spot < 0) return -1;
+    }
+    const ParkingSpotRec& p = ParkingSpotTable.Entry[spot];
+    g.Spot = spot;
+    g.Radius = p.Radius;
+    measure(p.Lat, p.Lon);
+    ParkingSpotName(spot, g.Name, sizeof g.Name, 0);
+  }
+  if (out) *out = g;
+  return g.Spot;
+}
+
+void ResetArrivalPagesState() { ArrivalPages = ArrivalPagesRec{}; }
+
 int DrawArrivalPage(int page) {
   switch (page) {
     case kPageArrivalPage:
       DrawArrival();
       return 1;
     case kPageFlightComplete:
-      DrawFlightComplete();
+      DrawFlightCompletePage();
       return 1;
     case kPageResumeFlight:
       DrawResumeFlight();

@@ -4,6 +4,7 @@
 // completed flight). The monitor's stage routines record the flight; these pages call them in order
 // and choose the next page.
 #pragma once
+#include <cstdint>
 
 namespace vt {
 
@@ -11,6 +12,43 @@ constexpr int kPageArrivalPage = 29;
 constexpr int kPageFlightComplete = 30;
 constexpr int kPageResumeFlight = 32;
 constexpr int kPageCongratulations = 49;
+
+// The stand the aircraft taxis to at the destination: the assigned gate, else the nearest spot of
+// the destination's parking (loaded when another airport's is held); a helicopter's the nearest
+// helipad (none known: no gate is needed). None when the airline assigns no gates, or for a cargo
+// airline that parks at the ramp.
+struct GateGuidanceRec {
+  int Spot = -1;        // parking spot index, kHelipadGate for a helipad, -1 none
+  int Assigned = 0;     // 1 the flight's assigned gate
+  double Metres = 0;    // from the aircraft
+  int Bearing = 0;      // magnetic, from the aircraft
+  int Radius = 0;       // metres
+  char Name[32] = "";
+};
+// Fills out; returns the spot (-1 none).
+int FindGuidanceGate(GateGuidanceRec* out);
+// The Flight Menu shows the way to the gate only nearer than this.
+constexpr double kGateGuidanceMetres = 4000.0;
+
+// Page 30's drawing and its code 1, shared with the VCOM's completion page: the flight named is
+// the logbook record just closed (ClosedRecordIndex), whatever was cleared since; in the air no
+// exit is opened and PROCEED> is always offered (the reset after an accident).
+void DrawFlightCompletePage();
+void FlightCompleteProceed();
+
+// The marks of the end of a leg and the start of the next: the trip continues with the next leg
+// (its preflight file was read), whose payload is loaded and whose weather was asked for; the
+// close at the stand logged and its door sound played (each once).
+struct ArrivalPagesRec {
+  int32_t NextLeg = 0;
+  int32_t NextLegReady = 0;
+  int32_t LegPayloadLoaded = 0;
+  int32_t WeatherRequested = 0;
+  int32_t ClosingLogged = 0;
+  int32_t DoorSoundPlayed = 0;
+};
+extern ArrivalPagesRec ArrivalPages;
+void ResetArrivalPagesState();
 
 // Draws one of the pages above; 1 when the page is one of them.
 int DrawArrivalPage(int page);

@@ -117,14 +117,7 @@ bool PositionAvailable() {
 }
 bool AnnouncementsAvailable() { return Passengers() > 0 && FirstOfficerAboard; }
 
-// Service status: 0 not started, 1 running, 2 suspended.
-int ServiceStatus() {
-  if (CabinServiceState.Status == kServiceNone) return 0;
-  return FailurePlan.ServiceSuspended || CabinServiceState.Status == kServiceSuspended ||
-                 CommsState.ServiceRequest == kServiceSuspend
-             ? 2
-             : 1;
-}
+int ServiceStatus() { return CabinServiceStatus(); }
 bool ServiceOffered() {
   return CurrentFlight.Service != 0 && Passengers() > 0 && PassengerAirline() &&
          CabinServiceState.Served < (CabinServiceState.Aboard > 0 ? CabinServiceState.Aboard : Passengers());
@@ -213,12 +206,7 @@ void DrawComms() {
     Line(11, CommsState.CaptainBelts ? "CAPT BELTS>" : "FO BELTS>", BeltsKeyLive());
     r5 = BeltsKeyLive() ? 8 : 0;
   }
-  if (UnattendedState.IbbArmed) {
-    char line[kScreenTextSize];
-    std::snprintf(line, sizeof line, "Captain Away: %d m (%d kt)", MinutesSinceOut - UnattendedState.IbbStartMinute,
-                  UnattendedState.IbbGroundSpeed);
-    AddScreenText(11, kAlignCentre, kFontSmall, line, kColourWhite);
-  }
+  CaptainAwayLine(11, kColourWhite);
   AddLskLabel(6, "<RETURN");
   BindLineSelectKeys(0, l2, l3, 3, l5, kCodeReturn, 0, r2, r3, r4, r5, 0);
   BindPageKeys(0, 0, 0, 1);
@@ -777,6 +765,23 @@ void CommunicationsCode(int code) {
       return;
   }
   Done();
+}
+
+int CabinServiceStatus() {
+  if (CabinServiceState.Status == kServiceNone) return 0;
+  return FailurePlan.ServiceSuspended || CabinServiceState.Status == kServiceSuspended ||
+                 CommsState.ServiceRequest == kServiceSuspend
+             ? 2
+             : 1;
+}
+
+int CaptainAwayLine(int row, int colour) {
+  if (!UnattendedState.IbbArmed) return 0;
+  char line[kScreenTextSize];
+  std::snprintf(line, sizeof line, "Captain Away: %d m (%d kt)", MinutesSinceOut - UnattendedState.IbbStartMinute,
+                UnattendedState.IbbGroundSpeed);
+  AddScreenText(row, kAlignCentre, kFontSmall, line, colour);
+  return 1;
 }
 
 int DrawCommunicationsPages(int page) {

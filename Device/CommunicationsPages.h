@@ -49,6 +49,11 @@ void BrakingReplyLines(int brakingClass, int clearingUpdates, const char* statio
 int DestinationBelowLimits();
 // 1 when weather of the destination is held.
 int DestinationWeatherHeld();
+// The cabin service: 0 not started, 1 running, 2 suspended (by a failure or the captain's order).
+int CabinServiceStatus();
+// "Captain Away: %d m (%d kt)" centred on `row` in `colour` while the captain is away (the minutes
+// since the unattended watch armed, the ground speed then); 1 when written.
+int CaptainAwayLine(int row, int colour);
 // 1 when text is 4 or 5 digits and nothing else.
 int AltitudeDigits(const char* text);
 

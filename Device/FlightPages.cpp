@@ -5,7 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Cabin/Manifest.h"
+#include "Cabin/PendingCabin.h"
+#include "Device/ArrivalPages.h"
 #include "Device/BlockTimePages.h"
+#include "Device/CommunicationsPages.h"
+#include "Device/EmergencyPages.h"
 #include "Device/GroundServicePages.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
@@ -26,6 +31,9 @@
 #include "Foundation/Units.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/DestinationEstimate.h"
+#include "Monitor/Failures.h"
+#include "Monitor/FlightStart.h"
+#include "Monitor/InFlightEffects.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
@@ -35,11 +43,16 @@
 #include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
 #include "Weather/FlightPlanFile.h"
+#include "Device/StartUp.h"
+#include "Weather/Notams.h"
+#include "Weather/WeatherSources.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
+#include "SimLink/VariableAccess.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
@@ -71,6 +84,8 @@ constexpr int kPageInformation = 59;
 constexpr int kPageAlternate = 54;
 
 constexpr int kTaxiSpeedLimit = 30;     // knots off the runways
+constexpr int kDestinationWeatherCode = 702;  // the weather request of the destination
+constexpr int kSetdownAgl = 500;        // feet: a helicopter below it is setting down
 
 void Centre(int row, const char* text, int colour) { AddScreenText(row, kAlignCentre, kFontByRow, text, colour); }
 
@@ -81,6 +96,10 @@ void Done() {
 
 // The rollout after the touchdown: landed and still at runway speed.
 bool Rollout() { return FlightStage == 5 && OnGround && FlightSensors.groundSpeed > 40.0; }
+// A helicopter in its descent below 500 ft.
+bool HelicopterSetdown() {
+  return IsRotorcraft() && FlightStage == 4 && AirPhase == 3 && !OnGround && FlightSensors.agl < kSetdownAgl;
+}
 bool AlternateSet() { return CurrentFlight.Alt[0] != 0 && std::strcmp(CurrentFlight.Alt, "TBD") != 0; }
 bool GatesRequired() { return AirlineConfig.ASSIGNGATES != 0; }
 int PlannedMinutes() { return CurrentRecord.Rec.ETE; }
@@ -205,11 +224,18 @@ void GroundSpeedRow(int row) {
   Centre(row, line, colour);
 }
 
-// Row 7 after the touchdown: the rate, yellow above the nice rate, red above the hard rate.
+// Row 7 after the touchdown: the runway landed on with the rate, or the rate alone off a known
+// runway; yellow above the nice rate, red above the hard rate.
 void RolloutRow() {
   char line[kScreenTextSize];
   const int rate = std::abs(Touchdown.VerticalSpeed);
-  std::snprintf(line, sizeof line, "VSpeed:%d", -rate);
+  if (IdentifiedRunway.Id > 0) {
+    char runway[16] = "";
+    RunwayOrientationText(IdentifiedRunway.Id, runway, sizeof runway);
+    std::snprintf(line, sizeof line, "%s, VS:%d", runway, -rate);
+  } else {
+    std::snprintf(line, sizeof line, "VSpeed:%d", -rate);
+  }
   int colour = kColourGreen;
   if (rate > GLimitTable[0].LandingFpm[2]) colour = kColourRed;
   else if (rate > OptionSettings.NiceLandingMaxRate) colour = kColourYellow;
@@ -239,24 +265,92 @@ void ArrivalForecastRow() {
 // Returns 1 when row 8 holds a stop-and-park prompt.
 int ParkingRows() {
   char line[kScreenTextSize];
-  if (GatesRequired() && CurrentFlight.GateIndex >= 0 && CurrentFlight.GateIndex <= ParkingSpotTable.Last) {
-    char name[kScreenTextSize] = "";
-    ParkingSpotName(CurrentFlight.GateIndex, name, sizeof name, 0);
-    std::snprintf(line, sizeof line, "Assigned %s", name);
-    Centre(7, line, kColourWhite);
+  if (!GatesRequired()) {
+    Centre(7, "When Ready", kColourWhite);
   } else {
-    Centre(7, GatesRequired() ? "When At Ramp" : "When Ready", kColourWhite);
+    GateGuidanceRec gate;
+    if (FindGuidanceGate(&gate) < 0) {
+      Centre(7, "When At Ramp", kColourWhite);
+    } else {
+      // The bearing and distance only on the way: beyond twice the gate's radius and inside 4 km.
+      char where[24] = "";
+      if (gate.Metres > 2.0 * gate.Radius && gate.Metres < kGateGuidanceMetres)
+        std::snprintf(where, sizeof where, " (%d/%dM)", gate.Bearing, static_cast<int>(gate.Metres));
+      std::snprintf(line, sizeof line, "%s %s%s", gate.Assigned ? "Assigned" : "Nearest:", gate.Name, where);
+      Centre(7, line, kColourWhite);
+    }
   }
   if (FlightSensors.groundSpeed >= 1.0) return 0;
-  if (!PageParkingBrake) {
+  // Floats, amphibians and helicopters are not held by a parking brake at the stand.
+  const bool brakeHolds = AircraftConfig.UndercarriageCode == 0 && !IsRotorcraft();
+  if (brakeHolds && !PageParkingBrake) {
     Centre(8, "Set Parking Brake", kColourWhite);
     return 1;
   }
-  if (AnyEngineRunningAsRead()) {
+  const int engine = EngineTypeCode(AircraftConfig.ENGINETYPE);
+  if ((engine == 1 || engine == 5) && AnyEngineRunningAsRead()) {
     Centre(8, "Shut Down All Engines", kColourWhite);
     return 1;
   }
   return 0;
+}
+
+// Row 7 (row 11 on page 26) while the cabin service runs or is suspended, a dispatch reply is
+// awaited, the holdover runs, or the V-speeds are known: the first that applies. 1 when written.
+int FlightStatusLine(int row, bool replyLine) {
+  char line[kScreenTextSize];
+  const CabinServiceStateRec& c = CabinServiceState;
+  const int service = CabinServiceStatus();
+  if (service != 0 && (c.Aboard <= 0 || c.Served < c.Aboard)) {
+    char text[kCabinServiceTextSize] = "";
+    CabinServiceText(text, service == 1 ? 1 : 2);
+    AddScreenText(row, kAlignCentre, kFontSmall, text, service == 1 ? kColourGreen : kColourYellow);
+    return 1;
+  }
+  if (replyLine && PendingReply.Pending && PendingReply.Hold == 0) {
+    Centre(row, "(Reply Pending)", kColourWhite);
+    return 1;
+  }
+  if (FlightStage == 3 && HoldoverMinutesLeft() >= 0) {
+    HotRemainingLine(row, kColourWhite);
+    return 1;
+  }
+  if (FlightStage <= 3 && !IsRotorcraft() && (GetV1() > 0 || GetVR() > 0 || GetV2() > 0)) {
+    std::snprintf(line, sizeof line, "Flaps %d V1=%d VR=%d V2=%d", GetFlapsHandle(), GetV1(), GetVR(), GetV2());
+    Centre(row, line, kColourWhite);
+    return 1;
+  }
+  if (FlightStage == 4 && AirPhase == 3 && GetVRef() > 0) {
+    std::snprintf(line, sizeof line, "Flaps %d VRef=%d", GetFlapsHandle(), GetVRef());
+    Centre(row, line, kColourWhite);
+    return 1;
+  }
+  return 0;
+}
+
+// A landing with the gear up ends the flight as a crash: once, at the ON stage, for an aircraft on
+// wheels that can retract them, after the day's failure draws and unless crash detection is off.
+// 1 when it took the flight (page 74 is shown).
+int GearUpLanding() {
+  if (FlightStage != 5 || FlightInText[0] != 0 || StageTransition.recordWritten) return 0;
+  if (OptionSettings.DISABLE_CRASH || !FailureDrawMade || AircraftConfig.UndercarriageCode == 2) return 0;
+  if (GearIsUp() != 1) return 0;
+  std::snprintf(CurrentRecord.Rec.Code, sizeof CurrentRecord.Rec.Code, "XX");
+  if (FlightOnText[0] == 0) SOnT(1);
+  SIT();
+  FlightSummary.LogDamage = 999;
+  CurrentRecord.Rec.LogDamage = 999;
+  RequestInspection(5, 1);
+  TAGI("Writelog(0) Location 17", 0);
+  LogMessage("ACARS reset - 3");
+  SetPage(kPageInspection);
+  DrawVcduPage();
+  return 1;
+}
+
+// The destination's weather asked for when the METAR held of it is older than the stale limit.
+void RefreshDestinationWeather() {
+  if (MetarAge("metar", CurrentFlight.Dest) > CurrentStaleLimit) RequestAcm(kDestinationWeatherCode, CurrentFlight.Dest);
 }
 
 // The de-icing hint at taxi-out while de-icing is required and no holdover runs: the phase on row
@@ -288,6 +382,7 @@ int DeicingHint() {
 void DrawFlightMenu() {
   // The Flight Menu before OUT starts the flight.
   if (MonitorStage < 3 && FlightOutText[0] == 0) SOT(kPageFlightMenu);
+  if (GearUpLanding()) return;
   WritePageHeader(0, 1, "Flight Menu", kPageFlightMenu);
   char line[kScreenTextSize];
   std::snprintf(line, sizeof line, "%s %d %s", AirlineConfig.SHORTNAME, CurrentFlight.FlightNo, CurrentFlight.Dest);
@@ -298,30 +393,43 @@ void DrawFlightMenu() {
   const int hint = DeicingHint();
   if (hint < 0) return;  // inside the facility's radius: the de-icing page took over
   if (!hint) Centre(6, PhaseText(), kColourWhite);
+  if (!hint && HelicopterSetdown()) {
+    std::snprintf(line, sizeof line, "GS: %f  AGL: %d", FlightSensors.groundSpeed, FlightSensors.agl);
+    Centre(5, line, kColourWhite);
+  }
   int row8Taken = 0;
   if (hint) {
     // the hint holds rows 6 and 7
   } else if (Rollout()) {
     RolloutRow();
+  } else if (FlightStatusLine(7, true)) {
+    // row 7 taken
   } else if (FlightStage >= 5) {
     row8Taken = ParkingRows();
   } else if (FlightStage == 4 && AirPhase > 1) {
     ArrivalForecastRow();
   }
   const bool revise = PlannedMinutes() - ActualMinutes() >= kReviseBlockMinimum;
-  int l4 = 0, r4 = 0;
+  int l4 = 0, r4 = 0, l5 = 2;
   if (!row8Taken) {
     AddLskText(4, kFontByRow, "<REVISE BLOCK", revise ? kColourGreen : kColourGrey);
     l4 = revise ? 1 : 0;
     AddLskLabel(10, "COMMS>");
     r4 = 4;
   }
-  if (FlightStage >= 5 && GatesRequired()) AddLskLabel(5, "<PARKING");
-  else AddLskLabel(5, AlternateSet() ? "<DIVERT" : "<ALTERNATE");
+  if (FlightStage >= 5 && GatesRequired()) {
+    // No parking while a refuelling stop is planned: the flight goes on from here.
+    const bool refuelStop = EmergencyState.RefuelStopMark != 0;
+    AddLskText(5, kFontByRow, "<PARKING", refuelStop ? kColourGrey : kColourGreen);
+    if (refuelStop) l5 = 0;
+  } else {
+    AddLskLabel(5, AlternateSet() ? "<DIVERT" : "<ALTERNATE");
+  }
   AddLskLabel(11, "EMERGENCY>");
+  CaptainAwayLine(11, kColourCyan);
   AddLskLabel(6, "<CANCEL FLT");
   AddLskLabel(12, "PROGRESS>");
-  BindLineSelectKeys(kCodeMute, 0, 0, l4, 2, 9, 0, 0, 0, r4, 5, 3);
+  BindLineSelectKeys(kCodeMute, 0, 0, l4, l5, 9, 0, 0, 0, r4, 5, 3);
   BindPageKeys(0, 0, 0, 1);
   PageLive = 1;
   ScreenDirty = 1;
@@ -344,9 +452,17 @@ void FlightMenuCode(int code) {
       break;
     case 2:
       GroundPages.parkingReassign = 0;
-      if (FlightStage >= 5 && GatesRequired()) SetPage(kPageParking);
-      else if (AlternateSet()) SetPage(kPageDivert);
-      else OpenAlternateEntry();
+      if (FlightStage >= 5 && GatesRequired()) {
+        if (EmergencyState.RefuelStopMark) return;
+        SetPage(kPageParking);
+      } else if (AlternateSet()) {
+        // The divert page starts from the alternate, with the destination's weather asked afresh.
+        RequestAcm(kDestinationWeatherCode, CurrentFlight.Dest);
+        EmergencyState.TypedAirport[0] = 0;
+        SetPage(kPageDivert);
+      } else {
+        OpenAlternateEntry();
+      }
       break;
     case 3:
       SetPage(kPageProgress);
@@ -362,6 +478,7 @@ void FlightMenuCode(int code) {
       SetPage(kPageFlightMenu);
       break;
     case 9:
+      RefreshDestinationWeather();
       OpenCancelFlight(kPageFlightMenu);
       break;
     default:
@@ -380,6 +497,60 @@ int DistanceToDestination() {
 }
 
 void DistanceValue(int nm, char* out, int size) { FormatDistance(nm < 0 ? 0 : nm, ProfileSettings.Distance, 0, out, size); }
+// Row 6 left: the payload while the altimeter rule is off, else the transition altitude of the
+// departure (before the descent) or the level of the destination; red above it with the altimeter
+// off standard, yellow within 2000 ft of it (not once the approach is cleared, nor in an emergency).
+void TransitionRow() {
+  char line[kScreenTextSize], value[kUnitTextSize + 8];
+  if (OptionSettings.DISABLE_STD) {
+    FormatWeight(CurrentFlight.Payload, ProfileSettings.Weight == kWeightPounds, 0, value, 8);
+    std::snprintf(line, sizeof line, "Payld : %s", value);
+    AddScreenText(6, kAlignLeft, kFontSmall, line, kColourGreen);
+    return;
+  }
+  const bool descending = FlightStage == 4 && AirPhase == 3;
+  int feet = 0;
+  if (!descending) {
+    feet = TransitionAltitude(CurrentFlight.Dep);
+    if (feet <= 0) return;
+    std::snprintf(line, sizeof line, "TA    :        %dFT", feet);
+  } else {
+    char level[16] = "";
+    feet = TransitionLevelText(CurrentFlight.Dest, level, sizeof level);
+    if (feet <= 0) return;
+    if (feet < 1000) feet *= 100;  // a level is given in hundreds of feet
+    std::snprintf(line, sizeof line, "TL    :        FL%03d", feet / 100);
+  }
+  int colour = kColourGreen;
+  if (!ApproachCleared && !EmergencyDeclared && !OnGround) {
+    const int mb = GetKohlsman();
+    const bool standard = mb >= 1012 && mb <= 1014;
+    const int altitude = FlightSensors.indicatedAltitude;
+    if (!standard && altitude > feet) colour = kColourRed;
+    else if (std::abs(altitude - feet) <= 2000) colour = kColourYellow;
+  }
+  AddScreenText(6, kAlignLeft, kFontSmall, line, colour);
+}
+
+// Row 6 right: the aircraft's weight, white above the maximum landing weight.
+void GrossWeightRow() {
+  char line[kScreenTextSize], value[kUnitTextSize + 8];
+  const int gross = GetTotalWeight();
+  FormatWeight(gross, ProfileSettings.Weight == kWeightPounds, 0, value, 8);
+  std::snprintf(line, sizeof line, "Gross : %8s", value);
+  const int maxLanding = AircraftConfig.MAXLANDINGWEIGHT;
+  AddScreenText(6, kAlignRight, kFontSmall, line, maxLanding > 0 && gross > maxLanding ? kColourWhite : kColourGreen);
+}
+
+// Row 8 left: the turbulence felt in flight; heavy and severe in yellow.
+void TurbulenceRow() {
+  static const char* const kLevels[] = {"None", "Light", "Moderate", "HEAVY", "SEVERE"};
+  const int level = EffectsState.TurbulenceLevel;
+  const bool known = !OnGround && level >= 0 && level <= 4;
+  char line[kScreenTextSize];
+  std::snprintf(line, sizeof line, "Turb  : %s", known ? kLevels[level] : "N/A");
+  AddScreenText(8, kAlignLeft, kFontSmall, line, known && level >= 3 ? kColourYellow : kColourGreen);
+}
 
 void DrawProgress() {
   WritePageHeader(0, 1, "Progress", kPageProgress);
@@ -405,8 +576,8 @@ void DrawProgress() {
   DistanceValue(e.RemainingNm, value, 8);
   std::snprintf(line, sizeof line, "Rem   : %8s", value);
   AddScreenText(5, kAlignRight, kFontSmall, line, kColourGreen);
-  std::snprintf(line, sizeof line, "Payld : %d", CurrentFlight.Payload);
-  AddScreenText(6, kAlignLeft, kFontSmall, line, kColourGreen);
+  TransitionRow();
+  GrossWeightRow();
   std::snprintf(line, sizeof line, "Gndsp : %d", static_cast<int>(FlightSensors.groundSpeed));
   AddScreenText(7, kAlignLeft, kFontSmall, line, kColourGreen);
   // Range on the fuel aboard: white when it does not reach the destination along the way flown.
@@ -417,10 +588,12 @@ void DrawProgress() {
     std::snprintf(line, sizeof line, "Range : %8s", value);
     AddScreenText(7, kAlignRight, kFontSmall, line, e.RangeNm < e.RemainingNm ? kColourWhite : kColourGreen);
   }
+  TurbulenceRow();
   std::snprintf(line, sizeof line, "Fuel  : %8d", FuelOnBoardPounds());
   AddScreenText(8, kAlignRight, kFontSmall, line, kColourGreen);
   DescribeFlight(line, sizeof line);
   AddScreenText(9, kAlignCentre, kFontSmall, line, kColourGreen);
+  if (!CaptainAwayLine(11, kColourCyan)) FlightStatusLine(11, false);
   AddLskLabel(5, "<WEATHER");
   AddLskLabel(11, "INFO>");
   AddLskLabel(6, "<RETURN");
@@ -521,12 +694,16 @@ const char* PhaseText() {
         case 2:
           return "Cruise";
         case 3:
-          return StageTransition.goArounds > 0 ? "Missed Approach" : "Descent";
+          if (StageTransition.goArounds > 0) return "Missed Approach";
+          return HelicopterSetdown() ? "Setdown" : "Descent";
         default:
-          return StageTransition.goArounds > 0 ? "Missed Approach" : "Enroute";
+          // After a go-around the air phase restarts: "Go Around" while the go-around is verified.
+          if (StageTransition.goArounds > 0) return ALP == 4 ? "Go Around" : "Missed Approach";
+          return "Enroute";
       }
     case 4:
       if (Rollout()) return "Rollout";
+      if (EmergencyState.RefuelStopMark) return "Taxi to Fuel";
       return AirlineConfig.ROLE == 1 ? "Taxi to Ramp" : "Taxi to Gate";
     case 5:
       return "At Ramp";

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Cabin/SoundOutput.h"
+#include "Device/ArrivalPages.h"
 #include "Device/BlockTimePages.h"
 #include "Device/CommandProcessor.h"
 #include "Device/CommunicationsPages.h"
@@ -330,6 +331,7 @@ void ResetDeviceState() {
   ResetHeaderValuesState();
   ResetBlockTimePagesState();
   ResetFlightPlanPageState();
+  ResetArrivalPagesState();
 }
 
 }  // namespace vt

@@ -19,6 +19,7 @@
 #include "Foundation/Profile.h"
 #include "Missions/RouteBuilder.h"
 #include "Monitor/EngineIntake.h"
+#include "Monitor/Callouts.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "SimLink/CockpitSignals.h"
@@ -116,7 +117,7 @@ void WriteAlertLine() {
     AlertLine(text, colour);
   }
   if (kSkidDetected) AlertLine("SKID", kColourRed);
-  if (GearCheckWarning) AlertLine("CHECK LANDING GEAR", kColourRed);
+  if (GearCheckWarning(GCA)) AlertLine("CHECK LANDING GEAR", kColourRed);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ int StartUpLogWrites = 0;
 int PassengerSeatCount = 0;
 int IgnitionStartFlag = 0;
 char StartUpRemark[16] = "";
+int FailureDrawMade = 0;
 
 int DispatchRequestPending() { return DispatchRequest; }
 
@@ -85,6 +86,7 @@ void ResetStartUpState() {
   PassengerSeatCount = 0;
   IgnitionStartFlag = 0;
   StartUpRemark[0] = '\0';
+  FailureDrawMade = 0;
   ResetStartUpPagesState();
 }
 
@@ -171,6 +173,7 @@ int SeatCount() {
 }  // namespace
 
 int IA() {
+  FailureDrawMade = 0;
   // 1. The banner, the options.
   vplat::SeedRandFromTime();
   LogFormat("Sim Version %d", SimulatorKind.DetectedGeneration);
@@ -311,6 +314,7 @@ int IA() {
     BirdStrike();
     TireBlow();
     CabinEmer();
+    FailureDrawMade = 1;
     LogMessage("IA(9)");
     scpy_s(StartUpRemark, sizeof StartUpRemark, "NONE", 0);
     CompareAtcAirline();

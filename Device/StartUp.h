@@ -43,6 +43,9 @@ extern int PassengerSeatCount;
 // 1 when the engine start needs the ignition switch (the interface reports it, or a jet or
 // turboprop on the SimConnect simulators with the ignition read).
 extern int IgnitionStartFlag;
+// 1 once this run of the sequence made the day's failure draws (step 11); cleared when the sequence
+// starts again and by the reset, kept over a flight's end (a next leg keeps it); not saved.
+extern int FailureDrawMade;
 // The pilot's remark of the flight, "NONE" from sign-on.
 extern char StartUpRemark[16];
 // The database index of the airport the aircraft stands at (CurrentAirport after the identification),

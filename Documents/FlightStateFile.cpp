@@ -579,13 +579,15 @@ void WalkMonitorRecords(StateIo& io) {
   StateInt(io, PaxGoodwill);
   StateRaw(io, ArrivalTimes);
   // The flight watch's, ground services' and cabin's values the monitor keeps. The skid slot is
-  // written as 0 and what a file holds there is not used (nothing detects a skid).
+  // written as 0 and what a file holds there is not used (nothing detects a skid); the gear-check
+  // slot likewise (the gear check is worked out from the aircraft each time it is asked).
   int skidSlot = 0;
+  int gearCheckSlot = 0;
   for (int* v : {&EmergencyDeclared, &EmergencySevere, &MedicalEmergency, &CabinEmergency, &DeiceState,
                  &PushbackState, &FailureType, &FaultNumber, &BirdStrikeActive, &BrakesFailed, &BrakeTemperature,
                  &CollisionCounter, &FirstOfficerAboard, &AttendantNumber, &FuelLoadingArmed, &CabinSignMarks,
                  &OxygenMasksOut, &PressurisationFailureActive, &skidSlot, &MsdState, &EnginePrecipCount,
-                 &ModelledCabinAltitude, &ModelledCabinRate, &GearCheckWarning})
+                 &ModelledCabinAltitude, &ModelledCabinRate, &gearCheckSlot})
     StateInt(io, *v);
   StateRaw(io, CabinServiceValues);
   StateCut(io, CabinServiceValues.Link);

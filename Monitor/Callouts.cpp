@@ -153,6 +153,13 @@ void ClearTakeoffCallouts() {
   for (int& said : c.GpwsSaid) said = 0;
 }
 
+int GearCheckWarning(int heightFeet) {
+  const FlightSensorsRec& s = FlightSensors;
+  if (s.onGround || FlightStage != 4 || AirPhase != 3 || s.agl >= heightFeet) return 0;
+  if (AircraftConfig.RETRACTGEAR != 1 || AvarInt("(A:IS GEAR RETRACTABLE,bool)") == 0) return 0;
+  return GetGearPosition() ? 0 : 1;
+}
+
 void ArmLandingCallouts() {
   CalloutState.Rollout80 = CalloutState.Rollout60 = 0;
 }

@@ -33,6 +33,11 @@ void SetFCA();
 extern int FCA;  // feet AGL: the flap call height
 extern int GCA;  // feet AGL: the gear call height, FCA - 300
 
+// 1 while the aircraft flies its approach (FlightStage 4, AirPhase 3) below heightFeet above the
+// ground with a retractable gear (RETRACTGEAR and the simulator's "IS GEAR RETRACTABLE") that is
+// not extended; else 0. The header's "CHECK LANDING GEAR" passes GCA.
+int GearCheckWarning(int heightFeet);
+
 void GpwsCallouts();
 void ApproachWatch();
 void TakeoffCallouts();

@@ -207,7 +207,7 @@ void Gear() {
   const int gear = GetGearPosition();
   if (AirPhase == 1 && s.verticalSpeed > 0 && s.agl > kGearCallFeet && gear == 1 && CallOnce(kFoGearUp, "GEARUP"))
     LogFormat("AGL = %d, Gear = %d", s.agl, gear);
-  if (GearCheckDue(kGearCallFeet) && CallOnce(kFoGearCheck, "GEARCK"))
+  if (GearCheckWarning(kGearCallFeet) && CallOnce(kFoGearCheck, "GEARCK"))
     LogFormat("AGL = %d, Gear = %d, MGCA = %d", s.agl, gear, GCA);
 }
 
@@ -326,12 +326,6 @@ void Distressed(const char* line) {
 }
 
 }  // namespace
-
-int GearCheckDue(int height) {
-  const FlightSensorsRec& s = FlightSensors;
-  if (AircraftConfig.RETRACTGEAR == 0 || MonitorStage != 4 || s.onGround || AirPhase != 3) return 0;
-  return s.agl < height && GetGearPosition() == 0 ? 1 : 0;
-}
 
 void AltitudeTriggers() {
   CrewCalloutStateRec& c = S();

@@ -60,9 +60,8 @@ void FirstOfficerCallouts();
 // Step 10 (first officer aboard, online).
 void BarberPoleAndDistress();
 
-// 1 when the gear is up below `height` feet above ground in descent on approach (a retractable
-// gear). The page header's gear-check alert asks the same question.
-int GearCheckDue(int height);
+// The gear check below 500 ft ("GEARCK") asks the call-outs' GearCheckWarning (Monitor/Callouts.h),
+// as the page header's alert does at the gear call height.
 
 // The counts of the flight start clean (a new flight is loaded).
 void ResetCrewCalloutsForFlight();

@@ -6,11 +6,9 @@
 
 namespace vt {
 
-int GearCheckWarning = 0;             // PENDING GearCheckWarning
-
 void ResetHeaderValuesState() {
   ResetEngineIntakeState();
-  CabinEmergency = MedicalEmergency = EmergencySevere = GearCheckWarning = 0;
+  CabinEmergency = MedicalEmergency = EmergencySevere = 0;
   MsdState = MsdBelowFeet = 0;
   ModelledCabinRate = ModelledCabinAltitude = OxygenMasksOut = 0;  // the cabin model's values the alert line reads
   BrakeTemperature = 0;

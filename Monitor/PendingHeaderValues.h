@@ -22,7 +22,7 @@ extern int EnginePrecipLimits[2];  // the first and the second limit (count / 21
 extern int CabinEmergency;     // 1 while a cabin emergency (smoke) is under way
 extern int MedicalEmergency;   // 1 while a medical emergency is under way
 extern int EmergencySevere;    // 1 once the cabin crew advised to declare and divert
-extern int GearCheckWarning;   // 1: the gear is up below the gear-check height on approach
+// The gear check of the approach is the call-outs' GearCheckWarning (Monitor/Callouts.h).
 // ---- the minimum safe distance watch (defined by the flight limits, Monitor/FlightLimits.cpp) ----
 extern int MsdState;           // 0 above, 1 below, 2 warned, 3 violated
 extern int MsdBelowFeet;            // feet below the minimum safe descent height

@@ -7,9 +7,35 @@
 #include "Monitor/Deicing.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
+#include "Monitor/Callouts.h"
+#include "Monitor/MonitorState.h"
+#include "WorldData/AircraftConfig.h"
 #include "tests/Device/DeviceFixture.h"
+#include "tests/Device/SimVariables.h"
 
 namespace {
+
+// On the approach (stage 4, descent) with a retractable gear at `agl` feet, the gear extended by
+// `extended` (0 up .. 1 down).
+void OnApproach(int agl, double extended) {
+  vt::AircraftConfig.RETRACTGEAR = 1;
+  vt::FlightStage = 4;
+  vt::AirPhase = 3;
+  vt::OnGround = 0;
+  vt::FlightSensors.onGround = 0;
+  vt::FlightSensors.agl = agl;
+  simvars::Install({});
+  simvars::Gear(true, extended);
+}
+void OffApproach() {
+  simvars::Remove();
+  vt::AircraftConfig = vt::AircraftConfigRec{};
+  vt::FlightStage = -1;
+  vt::AirPhase = 0;
+  vt::OnGround = 1;
+  vt::FlightSensors.onGround = 1;
+  vt::FlightSensors.agl = 4000;
+}
 
 // The entries on row 1 centred, oldest first: the header's column writer and the alert line.
 std::vector<std::pair<std::string, int>> RowOneCentre() {
@@ -185,7 +211,7 @@ TEST_F(DeviceTest, TheAlertLineByValue) {
       {"both emergencies", [] { vt::CabinEmergency = vt::MedicalEmergency = 1; },
        "Cabin and Medical Emergency", vt::kColourYellow},
       {"medical severe", [] { vt::MedicalEmergency = vt::EmergencySevere = 1; }, "Medical Emergency", vt::kColourRed},
-      {"gear", [] { vt::GearCheckWarning = 1; }, "CHECK LANDING GEAR", vt::kColourRed},
+      {"gear", [] { OnApproach(vt::GCA - 1, 0.0); }, "CHECK LANDING GEAR", vt::kColourRed},
   };
   for (const auto& c : cases) {
     vt::ResetHeaderValuesState();
@@ -202,6 +228,45 @@ TEST_F(DeviceTest, TheAlertLineByValue) {
       EXPECT_TRUE(lines.empty()) << c.what;
     }
   }
+  OffApproach();
+}
+
+// "CHECK LANDING GEAR": on the approach below the gear call height with the retractable gear not
+// extended; not at the height, not with the gear down, not for a fixed gear, not in the climb.
+TEST_F(DeviceTest, CheckLandingGearBelowTheGearCallHeightWithTheGearUp) {
+  struct Case {
+    const char* what;
+    int agl;
+    double extended;
+    int retractGear;
+    bool simRetractable;
+    int airPhase;
+    bool shown;
+  };
+  const int below = vt::GCA - 1, at = vt::GCA;
+  const Case cases[] = {
+      {"just below, up", below, 0.0, 1, true, 3, true},
+      {"at the height", at, 0.0, 1, true, 3, false},
+      {"below, half way", below, 0.5, 1, true, 3, true},
+      {"below, down", below, 1.0, 1, true, 3, false},
+      {"fixed gear by config", below, 0.0, 0, true, 3, false},
+      {"fixed gear by the simulator", below, 0.0, 1, false, 3, false},
+      {"climbing", below, 0.0, 1, true, 1, false},
+  };
+  for (const Case& c : cases) {
+    OnApproach(c.agl, c.extended);
+    vt::AircraftConfig.RETRACTGEAR = c.retractGear;
+    simvars::Gear(c.simRetractable, c.extended);
+    vt::AirPhase = c.airPhase;
+    EXPECT_EQ(vt::GearCheckWarning(vt::GCA), c.shown ? 1 : 0) << c.what;
+    vt::WritePageHeader(1, 1, "Flight Menu", 23);
+    EXPECT_EQ(Find("CHECK LANDING GEAR") != nullptr, c.shown) << c.what;
+  }
+  // The cabin crew's own height (500 ft) is its own question.
+  OnApproach(600, 0.0);
+  EXPECT_EQ(vt::GearCheckWarning(500), 0);
+  EXPECT_EQ(vt::GearCheckWarning(700), 1);
+  OffApproach();
 }
 
 // The brake alert in the bands of the 399.9 C limit itself, not of 399.
@@ -254,9 +319,10 @@ TEST_F(DeviceTest, TheAlertLineIsLeftOutOnTheStartPagesAndWhenCautionsAreOff) {
 
 TEST_F(DeviceTest, ALaterAlertPaintsOverAnEarlierOne) {
   vt::ModelledCabinRate = 1600;
-  vt::GearCheckWarning = 1;
+  OnApproach(vt::GCA - 1, 0.0);
   vt::WritePageHeader(1, 1, "Approach", 27);
   auto lines = RowOneCentre();
+  OffApproach();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines.back().first, "CHECK LANDING GEAR");
 }

@@ -183,16 +183,18 @@ TEST_F(CrewCallouts, GearCallsClimbingAndOnApproach) {
   EXPECT_TRUE(ts::LogHas("AGL = 600, Gear = 1"));
   vt::GCA = 700;
   Aloft(3, 5800, 450);
+  vt::AircraftConfig.RETRACTGEAR = 1;
+  simhost::SetVar('A', "IS GEAR RETRACTABLE", "bool", 1);
   simhost::SetVar('A', "GEAR LEFT POSITION", "percent over 100", 0);
   simhost::SetVar('A', "GEAR RIGHT POSITION", "percent over 100", 0);
-  EXPECT_EQ(vt::GearCheckDue(500), 1);
+  EXPECT_EQ(vt::GearCheckWarning(500), 1);
   Passes(1);
   EXPECT_TRUE(Said("GEARCK"));
   EXPECT_TRUE(ts::LogHas("AGL = 450, Gear = 0, MGCA = 700"));
   // gear down on approach: no check due
   simhost::SetVar('A', "GEAR LEFT POSITION", "percent over 100", 1);
   simhost::SetVar('A', "GEAR RIGHT POSITION", "percent over 100", 1);
-  EXPECT_EQ(vt::GearCheckDue(500), 0);
+  EXPECT_EQ(vt::GearCheckWarning(500), 0);
 }
 
 TEST_F(CrewCallouts, CabinAltitudeRateAndBrakeWarnings) {
