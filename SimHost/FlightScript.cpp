@@ -57,7 +57,7 @@ struct Phase {
 // product's own tug (through its key events), or the ground-service add-on (its departure state).
 constexpr int kPushScript = 0, kPushOwnTug = 1, kPushAddon = 2;
 
-enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type, Plan, Addon };
+enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type, Plan, Addon, Gear };
 struct Action {
   ActKind kind;
   int trigger = 0;     // 0 at an update, 1 after a phase's start, 2 on a screen text
@@ -102,6 +102,7 @@ struct Script {
   bool tugSeen = false;   // pushback tug: the tug was seen pushing
   double groundElev = 0;
   Timed pause, slew, stall, overspeed;
+  bool gearHeld = false;  // a gear action ran: the phases leave the gear where the script put it
   ScreenTextFn screen = nullptr;
   PressKeyFn press = nullptr;
 };
@@ -226,6 +227,9 @@ bool ReadAction(const std::vector<std::string>& w, size_t from, Action* act) {
     act->arg = Lower(w[rest]);
   } else if (verb == "smoking" && w.size() == rest + 1 && (Lower(w[rest]) == "on" || Lower(w[rest]) == "off")) {
     act->kind = ActKind::Smoking;
+    act->arg = Lower(w[rest]);
+  } else if (verb == "gear" && w.size() == rest + 1 && (Lower(w[rest]) == "up" || Lower(w[rest]) == "down")) {
+    act->kind = ActKind::Gear;
     act->arg = Lower(w[rest]);
   } else if (verb == "type" && w.size() == rest + 1) {
     act->kind = ActKind::Type;
@@ -402,12 +406,17 @@ void Lights(int beacon, int nav, int taxi, int landing, int strobe) {
   SetA("LIGHT LANDING", "bool", landing);
   SetA("LIGHT STROBE", "bool", strobe);
 }
-void Gear(int down) {
+// The gear handle and the gear itself, each leg fully up (0) or down (1).
+void SetGear(int down) {
   SetA("GEAR HANDLE POSITION", "bool", down);
   SetA("GEAR POSITION", "enum", down);
   SetA("GEAR LEFT POSITION", "percent over 100", down);
   SetA("GEAR RIGHT POSITION", "percent over 100", down);
   SetA("GEAR CENTER POSITION", "percent over 100", down);
+}
+// The gear as a phase moves it, unless the script holds it.
+void Gear(int down) {
+  if (!g.gearHeld) SetGear(down);
 }
 
 // Moves the aircraft `nm` along `heading` (true, degrees); backwards when nm < 0.
@@ -837,6 +846,11 @@ void DoAction(Action& a) {
     case ActKind::Set:
       Log("set " + a.arg);
       ApplyWorldSetting(a.arg.c_str());
+      break;
+    case ActKind::Gear:
+      Log("gear " + a.arg);
+      g.gearHeld = true;
+      SetGear(a.arg == "down" ? 1 : 0);
       break;
     case ActKind::Smoking:
       Log("smoking " + a.arg);

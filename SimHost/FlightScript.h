@@ -56,6 +56,7 @@
 // line-select key ("LOGIN>", "<FLIGHT").
 // where <action> is one of: press <legend> | pause <updates> | slew <updates> | stall <updates> |
 //   overspeed <updates> | crash | exits open|closed | set <world-file line> | smoking on|off |
+//   gear up|down (the gear stays there: the phases no longer move it) |
 //   type "<text>" (its keys pressed one by one, SP for a blank) |
 //   addon <service> <state> (the ground-service add-on's state, SimHost/GroundServiceAddon.h) |
 //   plan "<file>" (the plan activated in the simulator: "FlightPlanActivated" with that file; from

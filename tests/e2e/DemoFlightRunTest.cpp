@@ -492,3 +492,143 @@ TEST_F(DemoFlightRun, TheCrewSpeaksInOrderAndTheServiceTheClearanceAndThePositio
 }
 
 }  // namespace
+
+namespace {
+
+// The demo day's script with `insert` after the line `after` and everything from `cut` on
+// replaced by `tail` (nothing cut when `cut` is empty).
+std::string Variant(const std::string& script, const std::string& after, const std::string& insert,
+                    const std::string& cut = "", const std::string& tail = "") {
+  std::string s = script;
+  if (!cut.empty()) {
+    const size_t at = s.find(cut);
+    if (at == std::string::npos) return "";
+    s.replace(at, std::string::npos, tail);
+  }
+  const size_t at = s.find(after);
+  if (at == std::string::npos) return "";
+  s.insert(at + after.size(), insert);
+  return s;
+}
+
+// The update of the flight script's first log line holding `text`, or -1.
+long ScriptUpdate(const std::string& out, const std::string& text) {
+  const std::vector<std::string> lines = e2e::SplitLines(out);
+  const int at = FindLine(lines, text);
+  if (at < 0) return -1;
+  const std::string& l = lines[static_cast<size_t>(at)];
+  const size_t u = l.find("update ");
+  return u == std::string::npos ? -1 : std::atol(l.c_str() + u + 7);
+}
+
+}  // namespace
+
+// The same approach flown with the gear raised and with it lowered: raised, the touchdown ends the
+// flight as a crash on the Flight Menu ("XX", damage 999, the inspection asked for, the record
+// written at location 17, page 74); lowered, the day completes as always.
+TEST_F(DemoFlightRun, AGearUpLandingEndsTheFlightAsACrashAndTheGearDownLandsNormally) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  const std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  {
+    const std::string up = Variant(script, "approach COS17L 140\n", "after 0 gear up\n", "taxiin COS5",
+                                   "parked until \"Inspection Requ\" 600\n");
+    ASSERT_FALSE(up.empty());
+    int status = -1;
+    const std::string out = Fly(up, &status);
+    EXPECT_EQ(out.find("waited in vain"), std::string::npos) << out;
+    const std::vector<std::string> log = RunLog();
+    const int inspection = FindLine(log, "Inspection requested: level 5 phase 1");
+    ASSERT_GE(inspection, 0) << out;
+    const int written = FindLine(log, "Writelog(0) Location 17", inspection);
+    ASSERT_GT(written, inspection);
+    const int reset = FindLine(log, "ACARS reset - 3", written);
+    EXPECT_GT(reset, written);
+    // Page 74 is drawn next (the inspection page logs what it asks for).
+    EXPECT_GT(FindLine(log, "Inspection required - GTOD:", reset), reset);
+    EXPECT_LT(FindLine(log, "Writelog(0) Location 29"), 0);
+    const int index = ReadLogbookBack();
+    ASSERT_GE(index, 0);
+    EXPECT_STREQ(vt::Logbook[index].Code, "XX");
+    EXPECT_EQ(vt::Logbook[index].LogDamage, 999);
+    EXPECT_EQ(vt::Logbook[index].Logno, 181);
+  }
+  {
+    const std::string down = Variant(script, "approach COS17L 140\n", "after 0 gear down\n");
+    ASSERT_FALSE(down.empty());
+    int status = -1;
+    const std::string out = Fly(down, &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_LT(FindLine(RunLog(), "Writelog(0) Location 17"), 0);
+    const int index = ReadLogbookBack();
+    ASSERT_GE(index, 0);
+    EXPECT_STREQ(vt::Logbook[index].Code, "--");
+    EXPECT_EQ(vt::Logbook[index].LogDamage, 0);
+  }
+}
+
+// "CHECK LANDING GEAR" on the descent with the gear up: the demo aircraft's gear call height is
+// 1400 ft above Colorado Springs (6187 ft). The aircraft descends slowly from 9000 ft (the monitor
+// takes the descent below 8000 ft, past half the planned block), then sinks at 100 fpm from 150 ft
+// above the height to 150 ft below it, so the alert first shows 90 s (1620 updates) into that
+// phase, not before; the gear lowered on it, the flight lands normally.
+TEST_F(DemoFlightRun, CheckLandingGearShowsJustBelowTheGearCallHeightWithTheGearUp) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  const std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  const std::string run = Variant(script, "descent 9000 1500 220\n",
+                                  "after 0 gear up\n"
+                                  "descent 7737 300 200\n"
+                                  "descent 7437 100 180\n"
+                                  "when \"CHECK LANDING GEAR\" gear down\n");
+  ASSERT_FALSE(run.empty());
+  int status = -1;
+  const std::string out = Fly(run, &status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> lines = e2e::SplitLines(out);
+  const int slow = FindLine(lines, ": phase descent", FindLine(lines, ": gear up"));
+  ASSERT_GE(slow, 0) << out;
+  const long phaseStart = ScriptUpdate(lines[static_cast<size_t>(FindLine(lines, ": phase descent", slow + 1))], "update");
+  const long shown = ScriptUpdate(out, ": gear down");
+  ASSERT_GT(phaseStart, 0) << out;
+  ASSERT_GT(shown, 0) << out;
+  // The Flight Menu and its header are drawn once a second: shown within two draws of the crossing.
+  EXPECT_GE(shown - phaseStart, 1620 - 2) << out;
+  EXPECT_LE(shown - phaseStart, 1620 + 40) << out;
+  EXPECT_LT(FindLine(RunLog(), "Writelog(0) Location 17"), 0);
+}
+
+// The flight cancelled in cruise for the weather (<CANCEL FLT, <WEATHER, EXEC) with its passengers
+// aboard: dispatch's answer closes the record and page 30 names flight 181, opens no exit and
+// offers PROCEED>, which resets the device in the air ("Reset in flight.", the sign-on page).
+TEST_F(DemoFlightRun, ACancellationInCruiseIsLoggedAndResetsTheDeviceInTheAir) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  const std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  // The cruise is held (level, without a destination ahead) until the device is back at sign-on
+  // (in the air it reads "Land to sign on").
+  const std::string run = Variant(script, "hold until \"Land to sign on\" 1800\n",
+                                  "after 300 press <CANCEL FLT\n"
+                                  "after 340 press <WEATHER\n"
+                                  "after 380 press EXEC\n"
+                                  "when \"Flight Complete\" press PROCEED>\n",
+                                  "cruise 280 22", "hold until \"Land to sign on\" 1800\n");
+  ASSERT_FALSE(run.empty());
+  int status = -1;
+  const std::string out = Fly(run, &status);
+  // The day ends on the sign-on page in the air: no summary of a completed day.
+  EXPECT_EQ(out.find("flight script stopped"), std::string::npos) << out;
+  const size_t page30 = out.find("Page 30 at update");
+  ASSERT_NE(page30, std::string::npos) << out;
+  const std::string shown = out.substr(page30, 600);
+  EXPECT_NE(shown.find("|Flight 181 has been logg|"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("PROCEED>|"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Passengers Onboard"), std::string::npos) << shown;
+  EXPECT_NE(out.find("Page -1 at update", page30), std::string::npos) << out;
+  const std::vector<std::string> log = RunLog();
+  const int closed = FindLine(log, "WCLABAF(5)");
+  ASSERT_GE(closed, 0) << out;
+  EXPECT_LT(FindLine(log, "Opening Passenger exits.", closed), 0);
+  EXPECT_GT(FindLine(log, "Reset in flight.", closed), closed);
+  const int index = ReadLogbookBack();
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(vt::Logbook[index].Logno, 181);
+  EXPECT_EQ(vt::Logbook[index].Code[0], 'C');
+}

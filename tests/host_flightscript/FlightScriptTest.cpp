@@ -246,6 +246,89 @@ TEST_F(FlightScriptTest, PressesKeysAtMomentsAndOnScreenTexts) {
   EXPECT_TRUE(Logged("update 5: press ON"));
 }
 
+// The standing "answer" rule: a press whenever its text shows, at most once in 18 updates per rule
+// and one press an update in all; a key the face lacks stops the script.
+TEST_F(FlightScriptTest, AnswerRulesPressWhileTheirTextShows) {
+  struct Shown {
+    int from, to;  // updates (1 = the first) the text is on the screen, inclusive
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Shown> shown;
+    std::vector<std::string> pressed;
+    int status;
+  };
+  const Case cases[] = {
+      {"shown once", {{3, 3, "ACKNOWLEDGE>"}}, {"ACK"}, kScriptRunning},
+      {"shown twice", {{3, 4, "ACKNOWLEDGE>"}, {30, 31, "ACKNOWLEDGE>"}}, {"ACK", "ACK"}, kScriptRunning},
+      {"shown on and on: once in 18 updates", {{3, 40, "ACKNOWLEDGE>"}}, {"ACK", "ACK", "ACK"}, kScriptRunning},
+      {"never", {{3, 40, "ACCEPT>"}}, {}, kScriptRunning},
+      {"two answers, one an update", {{3, 3, "ACKNOWLEDGE> CONTINUE>"}, {4, 4, "CONTINUE>"}}, {"ACK", "CONT"},
+       kScriptRunning},
+      {"an unknown key", {{3, 3, "DISMISS>"}}, {}, kScriptKeyMissing},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ASSERT_EQ(ParseFlightScript("answer \"ACKNOWLEDGE>\" ACK\n"
+                                "answer \"CONTINUE>\" CONT\n"
+                                "answer \"DISMISS>\" NOKEY\n"
+                                "parked 100\n",
+                                nullptr),
+              1)
+        << c.what;
+    for (int update = 1; update <= 45 && FlightScriptState() == kScriptRunning; ++update) {
+      g_screen.clear();
+      for (const Shown& s : c.shown)
+        if (update >= s.from && update <= s.to) g_screen = s.text;
+      AdvanceUpdate();
+    }
+    EXPECT_EQ(g_pressed, c.pressed) << c.what;
+    EXPECT_EQ(FlightScriptState(), c.status) << c.what;
+  }
+  EXPECT_TRUE(Logged("update 3: answer \"DISMISS>\": press NOKEY"));
+  EXPECT_TRUE(Logged("update 3: no key \"NOKEY\" on the device's face"));
+  // A rule needs a quoted text and a key.
+  std::string error;
+  EXPECT_EQ(ParseFlightScript("answer ACK> R1\n", &error), -2);
+  EXPECT_NE(error.find("not an answer"), std::string::npos) << error;
+  EXPECT_EQ(ParseFlightScript("answer \"ACK>\"\n", &error), -2);
+}
+
+// "gear up" and "gear down" move the handle and every leg, and the phases no longer lower the gear:
+// the approach and the landing leave it up after "gear up".
+TEST_F(FlightScriptTest, GearActionsHoldTheGearWhereTheScriptPutIt) {
+  auto legs = [] {
+    return std::vector<double>{A("GEAR HANDLE POSITION", "bool"), A("GEAR LEFT POSITION", "percent over 100"),
+                               A("GEAR RIGHT POSITION", "percent over 100"),
+                               A("GEAR CENTER POSITION", "percent over 100")};
+  };
+  const std::vector<double> up{0, 0, 0, 0}, down{1, 1, 1, 1};
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + "fly 39.0 -104.70 3000 200\napproach COS17L 140\n"
+                                                     "after 0 gear up\ntouchdown 180\nrollout 20\n",
+                              nullptr),
+            1);
+  RunScript();
+  EXPECT_EQ(FlightScriptState(), kScriptDone);
+  EXPECT_EQ(legs(), up);
+  EXPECT_TRUE(Logged("gear up"));
+  EXPECT_EQ(A("SIM ON GROUND", "bool"), 1);
+
+  SetUp();
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + "at 1 gear up\nparked 2\nland 5434\nat 10 gear down\n", nullptr), 1);
+  AdvanceUpdate();
+  EXPECT_EQ(legs(), up);
+  RunScript();
+  EXPECT_EQ(legs(), down);
+  // Without a gear action the approach lowers the gear as before.
+  SetUp();
+  ASSERT_EQ(ParseFlightScript(std::string(kPlaces) + "fly 39.0 -104.70 3000 200\napproach COS17L 140\n", nullptr), 1);
+  RunScript();
+  EXPECT_EQ(legs(), down);
+  std::string error;
+  EXPECT_EQ(ParseFlightScript("at 2 gear sideways\n", &error), -2);
+}
+
 TEST_F(FlightScriptTest, FailuresStopTheScript) {
   struct Case {
     const char* script;
