@@ -353,6 +353,9 @@ void DrawFlightCompletePage() {
   ScreenDirty = 1;
   if (FlightOutText[0] != 0 && FlightInText[0] == 0) {
     LogMessage("VCOM 30 - non-zero time detected after flight completed - resetting and zeroing-out timers");
+    // The record is closed: the flight no longer stands between OUT and IN, so the reset is not
+    // refused as it would be in flight.
+    FlightOutText[0] = 0;
     RFT(4);
   }
 }
