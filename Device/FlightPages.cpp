@@ -86,6 +86,7 @@ constexpr int kPageAlternate = 54;
 constexpr int kTaxiSpeedLimit = 30;     // knots off the runways
 constexpr int kDestinationWeatherCode = 702;  // the weather request of the destination
 constexpr int kSetdownAgl = 500;        // feet: a helicopter below it is setting down
+constexpr int kValueColumns = 8;        // page 26: the columns of a value beside its label
 
 void Centre(int row, const char* text, int colour) { AddScreenText(row, kAlignCentre, kFontByRow, text, colour); }
 
@@ -498,7 +499,8 @@ int DistanceToDestination() {
 
 void DistanceValue(int nm, char* out, int size) { FormatDistance(nm < 0 ? 0 : nm, ProfileSettings.Distance, 0, out, size); }
 // Row 6 left: the payload while the altimeter rule is off, else the transition altitude of the
-// departure (before the descent) or the level of the destination; red above it with the altimeter
+// departure (before the descent) or the level of the destination, its value right-aligned in the
+// eight columns beside the label as the other values of the page; red above it with the altimeter
 // off standard, yellow within 2000 ft of it (not once the approach is cleared, nor in an emergency).
 void TransitionRow() {
   char line[kScreenTextSize], value[kUnitTextSize + 8];
@@ -513,13 +515,15 @@ void TransitionRow() {
   if (!descending) {
     feet = TransitionAltitude(CurrentFlight.Dep);
     if (feet <= 0) return;
-    std::snprintf(line, sizeof line, "TA    :        %dFT", feet);
+    std::snprintf(value, sizeof value, "%dFT", feet);
+    std::snprintf(line, sizeof line, "TA    :%*s", kValueColumns + 1, value);
   } else {
     char level[16] = "";
     feet = TransitionLevelText(CurrentFlight.Dest, level, sizeof level);
     if (feet <= 0) return;
     if (feet < 1000) feet *= 100;  // a level is given in hundreds of feet
-    std::snprintf(line, sizeof line, "TL    :        FL%03d", feet / 100);
+    std::snprintf(value, sizeof value, "FL%03d", feet / 100);
+    std::snprintf(line, sizeof line, "TL    :%*s", kValueColumns + 1, value);
   }
   int colour = kColourGreen;
   if (!ApproachCleared && !EmergencyDeclared && !OnGround) {

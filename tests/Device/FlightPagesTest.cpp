@@ -645,12 +645,12 @@ TEST_F(FlightPagesTest, TheProgressPagesTransitionRowGrossAndTurbulence) {
   };
   const double standard = 29.92, local = 30.12;
   const Case cases[] = {
-      {"climb, below", 1, 12000, local, 0, "TA    :        18000FT", vt::kColourGreen},
-      {"climb, within 2000", 1, 16500, local, 0, "TA    :        18000FT", vt::kColourYellow},
-      {"climb, above off standard", 1, 21000, local, 0, "TA    :        18000FT", vt::kColourRed},
-      {"cruise, above at standard", 2, 24000, standard, 0, "TA    :        18000FT", vt::kColourGreen},
-      {"descent, level", 3, 19000, standard, 0, "TL    :        FL180", vt::kColourYellow},
-      {"descent, cleared", 3, 19000, local, 1, "TL    :        FL180", vt::kColourGreen},
+      {"climb, below", 1, 12000, local, 0, "TA    :  18000FT", vt::kColourGreen},
+      {"climb, within 2000", 1, 16500, local, 0, "TA    :  18000FT", vt::kColourYellow},
+      {"climb, above off standard", 1, 21000, local, 0, "TA    :  18000FT", vt::kColourRed},
+      {"cruise, above at standard", 2, 24000, standard, 0, "TA    :  18000FT", vt::kColourGreen},
+      {"descent, level", 3, 19000, standard, 0, "TL    :    FL180", vt::kColourYellow},
+      {"descent, cleared", 3, 19000, local, 1, "TL    :    FL180", vt::kColourGreen},
   };
   for (const Case& c : cases) {
     simvars::Install({{"(A:KOHLSMAN SETTING HG,inHG)", c.kohlsmanHg}});

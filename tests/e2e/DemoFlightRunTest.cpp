@@ -21,6 +21,7 @@
 #include "Monitor/PilotTotals.h"
 #include "Platform/Api/Environment.h"
 #include "WorldData/Airline.h"
+#include "WorldData/OpenFlights.h"
 #include "tests/e2e/E2eSupport.h"
 
 namespace {
@@ -37,7 +38,10 @@ class DemoFlightRun : public e2e::WorldRun {
   }
   void TearDown() override {
     // What the test read back stays out of the tests that follow in this program.
+    vt::ResetLogbookState();
     vt::ResetLogbookOpsState();
+    vt::ResetOpenFlightsState();  // the checkride state a crashed record read back leaves
+    vt::ResetAirlineState();      // the airline read back, with its economics
     vt::ResetConfigState();
     vt::ResetPilotTotalsState();
     e2e::WorldRun::TearDown();

@@ -19,6 +19,7 @@
 #include "Monitor/MonitorState.h"
 #include "Platform/Api/Environment.h"
 #include "Platform/Api/Files.h"
+#include "Platform/Api/Random.h"
 #include "SimHost/Panel.h"
 #include "SimHost/World.h"
 #include "SimLink/GaugeModule.h"
@@ -56,6 +57,9 @@ class FlightSelectionRun : public e2e::WorldRun {
     vt::ResetMonitorState();
     vt::ResetScheduleState();
     vt::ResetFlightSelectionState();
+    // The crew and payload draws start from the generator's first state, whatever ran before in
+    // this program.
+    vplat::SeedRand(1);
     simhost::ResetWorld();
     simhost::ResetPanel();
     int bad = 0;
