@@ -94,7 +94,12 @@ bool Ferry() { return (CurrentFlight.SpecialLoad & kSpecialFerry) != 0; }
 // The flight goes on to a further leg of the trip.
 bool NextLegExists() { return CurrentFlight.Legs[0][0] != 0; }
 int BlockMinutes() { return CurrentRecord.Rec.Minutes > 0 ? CurrentRecord.Rec.Minutes : MinutesSinceOut; }
-bool PassengersAboard() { return LoadingState.BoardedPassengers > 0; }
+// The passengers who must still leave: those aboard, less the ones staying for the next leg.
+int PassengersToLeave() {
+  const int staying = NextLegExists() ? Touchdown.PassengersStaying : 0;
+  const int leaving = LoadingState.BoardedPassengers - (staying > 0 ? staying : 0);
+  return leaving > 0 ? leaving : 0;
+}
 // The exits let the passengers out already, or are not modelled.
 bool ExitsLetOut() { return !ExitMapsValid() || ExitState[kSlotPaxOpen] != 0; }
 
@@ -323,7 +328,7 @@ void DrawFlightCompletePage() {
   const bool nextLeg = NextLegOffered();
   // On the ground the passengers leave before the flight is done; in the air (a reset after an
   // accident or a cancellation) no exit is opened and nobody waits.
-  if (OnGround && PassengersAboard()) {
+  if (OnGround && PassengersToLeave() > 0) {
     std::snprintf(line, sizeof line, "Passengers Onboard: %d", LoadingState.BoardedPassengers);
     Centre(6, line, kColourWhite);
     if (!ExitsLetOut()) {
@@ -362,8 +367,8 @@ void DrawFlightCompletePage() {
 
 void FlightCompleteProceed() {
   const bool airborne = !OnGround;
-  // On the ground PROCEED waits until every passenger is off.
-  if (!airborne && PassengersAboard()) return;
+  // On the ground PROCEED waits until every passenger leaving here is off.
+  if (!airborne && PassengersToLeave() > 0) return;
   char steps[96] = "";
   LogFlightEvent("Unloaded", 13);
   ClearFlightPlan();
@@ -426,7 +431,7 @@ void FlightCompleteCode(int code) {
   switch (code) {
     case 1:
       FlightCompleteProceed();
-      if (CurrentPage == kPageFlightComplete) return;  // the passengers are still aboard
+      if (CurrentPage == kPageFlightComplete) return;  // passengers are still to leave
       break;
     case 2:
       // The record just written (the newest when none was), with RETURN back here.

@@ -636,3 +636,89 @@ TEST_F(DemoFlightRun, ACancellationInCruiseIsLoggedAndResetsTheDeviceInTheAir) {
   EXPECT_EQ(vt::Logbook[index].Logno, 181);
   EXPECT_EQ(vt::Logbook[index].Code[0], 'C');
 }
+
+// A trip of two legs committed in the administrator: the open record of flight 181 Denver -
+// Colorado Springs - Pueblo and the first leg's preflight file (both written here by hand), the
+// second leg's preflight file beside it. The device starts the flight on page 32; after the first
+// leg page 30 offers NEXT LEG>, which resumes the flight on page 32 towards Pueblo; its PROCEED>
+// dispatches the second leg (page 13) with its release written.
+TEST_F(DemoFlightRun, ATwoLegCommitmentGoesOnToItsSecondLeg) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  const std::string manifests = world_ + "/c/Sim/Valtorine/Data/Manifests";
+  ASSERT_EQ(std::system(("mkdir -p '" + manifests + "'").c_str()), 0);
+  std::ofstream(manifests + "/RDG_preflight_181_KCOS.txt")
+      << "FROM=KDEN\r\nTO=KCOS\r\nALT=KPUB\r\nLEG_SEQ=0\r\nFLIGHT_SEQ=0\r\nETE=39\r\nFUEL=12000\r\nPAX=120\r\n"
+         "PAYLOAD=26000\r\nSPECIAL=0\r\nSERVICE_CODE=1\r\n";
+  std::ofstream(manifests + "/RDG_preflight_181_KPUB.txt")
+      << "FROM=KCOS\r\nTO=KPUB\r\nALT=KDEN\r\nLEG_SEQ=1\r\nFLIGHT_SEQ=0\r\nETE=27\r\nFUEL=9000\r\nPAX=100\r\n"
+         "PAYLOAD=22000\r\nSPECIAL=0\r\nSERVICE_CODE=0\r\n";
+  {
+    // The open record, written by the system's own logbook writer into the world's data folder.
+    vt::ResetConfigState();
+    vt::ResetLogbookState();
+    vt::ResetLogbookOpsState();
+    vplat::SetHostRoot(world_.c_str());
+    vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
+    ASSERT_EQ(vt::LoadCfg(), 1);
+    vt::scpy_s(vt::AirlineCode, vt::kAirlineCodeSize, vt::ProfileSettings.CurrentAirline, 0);
+    ASSERT_EQ(vt::LoadLog(), -1);  // none yet
+    vt::logrec& r = vt::Logbook[0];
+    r = vt::logrec{};
+    r.RecVersion[0] = 1, r.RecVersion[1] = 8, r.RecVersion[2] = 3;
+    r.Logno = 181;
+    r.Status = 0;
+    r.PilotNo = static_cast<uint16_t>(vt::ProfileSettings.CurrentPilot);
+    std::snprintf(r.ACType, sizeof r.ACType, "B738");
+    std::snprintf(r.SRC, sizeof r.SRC, "KDEN");
+    std::snprintf(r.DST, sizeof r.DST, "KCOS");
+    std::snprintf(r.ALT, sizeof r.ALT, "KPUB");
+    std::memcpy(r.Remarks[0], "KPUB", 4);
+    r.Type = 2;
+    r.PAX = 120;
+    r.Payload = 26000;
+    r.ETE = 39;
+    // Booked to leave at 15:45Z on the world's day (3 June 2024, day 155): not overdue.
+    r.OutYear = r.LocalOutYear = 2024;
+    r.OutDay = r.LocalOutDay = 155;
+    r.OutHour = 15;
+    r.LogOutMin = 45;
+    std::snprintf(r.Code, sizeof r.Code, "--");
+    vt::LogCount = 1;
+    ASSERT_GE(vt::Writelog(0), 0);
+    vt::ResetLogbookState();
+    vt::ResetConfigState();
+  }
+  std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  // Signed on, the open flight starts on page 32 instead of the offer of a scheduled one.
+  const size_t offer = script.find("when \"<FLIGHT\" press <FLIGHT\nwhen \"ACCEPT>\" press ACCEPT>\n");
+  ASSERT_NE(offer, std::string::npos);
+  script.replace(offer, std::strlen("when \"<FLIGHT\" press <FLIGHT\nwhen \"ACCEPT>\" press ACCEPT>\n"),
+                 "when \"Starting Flt 181 to KCOS\" press PROCEED>\n");
+  const size_t stand = script.find("when \"PROCEED>\" press PROCEED>\nparked until \"Congratulations!\" 3600\n");
+  ASSERT_NE(stand, std::string::npos);
+  script.replace(stand, std::string::npos,
+                 "when \"NEXT LEG>\" press NEXT LEG>\n"
+                 "when \"Resuming Flt 181 to KPUB\" press PROCEED>\n"
+                 "parked until \"KCOS->KPUB\" 3600\n");
+  int status = -1;
+  const std::string out = Fly(script, &status);
+  EXPECT_EQ(out.find("flight script stopped"), std::string::npos) << out;
+  const size_t resumed = out.find("Page 32 at update", out.find("Page 30 at update"));
+  ASSERT_NE(resumed, std::string::npos) << out;
+  EXPECT_NE(out.find("Resuming Flt 181 to KPUB", resumed), std::string::npos) << out;
+  EXPECT_NE(out.find("Page 13 at update", resumed), std::string::npos) << out;
+  const std::vector<std::string> log = RunLog();
+  const int next = FindLine(log, "LF is set with a DST of KPUB.");
+  ASSERT_GE(next, 0) << out;
+  EXPECT_GT(FindLine(log, "LF=1, WR=0, FS=7, R=1.", next), next);
+  EXPECT_GT(FindLine(log, "(32 (1))", next), next);
+  const int dispatched = FindLine(log, "ACARS 32: F1-NF-L-", next);
+  ASSERT_GT(dispatched, next);
+  EXPECT_NE(log[static_cast<size_t>(dispatched)].find("-13-Block Time=27"), std::string::npos)
+      << log[static_cast<size_t>(dispatched)];
+  EXPECT_EQ(::access((Run() + "/c/Sim/Valtorine/Data/Manifests/Ridgeline_release_181_KPUB.txt").c_str(), F_OK), 0);
+  // The first leg's record is closed.
+  const int index = ReadLogbookBack();
+  ASSERT_GE(index, 0);
+  EXPECT_STREQ(vt::Logbook[index].DST, "KCOS");
+}
