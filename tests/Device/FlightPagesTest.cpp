@@ -2,6 +2,7 @@
 // arrival page's ON and IN, and the completion page's score, passengers and next page.
 #include <cstring>
 
+#include "Cabin/CabinService.h"
 #include "Cabin/Loader.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/PendingCabin.h"
@@ -273,11 +274,17 @@ TEST_F(FlightPagesTest, TheFlightMenusStatusLineIsTheFirstThatApplies) {
     int colour;
   };
   const Case cases[] = {
-      {"service running", [] { vt::CabinServiceState.Started = 1; vt::CabinServiceState.Aboard = 90; }, nullptr,
-       vt::kColourGreen},
+      {"service running",
+       [] {
+         vt::CabinServiceState.Started = 1;
+         vt::CabinServiceState.Status = vt::kServiceRunning;
+         vt::CabinServiceState.Aboard = 90;
+       },
+       nullptr, vt::kColourGreen},
       {"service suspended",
        [] {
          vt::CabinServiceState.Started = 1;
+         vt::CabinServiceState.Status = vt::kServiceRunning;
          vt::CabinServiceState.Aboard = 90;
          vt::FailurePlan.ServiceSuspended = 1;
        },
@@ -285,6 +292,7 @@ TEST_F(FlightPagesTest, TheFlightMenusStatusLineIsTheFirstThatApplies) {
       {"service and a reply: the service",
        [] {
          vt::CabinServiceState.Started = 1;
+         vt::CabinServiceState.Status = vt::kServiceRunning;
          vt::CabinServiceState.Aboard = 90;
          vt::PendingReply.Pending = 1;
        },
