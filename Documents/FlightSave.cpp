@@ -226,7 +226,9 @@ int RestoreFlight(int caller) {
   }
   LastSavePosition = position;
   LoadMapBolting = 1;  // the restored load map stays the flight's
-  if (Avar("(A:SIM ON GROUND,bool)") == 0.0 && (OnGround != 0 || FlightStage < 4)) {
+  // Only an airline flight (stage 1 on) is promoted: a check ride, a flight cancelled in the air and
+  // waiting for its record to be closed, or no flight keep their stage.
+  if (Avar("(A:SIM ON GROUND,bool)") == 0.0 && FlightStage >= 1 && (OnGround != 0 || FlightStage < 4)) {
     LogMessage(
         "Flight was saved on ground, yet the aircraft is now in the air - adjusting ON values to promote that we "
         "haven't landed... yet.");

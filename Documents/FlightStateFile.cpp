@@ -20,9 +20,13 @@
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
 #include "Device/FlightPlanPage.h"
+#include "Device/InFlightPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
+#include "Device/RecordPages.h"
 #include "Device/ScreenTable.h"
+#include "Device/SetUpPages.h"
+#include "Device/WeatherPages.h"
 #include "Foundation/AircraftWriters.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/LogRecord.h"
@@ -302,6 +306,44 @@ void WalkFlightWide(StateIo& io) {
   StateInt(io, TextLogFlag);
 }
 
+// The message waiting to be shown and the dispatch reply still to come, with what the reply will
+// change of the flight. The reply's timer is kept as the whole seconds still to wait (a reply due at
+// the save waits 0) and runs again from there after a restore.
+void WalkMessageAndReply(StateIo& io) {
+  StateRaw(io, PendingMessage);
+  StateCut(io, PendingMessage.Sender);
+  StateCut(io, PendingMessage.Line1);
+  StateCut(io, PendingMessage.Line2);
+  PendingReplyRec reply = PendingReply;
+  if (io.Mode == StateMode::Write) {
+    const int32_t due = reply.Delay * kUpdatesPerSecond - reply.Counter;
+    reply.Delay = reply.Pending && due > 0 ? (due + kUpdatesPerSecond - 1) / kUpdatesPerSecond : 0;
+    reply.Counter = 0;
+  }
+  StateRaw(io, reply);
+  if (io.Mode == StateMode::Apply) {
+    PendingReply = reply;
+    StateCut(io, PendingReply.Line1);
+    StateCut(io, PendingReply.Line2);
+    StateCut(io, PendingReply.Line3);
+  }
+  StateRaw(io, ReplyEffects);
+  StateCut(io, ReplyEffects.PendingCode);
+}
+
+// The list cursors, sub-pages and return pages of the record, weather, set-up and in-flight pages
+// (a cursor outside its list when the page draws again takes the first entry).
+void WalkPageCursors(StateIo& io) {
+  StateRaw(io, RecordPages);
+  StateRaw(io, WeatherPages);
+  StateCut(io, WeatherPages.Station);
+  StateCut(io, WeatherPages.InsteadOf);
+  StateCut(io, WeatherPages.Instead);
+  StateRaw(io, SetUpPages);
+  StateCut(io, SetUpPages.EntryStatus);
+  StateRaw(io, InFlightPages);
+}
+
 // The device: its pages, keys, scratchpad and messages.
 void WalkDevice(StateIo& io) {
   for (int32_t& v : PageKeyCodes.FunctionEnabled) StateI32(io, v);
@@ -336,6 +378,8 @@ void WalkDevice(StateIo& io) {
   StateCut(io, BlockRevision.Reason);
   StateText(io, PlanStatusText);
   StateInt(io, WaypointReturnPage);
+  WalkMessageAndReply(io);
+  WalkPageCursors(io);
 }
 
 // The in-memory logbook (LogCount is -1 before a load) and the current leg's record values.

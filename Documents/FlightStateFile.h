@@ -20,7 +20,7 @@ namespace vt {
 // so a file of another list is refused.
 constexpr int32_t kStateMajor = 1;
 constexpr int32_t kStateMinor = 8;
-constexpr int32_t kStateBuild = 113;
+constexpr int32_t kStateBuild = 114;
 constexpr int32_t kStateDeviceType = 0;
 constexpr int kStateModelChars = 10;  // the aircraft model part of the file name
 

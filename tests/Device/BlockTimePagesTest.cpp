@@ -14,7 +14,9 @@
 #include "Monitor/Deicing.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightStart.h"
+#include "Platform/Api/Panel.h"
 #include "Platform/Api/Random.h"
+#include "SimLink/GaugeModule.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/MetarReport.h"
 #include "WorldData/AircraftConfig.h"
@@ -24,6 +26,7 @@
 #include "WorldData/PendingAircraft.h"
 #include "Cabin/CrewSpeech.h"
 #include "Weather/FuelEstimate.h"
+#include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
 
@@ -560,6 +563,107 @@ TEST_F(BlockTimePagesTest, TheCancellationPageSavesTheFlightAndTellsTheResult) {
     EXPECT_STREQ(vt::ScratchpadMessages.Text[0], c.text) << c.what;
     EXPECT_EQ(vt::LastSavePosition.Altitude, 12000);
   }
+}
+
+// The simulator's answer to the restore's position checks: where the aircraft was saved.
+int32_t SavedPosition(const char* code, double* f, int32_t* i, const char**) {
+  const std::string c = code ? code : "";
+  double v = 0;
+  if (c == "(A:PLANE LATITUDE,degrees)") v = 39.86;
+  if (c == "(A:PLANE LONGITUDE,degrees)") v = -104.67;
+  if (c == "(A:INDICATED ALTITUDE,feet)") v = 12000;
+  if (f) *f = v;
+  if (i) *i = static_cast<int32_t>(v);
+  return 1;
+}
+
+// A flight saved while dispatch's answer to a request is on its way: restored, the answer still
+// comes, once, and does what it would have done without the save. The timer goes on from the seconds
+// that were left; an answer due at the save comes on the first update after the restore.
+TEST_F(BlockTimePagesTest, AnAnswerOnItsWayAtASaveComesOnceAfterTheRestore) {
+  vplat::PanelServices panels{};
+  panels.executeCalculatorCode = SavedPosition;
+  ::ImportTable.panels.pointer = &panels;
+  NameSaveFile(true);
+  vt::IdentifiedRunway.Id = -2;  // no runway database here: the restore posts no alert of it
+  struct Case {
+    const char* what;
+    bool cancel;
+    int savedAfter;  // updates after EXEC; -1: when the answer is due
+  };
+  const Case cases[] = {{"cancellation, 5 s after EXEC", true, 90},
+                        {"accepted revision, 5 s after EXEC", false, 90},
+                        {"accepted revision due at the save", false, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vt::ResetMessageQueueState();
+    vt::ResetBlockTimePagesState();
+    vt::StageTransition.recordWritten = 0;
+    vt::CurrentRecord.BlockRevisions = 0;
+    vt::CurrentFlight.FlightNo = 181;
+    vt::CurrentRecord.Rec.Logno = 181;
+    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KCOS");
+    vt::CurrentFlight.SchedArr = 1130;
+    vt::AirlineConfig.ETEDENYMIN = 20;
+    Block(100, 60);
+    vt::OnGround = 0;
+    vt::FlightStage = 4;
+    vt::MonitorPosition.Latitude = 39.86;
+    vt::MonitorPosition.Longitude = -104.67;
+    vt::MonitorPosition.IndicatedAltitude = 12000;
+    OnPage(23, 4);
+    vt::DrawVcduPage();
+    if (c.cancel) {
+      Lsk(6);  // <CANCEL FLT
+      Lsk(4);  // <WEATHER
+    } else {
+      Lsk(4);  // <REVISE BLOCK
+      Type("0050");  // V = 60 + 50 - 100 = 10
+      Lsk(3);
+    }
+    Exec();
+    ASSERT_EQ(vt::PendingReply.Pending, 1);
+    const int delay = vt::PendingReply.Delay;
+    const int before = c.savedAfter >= 0 ? c.savedAfter : delay * 18;
+    Updates(before);
+    ASSERT_EQ(vt::PendingReply.Pending, 1);
+    ASSERT_EQ(vt::SaveFlightAtPosition(), 1);
+    // The device starts again: nothing of the requests is left until the restore.
+    vt::ResetMessageQueueState();
+    vt::ResetBlockTimePagesState();
+    vt::CurrentRecord.Rec.ETE = 0;
+    vt::FlightStage = vt::MonitorStage = 0;
+    ASSERT_EQ(vt::RestoreFlight(3), 1);
+    EXPECT_EQ(vt::FlightStage, c.cancel ? -2 : 4);
+    EXPECT_EQ(vt::CurrentRecord.Rec.ETE, 100);
+    const int updates = UntilReply();
+    if (c.savedAfter < 0) {
+      EXPECT_EQ(updates, 1);
+    } else {
+      EXPECT_GE(updates, delay * 18 - before);
+      EXPECT_LE(updates, delay * 18 - before + 18);
+    }
+    EXPECT_EQ(vt::PendingReply.Pending, 0);
+    if (c.cancel) {
+      EXPECT_EQ(vt::StageTransition.recordWritten, 1);
+      EXPECT_TRUE(ts::LogHas("WCLABAF(5)"));
+      EXPECT_EQ(vt::CurrentPage, 30);
+      EXPECT_EQ(vt::BlockRevision.CancelClosing, 0);
+      EXPECT_EQ(vt::CurrentFlight.FlightNo, 0);  // closed, then cleared
+    } else {
+      EXPECT_EQ(vt::CurrentRecord.Rec.ETE, 110);
+      EXPECT_EQ(vt::CurrentRecord.BlockRevisions, 1);
+      EXPECT_EQ(vt::CurrentFlight.SchedArr, 1140);
+    }
+    // Applied once: later updates change nothing more.
+    Updates(40 * 18);
+    EXPECT_EQ(vt::CurrentRecord.BlockRevisions, c.cancel ? 0 : 1);
+    if (!c.cancel) {
+      EXPECT_EQ(vt::CurrentRecord.Rec.ETE, 110);
+    }
+  }
+  ::ImportTable.panels.pointer = nullptr;
+  vt::IdentifiedRunway = vt::IdentifiedRunwayRec{};
 }
 
 }  // namespace

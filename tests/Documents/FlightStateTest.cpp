@@ -19,10 +19,15 @@
 #include "Cabin/StationReaders.h"
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
+#include "Device/InFlightPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
 #include "Device/PendingDevice.h"
+#include "Device/PageRenderer.h"
+#include "Device/RecordPages.h"
+#include "Device/SetUpPages.h"
+#include "Device/WeatherPages.h"
 #include "Documents/FlightSave.h"
 #include "Documents/FlightStateFile.h"
 #include "Foundation/DiagnosticLog.h"
@@ -712,6 +717,24 @@ TEST_F(FlightStateTest, SavedOnTheGroundRestoredInTheAir) {
                          "promote that we haven't landed... yet."));
 }
 
+// No airline flight is under way at stage -2 (a check ride, or a flight cancelled in the air whose
+// record dispatch is still to close), -1 or 0: restored in the air, the stage and phase stay.
+TEST_F(FlightStateTest, NoFlightUnderWayKeepsItsStageRestoredInTheAir) {
+  for (int stage : {-2, -1, 0}) {
+    Cruise();
+    vt::FlightStage = vt::MonitorStage = stage;
+    vt::OnGround = 0;
+    vt::AirPhase = 2;
+    ASSERT_EQ(vt::SaveFlight(), 1);
+    At(kLat, kLon, kAlt, 0);
+    ASSERT_EQ(vt::RestoreFlight(3), 1);
+    EXPECT_EQ(vt::FlightStage, stage);
+    EXPECT_EQ(vt::MonitorStage, stage);
+    EXPECT_EQ(vt::AirPhase, 2);
+    EXPECT_FALSE(ts::LogHasStart("Flight was saved on ground")) << stage;
+  }
+}
+
 // The reports sent, the cabin orders, the requests and an evacuation under way come back with the
 // flight: no second TOC report, the evacuation goes on with the passengers still aboard.
 TEST_F(FlightStateTest, TheReportsRequestsAndEmergencyGoWithTheFlight) {
@@ -836,6 +859,81 @@ TEST_F(FlightStateTest, AMissionFlightComesBackOnItsStatusPage) {
   EXPECT_NE(screen.find("<GO AROUND"), std::string::npos) << screen;
   vt::ResetMissionState();
   vt::MissionFlight = 0;
+}
+
+// The open pages' cursors, sub-pages and return pages go with the flight: page 19 on its seventh
+// record, the score audit on its second screen, the winds aloft at their fourth level each come
+// back there; a cursor saved past its list's end (the logbook shorter on the way back) comes back
+// as the list's first entry.
+TEST_F(FlightStateTest, TheOpenPagesComeBackAtTheirCursors) {
+  auto screen = [] {
+    std::string text;
+    for (int i = 0; i < vt::ScreenTable.Count; i++) text += std::string(vt::ScreenTable.Entries[i].Text) + "\n";
+    return text;
+  };
+  auto winds = [] {
+    vt::WindsAloftTable = vt::WindsAloftTableRec{};
+    vt::WindsAloftTable.count = 6;
+    for (int i = 0; i < 6; ++i) {
+      vt::WindsAloftTable.level[i] = 3000 * (i + 1);
+      vt::WindsAloftTable.direction[i] = 270;
+      vt::WindsAloftTable.speed[i] = 10 + 5 * i;
+    }
+  };
+  struct Case {
+    int records, cursor, windCursor;
+    const char* record;  // page 19's title drawn after the restore
+    const char* level;   // page 44's selected row
+  };
+  const Case cases[] = {{10, 6, 3, "Flight Record 7", ">12000 270/25"},
+                        {10, 12, 9, "Flight Record 1", "> 3000 270/10"}};
+  for (const Case& c : cases) {
+    Cruise(c.records);
+    winds();
+    vt::RecordPages.Cursor = c.cursor;
+    vt::RecordPages.ReturnPage = 18;
+    vt::RecordPages.SheetCursor = 7;  // seven lines a screen: the second screen
+    vt::RecordPages.Selected = 8;
+    vt::WeatherPages.WindCursor = c.windCursor;
+    vt::WeatherPages.AcceptedLevel = 9000;
+    vt::WeatherPages.SubPage = 1;
+    vt::WeatherPages.ReportReturn = 37;
+    std::snprintf(vt::WeatherPages.Station, sizeof vt::WeatherPages.Station, "KCOS");
+    vt::SetUpPages.ManifestReturn = 13;
+    vt::SetUpPages.PaxCount = 140;
+    vt::InFlightPages.Exercise = vt::kExerciseStallRecovery;
+    vt::InFlightPages.InfoReturn = 26;
+    ASSERT_EQ(vt::SaveFlight(), 1);
+    vt::ResetRecordPagesState();
+    vt::ResetWeatherPagesState();
+    vt::ResetSetUpPagesState();
+    vt::ResetInFlightPagesState();
+    vt::WindsAloftTable = vt::WindsAloftTableRec{};
+    ASSERT_EQ(vt::RestoreFlight(3), 1);
+    EXPECT_EQ(vt::RecordPages.Cursor, c.cursor);
+    EXPECT_EQ(vt::RecordPages.ReturnPage, 18);
+    EXPECT_EQ(vt::RecordPages.SheetCursor, 7);
+    EXPECT_EQ(vt::RecordPages.Selected, 8);
+    EXPECT_EQ(vt::WeatherPages.WindCursor, c.windCursor);
+    EXPECT_EQ(vt::WeatherPages.AcceptedLevel, 9000);
+    EXPECT_EQ(vt::WeatherPages.SubPage, 1);
+    EXPECT_EQ(vt::WeatherPages.ReportReturn, 37);
+    EXPECT_STREQ(vt::WeatherPages.Station, "KCOS");
+    EXPECT_EQ(vt::SetUpPages.ManifestReturn, 13);
+    EXPECT_EQ(vt::SetUpPages.PaxCount, 140);
+    EXPECT_EQ(vt::InFlightPages.Exercise, vt::kExerciseStallRecovery);
+    EXPECT_EQ(vt::InFlightPages.InfoReturn, 26);
+    // Drawn again, each page stands where it was, or on its first entry.
+    vt::UnitPowered = 1;
+    vt::SetPage(vt::kPageFlightRecord);
+    vt::DrawVcduPage();
+    EXPECT_NE(screen().find(c.record), std::string::npos) << screen();
+    vt::SetPage(vt::kPageWindsAloft);
+    vt::DrawVcduPage();
+    EXPECT_NE(screen().find(c.level), std::string::npos) << screen();
+  }
+  vt::WindsAloftTable = vt::WindsAloftTableRec{};
+  vt::ResetDeviceState();
 }
 
 }  // namespace
