@@ -189,8 +189,26 @@ void DrawCheckRide(int page) {
   BindLineSelectKeys(1, 2, 3, 0, 0, kCodeReturn, MonitorStage == -2 ? 0 : 4, 0, 0, 0, 0, 0);
 }
 
+// The practice page's exercise keys: L1 the steep turn, L2 the stall, L3 the engine out.
+int PracticeExercise(int code) {
+  switch (code) {
+    case 1: return kExerciseSteepTurn;
+    case 2: return kExerciseStallRecovery;
+    case 3: return kExerciseEmergencyLanding;
+    default: return kExerciseNone;
+  }
+}
+
 void CheckRideCode(int page, int code) {
   CheckRideRec& c = CheckRideState;
+  // On the practice page an exercise opens its instructions, where START> arms it and <END TEST
+  // leads back here.
+  if (page == kPagePractice && PracticeExercise(code) != kExerciseNone) {
+    InFlightPages.Exercise = PracticeExercise(code);
+    InFlightPages.ExerciseReturn = kPagePractice;
+    Redraw(kPageCheckInstructions);
+    return;
+  }
   switch (code) {
     case 1: c.SteepTurnArmed = !c.SteepTurnArmed; c.TurnState = 0; break;
     case 2: c.StallArmed = !c.StallArmed; c.StallState = 0; break;

@@ -1,6 +1,9 @@
 // The page cases (PageCases.h).
 #include "Device/PageCases.h"
 
+#include <array>
+#include <cstdint>
+
 #include "Device/FlightWatchPages.h"
 #include "Device/BlockTimePages.h"
 #include "Device/FlightPlanPage.h"
@@ -15,17 +18,39 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/RecordPages.h"
-#include "Device/PendingDevice.h"
 #include "Device/SelectionPages.h"
 #include "Device/SetUpPages.h"
 #include "Device/StartUpPages.h"
 #include "Device/StatisticsPages.h"
 #include "Device/WeatherPages.h"
+#include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
 #include "Missions/MissionPages.h"
 #include "Monitor/Readiness.h"
 
 namespace vt {
+
+namespace {
+
+// The page ids already told to have no case: each is logged once.
+constexpr int kFirstToldId = -16;
+constexpr int kToldIds = 256;
+std::array<uint8_t, kToldIds> NoCaseTold{};
+int LastNoCaseId = kFirstToldId - 1;  // an id outside the table: the last one told
+
+void TellNoCase(int page) {
+  const int slot = page - kFirstToldId;
+  if (slot >= 0 && slot < kToldIds) {
+    if (NoCaseTold[static_cast<size_t>(slot)]) return;
+    NoCaseTold[static_cast<size_t>(slot)] = 1;
+  } else {
+    if (page == LastNoCaseId) return;
+    LastNoCaseId = page;
+  }
+  LogFormat("No page case %d", page);
+}
+
+}  // namespace
 
 void ProcessPageCode(int page, int code) {
   if (CurrentDeliverable == Deliverable::Vcom && VcomPageCode(page, &code)) return;
@@ -47,7 +72,7 @@ void ProcessPageCode(int page, int code) {
   if (BlockTimePageCode(page, code)) return;
   if (FlightPlanPageCode(page, code)) return;
   if (GroundServicePageCode(page, code)) return;
-  ProcessOtherPageCode(page, code);
+  // A page without a case: its codes do nothing.
 }
 
 void DrawPageCase(int page) {
@@ -70,7 +95,13 @@ void DrawPageCase(int page) {
   if (DrawBlockTimePage(page)) return;
   if (DrawFlightPlanPage(page)) return;
   if (DrawGroundServicePage(page)) return;
-  DrawOtherPageCase(page);
+  // A page without a case leaves the table as it is (the renderer sets ScreenDirty).
+  TellNoCase(page);
+}
+
+void ResetPageCasesState() {
+  NoCaseTold.fill(0);
+  LastNoCaseId = kFirstToldId - 1;
 }
 
 }  // namespace vt

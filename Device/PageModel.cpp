@@ -11,6 +11,7 @@
 #include "Device/CommunicationsPages.h"
 #include "Device/EmergencyPages.h"
 #include "Device/FlightPlanPage.h"
+#include "Device/PageCases.h"
 #include "Device/LoadingPages.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageRenderer.h"
@@ -328,6 +329,7 @@ void ResetDeviceState() {
   ResetSetUpPagesState();
   ResetInFlightPagesState();
   ResetPendingDeviceState();
+  ResetPageCasesState();
   ResetHeaderValuesState();
   ResetBlockTimePagesState();
   ResetFlightPlanPageState();

@@ -6,25 +6,6 @@
 
 namespace vt {
 
-PendingDeviceProbeRec PendingDeviceProbe;
-
-
-// ---- the device's pages -----------------------------------------------------------------------
-// PENDING ProcessOtherPageCode: the page cases of the command processor not built yet (the page
-// issues add theirs to Device/PageCases.cpp).
-void ProcessOtherPageCode(int page, int code) {
-  int n = PendingDeviceProbe.PageCodeCount++;
-  if (n < 64) {
-    PendingDeviceProbe.PageCodes[n] = code;
-    PendingDeviceProbe.PageCodePages[n] = page;
-  }
-}
-// PENDING DrawOtherPageCase: the page cases of the page renderer not built yet.
-void DrawOtherPageCase(int page) {
-  PendingDeviceProbe.DrawCaseCount++;
-  PendingDeviceProbe.LastDrawCase = page;
-}
-
 // ---- flight state -----------------------------------------------------------------------------
 // SaveFileExists: Documents/FlightSave.cpp.
 
@@ -41,7 +22,6 @@ void DrawOtherPageCase(int page) {
 // ---- flight watch -----------------------------------------------------------------------------
 
 void ResetPendingDeviceState() {
-  PendingDeviceProbe = PendingDeviceProbeRec{};
 }
 
 }  // namespace vt

@@ -9,11 +9,6 @@
 
 namespace vt {
 
-// ---- the device's pages -----------------------------------------------------------------------
-// The cases of the pages not built yet (Device/PageCases.cpp dispatches the built ones).
-void ProcessOtherPageCode(int page, int code);
-void DrawOtherPageCase(int page);
-
 // ---- flight state -----------------------------------------------------------------------------
 int SaveFileExists();  // Documents/FlightSave.cpp: 1 when the .sav file of the airline and aircraft exists, -1 otherwise
 
@@ -37,15 +32,6 @@ void DeliverMarkingReply(int kind);  // reply kinds 10 (the report) and 11..15 (
 // ---- missions (Missions/TargetMarking.cpp) -----------------------------------------------------
 extern int LaserFlashCount;          // flashes of the panel's series to come; DISP on page 58 sets 4
 
-// What the stand-ins above saw, for tests until the owners' routines exist.
-struct PendingDeviceProbeRec {
-  int32_t PageCodeCount = 0;
-  int32_t PageCodes[64] = {};
-  int32_t PageCodePages[64] = {};
-  int32_t DrawCaseCount = 0;
-  int32_t LastDrawCase = -99;
-};
-extern PendingDeviceProbeRec PendingDeviceProbe;
 void ResetPendingDeviceState();
 
 }  // namespace vt

@@ -64,6 +64,10 @@ int FailureDrawMade = 0;
 
 int DispatchRequestPending() { return DispatchRequest; }
 
+int DispatchLevel() {
+  return !OfflineMode && DispatchRequest && AdminLink.Linked && FdrLinkToken == kAdminLinkLevel ? 2 : 0;
+}
+
 int StandingAirportIndex() {
   const int index = FindAirport(CurrentAirport.Icao);
   if (index < 0) return -1;

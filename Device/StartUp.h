@@ -34,6 +34,10 @@ extern int SignOnWithoutWriteTest;
 // for the open flight at the airport, checks the load map and the pending mission.
 extern int DispatchRequest;
 int DispatchRequestPending();
+// The dispatch's online level: 2 while the pilot is signed on to fly (LOGIN>, not offline) with the
+// administrator's link up at its level, the state the sequence asks for; 0 offline or unlinked.
+// At 2 or more a started flight takes its stage and a transit leg is logged and reported.
+int DispatchLevel();
 // The result of the sequence's last LoadLog (the logbook notice page says what it means).
 extern int LastLogLoadResult;
 // Logbook writes of the sequence after its first pass (the "Location 05" write).

@@ -26,6 +26,7 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
+#include "Device/StartUp.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
@@ -343,7 +344,7 @@ void Transit(int code) {
     ComputePilotTotals(LastLogIndex());
   else
     LoadFactor = 0;
-  if (!OfflineMode && DispatchLevel >= 2) {
+  if (!OfflineMode && DispatchLevel() >= 2) {
     WriteLogStart("Transit");
     if (WriteManifest(CurrentFlight.Dest, CurrentFlight.Leg) < 1) LogMessage("Manifest not created nor written - 8");
     PostDispatchMessage(0, "Flight Update Transmitted", "", "", 0, 0, 0);

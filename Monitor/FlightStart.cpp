@@ -23,6 +23,7 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
+#include "Device/StartUp.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
@@ -217,7 +218,7 @@ void StartFlight(int record) {
   LogMessage(line);
   // 8. the resume page and the stage
   SetPage(kPageResume);
-  if (!OfflineMode && DispatchLevel >= 2) {
+  if (!OfflineMode && DispatchLevel() >= 2) {
     FlightStage = MonitorStage = 1;
     StageLine("Stage: %d A: %d RF()", FlightStage, MonitorStage);
   }

@@ -24,9 +24,6 @@ PendingMonitorProbeRec PendingMonitorProbe;
 // ---- world data: flight selection -------------------------------------------------------------
 
 
-// ---- VCDU device core ----------------------------------------------------------------------------
-int DispatchLevel = 2;                             // PENDING DispatchLevel
-
 // ---- sound ---------------------------------------------------------------------------------------
 
 // ---- flight state --------------------------------------------------------------------------------
@@ -40,7 +37,6 @@ int DispatchLevel = 2;                             // PENDING DispatchLevel
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};
-  DispatchLevel = 2;
 }
 
 }  // namespace vt

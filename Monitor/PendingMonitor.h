@@ -39,9 +39,6 @@ extern int DeiceStatePrevious;  // DeiceState at its last change
 // ---- world data: flight selection -------------------------------------------------------------
 
 
-// ---- VCDU device core ----------------------------------------------------------------------------
-extern int DispatchLevel;      // the dispatch's online level (2 or more: the flight may start)
-
 // ---- sound ---------------------------------------------------------------------------------------
 
 // ---- flight state --------------------------------------------------------------------------------

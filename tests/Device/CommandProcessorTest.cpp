@@ -12,13 +12,13 @@ using devicetest::AdminCalls;
 
 TEST_F(DeviceTest, PowerOnEnablesOnlyTheEleventhFlagTakesTheFreeLockAndDrawsThePage) {
   BindAdmin();
-  vt::CurrentPage = 1;  // a page not drawn yet: its stand-in binds no keys
+  vt::CurrentPage = 1;  // a page without a case: it binds no keys
   vt::ProcessAcarsKey(11);
   EXPECT_EQ(vt::UnitPowered, 1);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(vt::PageKeyCodes.FunctionEnabled[i], 0) << i;
   EXPECT_EQ(vt::PageKeyCodes.FunctionEnabled[10], 1);
   EXPECT_EQ(AdminCalls, (std::vector<std::string>{"CheckLock", "LockLock"}));
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 1);
+  EXPECT_TRUE(ts::LogHas("No page case 1"));  // the page was drawn
 
   // Off: every flag cleared, the lock released, an empty screen whatever the page.
   vt::AddScreenLine(4, vt::kAlignCentre, "LEFT OVER");
@@ -54,7 +54,7 @@ TEST_F(DeviceTest, WhileOffOnlyThePowerKeyActsOverlayEntriesIncluded) {
   vt::MenuOverlay = 1;
   vt::BindPageKeys(0, 0, 0, 1);
   for (int code : {1, 3, 9, 84, 85, 86, 96, 101}) vt::ProcessAcarsKey(code);
-  EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
+  EXPECT_FALSE(ts::LogHasStart("ACARS 23: F"));
   EXPECT_EQ(vt::ScratchpadMessages.Count, 0);  // no save or restore result
   EXPECT_FALSE(ts::LogHasStart("Attempting to restore"));
   EXPECT_EQ(vt::CurrentPage, 23);
@@ -62,16 +62,16 @@ TEST_F(DeviceTest, WhileOffOnlyThePowerKeyActsOverlayEntriesIncluded) {
 }
 
 TEST_F(DeviceTest, AFunctionCodeWhoseFlagIsClearedIsDroppedThoughBound) {
-  OnPage(1);  // a page without a case of its own: the stand-in notes the codes that reach it
+  OnPage(1);  // a page without a case: the processor's log shows the codes that pass the gate
   vt::BindLineSelectKeys(0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   vt::EnableFunctionKeys({-1, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1});
   vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[2]);
   vt::ProcessAcarsKey(4);
   vt::ProcessAcarsKey(12);  // a page code passes the gate
-  ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 2);
-  EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[0], 4);
-  EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[1], 12);
-  EXPECT_TRUE(ts::LogHas("ACARS 1: F4"));
+  EXPECT_FALSE(ts::LogHasStart("ACARS 1: F3"));
+  EXPECT_TRUE(ts::LogHasStart("ACARS 1: F4"));
+  EXPECT_TRUE(ts::LogHasStart("ACARS 1: F12"));
+  EXPECT_EQ(vt::CurrentPage, 1);  // and did nothing there
 }
 
 TEST_F(DeviceTest, BindingsTurnTheTenFunctionFlagsBackOnButNotTheEleventh) {
@@ -102,11 +102,10 @@ TEST_F(DeviceTest, TheMessageModeTakesOnlyItsEndingCodes) {
     vt::DeliverMessages();
     ASSERT_EQ(vt::CurrentPage, vt::kPageMessage);
     ASSERT_EQ(vt::PendingMessage.MessageMode, 1);
-    int before = vt::PendingDeviceProbe.PageCodeCount;
     vt::ProcessAcarsKey(c.code);
     EXPECT_EQ(vt::PendingMessage.MessageMode, c.ends ? 0 : 1) << c.displayTime << " " << c.code;
     EXPECT_EQ(vt::CurrentPage, c.ends ? 23 : vt::kPageMessage) << c.code;
-    EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, before) << "no page case sees it";
+    EXPECT_FALSE(ts::LogHasStart("ACARS 99: F")) << "no page case sees it";
   }
 }
 
@@ -115,7 +114,7 @@ TEST_F(DeviceTest, PagesWithoutACaseAndTheMissionPagesDispatch) {
   vt::ProcessAcarsKey(12);
   vt::CurrentPage = 85;
   vt::ProcessAcarsKey(12);
-  EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
+  EXPECT_FALSE(ts::LogHasStart("ACARS 85"));
   EXPECT_FALSE(ts::LogHasStart("ACARS 46"));
   vt::CurrentPage = 72;
   vt::ProcessAcarsKey(2);  // the route builder's RECORD> before a route is created
@@ -124,7 +123,6 @@ TEST_F(DeviceTest, PagesWithoutACaseAndTheMissionPagesDispatch) {
   vt::CurrentPage = 73;
   vt::ProcessAcarsKey(3);  // SPAWN> with nothing typed goes to the object choice
   EXPECT_STREQ(vt::ScratchpadMessages.Text[vt::ScratchpadMessages.Count - 1], "INVALID SELECTION");
-  EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
 }
 
 // ---- the MENU overlay -----------------------------------------------------------------------------
@@ -202,7 +200,7 @@ TEST_F(DeviceTest, AcarsClosesTheOverlaySilently) {
   EXPECT_TRUE(ts::LogHas("SoundOk = 99"));
   EXPECT_TRUE(ts::LogHas("SoundOk = 1"));
   EXPECT_TRUE(ts::LogHas("ACARS MMU: R40 F81 "));
-  EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);
+  EXPECT_FALSE(ts::LogHasStart("ACARS 40: F"));
 }
 
 TEST_F(DeviceTest, FltSimOpensTheRouteBuilderWhichReceivesTheCode) {

@@ -170,6 +170,37 @@ TEST_F(InFlightPagesTest, EachSignalKeySendsItsToggle) {
   EXPECT_TRUE(Codes.empty());
 }
 
+// The practice page's exercise keys open the instructions of their exercise; F1 there arms it, F9
+// cancels it and comes back to the practice page, whose own marks show the exercise armed meanwhile.
+TEST_F(InFlightPagesTest, ThePracticePagesKeysOpenTheirExercisesInstructions) {
+  struct Case {
+    int lsk;
+    int exercise;
+    const char* title;
+    const char* mark;  // page 51's row while the exercise is armed
+  } cases[] = {{1, vt::kExerciseSteepTurn, "Steep Turn Check", "<STEEP TURN*"},
+               {2, vt::kExerciseStallRecovery, "Stall Recovery Check", "<STALL*"},
+               {3, vt::kExerciseEmergencyLanding, "Simulated Emergency Landing", "<ENGINE OUT*"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    vt::InFlightPages.Exercise = vt::kExerciseNone;
+    Show(vt::kPagePractice);
+    vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[c.lsk - 1]);
+    EXPECT_EQ(vt::CurrentPage, vt::kPageCheckInstructions);
+    EXPECT_EQ(vt::InFlightPages.Exercise, c.exercise);
+    EXPECT_TRUE(Shows(c.title));
+    EXPECT_EQ(vt::ExerciseArmed(c.exercise), 0);  // opening arms nothing
+    vt::ProcessAcarsKey(1);  // F1
+    EXPECT_EQ(vt::ExerciseArmed(c.exercise), 1);
+    EXPECT_EQ(vt::CurrentPage, vt::kPageCheckInstructions);
+    vt::ProcessAcarsKey(9);  // F9
+    EXPECT_EQ(vt::ExerciseArmed(c.exercise), 0);
+    EXPECT_EQ(vt::CurrentPage, vt::kPagePractice);
+    EXPECT_FALSE(Shows(c.mark));
+  }
+  EXPECT_TRUE(Events.empty());  // no engine was failed
+}
+
 // Armed with START>, the exercise shows its running prompt; <CANCEL TEST disarms it (and gives
 // the failed engine back) and returns to the check-ride page.
 TEST_F(InFlightPagesTest, ACheckRideExerciseIsArmedAndCancelled) {

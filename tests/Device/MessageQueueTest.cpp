@@ -14,13 +14,13 @@
 namespace {
 
 TEST_F(DeviceTest, AMessageWithoutShowDelayIsShownOnTheNextUpdateAndATimedOneEndsAfterItsTime) {
-  OnPage(1);
+  OnPage(5);
   vt::PostDispatchMessage(0, "DISPATCH", "GATE CHANGE", "B12", 0, 5, 0);
-  EXPECT_EQ(vt::CurrentPage, 1);  // posting alone shows nothing
+  EXPECT_EQ(vt::CurrentPage, 5);  // posting alone shows nothing
   Updates(1);
   ASSERT_EQ(vt::CurrentPage, vt::kPageMessage);
   EXPECT_EQ(vt::PendingMessage.MessageMode, 1);
-  EXPECT_EQ(vt::PendingMessage.SavedPage, 1);
+  EXPECT_EQ(vt::PendingMessage.SavedPage, 5);
   ASSERT_NE(Entry(5, vt::kAlignCentre), nullptr);
   EXPECT_STREQ(Entry(4, vt::kAlignCentre)->Text, "DISPATCH");
   EXPECT_STREQ(Entry(5, vt::kAlignCentre)->Text, "GATE CHANGE");
@@ -30,10 +30,10 @@ TEST_F(DeviceTest, AMessageWithoutShowDelayIsShownOnTheNextUpdateAndATimedOneEnd
   Updates(90);
   EXPECT_EQ(vt::CurrentPage, vt::kPageMessage);
   Updates(1);  // the 91st update on display: 5 s x 18 exceeded
-  EXPECT_EQ(vt::CurrentPage, 1);
+  EXPECT_EQ(vt::CurrentPage, 5);
   EXPECT_EQ(vt::PendingMessage.Pending, 0);
   EXPECT_EQ(vt::PendingMessage.MessageMode, 0);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 1);
+  EXPECT_EQ(vt::ScreenTable.Page, 5);  // the page is drawn again
 }
 
 TEST_F(DeviceTest, AShowDelayCountsEighteenUpdatesASecond) {

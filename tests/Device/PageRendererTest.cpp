@@ -3,6 +3,7 @@
 #include "Cabin/PendingCabin.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Identity.h"
+#include "Device/PageCases.h"
 #include "Monitor/CabinBrakeModels.h"
 #include "Monitor/Deicing.h"
 #include "WorldData/PendingAircraft.h"
@@ -59,9 +60,11 @@ TEST_F(DeviceTest, WithTheDeviceOffTheScreenIsEmptyWhateverThePage) {
     EXPECT_EQ(vt::ScreenTable.Page, -1) << page;
     EXPECT_EQ(vt::ScreenDirty, 1);
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
+  EXPECT_FALSE(ts::LogHasStart("No page case"));
 }
 
+// Ids outside the renderer's cases (and 68) leave the table as it was and only mark the screen
+// dirty; the last page id in range has its case, and so have the start-up pages.
 TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
   for (int page : {-2, 68, 78, 97, 99}) {
     OnPage(page);
@@ -73,18 +76,10 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenTable.Page, 7) << page;
     EXPECT_EQ(vt::ScreenDirty, 1) << page;
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
-  for (int page : {1}) {
-    OnPage(page);
-    vt::DrawVcduPage();
-    EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, page);
-  }
-  // The last page id in range goes to the page cases too (77 has its own).
   OnPage(77);
   vt::BeginScreen(7);
   vt::DrawVcduPage();
   EXPECT_EQ(vt::ScreenTable.Page, 77);
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 1);
   // The start-up pages have their own cases, the logbook notice -3 among them.
   for (int page : {-3, 0, 46, 67}) {
     OnPage(page);
@@ -93,7 +88,46 @@ TEST_F(DeviceTest, PagesWithoutACaseLeaveTheTable) {
     EXPECT_EQ(vt::ScreenTable.Page, page);
     EXPECT_GT(vt::ScreenTable.Count, 0) << page;
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.LastDrawCase, 1);
+  EXPECT_FALSE(ts::LogHasStart("No page case"));
+}
+
+// Every page -1..77 and the message list 98 has its case on the VCDU: drawn from the device's state
+// at load, each begins its own screen and none is told to have no case. Aside: 68, which the
+// renderer never dispatches, and 1, a page id no page uses.
+TEST_F(DeviceTest, EveryPageInRangeHasItsDrawCase) {
+  std::vector<int> pages;
+  for (int page = -1; page <= 77; ++page)
+    if (page != 68 && page != 1) pages.push_back(page);
+  pages.push_back(98);
+  for (int page : pages) {
+    vt::ResetDeviceState();
+    OnPage(page, 4);
+    vt::BeginScreen(-5);
+    vt::DrawVcduPage();
+    EXPECT_NE(vt::ScreenTable.Page, -5) << "page " << page << " drew nothing";
+    EXPECT_FALSE(ts::LogHas("No page case " + std::to_string(page))) << page;
+  }
+}
+
+// A page id the device has no case for (a code leading to a page of a later version, a stored
+// page restored) keeps the screen, is logged once however often it is drawn, and its codes do
+// nothing.
+TEST_F(DeviceTest, APageWithoutACaseIsToldOnceAndItsCodesDoNothing) {
+  for (int page : {1, 68, 1001}) {
+    OnPage(page);
+    vt::BeginScreen(7);
+    vt::AddScreenLine(4, vt::kAlignCentre, "KEPT");
+    for (int i = 0; i < 3; ++i) vt::DrawPageCase(page);
+    EXPECT_EQ(vt::ScreenTable.Page, 7) << page;
+    EXPECT_EQ(vt::ScreenTable.Count, 1) << page;
+    const std::string told = "No page case " + std::to_string(page);
+    int count = 0;
+    for (const std::string& m : ts::LogMessages()) count += m == told;
+    EXPECT_EQ(count, 1) << page;
+    vt::ProcessPageCode(page, 4);
+    EXPECT_EQ(vt::CurrentPage, page);
+    EXPECT_EQ(vt::ScreenTable.Page, 7);
+  }
 }
 
 TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {
@@ -103,7 +137,6 @@ TEST_F(DeviceTest, TheVcomBuildDrawsItsPagesWithItsOwnRenderer) {
   vt::BeginScreen(7);
   vt::DrawVcduPage();
   EXPECT_EQ(vt::VcomDrawCount, 1);
-  EXPECT_EQ(vt::PendingDeviceProbe.DrawCaseCount, 0);
   EXPECT_EQ(vt::ScreenTable.Page, 10);  // the VCOM's own page 10, no MENU overlay
   vt::UnitPowered = 0;
   vt::DrawVcduPage();

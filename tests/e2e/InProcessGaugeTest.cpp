@@ -73,7 +73,7 @@ TEST_F(InProcessGauge, LampsFollowExecuteAndUnreadMessages) {
 
 TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
   vt::UnitPowered = 1;
-  vt::CurrentPage = 1;  // a page without a case of its own: the stand-in notes the codes
+  vt::CurrentPage = 1;  // a page without a case: the processor's log names each code
   vt::BindPageKeys(4, 5, 6, 1);
   vt::PageKeyCodes.Lsk[0] = 21;   // L1
   vt::PageKeyCodes.Lsk[11] = 32;  // R6
@@ -82,9 +82,12 @@ TEST_F(InProcessGauge, MouseAreasSendTheirCodes) {
   Press(93, 377);
   Press(46, 377);
   Press(289, 302);
-  ASSERT_EQ(vt::PendingDeviceProbe.PageCodeCount, 5);  // each reached the case of page 1
-  const int want[] = {21, 32, 4, 5, 6};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(vt::PendingDeviceProbe.PageCodes[i], want[i]) << i;
+  const std::vector<std::string> log = LogLines();
+  int at = 0;
+  for (int code : {21, 32, 4, 5, 6}) {  // each reached the page's dispatch, in order
+    at = e2e::FindLine(log, "ACARS 1: F" + std::to_string(code), at);
+    ASSERT_GE(at, 0) << code;
+  }
   Press(302, 262);  // ON switches the device off
   EXPECT_EQ(vt::UnitPowered, 0);
   vt::UnitPowered = 1;
@@ -382,7 +385,6 @@ TEST_F(InProcessVcom, PaintsByRowAndColumnWithThePageId) {
     ASSERT_EQ(simhost::Click(30 + (code - 1) * 40 + 5, 190), 1);
     EXPECT_EQ(vt::CurrentPage, 10) << code;
   }
-  EXPECT_EQ(vt::PendingDeviceProbe.PageCodeCount, 0);  // the selection took every code
   EXPECT_EQ(vt::ScreenTable.Page, 10);
   ASSERT_EQ(simhost::Click(30 + 10 * 40 + 5, 190), 1);  // PWR
   EXPECT_EQ(vt::UnitPowered, 0);

@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "Cabin/CrewSpeech.h"
+#include "Device/PageModel.h"
+#include "Device/StartUp.h"
 #include "Foundation/Profile.h"
+#include "SimLink/GaugeModule.h"
 #include "SimHost/World.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
@@ -139,19 +142,32 @@ TEST_F(FlightStart, StartFlightTakesTheLoggedLegAndTheStageOnlyOnlineAtLevelTwo)
   vt::Logbook[0].RecVersion[0] = 1;
   vt::Logbook[0].RecVersion[1] = 8;
   vt::CurrentRecord = vt::FlightRecordValues{};
+  // Level 2 only signed on to fly with the administrator's link up at its level.
   struct {
-    int level;
+    const char* what;
+    int offline, signedOn, linked, token;
     int stage;
-  } cases[] = {{1, -1}, {2, 1}};
+  } cases[] = {{"offline", 1, 0, 1, vt::kAdminLinkLevel, -1},
+               {"not signed on", 0, 0, 1, vt::kAdminLinkLevel, -1},
+               {"unlinked", 0, 1, 0, vt::kAdminLinkLevel, -1},
+               {"another link level", 0, 1, 1, 7, -1},
+               {"signed on and linked", 0, 1, 1, vt::kAdminLinkLevel, 1}};
   for (const auto& c : cases) {
     vt::FlightStage = vt::MonitorStage = -1;
-    vt::DispatchLevel = c.level;
+    vt::OfflineMode = c.offline;
+    vt::DispatchRequest = c.signedOn;
+    vt::AdminLink.Linked = c.linked;
+    vt::FdrLinkToken = c.token;
+    EXPECT_EQ(vt::DispatchLevel(), c.stage == 1 ? 2 : 0) << c.what;
     vt::StartFlight(0);
-    EXPECT_EQ(vt::FlightStage, c.stage) << c.level;
+    EXPECT_EQ(vt::FlightStage, c.stage) << c.what;
     EXPECT_EQ(vt::MonitorStage, c.stage);
     EXPECT_EQ(vt::CurrentRecord.Rec.Logno, 1207);
     EXPECT_EQ(vt::CurrentPage, vt::kPageResume);
   }
+  vt::OfflineMode = 0;
+  vt::DispatchRequest = 0;
+  vt::AdminLink.Linked = 0;
   EXPECT_EQ(CountLogged("Stage: 1 A: 1 RF()"), 1);
   EXPECT_TRUE(Logged("Flight 1207-1 being started/resumed at KPDX. R=0") ||
               Logged("Flight 1207-1 being started/resumed at KSEA. R=0"));

@@ -10,6 +10,7 @@
 #include "Cabin/Manifest.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
+#include "Device/StartUp.h"
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
@@ -18,6 +19,7 @@
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "Platform/Api/Files.h"
+#include "SimLink/GaugeModule.h"
 #include "tests/Planning/ReleaseFlights.h"
 
 namespace {
@@ -37,6 +39,15 @@ class Transit : public plantest::ReleaseWorld {
     std::memcpy(r.SRC, "KSEA", 4);
     std::memcpy(r.DST, "KPDX", 4);
     r.ETE = 44;
+    // The pilot signed on to fly, the administrator linked: the dispatch is online at level 2.
+    vt::DispatchRequest = 1;
+    vt::AdminLink.Linked = 1;
+    vt::FdrLinkToken = vt::kAdminLinkLevel;
+  }
+  void TearDown() override {
+    vt::ResetStartUpState();
+    vt::AdminLink = vt::AdminLinkRec{};
+    plantest::ReleaseWorld::TearDown();
   }
   static bool Exists(const std::string& path) { return vplat::FileExists(path.c_str()) == 1; }
 };
