@@ -7,7 +7,8 @@
 // - DEICING> opens the de-icing page (70) and the manual procedure runs on the stand to its end,
 //   with the de-icing trucks made and taken away again in the stand-in's record (or, without
 //   ENABLE_DEICERS_ON_STAND, the line that says why there are none) and the holdover running;
-// - in fog the weather hold keeps the flight on the stand until the release requested is given.
+// - in fog the weather hold keeps the flight on the stand until the release requested is given;
+// - under way the monitor asks for the approach once fifteen minutes to the stand are left.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "SimHost/AircraftSystems.h"
 #include "SimHost/FlightScript.h"
 #include "SimHost/GroundServiceAddon.h"
+#include "SimHost/Picture.h"
 #include "SimHost/SimConnectServer.h"
 #include "tests/e2e/E2eSupport.h"
 
@@ -267,6 +269,27 @@ TEST_F(GroundServicesRun, AFluidDeicingSpraysFromItsTrucks) {
   const std::vector<std::string> log = LogLines();
   InOrder(log, {"Spawned Deice Sprayer1 at", "Removed Deice Sprayer 1 -  DTID:", "Removed Sprayer - DTID:", "DID",
                 "Ground ice hold released due to successful deicing procedure.  HOT: "});
+}
+
+// The demo day: the monitor asks for the approach once the minutes to the planned IN, less the
+// destination's taxi-in and 2, fall below 15, and dispatch's clearance follows: with Colorado
+// Springs' 8 minutes of taxi-in that is in cruise (15 minutes after OUT of a 39-minute block),
+// before the descent.
+TEST_F(GroundServicesRun, TheApproachIsRequestedFifteenMinutesFromTheStand) {
+  const std::string script = e2e::ReadHostFile(world_ + "/flight.txt");
+  // The log's lines of the cruise (air phase 2), the descent (3), the landing and the clearance.
+  struct Lines {
+    int cruise, descent, on, cleared;
+  };
+  Fly(script, 90);
+  const std::vector<std::string> log = LogLines();
+  EXPECT_EQ(FindLine(log, "Request Transmitted"), -1);  // the pilot asked nothing
+  const int cruise = FindLine(log, "Stage: AirPhase=2");
+  const Lines first{cruise, FindLine(log, "Stage: AirPhase=3", cruise), FindLine(log, "##! Flight Event: ON."),
+                    FindLine(log, "CLRD APCH KCOS NO ASSGNED GATE")};
+  ASSERT_TRUE(first.cruise >= 0 && first.descent > first.cruise && first.on > first.descent);
+  EXPECT_GT(first.cleared, first.cruise);
+  EXPECT_LT(first.cleared, first.descent);
 }
 
 }  // namespace
