@@ -52,8 +52,9 @@ test-fuzz: deps
 
 test: test-host test-win32 test-fuzz
 
-fly: host
-	@bash scripts/fly.sh $(HOST_DIR)
+# Only what the flight needs is built, quietly (its log: $(HOST_DIR)/fly-build.log).
+fly: deps
+	@bash scripts/fly.sh $(HOST_DIR) $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVALTORINE_TESTS=OFF >/dev/null

@@ -52,6 +52,7 @@ struct Phase {
   std::string until;   // parked/boarding/hold: the screen text that ends it
   int mode = 0;        // pushback: kPushScript, kPushOwnTug or kPushAddon
   int line = 0;
+  std::vector<std::string> words;  // as written, the phase's word first
 };
 // Who pushes the aircraft back: the simulator's tug started and stopped by the script, the
 // product's own tug (through its key events), or the ground-service add-on (its departure state).
@@ -91,6 +92,7 @@ struct Script {
   double burn = 2400;
   std::vector<Point> points;
   std::vector<Phase> phases;
+  std::vector<Phase> planned;  // phases flown one at a time: the script's phases, their defaults
   std::vector<Action> actions;
   std::vector<Answer> answers;
   std::vector<std::string> log;
@@ -117,8 +119,15 @@ std::string PanelScreen() {
 }
 // A key named by the label the screen shows beside it ("LOGIN>", "<FLIGHT"): the line-select key
 // of that row and side (rows 2, 4 .. 12 hold the labels of L1..L6 and R1..R6). 0 when no row shows it.
-int PressByLabel(const std::string& label) {
-  std::istringstream rows(PanelScreen());
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+int PressByLabel(const std::string& given) {
+  // Labels in any case: the screen's texts are matched upper-cased, as the device shows them.
+  const std::string label = Upper(given);
+  if (label.empty()) return 0;
+  std::istringstream rows(Upper(PanelScreen()));
   std::string row;
   for (int r = 0; std::getline(rows, row); ++r) {
     size_t at = row.find(label);
@@ -459,6 +468,10 @@ bool Steer(double lat, double lon, double knots, double seconds) {
 const Point* Destination() {
   for (size_t i = g.phase < 0 ? 0 : static_cast<size_t>(g.phase); i < g.phases.size(); ++i) {
     if (g.phases[i].kind == PhaseKind::Approach) return Target(g.phases[i]);
+  }
+  // Phases flown one at a time steer for the planned approach.
+  for (const Phase& p : g.planned) {
+    if (p.kind == PhaseKind::Approach) return Target(p);
   }
   return nullptr;
 }
@@ -1008,6 +1021,7 @@ int ParseFlightScript(const std::string& text, std::string* error) {
       Phase p{};
       p.line = number;
       if (!ReadPhase(w, q, &p)) return bad("not a statement");
+      p.words = w;
       g.phases.push_back(p);
     }
   }
@@ -1036,6 +1050,74 @@ int LoadFlightScript(const char* hostPath, std::string* error) {
   std::stringstream text;
   text << in.rdbuf();
   return ParseFlightScript(text.str(), error);
+}
+
+int LoadFlightScriptForPhases(const char* hostPath, std::string* error) {
+  const int read = LoadFlightScript(hostPath, error);
+  if (read != 1) return read;
+  g.planned = std::move(g.phases);
+  g.phases.clear();
+  g.actions.clear();
+  g.answers.clear();
+  g.status = kScriptDone;  // nothing to fly until a phase is given
+  return 1;
+}
+
+int FlyFlightScriptPhase(const std::string& line, std::string* error) {
+  std::vector<std::string> w;
+  std::vector<bool> q;
+  if (!Words(line, &w, &q) || w.empty()) {
+    if (error) *error = "not a phase: " + line;
+    return -2;
+  }
+  const std::string word = Lower(w[0]);
+  // What the pilot left out the script's phase of that name gives.
+  for (const Phase& planned : g.planned) {
+    if (word != planned.word) continue;
+    for (size_t i = w.size(); i < planned.words.size(); ++i) {
+      w.push_back(planned.words[i]);
+      q.push_back(false);
+    }
+    break;
+  }
+  Phase p{};
+  if (!ReadPhase(w, q, &p)) {
+    std::string given;
+    for (const std::string& s : w) given += (given.empty() ? "" : " ") + s;
+    if (error) *error = "not a phase: " + given;
+    return -2;
+  }
+  const bool needsPlace = p.kind == PhaseKind::Takeoff || p.kind == PhaseKind::Approach || p.kind == PhaseKind::Taxi ||
+                          p.kind == PhaseKind::TaxiIn;
+  if (needsPlace && !Target(p)) {
+    if (error) *error = "no runway or stand \"" + p.target + "\" declared";
+    return -3;
+  }
+  p.words = w;
+  g.phases.assign(1, p);
+  g.phase = -1;
+  g.phaseBegun = false;
+  g.loaded = true;
+  g.status = kScriptRunning;
+  return 1;
+}
+
+std::string FlightScriptPlannedPhase(const char* word) {
+  for (const Phase& p : g.planned) {
+    if (Lower(word) != p.word) continue;
+    std::string text;
+    for (const std::string& s : p.words) text += (text.empty() ? "" : " ") + s;
+    return text;
+  }
+  return std::string();
+}
+
+std::string FlightScriptPlaces(int runways) {
+  std::string names;
+  for (const Point& p : g.points) {
+    if (p.runway == (runways != 0)) names += (names.empty() ? "" : " ") + p.name;
+  }
+  return names;
 }
 
 void ResetFlightScript() {

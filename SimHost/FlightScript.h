@@ -53,7 +53,7 @@
 //   when "<text>" <action>          the first update the screen shows the text, once every earlier
 //                                   "when" action was done
 // A <legend> is the key's legend on the face ("R6", "INIT RST") or the label the screen shows beside a
-// line-select key ("LOGIN>", "<FLIGHT").
+// line-select key ("LOGIN>", "<FLIGHT"), in any case.
 // where <action> is one of: press <legend> | pause <updates> | slew <updates> | stall <updates> |
 //   overspeed <updates> | crash | exits open|closed | set <world-file line> | smoking on|off |
 //   gear up|down (the gear stays there: the phases no longer move it) |
@@ -81,6 +81,18 @@ enum FlightScriptStatus : int {
 // starts with the next update.
 int LoadFlightScript(const char* hostPath, std::string* error);
 int ParseFlightScript(const std::string& text, std::string* error);
+// Phases flown one at a time (the interactive device): reads a script as LoadFlightScript does
+// and keeps its stands, runways, SEED and BURN, and its phases only as the defaults of the phases
+// given later; its actions and answers are dropped. Nothing is flown until a phase is given.
+int LoadFlightScriptForPhases(const char* hostPath, std::string* error);
+// Flies one phase from where the aircraft is, a script line ("taxi DEN34R", "climb 10000"): the
+// arguments left out are those of the loaded script's phase of that name. The state is running
+// until the phase ends (then done). 1 started, -2 not a phase, -3 a runway or stand not declared.
+int FlyFlightScriptPhase(const std::string& line, std::string* error);
+// The loaded script's phase of that name as written ("taxi DEN34R 15"), "" when it has none.
+std::string FlightScriptPlannedPhase(const char* word);
+// The names of the declared runways (runways 1) or stands (0), blank-separated.
+std::string FlightScriptPlaces(int runways);
 // Forgets the script (ResetWorld calls it).
 void ResetFlightScript();
 // One update of the script (AdvanceUpdate calls it after the clock moved).

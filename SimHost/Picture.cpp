@@ -1,6 +1,7 @@
 // The device screen as text, and a small PNG encoder (zlib stored blocks, CRC-32, Adler-32).
 #include "SimHost/Picture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -126,13 +127,80 @@ std::string ScreenWithColours(const vplat::DrawContext* dc, int columns, int row
   return out;
 }
 
+namespace {
+
+// The text's words, one blank between them.
+std::string Words(const std::string& text) {
+  std::string words;
+  for (char c : text) {
+    if (c != ' ') words += c;
+    else if (!words.empty() && words.back() != ' ') words += ' ';
+  }
+  if (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+}  // namespace
+
+std::vector<std::string> WholeRows(const vplat::DrawContext* dc, int columns, int rows) {
+  std::vector<std::string> whole;
+  int width = vplat::RasterWidth(dc);
+  int height = vplat::RasterHeight(dc);
+  if (!dc || columns <= 0 || rows <= 0 || width < columns || height < rows) return whole;
+  whole.assign(static_cast<size_t>(rows), std::string());
+  int cellHeight = height / rows;
+  // Each character where it was drawn, in pixels; a later text takes the place of what it covers.
+  struct Placed {
+    int from, to;
+    char c;
+  };
+  std::vector<std::vector<Placed>> placed(static_cast<size_t>(rows));
+  for (int i = 0; i < vplat::RasterTextRunCount(dc); ++i) {
+    const vplat::TextRun* run = vplat::RasterTextRun(dc, i);
+    int row = (run->y + run->cellHeight / 2) / cellHeight;
+    int n = static_cast<int>(std::strlen(run->text));
+    if (row < 0 || row >= rows || n == 0 || run->cellWidth <= 0) continue;
+    std::vector<Placed>& line = placed[static_cast<size_t>(row)];
+    const int from = run->x, to = run->x + n * run->cellWidth;
+    std::vector<Placed> kept;
+    for (const Placed& p : line) {
+      const int middle = (p.from + p.to) / 2;
+      if (middle < from || middle >= to) kept.push_back(p);
+    }
+    for (int c = 0; c < n; ++c) kept.push_back({run->x + c * run->cellWidth, run->x + (c + 1) * run->cellWidth, run->text[c]});
+    line.swap(kept);
+  }
+  for (int r = 0; r < rows; ++r) {
+    std::vector<Placed>& line = placed[static_cast<size_t>(r)];
+    std::stable_sort(line.begin(), line.end(), [](const Placed& a, const Placed& b) { return a.from < b.from; });
+    std::string text;
+    int end = line.empty() ? 0 : line.front().from;
+    for (const Placed& p : line) {
+      // A gap of a character's width or more is that many blanks.
+      const int cell = p.to - p.from;
+      for (int gap = p.from - end; gap * 2 >= cell && cell > 0; gap -= cell) text += ' ';
+      text += p.c;
+      end = p.to;
+    }
+    size_t a = text.find_first_not_of(' ');
+    size_t b = text.find_last_not_of(' ');
+    whole[static_cast<size_t>(r)] = a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
+  }
+  return whole;
+}
+
 std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows) {
   std::string text = ScreenAsText(dc, columns, rows);
+  const std::vector<std::string> whole = WholeRows(dc, columns, rows);
   std::string out = "+" + std::string(static_cast<size_t>(columns), '-') + "+\n";
   size_t start = 0;
-  while (start < text.size()) {
+  for (size_t r = 0; start < text.size(); ++r) {
     size_t end = text.find('\n', start);
-    out += "|" + ForTerminal(text.substr(start, end - start)) + "|\n";
+    const std::string cells = text.substr(start, end - start);
+    out += "|" + ForTerminal(cells) + "|";
+    // Beside a row the cells cut short or read otherwise (blanks aside), its whole text.
+    if (r < whole.size() && Words(whole[r]) != Words(cells)) out += "  " + ForTerminal(whole[r]);
+    out += "\n";
     start = end + 1;
   }
   out += "+" + std::string(static_cast<size_t>(columns), '-') + "+\n";

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Platform/Api/Drawing.h"
 
@@ -16,7 +17,11 @@ std::string ScreenAsText(const vplat::DrawContext* dc, int columns, int rows);
 std::string ScreenWithColours(const vplat::DrawContext* dc, int columns, int rows);
 // The name of a screen colour of either device ("green" .. "yellow"), nullptr for any other.
 const char* ColourName(uint32_t colour);
-// The screen as text framed for a terminal (the degree sign as UTF-8).
+// Each row's whole text, read from the same text runs by where they were drawn in pixels: a row in
+// the small font holds more characters than the grid's columns ("" for an empty row).
+std::vector<std::string> WholeRows(const vplat::DrawContext* dc, int columns, int rows);
+// The screen as text framed for a terminal (the degree sign as UTF-8): the grid's rows, and beside
+// a row the grid cuts short or reads otherwise, its whole text.
 std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows);
 
 // Writes the raster as an 8-bit RGB PNG (stored deflate blocks). 1 written, 0 failed.

@@ -79,6 +79,10 @@ int StartSession(const SessionOptions& options, std::string* error) {
     if (error) *error = "no world folder " + options.world;
     return -1;
   }
+  if (!sys::IsFile(world + "/world.cfg")) {
+    if (error) *error = options.world + " is not a world: it has no world.cfg";
+    return -1;
+  }
   sys::SetEnvironment("VALTORINE_ROOT", world.c_str());
   vplat::SetHostRoot(world.c_str());
 

@@ -15,7 +15,8 @@ struct SessionOptions {
 
 // Maps the drives to the world folder (also for the modules: VALTORINE_ROOT), resets and loads
 // the world, makes the simulator folder the current folder, loads the administrator module and
-// the gauge library, and starts the gauges. 1 started, or a negative code (message in *error).
+// the gauge library, and starts the gauges. 1 started, or a negative code (message in *error):
+// -1 when the folder is missing or holds no world.cfg.
 int StartSession(const SessionOptions& options, std::string* error);
 void StopSession();
 // The simulator folder as a host path.

@@ -40,6 +40,10 @@ std::string StandInFolder();
 // Runs a program of the program's folder (its file name without extension) with one argument and
 // waits for it; its exit code, -1 when it could not be run. Its output goes where ours goes.
 int RunBesideProgram(const char* name, const std::string& argument);
+// Ctrl-C from now on sets a flag instead of ending the program, and a line being read from the
+// terminal is given up (the read fails, so an input loop ends). 1 once Ctrl-C was pressed.
+void CatchInterrupts();
+int Interrupted();
 // A world's registry file (registry.txt, Platform/Host/HostRegistry.cpp's format): the host reads
 // it as it is; win32 writes its keys and values into the real registry. The number of values
 // written (0 on the host).

@@ -9,7 +9,7 @@
 # windows need no display (wine's null graphics driver). Its drive C: holds the world's c/ folders
 # by links: the pilot's folder in C:\Users and each other folder (C:\Sim); the pilot's documents
 # and roaming folders are C:\Users\Pilot's, as the host build has them. `fly` copies the world to
-# WORLD/out/run before the modules load, so the links point into that copy.
+# WORLD/out/run before the modules load (`run` too), so the links point into that copy.
 set -u
 build=build/win32
 if [ $# -gt 0 ] && [ -f "$1/SimHost/simhost.exe" ]; then build=$1; shift; fi
@@ -56,8 +56,7 @@ export WINEPREFIX=$(realpath -m "${SIMHOST_WINEPREFIX:-$build/wineprefix-simhost
 fresh_prefix "$WINEPREFIX"
 
 # The world's drive C: as the run sees it.
-root="$world/c"
-[ "$command" = fly ] && root="$world/out/run/c"
+root="$world/out/run/c"
 for entry in "$world"/c/*; do
   [ -e "$entry" ] || continue
   name=$(basename "$entry")

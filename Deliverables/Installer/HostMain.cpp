@@ -3,6 +3,7 @@
 // title, path box, list and button states, then closes the window as a user would. Questions
 // that nobody answers are answered No and listed.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,19 @@
 #include "Platform/Host/DialogDriver.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::printf("usage: installer [FOLDER]\n"
+                "  The installer's start-up over the headless window model: the main window's title, path box,\n"
+                "  aircraft list and buttons printed, then the window closed. FOLDER is the current folder as a\n"
+                "  Windows path (C:\\Sim\\Valtorine\\bin, where installer.exe lives); the drives are folders under\n"
+                "  $VALTORINE_ROOT (its c folder is C:). Questions nobody answers are answered No and listed.\n"
+                "  --help   this usage\n");
+    return 0;
+  }
+  if (argc > 2) {
+    std::fprintf(stderr, "installer: one folder at most (installer --help)\n");
+    return 2;
+  }
   if (argc > 1 && vplat::SetCurrentFolder(argv[1]) != 0) {
     std::fprintf(stderr, "installer: cannot enter %s\n", argv[1]);
     return 2;

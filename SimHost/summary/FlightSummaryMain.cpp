@@ -107,15 +107,39 @@ std::vector<std::string> DiagnosticLog(const fs::path& logs) {
 
 }  // namespace
 
+void Usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: flightsummary <world> [--since UNIXSECONDS]\n"
+               "  The last closed flight of the world's logbook (its c folder is drive C:), read back: route,\n"
+               "  OUT OFF ON IN, block minutes against the plan, fuel, touchdown and the score with its sheet.\n"
+               "  Exits 1 when the logbook holds no closed flight.\n"
+               "  --since UNIXSECONDS   also the files changed since then\n"
+               "  --help                this usage\n");
+}
+
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: flightsummary <world> [--since UNIXSECONDS]\n");
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      Usage(stdout);
+      return 0;
+    }
+  }
+  if (argc < 2 || argv[1][0] == '-') {
+    Usage(stderr);
     return 2;
   }
   const fs::path world = fs::absolute(argv[1]);
   long long since = 0;
-  for (int i = 2; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--since") == 0) since = std::atoll(argv[i + 1]);
+  for (int i = 2; i < argc; ++i) {
+    char* end = nullptr;
+    const bool given = std::strcmp(argv[i], "--since") == 0 && i + 1 < argc;
+    if (given) since = std::strtoll(argv[i + 1], &end, 10);
+    if (!given || end == argv[i + 1] || *end != '\0') {
+      std::fprintf(stderr, "flightsummary: %s: not understood (flightsummary --help lists the options)\n", argv[i]);
+      return 2;
+    }
+    ++i;
+  }
   vplat::SetHostRoot(world.string().c_str());
   vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
   if (vt::LoadCfg() != 1) {

@@ -259,6 +259,18 @@ int RunBesideProgram(const char* name, const std::string& argument) {
   return static_cast<int>(code);
 }
 
+namespace {
+volatile LONG g_interrupted = 0;
+BOOL WINAPI OnConsoleControl(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  InterlockedExchange(&g_interrupted, 1);
+  return TRUE;  // the console read in progress returns without a line
+}
+}  // namespace
+
+void CatchInterrupts() { SetConsoleCtrlHandler(OnConsoleControl, TRUE); }
+int Interrupted() { return g_interrupted ? 1 : 0; }
+
 int LoadWorldRegistry(const std::string& file) {
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return 0;

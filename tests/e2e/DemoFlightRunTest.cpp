@@ -140,6 +140,19 @@ TEST_F(DemoFlightRun, TheDayFliesGateToGateAndTheRecordReadBackScoresAsTheDevice
     EXPECT_TRUE(std::filesystem::exists(world_ + "/out/pages/" + name)) << name;
   }
 
+  // Page 30's frame: the rows of the small font read whole beside the grid's 24 cells.
+  const int complete = FindLine(lines, "Page 30 at update");
+  ASSERT_GE(complete, 0) << out;
+  EXPECT_GE(FindLine(lines, "|Flight 181 has been logg|  Flight 181 has been logged.", complete), complete + 2) << out;
+  const int sched = FindLine(lines, "|SCHED ", complete);
+  ASSERT_GT(sched, complete) << out;
+  EXPECT_LT(sched, complete + 17) << out;
+  const std::string& row = lines[static_cast<size_t>(sched)];
+  EXPECT_EQ(row.find("|  SCHED "), 25u) << row;
+  EXPECT_NE(row.find(" DIFF "), std::string::npos) << row;
+  // The stand-in's sound libraries are marked among the files the run wrote.
+  EXPECT_GE(FindLine(lines, "  c/Sim/Valtorine/bin/GaugeSound.dll  (simhost's stand-in sound library, not a module's)"), 0);
+
   // One closed record: the flight, its route, payload and fuel, OUT < OFF < ON < IN, the
   // script's touchdown rate.
   const int index = ReadLogbookBack();
