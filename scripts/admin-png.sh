@@ -5,16 +5,18 @@
 # airline schedule's dialogs (the schedule, the flight editor, the hub generator, Remove Hub and the
 # flight-plan import), as
 # wine shows them on a virtual display (Xvfb), over a copy of the demo world's simulator folder.
-# build/win32 must hold tools/admin_viewer.exe (make win32).
+# build/win32 must hold tools/admin_viewer.exe (make win32). Needs xvfb (scripts/install-deps.sh).
+# The display is a free one Xvfb picks (ADMIN_PNG_DISPLAY=N for a given one).
 #   scripts/admin-png.sh [out folder [mode...]]   (default build/pictures, every mode)
 set -u
 out=$(realpath -m "${1:-build/pictures}")
-viewer=$(realpath build/win32/tools/admin_viewer.exe)
-[ -f "$viewer" ] || { echo "admin-png: $viewer not built (make win32)"; exit 1; }
+viewer=$(realpath -m build/win32/tools/admin_viewer.exe)
+[ -f "$viewer" ] || { echo "admin-png: $viewer is not built: make win32 first" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "admin-png: no Xvfb: scripts/install-deps.sh installs it" >&2; exit 1; }
 mkdir -p "$out"
 scratch=$(mktemp -d /tmp/admin-png-XXXXXX)
 . "$(dirname "$0")/virtual-display.sh"
-wine_on_virtual_display "${ADMIN_PNG_DISPLAY:-77}" 1600x900x24
+wine_on_virtual_display 1600x900x24 "${ADMIN_PNG_DISPLAY:-}" || exit 1
 sim="$WINEPREFIX/drive_c/Sim"
 mkdir -p "$sim"
 cp -r worlds/demo/c/Sim/. "$sim/"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs, on a Debian machine and as root, only the build and test tools that are missing.
+# Installs, on a Debian machine and as root, only the build and test tools that are missing, and
+# what the picture scripts need (xvfb, xdotool, x11-apps for xwd, netpbm).
 set -u
 need_pkgs=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for p in cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev g++-mingw-w64-i686 libxml2-dev binutils-mingw-w64-i686 clang libclang-rt-dev libssl-dev openssl strace; do
+for p in cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev g++-mingw-w64-i686 libxml2-dev binutils-mingw-w64-i686 clang libclang-rt-dev libssl-dev openssl strace \
+    xvfb xdotool x11-apps netpbm; do
   have_pkg "$p" || need_pkgs+=("$p")
 done
 i386=0

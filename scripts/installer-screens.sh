@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Runs the win32 installer.exe under wine on a virtual display (Xvfb) over a scratch world and
 # saves PNGs of its main window, of dialog 129 with a window chosen, of the Z-order question and of
-# the window after the install. Needs xvfb, xdotool, x11-apps (xwd) and netpbm.
+# the window after the install. Needs xvfb, xdotool, x11-apps (xwd) and netpbm
+# (scripts/install-deps.sh). The display is a free one Xvfb picks (SCREEN_DISPLAY=N for a given one).
 #   scripts/installer-screens.sh [build/win32] [output folder, default build/screens]
 set -eu
 build=${1:-build/win32}
 out=$(realpath -m "${2:-build/screens}")
-exe=$(realpath "$build/Deliverables/Installer/installer.exe")
+exe=$(realpath -m "$build/Deliverables/Installer/installer.exe")
+[ -f "$exe" ] || { echo "installer-screens: $exe is not built: make win32 first" >&2; exit 1; }
+for tool in Xvfb xdotool xwd xwdtopnm pnmtopng; do
+  command -v "$tool" >/dev/null || { echo "installer-screens: no $tool: scripts/install-deps.sh installs it" >&2; exit 1; }
+done
 scratch=$(mktemp -d /tmp/installer-screens-XXXXXX)
 mkdir -p "$out"
 . "$(dirname "$0")/virtual-display.sh"
-wine_on_virtual_display "${SCREEN_DISPLAY:-91}" 1280x1024x24
+wine_on_virtual_display 1280x1024x24 "${SCREEN_DISPLAY:-}"
 
 # The world: Prepar3D v4 at C:\Sims\Prepar3D v4 with four aircraft, the installer in VALTORINE\BIN.
 sim="$WINEPREFIX/drive_c/Sims/Prepar3D v4"

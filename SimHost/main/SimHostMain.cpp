@@ -598,13 +598,20 @@ void PrintHelp() {
   for (const PhaseCommand& p : kPhaseCommands) {
     std::string planned = simhost::FlightScriptPlannedPhase(p.word);
     std::string left = std::string(p.word) + (p.arguments[0] ? " " : "") + p.arguments;
-    std::printf("  %-30s %s\n", left.c_str(), planned.empty() ? "" : ("(the script: " + planned + ")").c_str());
+    std::printf("  %-32s %s\n", left.c_str(), planned.empty() ? "" : ("(the script: " + planned + ")").c_str());
   }
   std::printf("Runways: %s   Stands: %s\n", simhost::FlightScriptPlaces(1).c_str(), simhost::FlightScriptPlaces(0).c_str());
-  std::printf("The device's keys:");
+  std::string keys = "The device's keys:";
+  size_t lineStart = 0;
   simhost::LegendInfo l;
-  for (int i = 0; simhost::LegendAt("ACARS", i, &l); ++i) std::printf("%s%s", i % 14 == 13 ? "\n  " : " ", l.name);
-  std::printf("\nThe screen's labels now:");
+  for (int i = 0; simhost::LegendAt("ACARS", i, &l); ++i) {
+    if (keys.size() - lineStart + 1 + std::strlen(l.name) > 96) {
+      keys += "\n ";
+      lineStart = keys.size() - 1;
+    }
+    keys += std::string(" ") + l.name;
+  }
+  std::printf("%s\nThe screen's labels now:", keys.c_str());
   for (const std::string& label : ScreenLabels()) std::printf(" %s", label.c_str());
   std::printf("\n");
 }
