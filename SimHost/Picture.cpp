@@ -1,4 +1,4 @@
-// The device screen as text, and a small PNG encoder (zlib stored blocks, CRC-32, Adler-32).
+// The device screen as text, and a small PNG encoder (deflated rows, CRC-32).
 #include "SimHost/Picture.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Host/Raster.h"
+#include "SimHost/Deflate.h"
 
 namespace simhost {
 
@@ -257,29 +258,8 @@ std::string EncodePng(const vplat::DrawContext* dc) {
       raw += static_cast<char>(vplat::BlueOf(c));
     }
   }
-  // zlib stream of stored blocks.
-  std::string z;
-  z += static_cast<char>(0x78);
-  z += static_cast<char>(0x01);
-  size_t pos = 0;
-  do {
-    size_t n = raw.size() - pos;
-    if (n > 65535) n = 65535;
-    bool last = pos + n >= raw.size();
-    z += static_cast<char>(last ? 1 : 0);
-    z += static_cast<char>(n & 0xFF);
-    z += static_cast<char>((n >> 8) & 0xFF);
-    z += static_cast<char>(~n & 0xFF);
-    z += static_cast<char>((~n >> 8) & 0xFF);
-    z.append(raw, pos, n);
-    pos += n;
-  } while (pos < raw.size());
-  uint32_t a = 1, b = 0;
-  for (unsigned char ch : raw) {
-    a = (a + ch) % 65521;
-    b = (b + a) % 65521;
-  }
-  PutBig32(z, (b << 16) | a);
+  // Rows unfiltered (tools/png/palette-png.py reads them so), deflated.
+  const std::string z = ZlibCompress(reinterpret_cast<const unsigned char*>(raw.data()), raw.size());
 
   std::string png("\x89PNG\r\n\x1a\n", 8);
   std::string header;

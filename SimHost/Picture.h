@@ -24,7 +24,7 @@ std::vector<std::string> WholeRows(const vplat::DrawContext* dc, int columns, in
 // a row the grid cuts short or reads otherwise, its whole text.
 std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows);
 
-// Writes the raster as an 8-bit RGB PNG (stored deflate blocks). 1 written, 0 failed.
+// Writes the raster as an 8-bit RGB PNG (rows unfiltered, deflated). 1 written, 0 failed.
 int SaveRasterPng(const vplat::DrawContext* dc, const char* hostPath);
 // The PNG bytes of a raster, for tests.
 std::string EncodePng(const vplat::DrawContext* dc);

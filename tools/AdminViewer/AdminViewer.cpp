@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Administrator/Operations/DispatchPage.h"
@@ -41,6 +42,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "SimHost/Deflate.h"
 #include "SimLink/SimState.h"
 #include "Weather/WindsAloft.h"
 #include "WorldData/Airline.h"
@@ -89,7 +91,7 @@ void Chunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_
   Put32(png, Crc(body.data(), body.size()) ^ 0xFFFFFFFFu);
 }
 
-// An RGB PNG with the image data in stored (uncompressed) deflate blocks.
+// An RGB PNG, its rows unfiltered and deflated (the stand-in's own compressor, SimHost/Deflate.h).
 bool WritePng(const char* path, int width, int height, const std::vector<uint8_t>& bgra) {
   std::vector<uint8_t> raw;
   for (int y = 0; y < height; ++y) {
@@ -101,24 +103,8 @@ bool WritePng(const char* path, int width, int height, const std::vector<uint8_t
       raw.push_back(p[0]);
     }
   }
-  std::vector<uint8_t> z = {0x78, 0x01};
-  for (size_t at = 0; at < raw.size() || raw.empty();) {
-    size_t n = raw.size() - at < 65535 ? raw.size() - at : 65535;
-    z.push_back(at + n == raw.size() ? 1 : 0);
-    z.push_back(static_cast<uint8_t>(n));
-    z.push_back(static_cast<uint8_t>(n >> 8));
-    z.push_back(static_cast<uint8_t>(~n));
-    z.push_back(static_cast<uint8_t>(~n >> 8));
-    z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-    at += n;
-    if (raw.empty()) break;
-  }
-  uint32_t a = 1, b = 0;
-  for (uint8_t c : raw) {
-    a = (a + c) % 65521;
-    b = (b + a) % 65521;
-  }
-  Put32(z, (b << 16) | a);
+  const std::string deflated = simhost::ZlibCompress(raw.data(), raw.size());
+  const std::vector<uint8_t> z(deflated.begin(), deflated.end());
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;
   Put32(header, static_cast<uint32_t>(width));
