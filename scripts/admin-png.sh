@@ -17,6 +17,14 @@ mkdir -p "$out"
 scratch=$(mktemp -d /tmp/admin-png-XXXXXX)
 . "$(dirname "$0")/virtual-display.sh"
 wine_on_virtual_display 1600x900x24 "${ADMIN_PNG_DISPLAY:-}" || exit 1
+# No window manager runs on the virtual display: wine draws the windows' captions and frames itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+# The caption buttons' glyphs are Marlett's: wine's own font, where wine keeps it.
+for font in /usr/share/wine/fonts/marlett.ttf /usr/lib/wine/fonts/marlett.ttf; do
+  [ -f "$font" ] && cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/" && break
+done
+wineserver -w || true
 sim="$WINEPREFIX/drive_c/Sim"
 mkdir -p "$sim"
 cp -r worlds/demo/c/Sim/. "$sim/"
