@@ -1,6 +1,8 @@
 // The VCDU gauge run in-process on the stand-in's panel (its module record linked into this
 // program), so that the device's state can be set directly: the lamps, and the painting of a known
 // screen table read back from the raster cell by cell and saved as a PNG.
+#include <zlib.h>
+
 #include <cstring>
 #include <string>
 
@@ -228,16 +230,13 @@ TEST_F(InProcessGauge, AKnownTableIsPaintedCellByCell) {
   EXPECT_EQ(be32(20), 196u);
   size_t idat = png.find("IDAT");
   ASSERT_NE(idat, std::string::npos);
-  std::string raw;
-  size_t at = idat + 4 + 2;  // zlib header
-  for (;;) {
-    bool last = png[at] & 1;
-    size_t n = uint8_t(png[at + 1]) | (size_t(uint8_t(png[at + 2])) << 8);
-    raw.append(png, at + 5, n);
-    at += 5 + n;
-    if (last) break;
-  }
-  ASSERT_EQ(raw.size(), 196u * (1 + 288 * 3));
+  // The rows, inflated by zlib.
+  std::string raw(196u * (1 + 288 * 3), '\0');
+  uLongf rawSize = static_cast<uLongf>(raw.size());
+  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &rawSize, reinterpret_cast<const Bytef*>(png.data() + idat + 4),
+                       static_cast<uLong>(be32(idat - 4))),
+            Z_OK);
+  ASSERT_EQ(rawSize, 196u * (1 + 288 * 3));
   Placed p = Place(0, -1, 0, 8);
   for (int y = p.y; y < p.y + p.h; ++y) {
     for (int x = p.x; x < p.x + 8 * p.w; ++x) {
