@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -165,7 +166,10 @@ const char* HostRoot() {
   if (g_root.empty()) {
     const char* env = std::getenv("VALTORINE_ROOT");
     if (env && *env) {
-      g_root = env;
+      // A relative root is taken from where the program started: a later change of the current
+      // folder (the installer enters its own) must not move the drives.
+      char full[PATH_MAX];
+      g_root = ::realpath(env, full) ? full : env;
     } else {
       char cwd[1024];
       g_root = ::getcwd(cwd, sizeof cwd) ? cwd : ".";

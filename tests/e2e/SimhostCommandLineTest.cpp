@@ -190,6 +190,22 @@ TEST_F(SimhostCommandLine, RunSignsOnWithALabelInAnyCaseAndLeavesTheWorldAsItWas
   EXPECT_FALSE(fs::exists(world_ + "/c/Sim/Valtorine/bin/GaugeSound.dll"));
 }
 
+// The README's host-installer example: the installer on the run's copy of the demo world, its
+// drives named by a VALTORINE_ROOT relative to where it starts (it enters a folder of its own).
+TEST_F(SimhostCommandLine, TheHostInstallerListsTheDemo737OnTheRunsCopy) {
+  const std::string installer = Program("/Deliverables/Installer/installer");
+  if (::access(Simhost().c_str(), X_OK) != 0 || ::access(installer.c_str(), X_OK) != 0) GTEST_SKIP() << "not built";
+  DemoWorld();
+  std::string out, err;
+  ASSERT_EQ(Call(Simhost(), "run . --quiet --updates 2", world_, &out, &err), 0) << err;
+  ASSERT_EQ(Call("/usr/bin/env", "VALTORINE_ROOT=out/run '" + installer + "' 'C:\\Sim\\Valtorine\\bin'", world_, &out, &err), 0)
+      << out << err;
+  EXPECT_NE(out.find("Valtorine VCDU Installer 1.20.5 - Sim\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("[C:\\Sim\\SimObjects\\Airplanes\\] (Change off)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  Boeing 737-800 in [Valtorine Demo 737-800]"), std::string::npos) << out;
+  EXPECT_NE(err.find("log: C:\\Sim\\Valtorine\\bin\\Installer_"), std::string::npos) << err;
+}
+
 // A row of the small font holds more than the grid's 24 cells: the frame shows the grid's row and,
 // beside it, the whole text read from the same runs; rows that read alike show nothing beside.
 TEST(ScreenRows, TheWholeRowIsReadBesideTheCellsThatCutIt) {
