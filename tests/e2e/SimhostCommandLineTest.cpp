@@ -77,6 +77,9 @@ TEST_F(SimhostCommandLine, HelpPrintsEveryOptionOnStdoutAndMisuseNamesTheOption)
       for (const char* o : flyOptions) EXPECT_NE(fly.find(std::string("\n  ") + o + " "), std::string::npos) << o;
     }
   }
+  // Asking for help writes nothing, not even for a world that is not there.
+  EXPECT_FALSE(fs::exists(world_ + "/nosuchworld"));
+  EXPECT_FALSE(fs::exists(world_ + "/out"));
 
   struct Misuse {
     const char* args;
