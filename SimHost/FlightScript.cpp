@@ -58,7 +58,7 @@ struct Phase {
 // product's own tug (through its key events), or the ground-service add-on (its departure state).
 constexpr int kPushScript = 0, kPushOwnTug = 1, kPushAddon = 2;
 
-enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type, Plan, Addon, Gear };
+enum class ActKind { Press, Pause, Slew, Stall, Overspeed, Crash, Exits, Set, Smoking, Type, Plan, Addon, Gear, Key };
 struct Action {
   ActKind kind;
   int trigger = 0;     // 0 at an update, 1 after a phase's start, 2 on a screen text
@@ -104,6 +104,8 @@ struct Script {
   bool tugSeen = false;   // pushback tug: the tug was seen pushing
   double groundElev = 0;
   Timed pause, slew, stall, overspeed;
+  Timed key;              // a PC key held down
+  int keyScan = 0;
   bool gearHeld = false;  // a gear action ran: the phases leave the gear where the script put it
   ScreenTextFn screen = nullptr;
   PressKeyFn press = nullptr;
@@ -213,6 +215,16 @@ double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
 }
 
 // The action words from `from` on; false when they are not an action.
+// The PC keyboard's function keys by name ("F1".."F10"), as DirectInput scan codes; 0 for another.
+int KeyScan(const std::string& name) {
+  static const int kFunctionScans[10] = {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x42, 0x43, 0x44};
+  if (name.size() < 2 || (name[0] != 'F' && name[0] != 'f')) return 0;
+  for (size_t i = 1; i < name.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+  const int n = std::atoi(name.c_str() + 1);
+  return n >= 1 && n <= 10 ? kFunctionScans[n - 1] : 0;
+}
+
 bool ReadAction(const std::vector<std::string>& w, size_t from, Action* act) {
   if (w.size() <= from) return false;
   std::string verb = Lower(w[from]);
@@ -247,6 +259,10 @@ bool ReadAction(const std::vector<std::string>& w, size_t from, Action* act) {
     act->kind = ActKind::Addon;
     act->arg = Lower(w[rest]);
     act->duration = static_cast<long>(n);  // the state
+  } else if (verb == "key" && w.size() == rest + 1 && KeyScan(w[rest]) > 0) {
+    act->kind = ActKind::Key;
+    act->arg = w[rest];
+    act->duration = KeyScan(w[rest]);
   } else if (verb == "plan" && w.size() == rest + 1) {
     act->kind = ActKind::Plan;
     act->arg = w[rest];
@@ -827,6 +843,14 @@ void DoAction(Action& a) {
         g.status = kScriptKeyMissing;
       }
       break;
+    case ActKind::Key:
+      // Down for two updates, the device's keyboard reader sees it once.
+      Log("key " + a.arg);
+      if (g.key.endsAt > g.updates) SetKeyDown(g.keyScan, 0);
+      g.keyScan = static_cast<int>(a.duration);
+      SetKeyDown(g.keyScan, 1);
+      Injected(&g.key, 2, nullptr, nullptr, 0);
+      break;
     case ActKind::Pause:
       Log("pause for " + std::to_string(a.duration) + " updates");
       SetPaused(1);
@@ -898,6 +922,7 @@ void EndInjections() {
   if (g.slew.endsAt == g.updates) SetA("IS SLEW ACTIVE", "bool", 0), Log("slew ends");
   if (g.stall.endsAt == g.updates) SetA("STALL WARNING", "bool", 0), Log("stall ends");
   if (g.overspeed.endsAt == g.updates) SetA("OVERSPEED WARNING", "bool", 0), Log("overspeed ends");
+  if (g.key.endsAt == g.updates) SetKeyDown(g.keyScan, 0);
 }
 
 void RunAnswers() {

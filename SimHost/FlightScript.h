@@ -58,6 +58,8 @@
 //   overspeed <updates> | crash | exits open|closed | set <world-file line> | smoking on|off |
 //   gear up|down (the gear stays there: the phases no longer move it) |
 //   type "<text>" (its keys pressed one by one, SP for a blank) |
+//   key F<n> (a function key F1..F10 of the PC keyboard held for two updates, as the device reads it
+//   while it captures the keyboard: "press KEYBOARD" first) |
 //   addon <service> <state> (the ground-service add-on's state, SimHost/GroundServiceAddon.h) |
 //   plan "<file>" (the plan activated in the simulator: "FlightPlanActivated" with that file; from
 //   then on "(A:GPS IS ACTIVE FLIGHT PLAN)" reads 1 and "(A:GPS ETE,seconds)" is the time to the
