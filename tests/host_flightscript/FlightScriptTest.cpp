@@ -246,6 +246,20 @@ TEST_F(FlightScriptTest, PressesKeysAtMomentsAndOnScreenTexts) {
   EXPECT_TRUE(Logged("update 5: press ON"));
 }
 
+// A PC function key is pressed by its name, F1 to F10; any other name is not understood.
+TEST_F(FlightScriptTest, FunctionKeysOfThePcKeyboardByName) {
+  ASSERT_EQ(ParseFlightScript("at 2 key F2\nat 4 key f10\nparked 1\n", nullptr), 1);
+  RunScript();
+  EXPECT_EQ(FlightScriptState(), kScriptDone);
+  EXPECT_TRUE(Logged("update 2: key F2"));
+  EXPECT_TRUE(Logged("update 4: key f10"));
+  EXPECT_TRUE(g_pressed.empty());  // not a key of the device's face
+  std::string error;
+  for (const char* line : {"at 2 key F11\n", "at 2 key X\n", "at 2 key F\n", "at 2 key F2 F3\n"}) {
+    EXPECT_EQ(ParseFlightScript(line, &error), -2) << line;
+  }
+}
+
 // The standing "answer" rule: a press whenever its text shows, at most once in 18 updates per rule
 // and one press an update in all; a key the face lacks stops the script.
 TEST_F(FlightScriptTest, AnswerRulesPressWhileTheirTextShows) {

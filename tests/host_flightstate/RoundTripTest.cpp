@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Device/BlockTimePages.h"
+#include "Device/CommandProcessor.h"
+#include "Device/MessageQueue.h"
+#include "Device/PageModel.h"
+#include "Device/PageRenderer.h"
 #include "Documents/FlightSave.h"
 #include "Documents/SimAutosave.h"
 #include "Foundation/LogRecord.h"
@@ -15,6 +20,7 @@
 #include "Platform/Api/Random.h"
 #include "SimLink/PendingSimConnect.h"
 #include "Weather/IcingAdvisories.h"
+#include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 #include "tests/host_monitor/MonitorFixture.h"
 
@@ -211,6 +217,44 @@ TEST_F(RoundTrip, TheIcingStateOfASavedFlightComesBack) {
   EXPECT_GE(vt::EngineIntake.count[0], savedFirst - savePumps - loadPumps - 2);
   EXPECT_GT(vt::EngineIntake.count[1], 4000);
   EXPECT_EQ(vt::EngineIntake.count[2], 0);
+}
+
+// Cancelled in cruise and saved by the simulator before dispatch's answer: after a restart and the
+// restore, the answer still comes and closes the flight's record, the flight then cleared.
+TEST_F(RoundTrip, ACancellationSavedBeforeItsAnswerIsClosedAfterTheRestore) {
+  Cruise();
+  // This world has no parking database: its alert, which would take the one pending reply's place
+  // when the parking of the destination is first looked up, is given before the request.
+  vt::LoadParkingSpots("KPDX", 0);
+  vt::PendingMessage = vt::PendingMessageRec{};  // no message on the screen
+  vt::SetPage(23);
+  vt::DrawVcduPage();  // the Flight Menu
+  vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[5]);  // <CANCEL FLT
+  ASSERT_EQ(vt::CurrentPage, vt::kPageCancelFlight);
+  vt::ProcessAcarsKey(vt::PageKeyCodes.Lsk[3]);  // <WEATHER
+  vt::ProcessAcarsKey(vt::PageKeyCodes.PageKeys[vt::kKeyExec]);
+  ASSERT_EQ(vt::FlightStage, -2);
+  ASSERT_EQ(vt::PendingReply.Pending, 1);
+  Update(90);  // 5 s of the 15 to 34 the answer takes
+  const std::string save = std::string(vt::SimRoot) + "Valtorine\\Data\\Saves\\VTA_B738.sav";
+  vplat::FileDelete(save.c_str());  // an earlier save of the flight
+  simhost::RaiseSystemEvent("FlightSaved", "Cancelled.FLT");
+  ASSERT_GT(PumpUntil([&] { return vplat::FileExists(save.c_str()) == 1; }), 0);
+  Start();
+  ASSERT_EQ(vt::PendingReply.Pending, 0);
+  simhost::RaiseSystemEvent("FlightLoaded", "Cancelled.FLT");
+  ASSERT_GT(PumpUntil([&] { return Logged("Attempting to restore for 3"); }), 0);
+  EXPECT_EQ(vt::FlightStage, -2);  // restored in the air, still no airline flight
+  EXPECT_EQ(vt::BlockRevision.CancelClosing, 1);
+  ASSERT_EQ(vt::PendingReply.Pending, 1);
+  EXPECT_STREQ(vt::PendingReply.Line2, "FLIGHT 1207 CLOSED");
+  Update(35 * 18);
+  EXPECT_EQ(vt::PendingReply.Pending, 0);
+  EXPECT_TRUE(Logged("Writelog(0) Location 18"));
+  EXPECT_EQ(vt::StageTransition.recordWritten, 1);
+  EXPECT_EQ(vt::BlockRevision.CancelClosing, 0);
+  EXPECT_EQ(vt::CurrentFlight.FlightNo, 0);
+  EXPECT_EQ(vt::CurrentPage, 30);
 }
 
 }  // namespace
