@@ -118,3 +118,43 @@ TEST_F(OpenPagesRun, AMismatchedLoadMapAtSignOnIsNoticedAndTheFlightGoesOnWithTh
 }
 
 }  // namespace
+
+namespace {
+
+// The practice page of a device flown without the airline's features (DISABLE_ATP_FEATURES 1, INIT
+// RST from the sign-on page): its <STEEP TURN opens the exercise's instructions, START> arms it and
+// <CANCEL TEST disarms it and goes back to the practice page.
+TEST_F(OpenPagesRun, ThePracticePagesExerciseOpensItsInstructions) {
+  if (::access(Simhost().c_str(), X_OK) != 0) GTEST_SKIP() << "simhost is not built";
+  const std::string options = world_ + "/c/Sim/Valtorine/Config/options.cfg";
+  std::string text = e2e::ReadHostFile(options);
+  const size_t at = text.find("DISABLE_ATP_FEATURES=0");
+  ASSERT_NE(at, std::string::npos);
+  text[at + 21] = '1';
+  std::ofstream(options, std::ios::binary | std::ios::trunc) << text;
+  int status = -1;
+  const std::string out = Fly("STAND DEN12 39.84940 -104.67350 5434 180\n"
+                              "answer \"ACKNOWLEDGE>\" ACKNOWLEDGE>\n"
+                              "at 2 press ON\n"
+                              "at 90 press LOGIN>\n"
+                              "when \"<FLIGHT\" press INIT RST\n"
+                              "when \"LOGIN>\" press INIT RST\n"
+                              "when \"<STEEP TURN\" press <STEEP TURN\n"
+                              "when \"Steep Turn Check\" press START>\n"
+                              "when \"<CANCEL TEST\" press <CANCEL TEST\n"
+                              "parked 40\n",
+                          &status);
+  ASSERT_EQ(status, 0) << out;
+  // Each key was pressed when its page showed the text the script waited for: the instructions of
+  // the steep turn after <STEEP TURN, the armed exercise's <CANCEL TEST after START>.
+  const size_t steep = out.find(": press <STEEP TURN\n");
+  const size_t start = out.find(": press START>\n", steep);
+  const size_t cancel = out.find(": press <CANCEL TEST\n", start);
+  ASSERT_NE(steep, std::string::npos) << out;
+  ASSERT_NE(start, std::string::npos) << out;
+  ASSERT_NE(cancel, std::string::npos) << out;
+  EXPECT_NE(out.find("|51      Practice     1/1|"), std::string::npos) << out;  // back on the practice page
+  EXPECT_NE(out.find("|<STEEP TURN       START>|"), std::string::npos) << out;  // not armed any more
+}
+
+}  // namespace
