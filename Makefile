@@ -15,7 +15,7 @@ KILLS ?= 1000
 # make test's fuzz check: every target built with clang (warnings are errors) and run this long.
 FUZZ_CHECK_SECONDS ?= 4
 
-.PHONY: deps host win32 tls-server test test-host test-win32 test-fuzz fly bench fuzz kill clean
+.PHONY: deps host win32 tls-server test test-host test-win32 test-fuzz fly bench fuzz kill floors clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -65,6 +65,11 @@ bench: deps
 # with FUZZ_RUNS set, the long mode: no time limit, each target runs to that many executions.
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run-fuzz.sh
+
+# What runs up the floors of docs/architecture.md: upward includes, and upward calls read from the
+# host build's objects (build the host first for those).
+floors:
+	@python3 scripts/floors.py
 
 # Every rewrite of pilot data killed KILLS times mid-write (make test runs 100 of each).
 kill: host
