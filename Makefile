@@ -41,6 +41,7 @@ test-win32: win32 tls-server
 	@bash scripts/wine-prefix.sh
 	bash scripts/check-exports.sh $(WIN_DIR)
 	bash scripts/check-installer.sh $(WIN_DIR)
+	bash scripts/wine-durable-order.sh $(WIN_DIR)
 	cd $(WIN_DIR) && ctest --output-on-failure -j $(JOBS)
 	@if [ -x $(HOST_DIR)/SimHost/simhost ]; then bash scripts/wine-fly-check.sh $(HOST_DIR) $(WIN_DIR); \
 	else echo "wine-fly-check: no host build ($(HOST_DIR)): the wine flight is compared by make test"; fi

@@ -9,6 +9,7 @@
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
+#include "Foundation/ConfigFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
@@ -216,11 +217,13 @@ int WriteCampaignFile(const char* name) {
   char folder[kPathSize];
   ContractsPath(folder, sizeof folder, "Common");
   vplat::FolderCreateAll(folder);
-  vplat::File* f = vplat::FileOpen(path, "w");
-  if (!f) return -1;
+  // Written beside the old file and renamed over it: a crash mid-write leaves the pilot's
+  // campaign as it was.
+  Rewrite out(path);
+  if (!out.file) return -1;
   for (int i = 0; i < CampaignObjectCount && i < kMaxCampaignObjects; i++)
-    vplat::FilePrintf(f, "%d,%s,%d\n", CampaignObjects[i].Contract, CampaignObjects[i].Name, CampaignObjects[i].Mark);
-  return vplat::FileClose(f) == 0 ? 1 : -1;
+    out.Printf("%d,%s,%d\n", CampaignObjects[i].Contract, CampaignObjects[i].Name, CampaignObjects[i].Mark);
+  return out.Commit();
 }
 
 int FindCampaignObject(const char* name) {

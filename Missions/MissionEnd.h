@@ -18,6 +18,8 @@ void EndMission(int kind);
 void ResetMission();
 // Contracts\Common\<name>.cpn: 1, or -1 when the file cannot be opened.
 int ReadCampaignFile(const char* name);
+// The campaign's objects into Contracts\Common\<name>.cpn, written beside the old file and renamed
+// over it: 1, or -1 when it could not be written (the old file is left as it was).
 int WriteCampaignFile(const char* name);
 // 100 when every stage of the contract was flown with its passengers and cargo, else the stages
 // so flown plus 1; a stage that cannot be read gives its result.

@@ -15,6 +15,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Environment.h"
 #include "Platform/Api/Files.h"
+#include "Platform/Host/DialogDriver.h"
 
 namespace vtfuzz {
 namespace {
@@ -100,6 +101,9 @@ void ResetConfig() {
   vt::ResetConfigState();
   vt::ResetDiagnosticLogState();
   vt::ResetTokenizerState();
+  // The headless windows the readers open (status and message boxes) go too: kept from input to
+  // input they would grow every lookup by window and make each execution a leak check.
+  vdrive::ResetDialogs();
   vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
   vt::scpy(vt::ProfileSettings.LogRoot, sizeof vt::ProfileSettings.LogRoot, "Valtorine\\Data\\");
   vt::scpy(vt::ProfileSettings.Backup, sizeof vt::ProfileSettings.Backup, "Valtorine\\Backup\\");

@@ -62,7 +62,7 @@ void LeadingField(const uint8_t* data, size_t size, char* out, int outSize);
 #endif
 
 namespace vtfuzz {
-// Clean configuration, log and tokenizer state with the scratch root as vt::SimRoot again (the
+// Clean configuration, log, tokenizer and headless-window state with the scratch root as vt::SimRoot again (the
 // configuration reset clears it), the profile's data folders relative to it and airline "FZA".
 // The profile counts as not loaded, which keeps the diagnostic log off: every line would be a
 // file append, and the readers' log texts are still formatted (bounded) before the log is asked.

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "Administrator/Operations/ExtendedLog.h"
+#include "Administrator/Operations/FlightPlanImport.h"
+#include "Administrator/Operations/HubGenerator.h"
+#include "Administrator/Shell/AdminDialogs.h"
 #include "Administrator/Shell/AdminFiles.h"
 #include "Administrator/Shell/AircraftDatabase.h"
 #include "Administrator/Shell/AircraftScan.h"
@@ -19,9 +22,11 @@
 #include "Foundation/Tokenizer.h"
 #include "Installer/InstallerState.h"
 #include "Installer/PanelEdit.h"
+#include "Missions/MissionEnd.h"
 #include "Missions/MissionTables.h"
 #include "Platform/Api/Files.h"
 #include "Platform/Host/DialogDriver.h"
+#include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimState.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
@@ -284,6 +289,70 @@ TEST_F(KillAdmin, InstallerPanel) {
     return ts::ReadFile(files[0]).find("VCDU!") != std::string::npos ? 1 : 0;
   };
   ExpectSurvives(r, 42009);
+}
+
+// The campaign file a mission writes at its end (Contracts\Common\OPERATION.cpn): the objects
+// destroyed so far, carried into the next mission of the campaign.
+TEST_F(KillAdmin, CampaignFile) {
+  ASSERT_EQ(vplat::FolderCreateAll((root_ + "Valtorine\\Contracts\\Common").c_str()), 0);
+  Rewrite r{"campaign OPERATION.cpn",
+            {root_ + "Valtorine\\Contracts\\Common\\OPERATION.cpn"},
+            [](int state) {
+              vt::CampaignObjectCount = 300;
+              for (int i = 0; i < 300; ++i) {
+                vt::CampaignObjects[i] = vt::CampaignObjectEntry{};
+                vt::CampaignObjects[i].Contract = 60 + i % 7;
+                std::snprintf(vt::CampaignObjects[i].Name, sizeof vt::CampaignObjects[i].Name, "BRIDGE%03d", i);
+                vt::CampaignObjects[i].Mark = i == 299 ? state : 1;
+              }
+            },
+            [] { return vt::WriteCampaignFile("OPERATION"); },
+            [] {
+              return vt::ReadCampaignFile("OPERATION") == 1 && vt::CampaignObjectCount == 300 &&
+                     std::strcmp(vt::CampaignObjects[299].Name, "BRIDGE299") == 0 &&
+                     (vt::CampaignObjects[299].Mark == 0 || vt::CampaignObjects[299].Mark == 1);
+            }};
+  ExpectSurvives(r, 42010);
+}
+
+// The airline's fleet of traffic aircraft as the flight-plan import saves it: the pilot loads a
+// fleet file (one of two, the old and the new fleet) and Save Fleet writes it to the file the save
+// chooser names, which Load Fleet then reads back.
+TEST_F(KillAdmin, FleetFile) {
+  vt::RegisterAdminDialogs();
+  const std::string airlines = root_ + "Valtorine\\Airlines\\";
+  const std::string path = airlines + "RDG_fleet.cfg";
+  for (int state = 0; state < 2; ++state) {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+      text += "AC#" + std::to_string(i + 1) + "," + std::to_string(i + 1) + ",Ridge Air Boeing 737-800 " +
+              std::to_string(i + state) + "\r\n";
+    ASSERT_TRUE(ts::WriteFile(airlines + "fleet_" + std::to_string(state) + ".cfg", text));
+  }
+  static int wanted = 0;
+  // One opening of the import dialog: Load Fleet, and with `save` Save Fleet (the old or the new fleet
+  // loaded and saved to the fleet file; without it the fleet file itself loaded).
+  auto run = [path, airlines](bool save) {
+    vdrive::ResetDialogs();
+    vdrive::AnswerChooser(save ? (airlines + "fleet_" + std::to_string(wanted) + ".cfg").c_str() : path.c_str());
+    if (save) vdrive::AnswerChooser(path.c_str());
+    vdrive::OnDialog(vt::kDialogImportPlans, [save](vplat::WindowHandle d) {
+      vdrive::Click(d, vt::dli::kLoadFleet);
+      if (save) vdrive::Click(d, vt::dli::kSaveFleet);
+      vdrive::Click(d, vt::dli::kCancel);
+    });
+    vplat::DialogRun(nullptr, vt::kDialogImportPlans, nullptr, vt::ImportFlightPlansDlgProc, 0);
+    return vdrive::Unexpected().empty() && vdrive::Boxes().empty() ? 1 : -1;
+  };
+  Rewrite r{"fleet RDG_fleet.cfg",
+            {path},
+            [](int state) { wanted = state; },
+            [run] { return run(true); },
+            [run] {
+              return run(false) == 1 && vt::TrafficFleet.Count == 200 &&
+                     std::strcmp(vt::TrafficFleet.Row[199].Id, "AC#200") == 0;
+            }};
+  ExpectSurvives(r, 42011);
 }
 
 }  // namespace
