@@ -11,6 +11,7 @@ FUZZ_RUNS ?= 0
 FUZZ_JOBS ?= $(JOBS)
 
 KILLS ?= 1000
+KILL_JOBS ?= 2
 
 # make test's fuzz check: every target built with clang (warnings are errors) and run this long.
 FUZZ_CHECK_SECONDS ?= 4
@@ -72,9 +73,10 @@ fuzz: deps
 floors:
 	@python3 scripts/floors.py
 
-# Every rewrite of pilot data killed KILLS times mid-write (make test runs 100 of each).
+# Every rewrite of pilot data killed KILLS times mid-write, KILL_JOBS shards side by side (make test
+# runs 100 of each), then the table.
 kill: host
-	cd $(HOST_DIR) && VT_KILLS=$(KILLS) ./tests/t_host_kill
+	KILLS=$(KILLS) KILL_JOBS=$(KILL_JOBS) bash scripts/kill-table.sh $(HOST_DIR)
 
 clean:
 	rm -rf build

@@ -72,6 +72,9 @@ void ExpectDurable(const Rewrite& rewrite) {
   const pid_t pid = fork();
   if (pid == 0) {
     setenv("VT_DURABLE_TRACE", rewrite.name.c_str(), 1);
+    // The filter names the test: a shard of a sharded run would leave it out.
+    unsetenv("GTEST_TOTAL_SHARDS");
+    unsetenv("GTEST_SHARD_INDEX");
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the leak check cannot run under a tracer
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet >= 0) {
