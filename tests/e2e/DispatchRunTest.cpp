@@ -2,9 +2,11 @@
 // library on a scratch copy of the demo world. The pilot opens the administrator from the add-on
 // menu and, on its Flight Dispatch page, lists the hub's flights, selects the first and commits it,
 // all by control id through the module's dialog driver; the device then signs on at the departure
-// and takes that open flight, and "View Dispatch Release" shows the flight's release.
+// and takes that open flight, and "View Dispatch Release" shows the flight's release. The departure
+// the page first offers is the gauge library's airport (GetData) when it knows one.
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@ class DispatchRun : public e2e::WorldRun {
     e2e::WorldRun::SetUp();
     const std::string cmd = "rm -rf '" + world_ + "'/* && cp -r '" VALTORINE_SOURCE_DIR "/worlds/demo/.' '" + world_ + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
+    PrepareWorld();
     Start("VCDUB.gau", simhost::DefaultAdministrator());
     driver_ = simhost::AdminDialogs();
     ASSERT_NE(driver_, nullptr);
@@ -47,6 +50,48 @@ class DispatchRun : public e2e::WorldRun {
     if (hadTz_) ::setenv("TZ", savedTz_.c_str(), 1);
     else ::unsetenv("TZ");
     ::tzset();
+  }
+  // Changes the copied world before the session starts.
+  virtual void PrepareWorld() {}
+  // The world's user aircraft put elsewhere, parked at the elevation given.
+  void PlaceAircraft(double latitude, double longitude, int elevation) {
+    const std::string path = world_ + "/world.cfg";
+    std::string text = e2e::ReadHostFile(path);
+    auto set = [&text](const std::string& key, const std::string& value) {
+      const size_t at = text.find(key + "=");
+      ASSERT_NE(at, std::string::npos) << key;
+      const size_t end = text.find('\n', at);
+      text.replace(at, end - at, key + "=" + value);
+    };
+    set("A:PLANE LATITUDE,degrees", std::to_string(latitude));
+    set("A:PLANE LONGITUDE,degrees", std::to_string(longitude));
+    set("A:PLANE ALTITUDE,feet", std::to_string(elevation));
+    set("A:GROUND ALTITUDE,feet", std::to_string(elevation));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    ASSERT_TRUE(out.good()) << path;
+  }
+  // The device powered: it finds the airports around the aircraft.
+  void PowerOn() {
+    std::string error;
+    ASSERT_EQ(simhost::ParseFlightScript("answer \"ACKNOWLEDGE>\" ACKNOWLEDGE>\nat 2 press ON\nparked 30\n", &error), 1)
+        << error;
+    for (int n = 0; n < 18 * 60 && simhost::FlightScriptState() == simhost::kScriptRunning; ++n) simhost::RunUpdate();
+  }
+  // The departure the Flight Dispatch page offers when it is first shown.
+  std::string OfferedDeparture() {
+    std::string departure;
+    OpenAdministrator([&](void* sheet) {
+      const int index = PageIndex(sheet, vt::kPageDispatch);
+      ASSERT_GE(index, 0);
+      ASSERT_EQ(driver_->SheetSelect(sheet, index), 1);
+      void* page = driver_->SheetPage(sheet, index);
+      ASSERT_NE(page, nullptr);
+      departure = simhost::AdminText(page, kDeparture);
+      driver_->SheetCancel(sheet);
+    });
+    EXPECT_TRUE(simhost::AdminUnexpected().empty()) << simhost::AdminUnexpected()[0];
+    return departure;
   }
   // The administrator's sheet from the add-on menu; `onSheet` acts on it while it is up.
   void OpenAdministrator(std::function<void(void*)> onSheet) {
@@ -140,6 +185,35 @@ TEST_F(DispatchRun, CommittedOnThePageTheDeviceFliesAndTheReleaseIsShown) {
   EXPECT_NE(release.find("DISPATCH RELEASE"), std::string::npos) << release;
   EXPECT_NE(release.find("FLIGHT 181 KDEN (DEN) -- KCOS (COS)"), std::string::npos) << release;
   EXPECT_NE(release.find("TYPE     B738"), std::string::npos) << release;
+}
+
+// The gauge library's airport comes first: with the aircraft parked at Colorado Springs and the
+// device powered, the page offers KCOS, not the airline's hub (the world has no logbook to take a
+// default from).
+class DispatchRunAtColoradoSprings : public DispatchRun {
+ protected:
+  void PrepareWorld() override { PlaceAircraft(38.805805, -104.700778, 6187); }
+};
+
+TEST_F(DispatchRunAtColoradoSprings, ThePageOffersTheGaugesAirportAsTheDeparture) {
+  PowerOn();
+  simhost::GetDataFn getData = simhost::GaugeGetData();
+  ASSERT_NE(getData, nullptr);
+  char airport[64] = "";
+  getData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, airport, nullptr);
+  EXPECT_STREQ(airport, "KCOS");
+  EXPECT_EQ(OfferedDeparture(), "KCOS");
+}
+
+// Before the device is powered the gauge library knows no airport yet: the page falls back to
+// the hub.
+TEST_F(DispatchRunAtColoradoSprings, AnUnpoweredGaugeKnowsNoAirportAndThePageOffersTheHub) {
+  simhost::GetDataFn getData = simhost::GaugeGetData();
+  ASSERT_NE(getData, nullptr);
+  char airport[64] = "?";
+  getData(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, airport, nullptr);
+  EXPECT_STREQ(airport, "");
+  EXPECT_EQ(OfferedDeparture(), "KDEN");
 }
 
 }  // namespace
