@@ -1,7 +1,8 @@
 // The leg's flight plan and weather on the Flight Dispatch page: the plan chooser's folder and
 // pattern, a plan of the K-prefixed airports taken for their three-letter idents and another
 // refused, and the nearest station's weather (never past 24 NM, the asked station's code in place
-// of the source's).
+// of the source's); Get Weather against the tests' loopback server, its winds question and Try
+// Again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,13 +10,17 @@
 #include <vector>
 
 #include "Administrator/Operations/DispatchPage.h"
+#include "Administrator/Shell/NetExchange.h"
 #include "Administrator/Shell/WeatherDownload.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "SimLink/SimState.h"
+#include "Weather/DirectRoute.h"
 #include "Weather/FlightPlanFile.h"
 #include "WorldData/Schedule.h"
+#include "Weather/WindsAloft.h"
 #include "tests/host_dispatch/DispatchFixture.h"
+#include "tests/support/LoopbackHttp.h"
 
 namespace {
 
@@ -114,6 +119,114 @@ TEST_F(DispatchWeather, SelectPlanTakesThePlanOfTheLeg) {
     }
   }
   EXPECT_EQ(vdrive::Choosers().front().InitialFolder, plans);
+}
+
+// ---- Get Weather against the loopback server -------------------------------------------------------
+
+const std::string kSeaMetar = "KSEA 031853Z 16008KT 10SM FEW040 17/09 A3005";
+const std::string kSeaTaf = "TAF KSEA 031720Z 0318/0424 16008KT P6SM FEW040";
+const std::string kPdxMetar = "KPDX 031853Z 32006KT 10SM SCT050 19/08 A3003";
+const std::string kPdxTaf = "TAF KPDX 031720Z 0318/0424 32006KT P6SM SCT050";
+const std::string kWinds = "Winds aloft data was not available; you can retry or continue and enter it, or leave blank for no "
+                           "wind adjustments.";
+constexpr int kTryAgain = 10, kContinue = 11, kCancel = 2;
+
+// An FD answer of the winds service for one station, written by hand: its levels and both blocks.
+std::string FdAnswer(const std::string& station) {
+  return "<html><pre>DATA BASED ON 031200Z\n"
+         "FT  3000    6000    9000   12000   18000   24000   30000   34000   39000\n" +
+         station +
+         " 12Z  2712+15 2815+10 2920+05 3025+00 3130M10 3235M20 3340M30 3445M40 3550M50\n"
+         "     00Z  0505+20 0606+15 0707+10 0808+05 0909M05 1010M15 1111M25 1212M35 1313M45\n"
+         "</pre></html>";
+}
+
+// The page's leg from Seattle to Portland, without alternate; the weather file, both services and the
+// winds service are the loopback server.
+class DispatchGetWeather : public DispatchWeather {
+ protected:
+  void SetUp() override {
+    DispatchWeather::SetUp();
+    vt::ResetWindsAloftState();
+    vt::NetState.PollMs = 20;
+    vt::WeatherDownload.RetryMs = 5;
+    vt::ProfileSettings.MetarStale = 0;  // the file just fetched is never too old
+    const std::string host = server_.Host();
+    std::snprintf(vt::OptionSettings.WXFILE_URL, sizeof vt::OptionSettings.WXFILE_URL, "%s/metars/wx.txt", host.c_str());
+    std::snprintf(vt::OptionSettings.WXSITE1, sizeof vt::OptionSettings.WXSITE1, "%s", host.c_str());
+    std::snprintf(vt::OptionSettings.WXSITE2, sizeof vt::OptionSettings.WXSITE2, "%s", host.c_str());
+    std::snprintf(vt::OptionSettings.WINDSITE1, sizeof vt::OptionSettings.WINDSITE1, "%s", host.c_str());
+    std::snprintf(vt::CurrentFlight.Dep, sizeof vt::CurrentFlight.Dep, "KSEA");
+    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KPDX");
+    vt::CurrentFlight.Alt[0] = 0;
+    char seattle[8] = "KSEA";
+    vt::LSA(seattle, 0, 200, 0);
+    vt::LegPlanning = vt::LegPlanningRec{};
+    page_ = vplat::DialogCreate(nullptr, vt::kPageDispatch, nullptr, vt::DFP, 0);
+    vt::DispatchPage.PlannedAltitude = 21000;
+    vt::SetupRoute("KSEA->KPDX", "KSEA", "KPDX", 21000);
+    server_.Queue(ts::HttpOk("KSEA::" + kSeaMetar + "::" + kSeaTaf + "::\r\nKPDX::" + kPdxMetar + "::" + kPdxTaf +
+                             "::\r\n"));
+  }
+  void TearDown() override {
+    server_.Idle();
+    DispatchWeather::TearDown();
+  }
+  void NoWinds() {
+    for (int i = 0; i < 2; ++i) server_.Queue(ts::HttpOk("<html>no winds</html>", "404 Not Found"));
+  }
+  std::vector<std::string> Stations() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < vt::RouteWeatherPoints.count; ++i) out.push_back(vt::RouteWeatherPoints.point[i].station);
+    return out;
+  }
+  ts::LoopbackHttpServer server_;
+};
+
+// No winds on the first pass: the question (Cancel / Try Again / Continue); Try Again opens Enroute
+// Winds and fetches again, the reports now taken from the file already fetched, and the winds found
+// end the command without a second question.
+TEST_F(DispatchGetWeather, TryAgainFetchesTheWindsAgain) {
+  NoWinds();
+  server_.Queue(ts::HttpOk(FdAnswer("KSEA")));
+  server_.Queue(ts::HttpOk(FdAnswer("KPDX")));
+  vdrive::AnswerBox(kTryAgain);
+  vt::GetWeather(page_);
+  server_.Idle();
+  ASSERT_EQ(vdrive::Boxes().size(), 1u);
+  const vdrive::ShownBox& box = vdrive::Boxes()[0];
+  EXPECT_EQ(box.Text, kWinds);
+  EXPECT_EQ(box.Caption, "NOAA Weather");
+  EXPECT_EQ(box.Flags & 0x0F, 0x06u);  // Cancel, Try Again, Continue
+  // The weather file once, the winds of both airports twice (refused, then answered).
+  const std::vector<std::string> requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 5u);
+  EXPECT_EQ(requests[0].rfind("GET /metars/wx.txt HTTP/1.1\r\n", 0), 0u) << requests[0];
+  for (size_t i = 1; i < 5; ++i)
+    EXPECT_NE(requests[i].find("wxStation=" + std::string(i % 2 ? "KSEA" : "KPDX")), std::string::npos) << requests[i];
+  EXPECT_EQ(Stations(), (std::vector<std::string>{"KSEA", "KPDX"}));
+  const vt::LegPlanSlot& s = vt::LegPlanning.Slot[0];
+  EXPECT_EQ(std::string(s.Weather[0]).rfind(kSeaMetar, 0), 0u) << s.Weather[0];
+  EXPECT_EQ(std::string(s.Weather[1]).rfind(kPdxMetar, 0), 0u) << s.Weather[1];
+  EXPECT_EQ(std::string(s.Weather[3]).rfind(kSeaTaf, 0), 0u) << s.Weather[3];
+  EXPECT_EQ(std::string(s.Weather[4]).rfind(kPdxTaf, 0), 0u) << s.Weather[4];
+  EXPECT_EQ(vdrive::Enabled(page_, vt::dfp::kWinds), 0);  // each pass closes Enroute Winds again
+}
+
+// Continue and Cancel end the command at once: no second pass, Enroute Winds stays closed.
+TEST_F(DispatchGetWeather, ContinueOrCancelEndsWithoutWinds) {
+  for (int answer : {kContinue, kCancel}) {
+    vdrive::ResetDialogs();
+    vt::RouteWeatherPoints.count = 0;
+    NoWinds();
+    vdrive::AnswerBox(answer);
+    vt::GetWeather(page_);
+    server_.Idle();
+    ASSERT_EQ(vdrive::Boxes().size(), 1u) << answer;
+    EXPECT_EQ(vdrive::Boxes()[0].Text, kWinds);
+    EXPECT_TRUE(Stations().empty()) << answer;
+    EXPECT_EQ(vdrive::Enabled(page_, vt::dfp::kWinds), 0) << answer;
+  }
 }
 
 }  // namespace
