@@ -17,11 +17,14 @@
 #include "Documents/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/Geodesy.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Profile.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Units.h"
+#include "Weather/DirectRoute.h"
+#include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
 #include "Weather/WindsAloft.h"
@@ -126,6 +129,46 @@ void TakeParkingText(int leg) {
     if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
   CurrentFlight.Gate = s.SpotNumber;
   CurrentFlight.GateIndex = spot;
+}
+
+// The leg's route made current again before its files are written: the planning holds the route of
+// the leg shown last. A leg with a plan file reads it again, another gets its direct route at its
+// planned altitude as the page showed it; the route is planned with the leg's total fuel kept, and the
+// leg's own fuel parts, times and minutes are put back over what the planning rewrote.
+void RestoreLegRoute(int leg) {
+  const LegPlanSlot& s = LegPlanning.Slot[leg];
+  if (s.PlanFile[0]) {
+    ReadFlightPlan(s.PlanFile, leg);
+  } else {
+    char name[sizeof LegPlanning.RouteLine];
+    const int from = FindAirport(CurrentFlight.Dep), to = FindAirport(CurrentFlight.Dest);
+    int distance = 0, course = 0;
+    if (from >= 0 && to >= 0) {
+      distance = DistanceAndBearing(AirportTable.Lat[from], AirportTable.Lon[from], AirportTable.Lat[to],
+                                    AirportTable.Lon[to], 0);
+      course = static_cast<int>(LastBearing);
+    }
+    char unit[kUnitTextSize];
+    FormatDistance(distance, ProfileSettings.Distance, 0, unit, sizeof unit);
+    std::snprintf(name, sizeof name, "%s->%s Direct %d true %s", CurrentFlight.Dep, CurrentFlight.Dest, course, unit);
+    ClearFlightPlan();
+    SetupRoute(name, CurrentFlight.Dep, CurrentFlight.Dest, DispatchPage.PlannedAltitude);
+  }
+  RoutePlanRec& r = RoutePlan;
+  if (r.ClimbRate <= 0) r.ClimbRate = AircraftConfig.CLIMBFPM;
+  if (r.ClimbSpeed <= 0) r.ClimbSpeed = AircraftConfig.CLIMBSPEED;
+  if (r.CruiseSpeed <= 0) r.CruiseSpeed = AircraftConfig.CRUISESPEED;
+  if (r.DescentSpeed <= 0) r.DescentSpeed = AircraftConfig.DESCENTSPEED;
+  int fuel = 0;  // the total kept
+  CP(&fuel);
+  LoadLegPlan(leg);
+}
+
+// The preflight record in memory is the one written for the leg before: its fuel figures, which a
+// release takes in place of the planned ones, are not this leg's.
+void ForgetPreflightFuel() {
+  PreflightFileRec& r = PreflightFile;
+  r.TaxiFuel = r.TripFuel = r.AltFuel = r.ReserveFuel = r.HoldFuel = r.AdjustedFuel = 0;
 }
 
 // The manifest of a new leg when the loaded one does not hold the planned payload.
@@ -235,7 +278,9 @@ void CommitFlight(vplat::WindowHandle page) {
   CurrentFlight.DateDay = dayOfYear;
   // The leg's planned altitude is the flight's: the preflight file hands it to the gauges.
   PreflightFile.Altitude = DispatchPage.PlannedAltitude;
-  if (first.PlanFile[0] && FlightPlan.WaypointCount <= 0) ReadFlightPlan(first.PlanFile, 0);
+  RestoreLegRoute(0);
+  // The leg's planned fuel, which its preflight file hands to the gauges: the sum of its parts.
+  CurrentFlight.Fuel = FuelPartsSum();
   const int zulu = redispatch ? Logbook[DispatchPage.RedispatchIndex].OutYear < 0 : OptionSettings.USE_ZULU_TIME != 0;
   int depHour = hour, depMinute = minute;
   if (CurrentFlight.SchedDep >= 0) {
@@ -306,7 +351,8 @@ void CommitFlight(vplat::WindowHandle page) {
     LegPlanning.Current = i;
     PreflightFile.Altitude = DispatchPage.PlannedAltitude;
     const LegPlanSlot& s = LegPlanning.Slot[i];
-    if (s.PlanFile[0]) ReadFlightPlan(s.PlanFile, i);
+    RestoreLegRoute(i);
+    ForgetPreflightFuel();
     if (redispatch) {
       CurrentFlight.Seq = s.Seq;
       WriteRelease(AirlineConfig.CODE, kReleaseFinal, "", i, 1);

@@ -48,6 +48,9 @@ struct LegPlanSlot {
   char SpotText[64] = "";
   char Departure[8] = "", Destination[8] = "", Alternate[8] = "";
   int32_t PlannedAltitude = 0;
+  // What the leg's fuel figures were planned with: the ground minutes of its two airports and the
+  // minutes from its destination to its alternate (its release shows them).
+  int32_t GroundMinutes = 0, AlternateMinutes = 0;
   int32_t Shown = 0;    // the leg was shown on the page
   int32_t Planned = 0;  // its first visit with >> was made
   // METARs of departure, destination and alternate, then their TAFs.

@@ -160,6 +160,8 @@ void SaveLegPlan(int leg) {
   std::snprintf(s.Destination, sizeof s.Destination, "%s", CurrentFlight.Dest);
   std::snprintf(s.Alternate, sizeof s.Alternate, "%s", CurrentFlight.Alt);
   s.PlannedAltitude = DispatchPage.PlannedAltitude;
+  s.GroundMinutes = RoutePlan.GroundMinTotal;
+  s.AlternateMinutes = PlannedFlight.AlternateMinutes;
 }
 
 void LoadLegPlan(int leg) {
@@ -179,6 +181,10 @@ void LoadLegPlan(int leg) {
   std::snprintf(CurrentFlight.Alt, sizeof CurrentFlight.Alt, "%s", s.Alternate);
   CurrentFlight.Leg = leg;
   DispatchPage.PlannedAltitude = s.PlannedAltitude;
+  if (s.Shown) {  // a leg not shown yet is planned when it is
+    RoutePlan.GroundMinTotal = s.GroundMinutes;
+    PlannedFlight.AlternateMinutes = s.AlternateMinutes;
+  }
 }
 
 // The parking box of the leg (see the parking rules of the page).

@@ -85,6 +85,14 @@ class DispatchCommitment : public dispatchtest::DemoDispatchFixture {
       if (l.rfind(key + "=", 0) == 0) return l.substr(key.size() + 1);
     return "";
   }
+  // The `count` lines of a release from the one that begins with `first`.
+  static std::vector<std::string> Block(const std::vector<std::string>& lines, const std::string& first, size_t count) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind(first, 0) == 0)
+        return std::vector<std::string>(lines.begin() + static_cast<long>(i),
+                                        lines.begin() + static_cast<long>(std::min(lines.size(), i + count)));
+    return {};
+  }
   static std::vector<std::string> Keys(const std::vector<std::string>& lines) {
     std::vector<std::string> keys;
     for (const std::string& l : lines) keys.push_back(l.substr(0, l.find('=')));
@@ -147,14 +155,100 @@ TEST_F(DispatchCommitment, ANewTwoLegTripWritesTheRecordAndEachLegsFiles) {
   EXPECT_STREQ(r.Remarks[0], "KPUB");  // the later leg, for the gauges and a re-dispatch
   EXPECT_EQ(r.Remarks[1][0], 0);
 
-  // Each leg's manifest, preflight file (and its copy with the sequence) and final release.
+  // Each leg's manifest, preflight file (and its copy with the sequence) and final release, with the
+  // fuel worked by hand from the demo's 737-800 (B738.cfg: climb 290 kt at 2000 ft/min, cruise 450 kt,
+  // descent 290 kt; 9000, 5400 and 2400 lb an hour, that is 150, 90 and 40 lb a minute on the page;
+  // a fixed reserve of 5000 lb; empty 91300 lb, landing 146300 lb, take-off 174200 lb, 46000 lb of
+  // fuel), the options (45 minutes of reserve, 15 of holding) and the airline's ground times (out and
+  // in: KDEN 18/14, KCOS 10/8, KPUB 8/6).
+  //
+  // Leg 1, KDEN (5434 ft) to KCOS (6187 ft): 63 NM at 181 degrees. 63 x 100 is below the 737's
+  // 35000 ft, so the leg takes the altitude chosen for 63 NM: 6000 ft, raised to clear KCOS's
+  // 6187 + 1000 (a high airport) + 1400 (its size) = 8587 ft, to 9000 ft, then made even westbound
+  // (181 degrees): 10000 ft.
+  //   The page's plan (CP): climb (10000 - 5434) / 2000 min x 290/60 NM = 11 NM, descent
+  //   (10000 - 6187) / 2000 x 290/60 = 9 NM, cruise 43 NM; minutes 1100/290 = 3 x 60/100 = 1,
+  //   4300/450 = 9 x 60/100 = 5, 900/290 = 3 -> 1, with 18 + 8 ground minutes: block 33. Its speed
+  //   (290 x 11 + 450 x 43 + 290 x 9) / 63 = 399 kt.
+  //   Its fuel (NewDes with 33 minutes): the climb is held to (63/3 = 21) x 60/290 x 2000 = 8689 ft;
+  //   climb (8689 - 5434)/2000 x 290/60 = 7.9 NM -> 700/290 = 2 x 60/100 = 1 min, descent
+  //   (8689 - 6187)/2000 x 290/60 = 6.0 NM -> 1 min, cruise 49 NM at 399 kt -> 4900/399 = 12 x 60/100 =
+  //   7 min; 9 minutes are below 0.95 x 33 = 31, so the cruise takes 31 - 9 more: 29 minutes.
+  //   At 10000 ft or below the cruise burn is 90 x 1050/1000 = 94 lb a minute and the alternate's speed
+  //   240 kt. Trip 1 x 150 + 29 x 94 + 1 x 40 = 2916; taxi 26 x (40/2) = 520; KCOS to KASE 104 NM:
+  //   10400/240 = 43 x 60/100 = 25 min, 25 x 94 = 2350; reserve 45 x 94 = 4230; holding 15 x 94 =
+  //   1410; total 2916 + 520 + 2350 + 4230 + 1410 + 5000 + 0 added = 16426.
+  // Leg 2, KCOS to KPUB (4726 ft): 32 NM at 162 degrees, the altitude chosen for 32 NM: 3000 ft, raised
+  //   to clear KCOS (8587 ft) to 9000 ft, odd eastbound: 9000 ft.
+  //   CP: climb (9000 - 6187)/2000 x 290/60 = 6 NM, descent (9000 - 4726)/2000 x 290/60 = 10 NM, cruise
+  //   16 NM; 600/290 = 2 -> 1, 1600/450 = 3 -> 1, 1000/290 = 3 -> 1, with 10 + 6 ground minutes:
+  //   block 19; speed (290 x 6 + 450 x 16 + 290 x 10) / 32 = 370, 250 below 10000 ft.
+  //   NewDes with 19 minutes: the climb is held to (32/3 = 10) x 60/290 x 2000 = 4137 ft, and 32 x 100
+  //   is below that: the altitude chosen for 32 NM again, 9000 ft; climb 6.8 NM -> 1 min, descent
+  //   10.3 NM -> 1 min, cruise 14 NM at 250 kt -> 1400/250 = 5 x 60/100 = 3 min; 5 minutes are below
+  //   0.95 x 19 = 18: cruise 3 + 13 = 16 minutes. Trip 150 + 16 x 94 + 40 = 1694; taxi 16 x 20 = 320;
+  //   KPUB to KASE 124 NM: 12400/240 = 51 x 60/100 = 30 min, 30 x 94 = 2820; reserve 4230; holding
+  //   1410; total 1694 + 320 + 2820 + 4230 + 1410 + 5000 = 15474.
+  // The release's fuel block shows those parts and the minimum; its total is the leg's fuel (as the
+  // gauge takes it at sign-on). Weights: ZFW = 91300 + the manifest's payload; take-off fuel = total -
+  // half the taxi; landing = ZFW + total - trip - half the taxi; destination = total - trip - taxi;
+  // alternate = that - the alternate's fuel. Minutes: taxi = the ground minutes, en route = block - taxi.
+  // The navigation log plans the leg's route again with its total kept: from the total less half the
+  // taxi, the leg's fuel at the planning speeds (150 x 11/(290/60) = 341, 90 x 43/7.5 = 516,
+  // 40 x 9/(290/60) = 74: 931, and 150 x 6/(290/60) = 186, 90 x 16/7.5 = 192, 40 x 10/(290/60) = 82:
+  // 460) and the other half of the taxi: 16426 - 260 - 1191 = 14975 at KCOS, 15474 - 160 - 620 = 14694
+  // at KPUB; the alternate's line less its fuel.
   struct Leg {
     const char *from, *to, *depart, *arrive;
-  } legs[] = {{"KDEN", "KCOS", "09,55", "10,40"}, {"KCOS", "KPUB", "11,30", "12,05"}};
+    int payload;
+    std::vector<std::string> preflightFuel;  // ALTITUDE to ADJUSTED_FUEL
+    std::vector<std::string> fuelBlock, navigationLog;
+  } legs[] = {
+      {"KDEN", "KCOS", "09,55", "10,40", 30959,
+       {"ALTITUDE=10000", "ETE=33", "FUEL=16426", "TAXI_FUEL=520", "TRIP_FUEL=2916", "ALT_FUEL=2350",
+        "RESERVE_FUEL=4230", "HOLD_FUEL=1410", "ADJUSTED_FUEL=0"},
+       {"FUEL CALCULATION                WEIGHT/FUEL BREAKDOWN",
+        "MIN      5000LB                         ZFW 122259LB",
+        "TAXI      520LB     26MIN           T/O FOB  16166LB (MAX: 46000LB)",
+        "KCOS     2916LB      7MIN       PLANNED TOW 138425LB (MAX: 174200LB)",
+        "KASE     2350LB     25MIN      ENROUTE BURN   2916LB",
+        "RSV      4230LB     45MIN       PLANNED LDW 135509LB (MAX: 146300LB)",
+        "HOLD     1410LB     15MIN   DESTINATION FOB  12990LB",
+        "EXTRA       0LB                             ALTERNATE FOB  10640LB",
+        "*************************",
+        "TOTAL   16426LB    118MIN"},
+       {"FLIGHT PLAN:        (CRUISE ALT: 10000FT)",
+        "VIA    POS    HDG   ALT   DIST  TIME BLOCK  FUEL    WIND DIR SPD ADJ",
+        "--------------------------------------------------------------------",
+        "       KDEN   000  5434FT    0  0:00  0:33 16426LB    0 000   0   0",
+        "       KCOS   181  6187FT   63  0:33  0:00 14975LB    0 000 399   0",
+        "(ALT)  KASE   284  7820FT  104  0:25  0:25 12625LB    0 000 399   0"}},
+      {"KCOS", "KPUB", "11,30", "12,05", 22129,
+       {"ALTITUDE=9000", "ETE=19", "FUEL=15474", "TAXI_FUEL=320", "TRIP_FUEL=1694", "ALT_FUEL=2820",
+        "RESERVE_FUEL=4230", "HOLD_FUEL=1410", "ADJUSTED_FUEL=0"},
+       {"FUEL CALCULATION                WEIGHT/FUEL BREAKDOWN",
+        "MIN      5000LB                         ZFW 113429LB",
+        "TAXI      320LB     16MIN           T/O FOB  15314LB (MAX: 46000LB)",
+        "KPUB     1694LB      3MIN       PLANNED TOW 128743LB (MAX: 174200LB)",
+        "KASE     2820LB     30MIN      ENROUTE BURN   1694LB",
+        "RSV      4230LB     45MIN       PLANNED LDW 127049LB (MAX: 146300LB)",
+        "HOLD     1410LB     15MIN   DESTINATION FOB  13460LB",
+        "EXTRA       0LB                             ALTERNATE FOB  10640LB",
+        "*************************",
+        "TOTAL   15474LB    109MIN"},
+       {"FLIGHT PLAN:        (CRUISE ALT: 9000FT)",
+        "VIA    POS    HDG   ALT   DIST  TIME BLOCK  FUEL    WIND DIR SPD ADJ",
+        "--------------------------------------------------------------------",
+        "       KCOS   000  6187FT    0  0:00  0:19 15474LB    0 000   0   0",
+        "       KPUB   162  4726FT   32  0:19  0:00 14694LB    0 000 250   0",
+        "(ALT)  KASE   297  7820FT  124  0:30  0:30 11874LB    0 000 250   0"}},
+  };
+  EXPECT_EQ(r.ETE, 33);
   for (int i = 0; i < 2; ++i) {
     const Leg& l = legs[i];
     int passengers = 0, payload = 0;
     ExpectManifest(Read(std::string("RDG_manifest_301_") + l.to + ".txt"), &passengers, &payload, l.to);
+    EXPECT_EQ(payload, l.payload) << l.to;  // the seeded draw, which the weights below are worked from
     if (i == 0) {
       EXPECT_EQ(r.PAX, passengers);
       EXPECT_EQ(r.Payload, payload);
@@ -167,27 +261,27 @@ TEST_F(DispatchCommitment, ANewTwoLegTripWritesTheRecordAndEachLegsFiles) {
     EXPECT_EQ(Value(lines, "TO"), l.to);
     EXPECT_EQ(Value(lines, "DATE"), "24155");
     EXPECT_TRUE(std::regex_match(Value(lines, "TIME"), std::regex("[0-9]{4}"))) << Value(lines, "TIME");
-    EXPECT_GT(std::stoi(Value(lines, "ALTITUDE")), 0) << l.to;
     EXPECT_EQ(Value(lines, "DEPART"), l.depart) << l.to;
     EXPECT_EQ(Value(lines, "ARRIVE"), l.arrive) << l.to;
     EXPECT_EQ(Value(lines, "FLIGHT_SEQ"), "0");
     EXPECT_EQ(Value(lines, "PAX"), std::to_string(passengers)) << l.to;
     EXPECT_EQ(Value(lines, "PAYLOAD"), std::to_string(payload)) << l.to;
     EXPECT_EQ(Value(lines, "SRC"), "0");
-    // The fuel is the sum of its parts.
-    int parts = 0;
-    for (const char* key : {"TAXI_FUEL", "TRIP_FUEL", "ALT_FUEL", "RESERVE_FUEL", "HOLD_FUEL", "ADJUSTED_FUEL"})
-      parts += std::stoi(Value(lines, key));
-    EXPECT_GT(parts, 0) << l.to;
-    if (i == 0) {
-      EXPECT_EQ(Value(lines, "ETE"), std::to_string(r.ETE));
-    }
+    std::vector<std::string> fuel;
+    for (const char* key : {"ALTITUDE", "ETE", "FUEL", "TAXI_FUEL", "TRIP_FUEL", "ALT_FUEL", "RESERVE_FUEL",
+                                   "HOLD_FUEL", "ADJUSTED_FUEL"})
+      fuel.push_back(std::string(key) + "=" + Value(lines, key));
+    EXPECT_EQ(fuel, l.preflightFuel) << l.to;
+
     const std::string release = ReleaseOf(l.to);
     EXPECT_NE(release.find("DISPATCH RELEASE"), std::string::npos) << l.to;
     EXPECT_NE(release.find(std::string("FLIGHT 301 ") + l.from + " (" + (l.from + 1) + ") -- " + l.to + " (" +
                            (l.to + 1) + ")"),
               std::string::npos)
         << release;
+    const std::vector<std::string> text = airtest::SplitLines(release);
+    EXPECT_EQ(Block(text, "FUEL CALCULATION", l.fuelBlock.size()), l.fuelBlock) << l.to;
+    EXPECT_EQ(Block(text, "FLIGHT PLAN:", l.navigationLog.size()), l.navigationLog) << l.to;
   }
 }
 
