@@ -61,20 +61,6 @@ const char* SaveResultText(int result) {
   }
 }
 
-// RESTORE>: the scratchpad text of a result, and whether the overlay closes.
-const char* RestoreResultText(int result) {
-  switch (result) {
-    case 1: return nullptr;
-    case -1: return "NO SAVE FILE FOUND";
-    case -2: return "LAT/LONG MISMATCH";
-    case -3: return "ALTITUDE MISMATCH";
-    case -4: return "WRONG VERSION";
-    case -5: return "INCORRECT SAVE FMT";
-    case -6: return "PREVIOUS VERSION - OK";
-    default: return "DATA NOT RESTORED";
-  }
-}
-
 // The MENU overlay's entries. 1 when the code stops here, 0 when it goes on to the page.
 int MenuEntry(int code) {
   LogFormat("ACARS MMU: R%d F%d ", CurrentPage, code);
@@ -154,6 +140,19 @@ void DispatchByPage(int code) {
 }
 
 }  // namespace
+
+const char* RestoreResultText(int result) {
+  switch (result) {
+    case 1: return nullptr;
+    case -1: return "NO SAVE FILE FOUND";
+    case -2: return "LAT/LONG MISMATCH";
+    case -3: return "ALTITUDE MISMATCH";
+    case -4: return "WRONG VERSION";
+    case -5: return "INCORRECT SAVE FMT";
+    case -6: return "PREVIOUS VERSION - OK";
+    default: return "DATA NOT RESTORED";
+  }
+}
 
 int SaveFlightAtPosition() {
   LastSavePosition.Latitude = MonitorPosition.Latitude;

@@ -22,5 +22,7 @@ void ProcessAcarsKey(int code);
 // compares the indicated altitude) and pushes the result's text onto the scratchpad messages.
 // Returns SaveFlight's result.
 int SaveFlightAtPosition();
+// RESTORE>'s message for a result of RestoreFlight (nullptr for 1: the restore says so itself).
+const char* RestoreResultText(int result);
 
 }  // namespace vt

@@ -142,8 +142,13 @@ void DrawVcomPage() {
   ScreenDirty = 1;
 }
 
+// The VCDU's pages 69..77 have no VCOM page: a shared case that opens one leaves the VCOM on the
+// page the key was pressed on, drawn again.
+constexpr int kVcduOnlyFirst = 69;
+constexpr int kVcduOnlyLast = 77;
+
 int VcomPageCode(int page, int* code) {
-  static int handingOn = 0;  // Confirm Exit's F1 passes RST to the kept page's own case
+  static int handingOn = 0;  // the shared case is run from here (Confirm Exit's F1, the page guard)
   if (handingOn) return 0;
   if (page == kVcomConfirmExit) {
     int kept = VcomExitPage;
@@ -172,7 +177,15 @@ int VcomPageCode(int page, int* code) {
   if (page == kPageSelectAirport && *code >= 1 && *code <= VcomAirportKeyCount) {
     *code = kSelectAirportFirstCode + *code - 1;
   }
-  return 0;
+  if (VcomStartPageCode(page, code)) return 1;
+  handingOn = 1;
+  ProcessPageCode(page, *code);
+  handingOn = 0;
+  if (CurrentPage >= kVcduOnlyFirst && CurrentPage <= kVcduOnlyLast) {
+    SetPage(page);
+    DrawVcomPage();
+  }
+  return 1;
 }
 
 }  // namespace vt

@@ -37,7 +37,10 @@ extern int VcomExitPage;
 
 // The VCOM's own handling of a key on a page (declared in Device/PageRenderer.h): RST on a page
 // that offers other keys opens Confirm Exit over it, whose F1 hands RST to the kept page and F9
-// returns to it; Select Location's F-keys become the shared case's airport codes.
+// returns to it; Select Location's F-keys become the shared case's airport codes; the pages before a
+// flight act on their own keys (VcomStartPageCode). Every other key runs the shared case from here;
+// one that would open a page the VCOM lacks (69..77) leaves the VCOM on its page, drawn again.
+// Returns 1: the shared processor has nothing left to do.
 int VcomPageCode(int page, int* code);
 
 void ResetVcomState();

@@ -12,6 +12,13 @@ extern int VcomAirportKeyCount;
 // Select Pilot lists at most eight pilots (rows 2..9).
 constexpr int kVcomPilotRows = 8;
 int VcomPilotCount();
+// Set when the sign-on's F4 restored a mission flight: the VCOM offers no missions, the sign-on
+// shows "[USE THE VCDU]". Cleared by the next restore the pilot asks for.
+extern int RestoredWantsVcdu;
+// The keys of the pages before a flight (-2, -1) that the VCOM acts on itself: the pilot chosen on
+// -2, the sign-on's F4 restore and F7 log-in in debug mode. 1 when the key was handled here; else
+// *code is the shared case's.
+int VcomStartPageCode(int page, int* code);
 
 // The flight review's adjusted block time (minutes), set by AdjustedBlockTime.
 extern int VcomAdjustedBlockMinutes;
@@ -45,7 +52,7 @@ int VcomAirportEntryKey(int* code);
 int DrawVcomStartPage(int page);
 int DrawVcomDispatchPage(int page);
 int DrawVcomLoadingPage(int page);
-int DrawVcomRecordPage(int page);  // 18, 19, 40 and the weather pages 37, 38, 43, 44, 71
+int DrawVcomRecordPage(int page);  // 18, 19, 40 and the weather pages 37, 38, 43, 44
 int DrawVcomSetUpPage(int page);     // 22, 31, 39, 41, 53, 54, 64
 int DrawVcomInFlightPage(int page);  // 52, 59, 60, 66
 

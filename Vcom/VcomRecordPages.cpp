@@ -1,7 +1,6 @@
 // The VCOM's record and weather pages: history summary (18), flight record (19), score audit (40),
-// weather request (37), weather (38), cloud layers (43), winds aloft (44) and significant weather
-// (71), over the same values and key codes as the VCDU's pages of the same ids (Device/RecordPages,
-// Device/WeatherPages).
+// weather request (37), weather (38), cloud layers (43) and winds aloft (44), over the same values
+// and key codes as the VCDU's pages of the same ids (Device/RecordPages, Device/WeatherPages).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,16 +10,16 @@
 #include "Device/RecordPages.h"
 #include "Device/ScreenTable.h"
 #include "Device/WeatherPages.h"
+#include "Documents/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
+#include "Foundation/Tokenizer.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/PilotTotals.h"
 #include "SimLink/SimState.h"
-#include "Vcom/PendingVcom.h"
 #include "Vcom/VcomFrame.h"
 #include "Vcom/VcomPages.h"
 #include "Weather/MetarReport.h"
-#include "Weather/WeatherHazards.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/Schedule.h"
 
@@ -30,6 +29,8 @@ namespace {
 
 constexpr int kBlue = kColourBlue;
 constexpr int kWhite = kColourWhite;
+constexpr int kRawReportRows = 7;
+constexpr int kRawReportColumns = 38;
 
 // ---- 18 -----------------------------------------------------------------------------------------
 void DrawHistory() {
@@ -163,7 +164,7 @@ void DrawRequest() {
   VcomLine(7, 8, "F4=Weather Ahead");
   VcomLine(8, 8, "F5=Select Station");
   VcomText(11, kVcomCentre, OfflineMode ? "Press F4 or F5" : "Press F1-F5 or F9=Return", kBlue);
-  if (NoWeatherReports) VcomText(10, kVcomCentre, "No Reports Available", kWhite);
+  if (NoWeatherReports()) VcomText(10, kVcomCentre, "No Reports Available", kWhite);
   int keys = VcomF(4) | VcomF(5) | VcomF(9);
   if (!OfflineMode) keys |= VcomF(1) | VcomF(3);
   if (alternate) keys |= VcomF(2);
@@ -220,9 +221,15 @@ void DrawReport() {
         VcomTextF(4, 1, kColourGreen, WeatherPages.ShowTaf ? "(TAF for %s was not found)" : "(METAR for %s was not found)",
                   station);
       } else {
-        char lines[6][kMessageWrapColumns + 1];
-        const int n = WrapWords(text, kMessageWrapColumns, lines, 6);
-        for (int k = 0; k < n; ++k) VcomLine(4 + k, 1, lines[k]);
+        // 38 columns from column 1, rows 4 to 10: a longer report (a TAF) is cut there, above the
+        // prompt of row 11.
+        const int n = WrapText(text, kRawReportColumns, 0);
+        for (int k = 0; k < n && k < kRawReportRows; ++k) {
+          char line[kScreenTextSize];
+          scpy_s(line, sizeof line, WrappedLines.Line[k], 0);
+          line[std::strcspn(line, "\n")] = 0;
+          VcomLine(4 + k, 1, line);
+        }
       }
       VcomText(11, 1, "F1=Clouds F2=Winds F3=Format F9=Return", kBlue);
     }
@@ -300,22 +307,6 @@ void DrawWinds() {
   PageLive = 0;
 }
 
-// ---- 71 -----------------------------------------------------------------------------------------
-void DrawSignificant() {
-  WriteVcomPageHeader("Significant Weather", kPageSignificantWeather);
-  const int count = WarningList.count < kWarningSlots ? WarningList.count : kWarningSlots;
-  int row = 2;
-  for (int i = 0; i < count && row <= 9; ++i) {
-    char lines[4][kMessageWrapColumns + 1];
-    const int n = WrapWords(WarningList.text[i], kMessageWrapColumns, lines, 4);
-    for (int k = 0; k < n && row <= 9; ++k) VcomLine(row++, 1, lines[k]);
-  }
-  if (count == 0) VcomLine(6, kVcomCentre, "No significant weather for the flight");
-  VcomText(11, kVcomCentre, "F9=Return", kBlue);
-  VcomKeys(VcomF(9) | kVcomRst);
-  PageLive = 0;
-}
-
 }  // namespace
 
 int DrawVcomRecordPage(int page) {
@@ -327,7 +318,6 @@ int DrawVcomRecordPage(int page) {
     case kPageWeatherReport: DrawReport(); break;
     case kPageCloudLayers: DrawClouds(); break;
     case kPageWindsAloft: DrawWinds(); break;
-    case kPageSignificantWeather: DrawSignificant(); break;
     default: return 0;
   }
   return 1;

@@ -224,9 +224,10 @@ void DrawReviseFlight() {
   VcomText(10, 1, "F1=Proceed    F3=Block Time", kColourBlue);
   VcomText(11, 1, "F2=Alternate  F4=Request  F9=Return", kColourBlue);
   // The flight-type switch is offered where the aircraft converts and the airline flies both; its
-  // key stays off, as the shared case decides it.
+  // key stays off, as the shared case decides it. Row 10 is taken up to column 27, so the prompt
+  // stands on row 9, ending by the screen's right edge.
   if (ac.CONFIG == 0 && AirlineConfig.SPECIALIZATION == 0)
-    VcomText(10, 27, FlightType == 2 ? "F5=Passenger Flt" : "F5=Cargo Flight", kColourBlue);
+    VcomText(9, kVcomColumns - 16, FlightType == 2 ? "F5=Passenger Flt" : "F5=Cargo Flight", kColourBlue);
   VcomKeys(VcomF(1) | VcomF(2) | VcomF(3) | VcomF(4) | VcomF(9) | kVcomRst);
   PageLive = 0;
 }

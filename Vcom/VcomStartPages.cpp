@@ -5,6 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Device/CommandProcessor.h"
+#include "Device/PageRenderer.h"
+#include "Foundation/Units.h"
+#include "SimLink/PendingSimConnect.h"
+#include "Weather/WeatherSources.h"
+
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
@@ -15,7 +21,6 @@
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "SimLink/InterfaceDetection.h"
-#include "Vcom/PendingVcom.h"
 #include "Vcom/VcomFrame.h"
 #include "Vcom/VcomPages.h"
 #include "WorldData/AircraftConfig.h"
@@ -29,6 +34,7 @@
 namespace vt {
 
 int VcomDebugMode = 0;
+int RestoredWantsVcdu = 0;
 int VcomAirportKeys[kVcomListedAirports] = {};
 int VcomAirportKeyCount = 0;
 
@@ -269,7 +275,7 @@ void DrawOfflineMenu() {
     VcomLine(8, kVcomCentre, "No Gate Assignment");
     if (OfflineGateAirport[0] == 0) VcomLine(9, kVcomCentre, "Use F2 To Select Airport");
   }
-  if (NoWeatherReports) VcomText(9, kVcomCentre, "No Reports Available", kWhite);
+  if (NoWeatherReports()) VcomText(9, kVcomCentre, "No Reports Available", kWhite);
   VcomText(11, kVcomCentre, "Press F1-F6", kBlue);
   VcomKeys(VcomF(1) | VcomF(2) | VcomF(3) | VcomF(4) | VcomF(5) | VcomF(6) | kVcomRst);
   PageLive = 0;
@@ -299,6 +305,7 @@ void DrawSelectLocation() {
 
 void ResetVcomPagesState() {
   VcomDebugMode = 0;
+  RestoredWantsVcdu = 0;
   VcomAdjustedBlockMinutes = 0;
   VcomPaxCount = 0;
   VcomLoadHalt = 0;
@@ -312,6 +319,70 @@ int VcomPilotCount() {
   if (count < 0) count = 0;
   if (count > kMaxPilots) count = kMaxPilots;
   return count;
+}
+
+namespace {
+
+constexpr int kPageSelectPilot = -2;
+constexpr int kPageFlightStatus = 23;
+constexpr int kSignOnLogin = 1;  // the shared sign-on case's log-in
+
+void ShowPage(int page) {
+  SetPage(page);
+  DrawVcomPage();
+}
+
+// Fn makes the nth pilot of the list current; a key beyond the list, and F9, change nothing. Both
+// return to the sign-on page.
+void ChoosePilot(int code) {
+  if (code >= 1 && code <= kVcomPilotRows && code <= VcomPilotCount()) {
+    ProfileSettings.CurrentPilot = ProfileSettings.Pilots[code - 1].Id & 0xFFFF;
+    SelectPilotName();
+  }
+  ShowPage(kPageSignOn);
+}
+
+// The saved flight restored, as the VCDU's RESTORE> does: an airline flight opens its Flight Status
+// page; a mission flight stays on the sign-on page and asks for the VCDU. A refusal's text is the
+// sign-on's status message.
+void RestoreSavedFlight() {
+  RestoredWantsVcdu = 0;
+  const int result = RestoreFlight(1);
+  const char* text = RestoreResultText(result);
+  if (text) PushScratchpadMessage(text);
+  if (result == 1 && !MissionFlight) {
+    ShowPage(kPageFlightStatus);
+    return;
+  }
+  if (result == 1) {
+    // The sign-on's status message would overdraw the request to use the VCDU: the restore's own
+    // "Flight Restored" is taken back.
+    RestoredWantsVcdu = 1;
+    ScratchpadMessagesRec& m = ScratchpadMessages;
+    if (m.Count > 0 && std::strncmp(m.Text[m.Count - 1], "Flight Restored", 15) == 0) m.Count--;
+  }
+  ShowPage(kPageSignOn);
+}
+
+}  // namespace
+
+int VcomStartPageCode(int page, int* code) {
+  if (page == kPageSelectPilot) {
+    if ((*code >= 1 && *code <= kVcomPilotRows) || *code == 9) ChoosePilot(*code);
+    return 1;
+  }
+  if (page != kPageSignOn) return 0;
+  if (*code == 4) {
+    RestoreSavedFlight();
+    return 1;
+  }
+  // Debug mode's F7 signs on as F1 does (on the ground only, by the shared case); the flag the
+  // failed self test set stays, so the dispatch page shows its mode line.
+  if (*code == 7) {
+    if (!VcomDebugMode) return 1;
+    *code = kSignOnLogin;
+  }
+  return 0;
 }
 
 int DrawVcomStartPage(int page) {

@@ -227,6 +227,19 @@ int FindNewestWeatherFile(const char* folder) {
   return 1;
 }
 
+int LocalWeatherSourceExists() {
+  const ProfileSettingsRec& p = ProfileSettings;
+  if (p.MetarFormat < 1) return 0;
+  if (p.MetarSource == 1 && std::strlen(ResolvedWeatherDataFile()) < 9) return 0;
+  if (p.MetarFormat != 1) return vplat::FileExists(p.MetarData) ? 1 : 0;
+  if (p.MetarData[0] == 0) return 0;
+  char base[260];
+  scpy_s(base, sizeof base, p.MetarData, 0);
+  AddTrailingBackslash(base, sizeof base);
+  NewestSearch search{};
+  return vplat::FolderList(base, "*.*", VisitNewest, &search) >= 0 && search.name[0] != 0 ? 1 : 0;
+}
+
 int ParseWeatherFile(int targetCode, const char* station, const char* path) {
   if (!station || !path) return -1;
   GetFileDateTime(path, &WeatherFileStamp.date, &WeatherFileStamp.time);

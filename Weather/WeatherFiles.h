@@ -53,6 +53,10 @@ int RefreshWeather(int targetCode, const char* station);
 int ReadWeatherSource(int targetCode, const char* station, const char* dataFile, const char* sourcePath);
 // 1 and WeatherDataFile = folder + the plain file whose name sorts last; -1 when none.
 int FindNewestWeatherFile(const char* folder);
+// 1 when the configured weather data source could answer a request, by ReadWeatherSource's rules:
+// METARFORMAT set, a report path of 9 characters at least where METARSOURCE is 1, and a file to
+// read (the source folder holds one with METARFORMAT 1, the source file exists otherwise); else 0.
+int LocalWeatherSourceExists();
 // 1 found, -2 not found, -1 file not opened (METARSOURCE then falls back to the simulator).
 int ParseWeatherFile(int targetCode, const char* station, const char* path);
 // Distance in NM to the nearest station of Config\stations.cfg (ties keep the first) with its

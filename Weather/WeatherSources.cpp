@@ -404,6 +404,12 @@ int GetMetarForRelease(const char* kind, const char* station, char* out, int siz
   return GetWeatherText(401, kind, station, out, size);
 }
 
+int NoWeatherReports() {
+  if (SimConnectLinkOpen || FsuipcLinked) return 0;
+  if (LocalWeatherSourceExists()) return 0;
+  return OptionSettings.USE_INTERNET_WEATHER == 1 ? 0 : 1;
+}
+
 int CheckGlobalUserWeather() {
   if (!FsuipcLinked) return GlobalUserWeather.result;
   const int source = ProfileSettings.MetarSource;

@@ -125,6 +125,11 @@ void RaiseDepartureHold(int level);
 void RaiseArrivalHold(int level);
 
 // Resets the cache, the request state, the stamps and the holds for tests.
+// 1 when no weather report can be had at all: no simulator weather (neither SimConnect nor FSUIPC
+// open), no weather data source (LocalWeatherSourceExists) and internet weather off. Worked out
+// from these each time, whatever the last request answered.
+int NoWeatherReports();
+
 void ResetWeatherSourcesState();
 
 }  // namespace vt

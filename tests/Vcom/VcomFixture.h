@@ -8,7 +8,6 @@
 #include "Foundation/Identity.h"
 #include "Foundation/Logbook.h"
 #include "Monitor/Readiness.h"
-#include "Vcom/PendingVcom.h"
 #include "Vcom/VcomFrame.h"
 #include "Vcom/VcomPages.h"
 #include "WorldData/AircraftConfig.h"

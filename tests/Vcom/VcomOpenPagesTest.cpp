@@ -261,10 +261,9 @@ TEST_F(VcomOpenPages, ReviseFlightLeadsToTheRevisionsWithItsFunctionKeys) {
                {6, 1, vt::kColourGreen, "Block :  1:15"},
                {10, 1, vt::kColourBlue, "F1=Proceed    F3=Block Time"},
                {11, 1, vt::kColourBlue, "F2=Alternate  F4=Request  F9=Return"}});
-  // The prompt starts at column 27 and the screen's 40 columns cut it.
-  ASSERT_NE(At(10, 27), nullptr);
-  EXPECT_EQ(std::string("F5=Passenger Flt").rfind(At(10, 27)->Text, 0), 0u) << At(10, 27)->Text;
-  EXPECT_EQ(At(10, 27)->Colour, vt::kColourBlue);
+  // The prompt stands whole within the 40 columns, clear of row 10's prompts.
+  ExpectCells({{9, 24, vt::kColourBlue, "F5=Passenger Flt"}});
+  EXPECT_EQ(At(10, 27), nullptr);
   EXPECT_EQ(At(5, 1)->Colour, vt::kColourWhite);  // beyond the aircraft's range
   EXPECT_EQ(At(7, 1)->Colour, vt::kColourRed);    // more fuel than the tanks hold
   EXPECT_EQ(std::string(At(8, 1)->Text).rfind("Flags : ", 0), 0u);
@@ -272,11 +271,10 @@ TEST_F(VcomOpenPages, ReviseFlightLeadsToTheRevisionsWithItsFunctionKeys) {
   // A passenger flight offers cargo; an airline that flies one kind offers nothing.
   vt::FlightType = 1;
   Draw(vt::kPageReviseFlight);
-  ASSERT_NE(At(10, 27), nullptr);
-  EXPECT_EQ(std::string("F5=Cargo Flight").rfind(At(10, 27)->Text, 0), 0u) << At(10, 27)->Text;
+  ExpectCells({{9, 24, vt::kColourBlue, "F5=Cargo Flight"}});
   vt::AirlineConfig.SPECIALIZATION = 1;
   Draw(vt::kPageReviseFlight);
-  EXPECT_EQ(At(10, 27), nullptr);
+  EXPECT_EQ(Row(9), "");
   vt::AirlineConfig.SPECIALIZATION = 0;
 
   struct {
