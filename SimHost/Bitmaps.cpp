@@ -88,7 +88,7 @@ constexpr LegendDef kVcduLegends[] = {
 #define VT_FKEY(name, i) {name, nullptr, 30 + (i - 1) * 40, 186, 34, 26}
 constexpr LegendDef kVcomLegends[] = {
     VT_FKEY("F1", 1), VT_FKEY("F2", 2), VT_FKEY("F3", 3), VT_FKEY("F4", 4), VT_FKEY("F5", 5), VT_FKEY("F6", 6),
-    VT_FKEY("F7", 7), VT_FKEY("F8", 8), VT_FKEY("F9", 9), VT_FKEY("F10", 10), VT_FKEY("PWR", 11),
+    VT_FKEY("F7", 7), VT_FKEY("F8", 8), VT_FKEY("F9", 9), VT_FKEY("RST", 10), VT_FKEY("PWR", 11),
     {"KEYBOARD", "KEY\nBOARD", 474, 186, 36, 26},
     {"WINDOW", nullptr, 525, 1, 14, 14},
     {"MUSIC", nullptr, 1, 1, 14, 14},

@@ -145,8 +145,36 @@ int PressByLabel(const std::string& given) {
   }
   return 0;
 }
+// A key named by a prompt of the VCOM's 40-column screen: "F4=Restore" whole, or its text "Restore";
+// also a prompt's text alone, any case. The first prompt of the screen that names it exactly, else
+// the first whose text begins with it (a whole word: "Offline" for "F2 for Offline Mode").
+int PressByPrompt(const std::string& given) {
+  const std::string wanted = Upper(given);
+  if (wanted.empty()) return 0;
+  const std::vector<ScreenPrompt> prompts = ScreenPrompts(PanelScreen());
+  const ScreenPrompt* found = nullptr;
+  for (const ScreenPrompt& p : prompts) {
+    if (Upper(p.label) == wanted || Upper(p.text) == wanted) {
+      found = &p;
+      break;
+    }
+  }
+  for (size_t i = 0; !found && i < prompts.size(); ++i) {
+    const std::string text = Upper(prompts[i].text);
+    if (text.size() > wanted.size() && text.compare(0, wanted.size(), wanted) == 0 && text[wanted.size()] == ' ')
+      found = &prompts[i];
+  }
+  if (!found) return 0;
+  const std::string key = found->key == 10 ? "RST" : "F" + std::to_string(found->key);
+  return PressKeyByName("ACARS", key.c_str()) == 1 ? 1 : 0;
+}
+bool VcomScreen() {
+  vplat::ElementHeader* e = ScreenElement("ACARS");
+  return e && e->bitmapId == 2601;
+}
 int PanelPress(const char* legend) {
   if (PressKeyByName("ACARS", legend) == 1) return 1;
+  if (VcomScreen()) return PressByPrompt(legend) == 1 ? 1 : -1;
   return PressByLabel(legend) == 1 ? 1 : -1;
 }
 
@@ -1203,6 +1231,56 @@ unsigned FlightScriptSeed() { return g.seed; }
 int FlightScriptLogCount() { return static_cast<int>(g.log.size()); }
 const char* FlightScriptLogAt(int index) {
   return index >= 0 && index < static_cast<int>(g.log.size()) ? g.log[static_cast<size_t>(index)].c_str() : nullptr;
+}
+
+
+namespace {
+
+// The key of a prompt starting at row[i] ("F4=", "F1 to ", "F2 for "): 1..9, with *after at the
+// text's first character; 0 for none. A prompt stands alone: not in a word ("OFF"), nor a range
+// ("F1-F6").
+int PromptAt(const std::string& row, size_t i, size_t* after) {
+  if (i + 1 >= row.size() || row[i] != 'F' || !std::isdigit(static_cast<unsigned char>(row[i + 1]))) return 0;
+  if (i > 0 && row[i - 1] != ' ') return 0;
+  size_t at = i + 1;
+  int key = 0;
+  while (at < row.size() && std::isdigit(static_cast<unsigned char>(row[at]))) key = key * 10 + (row[at++] - '0');
+  if (key < 1 || key > 9) return 0;
+  if (at < row.size() && row[at] == '=') {
+    *after = at + 1;
+  } else if (row.compare(at, 4, " to ") == 0) {
+    *after = at + 4;
+  } else if (row.compare(at, 5, " for ") == 0) {
+    *after = at + 5;
+  } else {
+    return 0;
+  }
+  return key;
+}
+
+}  // namespace
+
+std::vector<ScreenPrompt> ScreenPrompts(const std::string& screen) {
+  std::vector<ScreenPrompt> prompts;
+  std::istringstream rows(screen);
+  std::string row;
+  while (std::getline(rows, row)) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      size_t from = 0;
+      const int key = PromptAt(row, i, &from);
+      if (!key) continue;
+      // The text runs to two blanks, " or ", the next prompt or the row's end.
+      size_t end = from;
+      size_t next = 0;
+      while (end < row.size() && row.compare(end, 2, "  ") != 0 && row.compare(end, 4, " or ") != 0 &&
+             !(row[end] == ' ' && PromptAt(row, end + 1, &next)))
+        ++end;
+      std::string text = row.substr(from, end - from);
+      if (!text.empty()) prompts.push_back({"F" + std::to_string(key) + "=" + text, text, key});
+      i = end > i ? end - 1 : i;
+    }
+  }
+  return prompts;
 }
 
 }  // namespace simhost

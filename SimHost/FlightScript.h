@@ -66,6 +66,7 @@
 //   approach runway at the ground speed)
 #pragma once
 #include <string>
+#include <vector>
 
 namespace simhost {
 
@@ -116,5 +117,15 @@ void SetFlightScriptDevice(ScreenTextFn screen, PressKeyFn press);
 // Presses a key of the panel's device as a script does: by its legend or the label beside it on the
 // screen. 1 pressed, -1 no such key.
 int PressFlightScriptKey(const char* legend);
+
+// The function-key prompts of a VCOM screen's text, in screen order: "F4=Restore" (label) with its
+// text "Restore" and key 4; "F1 to login" reads as "F1=login". On the VCOM a script's key may be
+// such a label or its text.
+struct ScreenPrompt {
+  std::string label;
+  std::string text;
+  int key;
+};
+std::vector<ScreenPrompt> ScreenPrompts(const std::string& screen);
 
 }  // namespace simhost

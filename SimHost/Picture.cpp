@@ -208,6 +208,38 @@ std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows) {
   return out;
 }
 
+std::string ColouredScreen(const vplat::DrawContext* dc, int columns, int rows) {
+  ScreenGrid g;
+  if (!PlaceRuns(dc, columns, rows, &g)) return std::string();
+  const std::string reset = "\x1b[0m";
+  std::string out = "+" + std::string(static_cast<size_t>(columns), '-') + "+\n";
+  for (int r = 0; r < rows; ++r) {
+    const std::string& line = g.text[static_cast<size_t>(r)];
+    const std::vector<int>& owner = g.run[static_cast<size_t>(r)];
+    out += "|";
+    int shown = -2;  // the run whose colour is set
+    for (int c = 0; c < columns; ++c) {
+      const int run = owner[static_cast<size_t>(c)];
+      if (run != shown) {
+        if (run < 0) {
+          out += reset;
+        } else {
+          const uint32_t colour = vplat::RasterTextRun(dc, run)->colour;
+          char sgr[32];
+          std::snprintf(sgr, sizeof sgr, "\x1b[38;2;%d;%d;%dm", vplat::RedOf(colour), vplat::GreenOf(colour),
+                        vplat::BlueOf(colour));
+          out += sgr;
+        }
+        shown = run;
+      }
+      out += ForTerminal(line.substr(static_cast<size_t>(c), 1));
+    }
+    out += reset + "|\n";
+  }
+  out += "+" + std::string(static_cast<size_t>(columns), '-') + "+\n";
+  return out;
+}
+
 namespace {
 
 uint32_t Crc32(const unsigned char* data, size_t size, uint32_t crc = 0) {

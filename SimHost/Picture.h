@@ -24,6 +24,10 @@ std::vector<std::string> WholeRows(const vplat::DrawContext* dc, int columns, in
 // a row the grid cuts short or reads otherwise, its whole text.
 std::string FramedScreen(const vplat::DrawContext* dc, int columns, int rows);
 
+// The screen's grid framed for a terminal, each character in the colour it was drawn in (24-bit
+// ANSI colour sequences, reset at each row's end).
+std::string ColouredScreen(const vplat::DrawContext* dc, int columns, int rows);
+
 // Writes the raster as an 8-bit RGB PNG (rows unfiltered, deflated). 1 written, 0 failed.
 int SaveRasterPng(const vplat::DrawContext* dc, const char* hostPath);
 // The PNG bytes of a raster, for tests.

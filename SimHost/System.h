@@ -44,6 +44,9 @@ int RunBesideProgram(const char* name, const std::string& argument);
 // terminal is given up (the read fails, so an input loop ends). 1 once Ctrl-C was pressed.
 void CatchInterrupts();
 int Interrupted();
+// 1 when the standard output is a terminal that shows colour sequences (on win32 a console, with
+// its colour sequences switched on here); 0 for a file or a pipe.
+int OutputShowsColour();
 // A world's registry file (registry.txt, Platform/Host/HostRegistry.cpp's format): the host reads
 // it as it is; win32 writes its keys and values into the real registry. The number of values
 // written (0 on the host).

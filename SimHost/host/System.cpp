@@ -128,6 +128,7 @@ void CatchInterrupts() {
   sigaction(SIGINT, &action, nullptr);
 }
 int Interrupted() { return g_interrupted ? 1 : 0; }
+int OutputShowsColour() { return isatty(STDOUT_FILENO) ? 1 : 0; }
 
 int LoadWorldRegistry(const std::string&) { return 0; }
 

@@ -69,7 +69,8 @@ constexpr OptionHelp kRunOptions[] = {
 };
 
 constexpr OptionHelp kFlyOptions[] = {
-    {"--flight", "FILE", "the flight script (default: <world>/flight.txt)"},
+    {"--flight", "FILE", "the flight script (default: <world>/flight.txt, with --vcom <world>/vcom-flight.txt)"},
+    {"--vcom", "", "the compact VCOM device (VCOM.gau) in place of VCDUB: F1..F9, RST and PWR by name or by a prompt (\"F4=Restore\", \"Restore\")"},
     {"--interactive", "", "the device in the terminal: keys, letters, phases of flight, wait M, quit (\"help\" lists them)"},
     {"--help", "", "this usage"},
 };
@@ -102,9 +103,10 @@ void PrintUsage(std::FILE* to, const std::string& command) {
   if (command.empty() || command == "fly") {
     std::fprintf(to,
                  "\nsimhost fly <world> [options]\n"
-                 "  Flies the flight script gate to gate on <world>/out/run with the administrator and VCDUB;\n"
-                 "  each new page is printed and saved in <world>/out/pages, the flight summary and the files\n"
-                 "  the run wrote close the output. Exits 1 when the flight does not reach page 30.\n");
+                 "  Flies the flight script gate to gate on <world>/out/run with the administrator and VCDUB\n"
+                 "  (or the VCOM); each new page is printed (the VCOM's in colour) and saved in <world>/out/pages,\n"
+                 "  the flight summary and the files the run wrote close the output. Exits 1 when the flight\n"
+                 "  does not reach page 30.\n");
     PrintOptions(to, kFlyOptions, std::size(kFlyOptions));
   }
 }
@@ -179,6 +181,15 @@ std::string Framed() {
   return dc ? simhost::FramedScreen(dc, ScreenColumns(), ScreenRows()) : std::string("(no screen)\n");
 }
 
+// A new page as the main job prints it: the VCDU's framed; the VCOM's 40 x 12 in its colours on a
+// terminal, and elsewhere framed with each text's colour named beneath.
+std::string Shown() {
+  vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
+  if (!dc || ScreenColumns() != 40) return Framed();
+  if (simhost::sys::OutputShowsColour()) return simhost::ColouredScreen(dc, 40, 12);
+  return Framed() + simhost::ScreenWithColours(dc, 40, 12);
+}
+
 void PrintScreen(const char* title, int colours) {
   vplat::DrawContext* dc = simhost::ScreenContext("ACARS");
   std::printf("%s\n", title);
@@ -196,8 +207,23 @@ std::string ScreenText() {
   return dc ? simhost::ScreenAsText(dc, ScreenColumns(), ScreenRows()) : std::string();
 }
 
+// The VCOM's page id: the two digits the device draws at column 38 of row 0 for pages 0..77; the
+// pages before a flight show none: -2 and -3 by their texts, any other screen with text is the
+// sign-on (-1). "" on an empty screen (the device off).
+std::string VcomPageShown(const std::string& screen) {
+  if (screen.find_first_not_of(" \n") == std::string::npos) return "";
+  const std::string top = screen.substr(0, screen.find('\n'));
+  if (top.size() >= 40 && std::isdigit(static_cast<unsigned char>(top[38])) && std::isdigit(static_cast<unsigned char>(top[39])) &&
+      (top.size() == 40 || top[40] == ' '))
+    return std::to_string(std::atoi(top.substr(38, 2).c_str()));
+  if (screen.find("Select Pilot for this Mission") != std::string::npos) return "-2";
+  if (screen.find("Your flight log is out of date.") != std::string::npos) return "-3";
+  return "-1";
+}
+
 // The page id the screen's header shows (its first word), or "" on an empty screen.
 std::string PageShown(const std::string& screen) {
+  if (ScreenColumns() == 40) return VcomPageShown(screen);
   size_t start = screen.find_first_not_of(' ');
   if (start == std::string::npos || screen[start] == '\n') return "";
   size_t end = screen.find_first_of(" \n", start);
@@ -563,9 +589,14 @@ std::string Clock() {
   return text;
 }
 
-// The labels the screen shows beside its line-select keys ("<FLIGHT", "LOGIN>").
+// The labels the screen shows beside its line-select keys ("<FLIGHT", "LOGIN>"); on the VCOM its
+// function-key prompts ("F4=Restore").
 std::vector<std::string> ScreenLabels() {
   std::vector<std::string> labels;
+  if (ScreenColumns() == 40) {
+    for (const simhost::ScreenPrompt& p : simhost::ScreenPrompts(ScreenText())) labels.push_back(p.label);
+    return labels;
+  }
   std::vector<std::string> rows;
   std::string text = ScreenText();
   for (size_t start = 0; start < text.size();) {
@@ -588,6 +619,7 @@ std::vector<std::string> ScreenLabels() {
 void PrintHelp() {
   std::printf("Type a line and Enter:\n"
               "  a key's legend or a label on the screen (any case)  pressed: ON, init rst, R6, LOGIN>, <flight\n"
+              "                                                      (the VCOM: F4, RST, PWR, a prompt F4=Restore or Restore)\n"
               "  letters and digits (KCOS)                           typed into the scratchpad, key by key\n"
               "  type WORD                                           always typed, even a legend or a command\n"
               "  wait M                                              M simulated minutes pass\n"
@@ -648,6 +680,13 @@ int PressTypedKey(const std::string& line) {
   for (int i = 0; simhost::LegendAt("ACARS", i, &l); ++i) {
     if (Upper(l.name) == Upper(line)) return simhost::PressKeyByName("ACARS", l.name) == 1 ? 1 : 0;
   }
+  if (ScreenColumns() == 40) {
+    // A prompt whole ("F4=Restore") or its text ("restore").
+    for (const simhost::ScreenPrompt& p : simhost::ScreenPrompts(ScreenText())) {
+      if (Upper(p.label) == Upper(line) || Upper(p.text) == Upper(line)) return simhost::PressFlightScriptKey(p.label.c_str()) == 1 ? 1 : 0;
+    }
+    return 0;
+  }
   for (const std::string& label : ScreenLabels()) {
     if (Upper(label) == Upper(line)) return simhost::PressFlightScriptKey(label.c_str()) == 1 ? 1 : 0;
   }
@@ -680,7 +719,7 @@ void Interactive(Pages* pages) {
   Advance(pages, 2);
   std::string line;
   while (!simhost::sys::Interrupted()) {
-    std::printf("%ssimhost %s page %s> ", Framed().c_str(), Clock().c_str(), pages->last.empty() ? "-" : pages->last.c_str());
+    std::printf("%ssimhost %s page %s> ", Shown().c_str(), Clock().c_str(), pages->last.empty() ? "-" : pages->last.c_str());
     std::fflush(stdout);
     if (!std::getline(std::cin, line) || simhost::sys::Interrupted()) {
       std::printf("\n");
@@ -733,6 +772,7 @@ int Fly(int argc, char** argv) {
   if (argc < 3 || argv[2][0] == '-') return Misuse(command, "no world named (simhost fly <world> [options])");
   std::string flightGiven;
   int interactive = 0;
+  int vcom = 0;
   for (int i = 3; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--flight") {
@@ -740,13 +780,16 @@ int Fly(int argc, char** argv) {
       flightGiven = argv[++i];
     } else if (a == "--interactive") {
       interactive = 1;
+    } else if (a == "--vcom") {
+      vcom = 1;
     } else {
       return Misuse(command, "unknown option " + a);
     }
   }
   fs::path world;
   if (!FindWorld("fly", argv[2], &world)) return 1;
-  const fs::path script = flightGiven.empty() ? world / "flight.txt" : fs::absolute(flightGiven);
+  const fs::path script =
+      flightGiven.empty() ? world / (vcom ? "vcom-flight.txt" : "flight.txt") : fs::absolute(flightGiven);
   std::string error;
   // Every argument is checked before the last run and its pages are deleted.
   if (!CheckFlightScript(script, &error)) {
@@ -769,6 +812,7 @@ int Fly(int argc, char** argv) {
   options.world = run.string();
   // The main job flies with the real administrator module, as the simulator would load it.
   options.admin = simhost::DefaultAdministrator();
+  if (vcom) options.library = simhost::DefaultGaugeLibrary("VCOM.gau");
   if (simhost::StartSession(options, &error) != 1) {
     std::fprintf(stderr, "simhost fly: %s\n", error.c_str());
     return 1;
@@ -779,8 +823,8 @@ int Fly(int argc, char** argv) {
       simhost::StopSession();
       return 2;
     }
-    std::printf("simhost fly --interactive: %s on a fresh copy of %s (%s)\n", script.filename().string().c_str(),
-                world.string().c_str(), run.string().c_str());
+    std::printf("simhost fly --interactive%s: %s on a fresh copy of %s (%s)\n", vcom ? " --vcom" : "",
+                script.filename().string().c_str(), world.string().c_str(), run.string().c_str());
     Interactive(&pages);
     simhost::StopSession();
     CloseFlight(pages, run, before);
@@ -791,8 +835,8 @@ int Fly(int argc, char** argv) {
     simhost::StopSession();
     return 2;
   }
-  std::printf("simhost fly: %s on a fresh copy of %s (%s)\n", script.filename().string().c_str(), world.string().c_str(),
-              run.string().c_str());
+  std::printf("simhost fly%s: %s on a fresh copy of %s (%s)\n", vcom ? " --vcom" : "", script.filename().string().c_str(),
+              world.string().c_str(), run.string().c_str());
   const long limit = simhost::kUpdatesPerSecond * 3600L * 12;
   // A script ends at its crash; the world runs on for a while after it, so that what the modules do
   // about the crash (the Crashed event answered on a later pump, the pages drawn) is seen.
@@ -803,7 +847,7 @@ int Fly(int argc, char** argv) {
     if (running != simhost::kScriptRunning && (running != simhost::kScriptCrashed || crashedFor++ >= afterCrash)) break;
     const std::string name = UpdateAndNotePage(&pages);
     if (name.empty()) continue;
-    std::printf("\nPage %s at update %ld (%s):\n%s", pages.last.c_str(), pages.updates, name.c_str(), Framed().c_str());
+    std::printf("\nPage %s at update %ld (%s):\n%s", pages.last.c_str(), pages.updates, name.c_str(), Shown().c_str());
   }
   std::printf("\nFlight script:\n");
   for (int i = 0; i < simhost::FlightScriptLogCount(); ++i) std::printf("  %s\n", simhost::FlightScriptLogAt(i));

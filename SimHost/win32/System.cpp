@@ -270,6 +270,13 @@ BOOL WINAPI OnConsoleControl(DWORD event) {
 
 void CatchInterrupts() { SetConsoleCtrlHandler(OnConsoleControl, TRUE); }
 int Interrupted() { return g_interrupted ? 1 : 0; }
+int OutputShowsColour() {
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return 0;  // a file or a pipe
+  constexpr DWORD kVirtualTerminal = 0x0004;                                // ENABLE_VIRTUAL_TERMINAL_PROCESSING
+  return (mode & kVirtualTerminal) || SetConsoleMode(out, mode | kVirtualTerminal) ? 1 : 0;
+}
 
 int LoadWorldRegistry(const std::string& file) {
   std::FILE* f = std::fopen(file.c_str(), "rb");

@@ -558,3 +558,38 @@ TEST_F(FlightScriptTest, TheAddonsServicesAreItsVariables) {
 }
 
 }  // namespace
+
+namespace {
+
+// The VCOM's prompts as a script names them: "F4=Restore" or "Restore"; the sign-on's sentences
+// read as prompts; ranges, key lists and words that hold an F are none.
+TEST(ScreenPromptsTest, TheVcomsPromptsByKeyAndText) {
+  struct {
+    const char* row;
+    std::vector<std::string> labels;
+  } const cases[] = {
+      {"    F1=Login  F2=Offline  F4=Restore", {"F1=Login", "F2=Offline", "F4=Restore"}},
+      {"   F1 to login or F2 for Offline Mode   ", {"F1=login", "F2=Offline Mode"}},
+      {"       Press F3 to Select Airport", {"F3=Select Airport"}},
+      {" F1=Clouds F2=Wnds F3=Form F4=Src F9=Rtn", {"F1=Clouds", "F2=Wnds", "F3=Form", "F4=Src", "F9=Rtn"}},
+      {"   F4=Source  F6=Wx @KDEN  F9=Return", {"F4=Source", "F6=Wx @KDEN", "F9=Return"}},
+      {"    F1-F7=Select Airport   F9=Return", {"F9=Return"}},
+      {"              Press F1-F6", {}},
+      {"  F1: K002  0 Field 2", {}},
+      {" OFF2=X  ", {}},
+      {"F10=Ten F0=Zero", {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> labels;
+    for (const ScreenPrompt& p : ScreenPrompts(c.row)) labels.push_back(p.label);
+    EXPECT_EQ(labels, c.labels) << c.row;
+  }
+  // Several rows; each prompt keeps its key and text.
+  const std::vector<ScreenPrompt> both = ScreenPrompts(" F1=Proceed    F3=Block Time\n F2=Alternate  F4=Request  F9=Return\n");
+  ASSERT_EQ(both.size(), 5u);
+  EXPECT_EQ(both[1].key, 3);
+  EXPECT_EQ(both[1].text, "Block Time");
+  EXPECT_EQ(both[4].key, 9);
+}
+
+}  // namespace
