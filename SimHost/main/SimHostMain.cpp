@@ -208,14 +208,19 @@ std::string ScreenText() {
 }
 
 // The VCOM's page id: the two digits the device draws at column 38 of row 0 for pages 0..77; the
-// pages before a flight show none: -2 and -3 by their texts, any other screen with text is the
-// sign-on (-1). "" on an empty screen (the device off).
+// others show none: a message (99) by its title or its key on row 11, -2 and -3 by their texts,
+// any other screen with text is the sign-on (-1). "" on an empty screen (the device off).
 std::string VcomPageShown(const std::string& screen) {
   if (screen.find_first_not_of(" \n") == std::string::npos) return "";
   const std::string top = screen.substr(0, screen.find('\n'));
   if (top.size() >= 40 && std::isdigit(static_cast<unsigned char>(top[38])) && std::isdigit(static_cast<unsigned char>(top[39])) &&
       (top.size() == 40 || top[40] == ' '))
     return std::to_string(std::atoi(top.substr(38, 2).c_str()));
+  const size_t last = screen.rfind('\n', screen.size() >= 2 ? screen.size() - 2 : 0);
+  const std::string bottom = last == std::string::npos ? std::string() : screen.substr(last + 1);
+  const size_t a = top.find_first_not_of(' ');
+  const std::string title = a == std::string::npos ? std::string() : top.substr(a, top.find_last_not_of(' ') - a + 1);
+  if (title == "Message" || bottom.rfind("F1=Acknowledge", 0) == 0 || bottom.rfind("F9=Cancel", 0) == 0) return "99";
   if (screen.find("Select Pilot for this Mission") != std::string::npos) return "-2";
   if (screen.find("Your flight log is out of date.") != std::string::npos) return "-3";
   return "-1";
