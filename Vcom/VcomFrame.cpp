@@ -148,8 +148,13 @@ constexpr int kVcduOnlyFirst = 69;
 constexpr int kVcduOnlyLast = 77;
 
 int VcomPageCode(int page, int* code) {
-  static int handingOn = 0;  // the shared case is run from here (Confirm Exit's F1, the page guard)
-  if (handingOn) return 0;
+  // Set while the shared case is run from here (Confirm Exit's F1, the page guard): the call it
+  // makes back takes the shared case at once; keys that case hands on come here again.
+  static int handingOn = 0;
+  if (handingOn) {
+    handingOn = 0;
+    return 0;
+  }
   if (page == kVcomConfirmExit) {
     int kept = VcomExitPage;
     if (*code == 1 && kept != -1) {
