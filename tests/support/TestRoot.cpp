@@ -10,10 +10,29 @@
 #define VALTORINE_FIXTURES "tests/fixtures"
 #endif
 
+#ifdef VALTORINE_HOST
+#include <ftw.h>
+#include <unistd.h>
+#endif
+
 namespace ts {
 namespace {
 std::string g_root;
 std::string g_programName = "tests";
+
+#ifdef VALTORINE_HOST
+// The temporary host folder this program made, removed when the program ends (not by the children
+// it forks, which share it); VALTORINE_KEEP_TEST_ROOT keeps it for a look after a failure.
+char g_madeRoot[64];
+pid_t g_madeBy;
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }
+
+void RemoveMadeRoot() {
+  if (!g_madeRoot[0] || ::getpid() != g_madeBy || std::getenv("VALTORINE_KEEP_TEST_ROOT")) return;
+  ::nftw(g_madeRoot, RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+#endif
 }  // namespace
 
 void SetProgramName(const char* argv0) {
@@ -33,7 +52,12 @@ const std::string& Root() {
     if (!env || !*env) {
       char tmpl[] = "/tmp/valtorine-test-XXXXXX";
       char* made = ::mkdtemp(tmpl);
-      if (made) vplat::SetHostRoot(made);
+      if (made) {
+        vplat::SetHostRoot(made);
+        std::snprintf(g_madeRoot, sizeof g_madeRoot, "%s", made);
+        g_madeBy = ::getpid();
+        std::atexit(RemoveMadeRoot);
+      }
     }
 #endif
     g_root = "C:\\VtTest\\" + g_programName + "\\";
