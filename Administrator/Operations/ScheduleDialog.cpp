@@ -50,13 +50,24 @@ void Copy(char* out, size_t size, const char* from) { std::snprintf(out, size, "
 
 // Bounded appends to the print text (a text that no longer fits is cut at the buffer's end).
 void PrintAppend(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The print's length so far, and its mark of a text that did not fit (the print is then refused
+// whole, never printed cut).
+size_t PrintUsed = 0;
+int PrintCut = 0;
+
 void PrintAppend(const char* format, ...) {
-  const size_t used = std::strlen(PrintTextBuffer);
-  if (used + 1 >= sizeof PrintTextBuffer) return;
+  if (PrintCut) return;
+  const size_t room = sizeof PrintTextBuffer - PrintUsed;
   va_list args;
   va_start(args, format);
-  std::vsnprintf(PrintTextBuffer + used, sizeof PrintTextBuffer - used, format, args);
+  const int n = std::vsnprintf(PrintTextBuffer + PrintUsed, room, format, args);
   va_end(args);
+  if (n < 0 || static_cast<size_t>(n) >= room) {
+    PrintTextBuffer[PrintUsed] = 0;
+    PrintCut = 1;
+    return;
+  }
+  PrintUsed += static_cast<size_t>(n);
 }
 
 // ---- sorting -------------------------------------------------------------------------------------
@@ -660,6 +671,8 @@ int WholeMilesBetween(const char* a, const char* b) {
 
 int BuildSchedulePrint() {
   PrintTextBuffer[0] = 0;
+  PrintUsed = 0;
+  PrintCut = 0;
   ScheduleDialog.PageCount = 0;
   PrintScheduleHeader();
   int onPage = 0;
@@ -697,6 +710,12 @@ int BuildSchedulePrint() {
     }
   }
   if (onPage > 0) PrintNotes();
+  if (PrintCut) {
+    LogFormat("Schedule print refused: %d entries do not fit its %d characters.", ScheduleCount, kPrintTextSize - 1);
+    PrintTextBuffer[0] = 0;
+    Box("Schedule", vplat::kMbOk, "The schedule is too long to print.");
+    return 0;
+  }
   return 1;
 }
 
@@ -750,6 +769,8 @@ intptr_t VT_WINDOW_CALL DlgF(vplat::WindowHandle dialog, uint32_t message, uintp
 
 void ResetScheduleDialogState() {
   ScheduleDialog = ScheduleDialogRec{};
+  PrintUsed = 0;
+  PrintCut = 0;
   ResetHubDialogsState();
   ResetFlightPlanImportState();
 }

@@ -10,7 +10,9 @@
 namespace vt {
 
 constexpr int kChosenPathSize = 260;
-constexpr int kPrintTextSize = 65536;
+// Room for the longest print: the schedule's 20000 entries (a line of about 110 characters each) with
+// their page headings and notes.
+constexpr int kPrintTextSize = 4 * 1024 * 1024;
 
 // The folder or file last chosen in the choosers below, read by the pages that call them.
 extern char ChosenPath[kChosenPathSize];

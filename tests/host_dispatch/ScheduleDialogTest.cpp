@@ -204,6 +204,34 @@ TEST_F(ScheduleDialog, PrintGoesToThePrinterThroughTheStatusDialog) {
   EXPECT_EQ(vdrive::PrintedPages()[0][5].substr(0, 20), " 0010   KHUB  0800  ");
 }
 
+// A schedule longer than the print's old 64 KB (700 lines of 107 characters) prints whole: every
+// entry's line on 12 pages of 60 entries (the last of 40), each page with its heading and notes.
+TEST_F(ScheduleDialog, ALongSchedulePrintsEveryEntry) {
+  vdrive::SetPrinter(1);
+  Run([&](WindowHandle d) {
+    vt::ScheduleCount = 0;
+    for (int i = 0; i < 700; ++i) Add(1000 + i, "KQTR", "KHUB", "0", 600 + i % 60);
+    Click(d, vt::dsc::kPrint);
+    Click(d, vt::dsc::kCancel);
+  });
+  const std::vector<std::vector<std::string>>& pages = vdrive::PrintedPages();
+  ASSERT_EQ(pages.size(), 12u);
+  std::vector<int> printed;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    int entries = 0;
+    for (const std::string& line : pages[p]) {
+      if (line.rfind(" 1", 0) != 0 || line.size() < 6) continue;
+      printed.push_back(std::stoi(line.substr(1, 4)));
+      ++entries;
+    }
+    EXPECT_EQ(entries, p + 1 < pages.size() ? 60 : 40) << p;
+    EXPECT_NE(pages[p][0].find("Page " + std::to_string(p + 1)), std::string::npos) << pages[p][0];
+    EXPECT_EQ(pages[p].back().rfind("        required for the flight", 0), 0u) << p;
+  }
+  ASSERT_EQ(printed.size(), 700u);
+  for (int i = 0; i < 700; ++i) EXPECT_EQ(printed[static_cast<size_t>(i)], 1000 + i);
+}
+
 // ---- the flight editor ----------------------------------------------------------------------------------
 
 class FlightEditor : public ScheduleDialog {
