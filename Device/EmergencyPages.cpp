@@ -398,6 +398,8 @@ void DivertCode(int code) {
       if (FailureActive) reason = "AM";
       if (CabinOrMedical()) reason = "AC";
       Keep(EmergencyState.DivertReason, sizeof EmergencyState.DivertReason, reason);
+      // Dispatch's answer makes the reason the flight's status code, as a delay's or a cancellation's.
+      Keep(ReplyEffects.PendingCode, sizeof ReplyEffects.PendingCode, reason);
       EmergencyState.DivertMark = 1;
       PushScratchpadMessage("Request Transmitted");
       PrepareAlternate();
@@ -414,6 +416,7 @@ void DivertCode(int code) {
       break;
     case kCodeReturn:
       EmergencyState.DivertReason[0] = 0;
+      if (ReplyEffects.PendingCode[0] == 'A') ReplyEffects.PendingCode[0] = 0;
       EmergencyState.DivertMark = 0;
       EmergencyState.TypedAirport[0] = 0;  // the line shows the alternate again
       SetExecPending(0);

@@ -82,6 +82,13 @@ void ApplyReplyEffect(int kind) {
       break;
     case 3:
       ApplyDiversion();
+      // A diversion's reason ("A..." code; a refuel stop has none) becomes the status code; dispatch
+      // accepted a weather diversion, so the record keeps it approved.
+      if (ReplyEffects.PendingCode[0] == 'A') {
+        TakeClosingCode();
+        if (std::strcmp(ReplyEffects.PendingCode, "AW") == 0) CurrentRecord.Rec.DeviceFlag160 = 1;
+        ReplyEffects.PendingCode[0] = 0;
+      }
       break;
     case 4:
       TakeClosingCode();

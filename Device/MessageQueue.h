@@ -68,7 +68,7 @@ extern PendingReplyRec PendingReply;
 struct ReplyEffectsRec {
   int32_t RequestedMinutes = 0;   // kind 1: minutes the planned block and the scheduled arrival grow by
   int32_t FreeRevision = 0;       // kind 1: this revision is not counted (cleared when used)
-  char PendingCode[4] = "";       // kind 1: a delay code ("D..."); kinds 4 and 5: the closing code
+  char PendingCode[4] = "";       // kind 1: a delay code ("D..."); kind 3: a diversion's ("A..."); kinds 4 and 5: the closing code
   int32_t ArrivalEstimate = -1;   // HHMM: the estimate that kinds 1 and 3 move
 };
 extern ReplyEffectsRec ReplyEffects;

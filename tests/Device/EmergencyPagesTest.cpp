@@ -296,6 +296,49 @@ TEST_F(EmergencyPagesTest, DivertReasonsAndTheReply) {
   EXPECT_STREQ(vt::MessageQueue.Entries[vt::MessageQueue.Count - 1].Line1, "DIVERSION TO KPUB ACCEPTED");
 }
 
+// Dispatch's answer makes the diversion's reason the record's status code; a weather diversion so
+// answered is an approved one. A diversion cancelled before the answer keeps the record's code; a
+// refuel stop has no reason and changes none.
+TEST_F(EmergencyPagesTest, TheAnsweredDiversionsReasonBecomesTheRecordsCode) {
+  struct Case {
+    const char* name;
+    bool weather;
+    int key;          // 11 DIVERT>, 10 REFUEL STOP>
+    bool cancelled;   // <CANCEL pressed on page 25 before the answer
+    const char* code;
+    int approved;
+  };
+  const Case cases[] = {
+      {"weather", true, 11, false, "AW", 1},
+      {"own", false, 11, false, "AO", 0},
+      {"weather, cancelled", true, 11, true, "--", 0},
+      {"refuel stop", true, 10, false, "--", 0},
+  };
+  for (const Case& c : cases) {
+    vt::ResetEmergencyState();
+    vt::ReplyEffects = vt::ReplyEffectsRec{};
+    std::snprintf(vt::CurrentFlight.Dest, sizeof vt::CurrentFlight.Dest, "KCOS");
+    std::snprintf(vt::CurrentFlight.Alt, sizeof vt::CurrentFlight.Alt, "KPUB");
+    std::snprintf(vt::CurrentRecord.Rec.Code, sizeof vt::CurrentRecord.Rec.Code, "--");
+    vt::CurrentRecord.Rec.DeviceFlag160 = 0;
+    vt::DestinationWeather = vt::DestinationWeatherRec{};
+    std::snprintf(vt::DestinationWeather.station, sizeof vt::DestinationWeather.station, "KCOS");
+    vt::DestinationWeather.visibilityMetres = c.weather ? 100 : 9999;
+    vt::DestinationWeather.ceiling = 9999;
+    Draw(vt::kPageDivertRequest);
+    Press(c.key);
+    if (c.cancelled) {
+      Draw(vt::kPageDivertRequest);
+      Press(6);
+    }
+    Updates(40 * vt::kUpdatesPerSecond);
+    EXPECT_EQ(vt::PendingReply.Pending, 0) << c.name;
+    EXPECT_STREQ(vt::CurrentRecord.Rec.Code, c.code) << c.name;
+    EXPECT_EQ(vt::CurrentRecord.Rec.DeviceFlag160, c.approved) << c.name;
+    EXPECT_EQ(vt::ReplyEffects.PendingCode[0], 0) << c.name;
+  }
+}
+
 // REFUEL STOP>: the refuelling-stop mark and its reply, which diverts the same way.
 TEST_F(EmergencyPagesTest, RefuelStop) {
   Draw(vt::kPageDivertRequest);
