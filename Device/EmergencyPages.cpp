@@ -20,6 +20,7 @@
 #include "Foundation/Units.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/Callouts.h"
+#include "Monitor/DestinationEstimate.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightScore.h"
 #include "Monitor/FlightStages.h"
@@ -172,9 +173,10 @@ void DeclareCode(int code) {
 }
 
 // ---- page 48 ------------------------------------------------------------------------------------
-// The range on the fuel aboard at the present burn and ground speed, NM; -1 unknown.
+// The range on the fuel aboard at the present burn and ground speed, NM, as the progress page gives
+// it (the engines' own flow when the simulator gives no estimate); -1 unknown.
 int RangeNm() {
-  const double flow = SimStateRecord.EstimatedFuelFlow;
+  const double flow = TotalFuelFlow();
   if (flow <= 0.0 || FlightSensors.groundSpeed <= 0.0) return -1;
   return static_cast<int>(FuelOnBoardPounds() / flow * FlightSensors.groundSpeed);
 }

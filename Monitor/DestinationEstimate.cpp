@@ -50,15 +50,14 @@ int AlongPlanNm(double lat, double lon) {
   return static_cast<int>(nm);
 }
 
-// The fuel flow of all engines, pounds per hour: the simulator's estimate, else the engines' own.
+}  // namespace
+
 double TotalFuelFlow() {
   if (SimStateRecord.EstimatedFuelFlow > 0.0) return SimStateRecord.EstimatedFuelFlow;
   double flow = 0;
   for (double engine : SimStateRecord.EngineFuelFlowPph) flow += engine > 0.0 ? engine : 0.0;
   return flow;
 }
-
-}  // namespace
 
 void RequestDestinationChange(const char* destination, const char* alternate) {
   DestinationChangeRec& c = DestinationChange;

@@ -43,6 +43,10 @@ void RequestDestinationChange(const char* destination, const char* alternate);
 // is cleared. Without it nothing happens.
 void ApplyDestinationChange();
 
+// The fuel flow of all engines, pounds per hour: the simulator's estimate, else the engines' own
+// (a simulator without the estimate).
+double TotalFuelFlow();
+
 // Refreshes DestinationEstimate (slow pass step 1).
 void UpdateDestinationEstimate();
 

@@ -149,6 +149,14 @@ TEST_F(EmergencyPagesTest, EmergencyLandingPendingInTheAir) {
     EXPECT_NE(Find(r.nearest), nullptr);
     EXPECT_EQ(Entry(12, vt::kAlignRight)->Colour, r.colour) << r.nm << " " << Entry(12, vt::kAlignRight)->Text;
   }
+  // A simulator without the estimate: the engines' own flows give the range, as on the progress page.
+  vt::SimStateRecord.EstimatedFuelFlow = 0;
+  vt::SimStateRecord.EngineFuelFlowPph[0] = vt::SimStateRecord.EngineFuelFlowPph[1] =
+      pounds * vt::FlightSensors.groundSpeed / 30.5 / 2;
+  Draw(vt::kPageEmergency);
+  EXPECT_EQ(Entry(12, vt::kAlignRight)->Colour, vt::kColourYellow) << Entry(12, vt::kAlignRight)->Text;
+  EXPECT_NE(std::string(Entry(12, vt::kAlignRight)->Text).find("30"), std::string::npos)
+      << Entry(12, vt::kAlignRight)->Text;
   vt::SimStateRecord = vt::SimStateBlock{};
 }
 

@@ -69,13 +69,13 @@ class DemoWorldRun : public WorldRun {
                     .c_str());
     return ReadHostFile(out);
   }
-  // `simhost run` with the script for `updates` panel updates, the last screen printed with its
-  // colours; its output.
-  std::string RunFor(long updates) {
+  // `simhost run` with the script for `updates` panel updates and the options `more` ("--show U"),
+  // the screens printed with their colours; its output.
+  std::string RunFor(long updates, const std::string& more = "") {
     std::ofstream(world_ + "/variant.txt") << script_;
     const std::string out = world_ + "/run-out.txt";
     std::system(("'" + Simhost() + "' run '" + world_ + "' --flight '" + world_ + "/variant.txt' --updates " +
-                 std::to_string(updates) + " --colours > '" + out + "' 2>&1")
+                 std::to_string(updates) + " --colours " + more + " > '" + out + "' 2>&1")
                     .c_str());
     return ReadHostFile(out);
   }

@@ -15,7 +15,6 @@ namespace {
 using e2e::FindLine;
 
 constexpr const char* kLowCos = "METAR=38.8058,-104.7008,KCOS 031530Z 17010KT 1/4SM FG VV001 10/10 A2992";
-constexpr const char* kAircraft = "c/Sim/Valtorine/Aircraft/Overrides/Valtorine Demo 737-800.cfg";
 
 class DivertEmergencyRun : public e2e::DemoWorldRun {};
 
@@ -80,6 +79,66 @@ TEST_F(DivertEmergencyRun, AWeatherDiversionToTheAlternateIsAnsweredFlownAndClos
   EXPECT_STREQ(r.InAirport, "KPUB");
   EXPECT_STREQ(r.Code, "AW");
   EXPECT_EQ(r.DeviceFlag160, 1);  // approved by dispatch
+}
+
+// Page 48 after an emergency declared in cruise, 44 NM north of Colorado Springs and 20 NM south of
+// Denver, the nearest airport; the range is the fuel aboard at the two engines' 5200 lb an hour and
+// 280 kt, the gross against the 737's landing weight of 146300 lb. Then the tanks are drained to 80
+// gallons (536 lb, 28 NM: short of the destination, beyond Denver) with 30000 lb more aboard (yellow
+// above the landing weight), and to 20 gallons (6 NM: short of Denver too) with 50000 lb more (red
+// above it and a tenth).
+TEST_F(DivertEmergencyRun, PageFortyEightInTheAirColoursTheRangeAndTheGrossWeight) {
+  if (!SimhostBuilt()) GTEST_SKIP() << "simhost is not built";
+  Replace("cruise 280 22",
+          "cruise 280 44.5\nhold 600\n"
+          "after 100 press EMERGENCY>\nafter 200 press PROCEED>\n"
+          "after 400 set A:EMPTY WEIGHT,pounds=121300\n"
+          "after 400 set A:FUEL TANK CENTER QUANTITY,gallons=0\n"
+          "after 400 set A:FUEL TANK LEFT MAIN QUANTITY,gallons=40\n"
+          "after 400 set A:FUEL TANK RIGHT MAIN QUANTITY,gallons=40\n"
+          "after 600 set A:EMPTY WEIGHT,pounds=141300\n"
+          "after 600 set A:FUEL TANK LEFT MAIN QUANTITY,gallons=10\n"
+          "after 600 set A:FUEL TANK RIGHT MAIN QUANTITY,gallons=10\n");
+  // The hold begins at update 17598: the screens 300 and 550 updates into it, and at the end.
+  const std::string out = RunFor(18400, "--show 17898 --show 18148");
+  const std::vector<std::string> log = RunLog();
+  EXPECT_GE(FindLine(log, " CP - Emergency Declared"), 0) << out;
+  const std::vector<std::string> lines = e2e::SplitLines(out);
+  // The colours of the screen printed at or after line `from`, row by row ("12: @0 ...").
+  auto colours = [&lines](int from, int row) {
+    const int at = FindLine(lines, "Colours:", from);
+    if (at < 0) return std::string();
+    const std::string head = (row < 10 ? " " : "") + std::to_string(row) + ": ";
+    for (int i = at + 1; i < static_cast<int>(lines.size()) && lines[static_cast<size_t>(i)].find(": @") != std::string::npos; ++i)
+      if (lines[static_cast<size_t>(i)].rfind(head, 0) == 0) return lines[static_cast<size_t>(i)];
+    return std::string();
+  };
+  struct Shown {
+    const char* title;
+    const char* nearest;  // row 8: the destination and the nearest airport
+    const char* row12;    // the gross weight and the range with their colours
+  };
+  const Shown shown[] = {
+      {"Screen before update 17898:", "@0 \"Dest  :     KCOS\" green @16 \":   KDEN\" green",
+       "@0 \"Gross : 135558LB\" green @16 \":  633NM\" green"},
+      {"Screen before update 18148:", "@0 \"Dest  :     KCOS\" green @16 \":   KDEN\" green",
+       "@0 \"Gross : 154325LB\" yellow @16 \":   28NM\" yellow"},
+      {"Screen:", "@0 \"Dest  :     KCOS\" green @16 \":   KDEN\" green",
+       "@0 \"Gross : 173917LB\" red @16 \":    6NM\" red"},
+  };
+  int from = 0;
+  for (const Shown& s : shown) {
+    SCOPED_TRACE(s.title);
+    from = FindLine(lines, s.title, from);
+    ASSERT_GE(from, 0) << out;
+    // Rows 6, 8 and 12 of the screen (its frame's top line follows the title), whole beside the cells.
+    EXPECT_NE(lines[static_cast<size_t>(from) + 8].find("Emergency Landing Pending"), std::string::npos) << out;
+    EXPECT_NE(lines[static_cast<size_t>(from) + 10].find("Nearest :   KDEN"), std::string::npos) << out;
+    EXPECT_NE(lines[static_cast<size_t>(from) + 14].find("Range   :"), std::string::npos) << out;
+    EXPECT_EQ(colours(from, 8), std::string(" 8: ") + s.nearest) << out;
+    EXPECT_EQ(colours(from, 12), std::string("12: ") + s.row12) << out;
+    ++from;
+  }
 }
 
 }  // namespace
