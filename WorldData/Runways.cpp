@@ -147,8 +147,16 @@ inline double MetresBetween(double lat1, double lon1, double lat2, double lon2) 
 
 bool AircraftOnGround() { return SimStateRecord.SimOnGround >= 0.5; }
 
+// A database alert for the pilot. It takes the pending reply's slot, unless a reply of dispatch is
+// still on its way there: that reply (a cancellation's closing, a revision) is kept, and the alert
+// is shown and filed at once as the reply would have been.
 void PostAlert(const char* text) {
-  if (IsGaugeLibrary()) PostDelayedReply(2, 0, text, "", 4, 1);
+  if (!IsGaugeLibrary()) return;
+  if (PendingReply.Pending && (PendingReply.Line1[0] != 0 || PendingReply.Line2[0] != 0)) {
+    PostDispatchMessage(2, "    ", text, "", 0, kUntilAcknowledged, 0);
+    return;
+  }
+  PostDelayedReply(2, 0, text, "", 4, 1);
 }
 
 // (lon - y1) x (x2 - x1) - (lat - x1) x (y2 - y1) not negative: latitude as x, longitude as y.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Device/MessageQueue.h"
 #include "Foundation/Geodesy.h"
 #include "Platform/Api/Random.h"
 #include "tests/Airports/AirportFixture.h"
@@ -134,6 +135,48 @@ TEST_F(RunwaysTest, AMissingRunwayFileIsNotTriedAgain) {
   UseRealAirports();
   EXPECT_EQ(vt::LoadRunways("KSFO"), -1);
   EXPECT_EQ(RunwayTable.Last, -1);
+}
+
+// A missing database is told the pilot through the pending reply's slot, but a reply of dispatch on
+// its way there is kept (it may close a cancelled flight): the alert is then shown and filed at once.
+TEST_F(RunwaysTest, AMissingDatabasesAlertKeepsADispatchReplyOnItsWay) {
+  struct Case {
+    const char* file;
+    int (*load)();
+    const char* alert;
+  };
+  const Case cases[] = {
+      {"R5.csv", [] { return vt::LoadRunways("KSFO"); }, "Runway database not loaded."},
+      {"G5.csv", [] { return vt::LoadParkingSpots("KSFO", 0); }, "Parking spot database not loaded."},
+      {"Helipads.csv", [] { return vt::LoadHelipads("KSFO"); }, "Helipad database not loaded."},
+  };
+  for (const bool replyOnItsWay : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.file) + (replyOnItsWay ? " with a reply on its way" : ""));
+      vt::ResetRunwayState();
+      vt::ResetMessageQueueState();
+      UseRealAirports();
+      vplat::FileDelete(BuilderPath(c.file).c_str());
+      if (replyOnItsWay) vt::PostDelayedReply(1, 4, "FLIGHT CANCELLATION RECEIVED", "FLIGHT 181 CLOSED", 20, 0);
+      EXPECT_EQ(c.load(), -1);
+      ASSERT_EQ(vt::PendingReply.Pending, 1);
+      if (replyOnItsWay) {
+        EXPECT_STREQ(vt::PendingReply.Line1, "FLIGHT CANCELLATION RECEIVED");
+        EXPECT_EQ(vt::PendingReply.Kind, 4);
+        EXPECT_EQ(vt::PendingReply.Delay, 20);
+        ASSERT_EQ(vt::MessageQueue.Count, 1);
+        EXPECT_STREQ(vt::MessageQueue.Entries[0].Line1, c.alert);
+        EXPECT_STREQ(vt::PendingMessage.Line1, c.alert);
+        EXPECT_EQ(vt::PendingMessage.Acknowledge, 1);
+      } else {
+        EXPECT_STREQ(vt::PendingReply.Line1, c.alert);
+        EXPECT_EQ(vt::PendingReply.Type, 2);
+        EXPECT_EQ(vt::PendingReply.Hold, 1);
+        EXPECT_EQ(vt::MessageQueue.Count, 0);
+      }
+    }
+  }
+  vt::ResetMessageQueueState();
 }
 
 TEST_F(RunwaysTest, ReadingStopsAtTheLimitAndAtTheFirstEmptyField) {

@@ -116,6 +116,11 @@ TEST_F(DeviceTest, PagesWithoutACaseAndTheMissionPagesDispatch) {
   vt::ProcessAcarsKey(12);
   EXPECT_FALSE(ts::LogHasStart("ACARS 85"));
   EXPECT_FALSE(ts::LogHasStart("ACARS 46"));
+  // The inspection page of a grounded aircraft binds no key: every code is ignored there.
+  OnPage(74);
+  for (int code : {1, 6, 9, 12, 21}) vt::ProcessAcarsKey(code);
+  EXPECT_EQ(vt::CurrentPage, 74);
+  EXPECT_FALSE(ts::LogHasStart("ACARS 74"));
   vt::CurrentPage = 72;
   vt::ProcessAcarsKey(2);  // the route builder's RECORD> before a route is created
   ASSERT_GT(vt::ScratchpadMessages.Count, 0);
