@@ -74,6 +74,11 @@ inline std::string AdminCalls() {
 class WorldRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A session works inside the copy's simulator folder, as a simulator does in its own: the
+    // suite's folder is entered again before the copy goes.
+    char here[4096];
+    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+    suiteFolder_ = here;
     char tmpl[] = "/tmp/valtorine-e2e-XXXXXX";
     char* made = ::mkdtemp(tmpl);
     ASSERT_NE(made, nullptr);
@@ -86,6 +91,9 @@ class WorldRun : public ::testing::Test {
     if (simhost::GaugesRunning()) simhost::StopSession();
     simhost::UnloadSimModules();
     ::unsetenv("VT_STANDIN_ADMIN_LEVEL");
+    if (!suiteFolder_.empty()) {
+      EXPECT_EQ(::chdir(suiteFolder_.c_str()), 0) << suiteFolder_;
+    }
     std::string cmd = "rm -rf '" + world_ + "'";
     std::system(cmd.c_str());
   }
@@ -130,6 +138,7 @@ class WorldRun : public ::testing::Test {
   static void Press(int x, int y) { ASSERT_EQ(simhost::Click(x + 5, y + 5), 1) << x << "," << y; }
 
   std::string world_;
+  std::string suiteFolder_;  // the working folder the test began in
 };
 
 }  // namespace e2e

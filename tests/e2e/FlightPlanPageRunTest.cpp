@@ -81,11 +81,8 @@ class FlightPlanPageRun : public e2e::DemoWorldRun {
     Replace("when \"ACCEPT>\" press ACCEPT>", "");
   }
   void TearDown() override {
-    // A session of this program works inside the copy's simulator folder: back to the suite's
-    // folder before the copy goes.
-    if (simhost::GaugesRunning()) simhost::StopSession();
-    EXPECT_EQ(::chdir(here_.c_str()), 0);
     e2e::DemoWorldRun::TearDown();
+    ASSERT_FALSE(here_.empty());
     EXPECT_EQ(WorkingFolder(), here_);
     EXPECT_EQ(::access(here_.c_str(), F_OK), 0);
   }
