@@ -1,22 +1,27 @@
-// Icing end to end: `simhost fly` on a scratch copy of the demo world on a snowy morning at Denver
-// (-3 C, snow falling, a snowy METAR), with Denver's de-icing fluids and facility level in DeIce.cfg
-// and one designated de-icing pad in the product's facility list (tests/fixtures/simhost/icing, whose
-// flight.txt flies the demo's day low, at 9000 ft). The aircraft's ignition is the simulator's own
-// switch (ENABLE_DEFAULT_IGNITION), left off, and the profile's failure percentage is raised to 25 %:
-// once the monitor's icing check strikes between 500 and 5000 ft above the ground (5 in 1000 a slow
-// pass), the flameout draw (4 x 250 in 1000) always fails an engine unless the ignition or the
-// engine anti-ice is on. The world's clock is the demo's, which seeds the modules' draws: the gate's
-// ground icing and the moment of the check are the same on every run.
+// Icing end to end: the stand-in simulator flies a scratch copy of the demo world on a snowy morning
+// at Denver (-3 C, snow falling, a snowy METAR), with Denver's de-icing fluids and facility level in
+// DeIce.cfg and one designated de-icing pad in the product's facility list
+// (tests/fixtures/simhost/icing, whose flight.txt flies the demo's day low, at 9000 ft). The
+// aircraft's ignition is the simulator's own switch (ENABLE_DEFAULT_IGNITION), left off, and the
+// profile's failure percentage is raised to 25 %: once the monitor's icing check strikes between 500
+// and 5000 ft above the ground (5 in 1000 a slow pass), the flameout draw (4 x 250 in 1000) always
+// fails an engine unless the ignition or the engine anti-ice is on. The world's clock is the demo's,
+// which seeds the modules' draws: the gate's ground icing and the moment of the check are the same on
+// every run.
 // - engine anti-ice off: the gate's icing advisory is logged, the release carries Denver's de-icing
-//   remarks, and an engine flames out in the snow, is restarted and the flight ends at the gate;
-// - engine anti-ice on from the gate: the same flight without a flameout.
-#include <sys/wait.h>
-
+//   remarks, the engines' precipitation intake shows in the page header ("ENGINE PRECIP", cyan,
+//   then yellow at its first limit), and an engine flames out in the snow, is restarted and the
+//   flight ends at the gate;
+// - engine anti-ice on from the gate: the same flight without intake and without a flameout.
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "SimHost/AdminHost.h"
+#include "SimHost/FlightScript.h"
+#include "SimHost/Picture.h"
+#include "SimHost/SimConnectServer.h"
 #include "tests/e2e/E2eSupport.h"
 
 namespace {
@@ -54,31 +59,31 @@ class IcingRun : public e2e::WorldRun {
     std::ofstream out(path, std::ios::binary);
     for (const std::string& l : lines) out << l << "\r\n";
   }
-  // Flies the world's flight script, with the extra lines given; the program's output.
-  std::string Fly(const std::string& extra, int* status) {
-    if (!extra.empty()) std::ofstream(world_ + "/flight.txt", std::ios::app) << extra;
-    const std::string out = world_ + "/fly-out.txt";
-    const std::string simhost = std::string(VALTORINE_BINARY_DIR) + "/SimHost/simhost";
-    const int rc = std::system(("'" + simhost + "' fly '" + world_ + "' > '" + out + "' 2>&1").c_str());
-    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return e2e::ReadHostFile(out);
-  }
-  std::string Run() const { return world_ + "/out/run"; }
-  std::vector<std::string> RunLog() const {
-    const std::string folder = Run() + "/c/Sim/Valtorine/Data/Logs";
-    std::string text;
-    if (DIR* d = ::opendir(folder.c_str())) {
-      while (dirent* e = ::readdir(d)) {
-        const std::string n = e->d_name;
-        if (n.rfind("VCDU_", 0) == 0) text += e2e::ReadHostFile(folder + "/" + n);
-      }
-      ::closedir(d);
+  // Flies the world's flight script, with the extra lines given, through a session of the VCDUB
+  // gauge library and the administrator until the script ends. The colours the page header's
+  // "ENGINE PRECIP" alert was seen in (read every ten seconds), in order, without repeats.
+  std::vector<std::string> Fly(const std::string& extra) {
+    simhost::ResetSimConnectServer();
+    Start("VCDUB.gau", simhost::DefaultAdministrator());
+    std::string error;
+    EXPECT_EQ(simhost::ParseFlightScript(e2e::ReadHostFile(world_ + "/flight.txt") + extra, &error), 1) << error;
+    std::vector<std::string> colours;
+    for (long n = 0; n < 18L * 60 * 90 && simhost::FlightScriptState() == simhost::kScriptRunning; ++n) {
+      simhost::RunUpdate();
+      if (n % 180 != 0) continue;
+      const std::string screen = simhost::ScreenWithColours(simhost::ScreenContext("ACARS"), 24, 14);
+      const size_t at = screen.find("\"ENGINE PRECIP\" ");
+      if (at == std::string::npos) continue;
+      const size_t from = at + 16;
+      const std::string colour = screen.substr(from, screen.find_first_of(" \n", from) - from);
+      if (colours.empty() || colours.back() != colour) colours.push_back(colour);
     }
-    return e2e::SplitLines(text);
+    EXPECT_EQ(simhost::FlightScriptState(), simhost::kScriptDone);
+    return colours;
   }
   // A document of the run's manifests folder, its line ends made '\n'.
   std::string Manifest(const char* name) const {
-    std::string text = e2e::ReadHostFile(Run() + "/c/Sim/Valtorine/Data/Manifests/" + name);
+    std::string text = e2e::ReadHostFile(world_ + "/c/Sim/Valtorine/Data/Manifests/" + name);
     for (size_t r = text.find('\r'); r != std::string::npos; r = text.find('\r', r)) text.erase(r, 1);
     return text;
   }
@@ -105,10 +110,8 @@ const char* const kDeicingRemarks =
     "  IF DEICING OFF-STAND, PLAN BLOCK TIME AND FUEL ACCORDINGLY.\n";
 
 TEST_F(IcingRun, WithTheEngineAntiIceOffAnEngineFlamesOutInTheSnow) {
-  int status = 0;
-  const std::string out = Fly("", &status);
-  ASSERT_EQ(status, 0) << out;
-  const std::vector<std::string> log = RunLog();
+  const std::vector<std::string> colours = Fly("");
+  const std::vector<std::string> log = LogLines();
   GateAdvisory(log);
 
   // The release: Denver's pad and its on-stand rule (DeIce.cfg's D) among the remarks, in the text
@@ -118,13 +121,16 @@ TEST_F(IcingRun, WithTheEngineAntiIceOffAnEngineFlamesOutInTheSnow) {
   ASSERT_NE(remarks, std::string::npos) << release;
   const std::string section = release.substr(remarks, release.find("\n\n", remarks + 1) - remarks);
   EXPECT_NE(section.find(kDeicingRemarks), std::string::npos) << section;
-  const std::string html = Manifest("Latest_DispatchRelease.htm");
-  EXPECT_NE(html.find(kDeicingRemarks), std::string::npos) << html;
+  EXPECT_NE(Manifest("Latest_DispatchRelease.htm").find(kDeicingRemarks), std::string::npos);
   EXPECT_GE(FindLine(log, "DDF pathname (C:\\Sim\\Valtorine\\Config\\DDF_vlr.txt) found"), 0);
   EXPECT_GE(FindLine(log, "Loaded 1 designated deicing facilities."), 0);
 
   // Dispatch's advice on the ice the aircraft takes to the runway, once.
   EXPECT_EQ(CountLines(log, "Message from Dispatch:      BEWARE POSSIBLE AIRFRAME ICING EXPEDITE DEPARTURE IF POSSIBLE"), 1);
+
+  // The snow the engines take in: the alert from the take-off, yellow from the first limit (6 units
+  // of 2160 updates, twelve minutes), short of the second (13) in this short flight.
+  EXPECT_EQ(colours, (std::vector<std::string>{"cyan", "yellow"}));
 
   // The flameout: in the air, one engine of the two failed, the ignition off; restarted later.
   const int off = FindLine(log, "Stage: 4");
@@ -143,22 +149,23 @@ TEST_F(IcingRun, WithTheEngineAntiIceOffAnEngineFlamesOutInTheSnow) {
   EXPECT_EQ(CountLines(log, "FLAMEOUT fault "), 1);  // the check is spent once it struck
   EXPECT_GE(FindLine(log, "Unfailing Engine " + std::to_string(engine) + " following in-flight failure", flameout), 0);
   EXPECT_LT(flameout, FindLine(log, "##! Flight Event: ON."));
-  // The flight completed with the fault on its record.
-  EXPECT_NE(out.find("Completed w/mech fault " + std::to_string(fault)), std::string::npos) << out;
+  EXPECT_GE(FindLine(log, "##! Flight Event: IN at "), 0);
 }
 
 TEST_F(IcingRun, WithTheEngineAntiIceOnNoEngineFlamesOut) {
-  int status = 0;
-  // The pilot switches the engine anti-ice on at the gate.
-  const std::string out = Fly("at 1 set A:GENERAL ENG ANTI ICE POSITION:1,bool=1\n", &status);
-  ASSERT_EQ(status, 0) << out;
-  const std::vector<std::string> log = RunLog();
+  // The pilot switches the engine anti-ice on at the gate: the switch the failure model reads and
+  // each engine's anti-ice, which the stand-in keeps apart.
+  const std::vector<std::string> colours = Fly(
+      "at 1 set A:GENERAL ENG ANTI ICE POSITION:1,bool=1\n"
+      "at 1 set A:ENG ANTI ICE:1,bool=1\n"
+      "at 1 set A:ENG ANTI ICE:2,bool=1\n");
+  const std::vector<std::string> log = LogLines();
   GateAdvisory(log);
-  EXPECT_GE(FindLine(log, "##! Flight Event: ON."), 0);
+  EXPECT_TRUE(colours.empty()) << colours.front();
+  EXPECT_GE(FindLine(log, "##! Flight Event: IN at "), 0);
   EXPECT_EQ(FindLine(log, "FLAMEOUT fault "), -1);
   EXPECT_EQ(FindLine(log, "Flameout should have occurred"), -1);
   EXPECT_EQ(FindLine(log, "Unfailing Engine"), -1);
-  EXPECT_EQ(out.find("mech fault 70"), std::string::npos) << out;
 }
 
 }  // namespace
