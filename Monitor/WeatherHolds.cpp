@@ -199,7 +199,9 @@ void RunwayHazardReport(const char* destination) {
 // 6. The icing hold.
 void IcingHold() {
   const int stageLimit = OptionSettings.GROUND_ICE_DURING_TAXI ? 3 : 2;
-  if (!OptionSettings.STRICT_DEICE_PROCS || DeicingHoldoverTime > 0 || GroundHold[1] != 0 || MonitorStage > stageLimit) return;
+  if (!OptionSettings.STRICT_DEICE_PROCS || GroundHoldsSuppressed || DeicingHoldoverTime > 0 || GroundHold[1] != 0 ||
+      MonitorStage > stageLimit)
+    return;
   const int ground = GroundIcing();
   if (AircraftDeiceLevel >= ground) return;
   GroundHold[1] = kHoldIcing;
@@ -357,11 +359,15 @@ int ReleaseGroundHolds() {
   const int any = GroundHold[0] != 0 || GroundHold[1] != 0 ? 1 : 0;
   GroundHold[0] = GroundHold[1] = 0;
   RunwayContamination = 0;
+  // The release stands for the flight being prepared: the next pass would otherwise find the same
+  // weather and ice and declare the holds again at once.
+  GroundHoldsSuppressed = 1;
   return any;
 }
 
 void ResetWeatherHoldsForFlight() {
   GroundHold[0] = GroundHold[1] = 0;
+  GroundHoldsSuppressed = 0;
   ImpactMark = ImpactMarkRec{};
   RunwayContamination = 0;
   WeatherObservation = WeatherObservationRec{};

@@ -37,7 +37,7 @@ constexpr int kHoldIcing = 3;  // GroundHold[1]
 
 extern int32_t GroundHold[2];          // [0] weather hold or -stop, [1] icing hold
 extern int32_t RunwayContamination;    // the departure's highest contamination of the preparation
-extern int32_t GroundHoldsSuppressed;  // 1: no holds are declared
+extern int32_t GroundHoldsSuppressed;  // 1: no holds are declared (the release lifted them for the flight)
 extern int32_t AircraftDeiceLevel;     // the aircraft's de-icing level (the de-icing procedure sets it)
 
 struct WeatherHoldStateRec {
@@ -86,7 +86,8 @@ void ApproachRequestDue();
 
 // Slow-pass step 5, in its order.
 void WeatherHolds();
-// Lifts the holds and the stop ("holds released"); 1 when any was set.
+// Lifts the holds and the stop ("holds released") and declares no more for the flight; 1 when any
+// was set.
 int ReleaseGroundHolds();
 // A new flight: holds, stop, contamination, observation and marks back to their start.
 void ResetWeatherHoldsForFlight();

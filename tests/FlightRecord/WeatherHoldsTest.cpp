@@ -8,6 +8,7 @@
 #include "Device/MessageQueue.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/WeatherHolds.h"
+#include "Weather/IcingAdvisories.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/PendingAircraft.h"
 #include "tests/Weather/WeatherFixture.h"
@@ -147,6 +148,38 @@ TEST_F(WeatherHoldsTest, WorseDestinationWeatherIsAdvisedOnce) {
   EXPECT_STREQ(vt::PendingMessage.Line1, "BE ADVISED WX AT KJFK RPTED:");
   Passes(302);  // the same report again at the next check
   EXPECT_EQ(vt::WeatherHoldState.advisoryPosted, 1);
+}
+
+// A release granted at the captain's request stands for the flight being prepared: the fog and the
+// ice that held it are still there on the next passes, and no hold comes back until the next flight.
+TEST_F(WeatherHoldsTest, AReleasedHoldStaysLiftedForTheFlight) {
+  vt::OptionSettings.STRICT_DEICE_PROCS = 1;
+  vt::IcingAdvisory.assessed = 1;  // the gate's assessment: ice on the aircraft, no holdover
+  vt::IcingAdvisory.groundIcing = 20000;
+  vt::DeicingHoldoverTime = -1;
+  Reports("KBOS 121854Z 00000KT 0800 FG VV001 04/04 A3004\nKJFK 121851Z 31008KT 10SM CLR 08/M06 A3021\n");
+  Passes(15);
+  ASSERT_EQ(vt::GroundHold[0], vt::kHoldCeiling);
+  ASSERT_EQ(vt::GroundHold[1], vt::kHoldIcing);
+  EXPECT_EQ(vt::ReleaseGroundHolds(), 1);
+  Passes(250);  // two more departure checks of the same report
+  EXPECT_EQ(vt::GroundHold[0], 0);
+  EXPECT_EQ(vt::GroundHold[1], 0);
+  const std::string log = Log();
+  for (const char* line : {"Ground hold declared due to local weather", "Ground hold declared due to icing - Ice: 0 / 20000"}) {
+    const size_t first = log.find(line);
+    EXPECT_NE(first, std::string::npos) << line;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << line;
+  }
+  // The next flight out of the same weather is held again.
+  vt::ResetWeatherHoldsForFlight();
+  vt::IcingAdvisory.assessed = 1;
+  vt::IcingAdvisory.groundIcing = 20000;
+  Passes(15);
+  EXPECT_EQ(vt::GroundHold[0], vt::kHoldCeiling);
+  EXPECT_EQ(vt::GroundHold[1], vt::kHoldIcing);
+  vt::OptionSettings.STRICT_DEICE_PROCS = 0;
+  vt::DeicingHoldoverTime = 0;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 //   remarks, the engines' precipitation intake shows in the page header ("ENGINE PRECIP", cyan,
 //   then yellow at its first limit), and an engine flames out in the snow, is restarted and the
 //   flight ends at the gate;
-// - engine anti-ice on from the gate: the same flight without intake and without a flameout.
+// - engine anti-ice on from the gate: the same flight without intake and without a flameout;
+// - strict de-icing procedures: the icing hold at the gate, lifted for the flight by the release the
+//   captain asks for.
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -166,6 +168,38 @@ TEST_F(IcingRun, WithTheEngineAntiIceOnNoEngineFlamesOut) {
   EXPECT_EQ(FindLine(log, "FLAMEOUT fault "), -1);
   EXPECT_EQ(FindLine(log, "Flameout should have occurred"), -1);
   EXPECT_EQ(FindLine(log, "Unfailing Engine"), -1);
+}
+
+// Strict de-icing: the ice on the aircraft holds the flight at the gate until the captain asks
+// dispatch for a release; the release stands (a minute later the flight is still cleared) and the
+// flight leaves without a second hold.
+TEST_F(IcingRun, UnderStrictDeicingTheCaptainsReleaseLiftsTheIcingHoldForTheFlight) {
+  Setting("c/Sim/Valtorine/Config/options.cfg", "STRICT_DEICE_PROCS", "1");
+  // The demo's sign-on, flight and load, then the release and, a minute later, the commit.
+  std::string script;
+  for (const std::string& line : e2e::SplitLines(e2e::ReadHostFile(world_ + "/flight.txt"))) {
+    if (line.find("parked until \"Flight Menu\"") != std::string::npos) break;
+    if (line.find("when \"COMMIT>\"") == std::string::npos) script += line + "\n";
+  }
+  std::ofstream(world_ + "/flight.txt", std::ios::binary)
+      << script
+      << "when \"REQUEST RELEASE>\" press REQUEST RELEASE>\n"
+         "parked until \"(Release Requested)\" 3600\n"
+         "parked until \"CLEARED FOR DEPARTURE\" 3600\n"
+         "parked 90\n"
+         "after 1080 press COMMIT>\n"
+         "parked until \"Flight Menu\" 600\n"
+         "pushback 60\n";
+  Fly("");
+  const std::vector<std::string> log = LogLines();
+  const int held = FindLine(log, "Ground hold declared due to icing - Ice: 0 / ");
+  ASSERT_GE(held, 0);
+  const int requested = FindLine(log, "Weather release requested - Hold: 0, Icing: 3", held);
+  const int released = FindLine(log, "All holds released on Captain's request", requested);
+  ASSERT_GT(requested, held);
+  ASSERT_GT(released, requested);
+  EXPECT_EQ(CountLines(log, "Ground hold declared due to "), 1);
+  EXPECT_GT(FindLine(log, "##! Flight Event: OUT.", released), released);
 }
 
 }  // namespace
