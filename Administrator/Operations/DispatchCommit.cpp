@@ -171,6 +171,13 @@ void ForgetPreflightFuel() {
   r.TaxiFuel = r.TripFuel = r.AltFuel = r.ReserveFuel = r.HoldFuel = r.AdjustedFuel = 0;
 }
 
+// The fuel added on the page to the current leg (its seventh part).
+int AddedFuelPart() {
+  int32_t parts[7];
+  CurrentFuelParts(parts);
+  return parts[6];
+}
+
 // The manifest of a new leg when the loaded one does not hold the planned payload.
 void BuildLegManifest(int leg) {
   const LegPlanSlot& s = LegPlanning.Slot[leg];
@@ -281,6 +288,10 @@ void CommitFlight(vplat::WindowHandle page) {
   RestoreLegRoute(0);
   // The leg's planned fuel, which its preflight file hands to the gauges: the sum of its parts.
   CurrentFlight.Fuel = FuelPartsSum();
+  // The fuel added on the page is the flight's adjusted fuel in its preflight file and release (their
+  // extra), so the gauges' total is the leg's fuel too; the planning's own value comes back after.
+  const int adjustedBefore = PlannedFlight.AdjustedFuel;
+  PlannedFlight.AdjustedFuel = AddedFuelPart();
   const int zulu = redispatch ? Logbook[DispatchPage.RedispatchIndex].OutYear < 0 : OptionSettings.USE_ZULU_TIME != 0;
   int depHour = hour, depMinute = minute;
   if (CurrentFlight.SchedDep >= 0) {
@@ -353,6 +364,7 @@ void CommitFlight(vplat::WindowHandle page) {
     const LegPlanSlot& s = LegPlanning.Slot[i];
     RestoreLegRoute(i);
     ForgetPreflightFuel();
+    PlannedFlight.AdjustedFuel = AddedFuelPart();
     if (redispatch) {
       CurrentFlight.Seq = s.Seq;
       WriteRelease(AirlineConfig.CODE, kReleaseFinal, "", i, 1);
@@ -367,6 +379,7 @@ void CommitFlight(vplat::WindowHandle page) {
     }
     WritePreflight(CurrentFlight.Dest);
   }
+  PlannedFlight.AdjustedFuel = adjustedBefore;
   DispatchVaFlightNumber = 0;  // the next flight starts without one
   ReturnToSearchMode(page, 0);
   LogMessage("IOK(-99)");

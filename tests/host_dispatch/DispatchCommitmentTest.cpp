@@ -285,6 +285,48 @@ TEST_F(DispatchCommitment, ANewTwoLegTripWritesTheRecordAndEachLegsFiles) {
   }
 }
 
+// Fuel typed on the page (SHIFT-Recalculate: 20000 lb where the parts come to 16426, so 3574 lb
+// added) reaches the gauges: the first leg's preflight file gives FUEL=20000 with the 3574 lb as its
+// adjusted fuel, and its release shows them as EXTRA in a TOTAL of 20000 lb (the fuel the gauge then
+// takes), the weights worked from it: take-off fuel 20000 - 260 = 19740, TOW 122259 + 19740 = 141999,
+// LDW 122259 + 20000 - 2916 - 260 = 139083, destination 20000 - 2916 - 520 = 16564, alternate
+// 16564 - 2350 = 14214. The second leg, planned without added fuel, keeps its own figures.
+TEST_F(DispatchCommitment, FuelTypedOnThePageIsTheLegsFuelInItsFiles) {
+  WindowHandle p = Selected(301);
+  vdrive::HoldShift(1);
+  vdrive::Type(p, kFuel, "20000");
+  vdrive::Click(p, kRecalculate);
+  vdrive::HoldShift(0);
+  int32_t parts[7];
+  vt::CurrentFuelParts(parts);
+  ASSERT_EQ(parts[6], 3574);
+  vdrive::Click(p, kNext);
+  vdrive::AnswerBox(vplat::kIdYes);
+  vdrive::Click(p, kCommit);
+  ASSERT_EQ(vt::LogCount, 1);
+  const std::vector<std::string> first = airtest::SplitLines(Read("RDG_preflight_301_KCOS.txt"));
+  EXPECT_EQ(Value(first, "FUEL"), "20000");
+  EXPECT_EQ(Value(first, "ADJUSTED_FUEL"), "3574");
+  EXPECT_EQ(Value(first, "TRIP_FUEL"), "2916");
+  EXPECT_EQ(Block(airtest::SplitLines(ReleaseOf("KCOS")), "FUEL CALCULATION", 10),
+            (std::vector<std::string>{"FUEL CALCULATION                WEIGHT/FUEL BREAKDOWN",
+                                      "MIN      5000LB                         ZFW 122259LB",
+                                      "TAXI      520LB     26MIN           T/O FOB  19740LB (MAX: 46000LB)",
+                                      "KCOS     2916LB      7MIN       PLANNED TOW 141999LB (MAX: 174200LB)",
+                                      "KASE     2350LB     25MIN      ENROUTE BURN   2916LB",
+                                      "RSV      4230LB     45MIN       PLANNED LDW 139083LB (MAX: 146300LB)",
+                                      "HOLD     1410LB     15MIN   DESTINATION FOB  16564LB",
+                                      "EXTRA    3574LB                             ALTERNATE FOB  14214LB",
+                                      "*************************",
+                                      "TOTAL   20000LB    118MIN"}));
+  const std::vector<std::string> second = airtest::SplitLines(Read("RDG_preflight_301_KPUB.txt"));
+  EXPECT_EQ(Value(second, "FUEL"), "15474");
+  EXPECT_EQ(Value(second, "ADJUSTED_FUEL"), "0");
+  EXPECT_EQ(Block(airtest::SplitLines(ReleaseOf("KPUB")), "TOTAL ", 1),
+            (std::vector<std::string>{"TOTAL   15474LB    109MIN"}));
+  EXPECT_EQ(vt::PlannedFlight.AdjustedFuel, 0);  // the planning's own value back
+}
+
 // The open two-leg commitment reloaded (both legs again, from the record's later destinations) and
 // committed again: the record, both preflight files and releases rewritten, both manifests kept.
 TEST_F(DispatchCommitment, ARedispatchKeepsBothManifests) {
