@@ -1,5 +1,6 @@
 // The options file Config\Options.cfg: LoadOptions reads it once a run into OptionSettings,
 // WriteOptions writes the whole record back as a commented file (options.bak first).
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -108,7 +109,8 @@ void ReadIntOption(const OptionEntry& e) {
         o.RunwayDetectUpdates = kRunwayDetectOff;
         o.RunwayCheckCountdown = 1000;
       } else {
-        o.RunwayDetectUpdates = value * 9;  // half-seconds to panel updates
+        // Half-seconds to panel updates; an interval past the int range stays the longest one.
+        o.RunwayDetectUpdates = value > INT32_MAX / 9 ? INT32_MAX / 9 * 9 : value * 9;
       }
       ShowInt(e.key, value);
       return;

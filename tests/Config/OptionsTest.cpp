@@ -259,6 +259,13 @@ TEST_F(OptionsTest, SpecialValues) {
   ASSERT_EQ(LoadText("RUNWAY_DETECT=112\n"), 1);
   EXPECT_EQ(OptionSettings.RunwayDetectUpdates, 1008);
   EXPECT_EQ(LineOf(WrittenBack(), "RUNWAY_DETECT").substr(0, 16), "RUNWAY_DETECT=0\t");
+  // An interval whose updates pass the int range (the number itself saturated when read) stays the
+  // longest one, still on.
+  for (const char* huge : {"RUNWAY_DETECT=238609295\n", "RUNWAY_DETECT=4111111111111\n"}) {
+    ASSERT_EQ(LoadText(huge), 1);
+    EXPECT_EQ(OptionSettings.RunwayDetectUpdates, 2147483646) << huge;
+    EXPECT_EQ(LineOf(WrittenBack(), "RUNWAY_DETECT").substr(0, 16), "RUNWAY_DETECT=0\t") << huge;
+  }
 
   // Six rising values, or the defaults stay.
   ASSERT_EQ(LoadText("CPI_MINS=6,13,21,30,40,40\n"), 1);
