@@ -18,6 +18,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
+#include "Foundation/Units.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FuelEstimate.h"
@@ -113,12 +114,12 @@ const char* CachedTaf(const char* station) {
 
 int Number(const char* text) { return DecimalValue(text); }
 
-// "hh,mm" to HHMM, "-1" (or any negative) to -1.
+// "hh,mm" to HHMM, "-1" (or any negative) to -1. Figures past the int range stay at its end.
 int HourMinute(const char* text) {
   const int hours = DecimalValue(text);
   if (hours < 0) return -1;
   const char* comma = std::strchr(text, ',');
-  return hours * 100 + (comma ? DecimalValue(comma + 1) : 0);
+  return SaturatedSum(SaturatedProduct(hours, 100), comma ? DecimalValue(comma + 1) : 0);
 }
 
 // Splits a comma-separated text into at most `count` whole numbers; returns how many were read.

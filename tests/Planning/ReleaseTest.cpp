@@ -384,6 +384,16 @@ TEST_F(ReleaseWorld, PreflightWithoutAlternateOrAltitude) {
   EXPECT_EQ(vt::PreflightFile.Altitude, 0);
   EXPECT_EQ(vt::CurrentFlight.SchedArr, -1);
   EXPECT_EQ(vt::CurrentFlight.Gate, -1);
+  // Scheduled hours past the int range (the number saturated when read) stay at its end.
+  std::string huge = text;
+  huge.replace(huge.find("DEPART=07,15"), 12, "DEPART=555555555555,15");
+  huge.replace(huge.find("ARRIVE=-1"), 9, "ARRIVE=21474836,99");
+  ASSERT_TRUE(ts::WriteFile(Manifests() + "CSC_preflight_88_KPDX.txt", huge));
+  ASSERT_EQ(vt::ReadPreflight("KPDX"), 1);
+  EXPECT_EQ(vt::CurrentFlight.SchedDep, 2147483647);
+  EXPECT_EQ(vt::CurrentFlight.SchedArr, 2147483647);
+  ASSERT_TRUE(ts::WriteFile(Manifests() + "CSC_preflight_88_KPDX.txt", text));
+  ASSERT_EQ(vt::ReadPreflight("KPDX"), 1);
   const std::string plan = Fixture("KSEA_KPDX_fs9.pln", root_ + "fs9.pln");
   ASSERT_EQ(vt::ReadFlightPlan(plan.c_str(), 0), 1);
   EXPECT_EQ(vt::FlightPlan.CruisingAltitude, 23000);
