@@ -10,6 +10,7 @@ struct PilotLevelRow {
   int32_t Hours;         // hours at least
   int32_t AverageScore;  // running average score at least
   int32_t PayPerHour;
+  int32_t Flights;       // flights the level asks for (shown with its requirements)
 };
 // Level n is reached through row n - 1.
 extern const PilotLevelRow PilotLevelTable[kPilotLevels];

@@ -1,33 +1,43 @@
 // The VCOM's dispatch and flight selection pages: commitments (6), Dispatch Online (10), Flight
-// Available (11), Flight Unavailable (12), time constraint (15), the passenger count (57, 65),
-// and the adjusted block time of the flight review.
+// Available (11), Flight Unavailable (12), Flight Review (13), Revise Block Time before departure
+// (14), time constraint (15), the passenger count (57, 65), and the adjusted block time of the
+// flight review.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
+#include "Device/SelectionPages.h"
 #include "Device/SetUpPages.h"
 #include "Device/StatisticsPages.h"
+#include "Device/WeatherPages.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
+#include "Foundation/Geodesy.h"
 #include "Foundation/Units.h"
+#include "SimLink/SimConnectLink.h"
 #include "Vcom/VcomFrame.h"
 #include "Vcom/VcomPages.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
+#include "WorldData/BlockTimes.h"
 #include "WorldData/FlightSelection.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
+#include "Weather/FlightPlanCompute.h"
+#include "Weather/FuelEstimate.h"
 
 namespace vt {
 
 int VcomAdjustedBlockMinutes = 0;
+VcomBlockLimitsRec VcomBlockLimits;
 int& VcomPaxCount = SetUpPages.PaxCount;
 
 int AdjustedBlockTime(int distance, int groundMinutes, int altitude, int wind, int plannedMinutes) {
@@ -251,6 +261,102 @@ void DrawFlightUnavailable() {
   PageLive = 0;
 }
 
+
+// ---- 13 -----------------------------------------------------------------------------------------
+bool FerryMode() { return SelectionPages.FerryMark != 0; }
+bool SimulatorLinked() { return SimConnectLinkOpen != 0 || FsuipcLinked != 0; }
+
+void DrawFlightReview() {
+  CurrentFlightRec& f = CurrentFlight;
+  const ProfileSettingsRec& p = ProfileSettings;
+  WriteVcomPageHeader("Flight Review", kPageFlightAccepted);
+  const int wind = WeatherPages.AcceptedLevel >= 0 ? WeatherPages.AcceptedWind : 0;
+  char text[32], loads[16] = "";
+  VcomTextF(2, 1, kColourGreen, "Flight : %d", f.FlightNo);
+  VcomTextF(3, 1, kColourGreen, "From   : %s", f.Dep);
+  VcomTextF(3, 20, kColourGreen, "Heading: %d", LegPlan.Course);
+  VcomTextF(4, 1, kColourGreen, "To     : %s", f.Dest);
+  VcomTextF(4, 20, kColourGreen, "Dist   : %d", LegPlan.Distance);
+  VcomLine(5, 1, "ALT    :");
+  VcomLine(5, 10, std::strlen(f.Alt) > 1 ? f.Alt : "(none)");
+  FormatSpeed(AircraftConfig.CRUISESPEED + wind, p.Speed, 0, text, 7);
+  VcomTextF(5, 20, kColourGreen, "Speed  : %s", text);
+  FormatWeight(f.Payload, p.Weight, 0, text, 8);
+  VcomTextF(6, 1, kColourGreen, "Payld  : %s", text);
+  const int planned = PlannedFlight.BlockMinutes;
+  VcomTextF(6, 20, kColourGreen, "Est IN : %2d:%02d", planned / 60, planned % 60);
+  FormatFuel(f.Fuel, p.Liquid, 0, AircraftConfig.FUELTYPE > 0 ? AircraftConfig.FUELTYPE : 67, text, 7);
+  // The number of fuel loads, only with the tanks' capacity known.
+  const int requirement = PlannedFlight.ExcessFuel;
+  if (requirement > 0 && AircraftConfig.FUELCAPACITY > 0)
+    std::snprintf(loads, sizeof loads, " X%d", requirement / AircraftConfig.FUELCAPACITY + 1);
+  VcomTextF(7, 1, kColourGreen, "Fuel   : %s%s", text, loads);
+  int adjusted = planned;
+  if (!FerryMode()) {
+    if (PlannedFlight.CruiseAltitude == 0) PlannedFlight.CruiseAltitude = AircraftConfig.CRUISEALT;
+    adjusted = AdjustedBlockTime(LegPlan.Distance, RoutePlan.GroundMinTotal, PlannedFlight.CruiseAltitude, wind, planned);
+  }
+  VcomTextF(7, 20, kColourGreen, "Adjstd : %2d:%02d", adjusted / 60, adjusted % 60);
+  char flags[kScreenTextSize];
+  DescribeFlight(flags, sizeof flags);
+  VcomTextF(8, 1, kColourGreen, "Flags  : %s", flags);
+  if (FerryMode()) {
+    VcomText(10, 1, "F1=Proceed", kColourBlue);
+  } else {
+    if (SimulatorLinked() && AirlineConfig.LOADWHAT > 0) VcomText(10, 1, "F1=Normal Load", kColourBlue);
+    VcomText(11, 1, "F2=Manual Load", kColourBlue);
+  }
+  // F5 asks for the weather its prompt names: pressing it turns the selection over.
+  VcomTextF(10, 29, kColourBlue, "F5=%s Wx", SelectionPages.WeatherToggle ? f.Dep : f.Dest);
+  VcomText(10, 17, "F3=Revise", kColourBlue);
+  VcomText(11, 17, "F4=Manifest F9=Return", kColourBlue);
+  VcomKeys(VcomF(1) | VcomF(2) | VcomF(3) | VcomF(4) | VcomF(5) | VcomF(9) | kVcomRst);
+}
+
+// ---- 14 -----------------------------------------------------------------------------------------
+void DrawReviseBlockTime() {
+  CurrentFlightRec& f = CurrentFlight;
+  const int dep = FindAirport(f.Dep);
+  const int dest = FindAirport(f.Dest);
+  f.DepIdx = dep;
+  f.DestIdx = dest;
+  if (dep >= 0 && dest >= 0) {
+    double course = 0;
+    LegPlan.Distance = static_cast<int>(
+        GreatCircle(&course, AirportTable.Lat[dep], AirportTable.Lon[dep], AirportTable.Lat[dest], AirportTable.Lon[dest]));
+    RoutePlan.GroundMinTotal = (AirportTable.Rwy[dep] + AirportTable.Rwy[dest]) / 1000 + 3;
+  }
+  const int distance = LegPlan.Distance;
+  const int ground = RoutePlan.GroundMinTotal;
+  const int block = SelectionPages.RevisedBlockMinutes;
+  VcomBlockLimitsRec& l = VcomBlockLimits;
+  l.Minimum = EnrouteMinutesTailwind(block, distance, ground);
+  if (l.Minimum < 0) l.Minimum = 0;
+  l.Maximum = EnrouteMinutesHeadwind(block, distance, ground);
+  WriteVcomPageHeader("Revise Block Time", kPageBlockRevision);
+  VcomTextF(2, kVcomCentre, kColourGreen, "Flt %d %s to %s Block: %dH %02dM", f.FlightNo, f.Dep, f.Dest, block / 60,
+            block % 60);
+  char miles[16], speed[16];
+  FormatDistance(distance, ProfileSettings.Distance, 0, miles, 7);
+  FormatSpeed(AircraftConfig.CRUISESPEED, ProfileSettings.Speed, 0, speed, 7);
+  VcomTextF(3, kVcomCentre, kColourGreen, "(Dist %s Speed %s Ground %dM)", miles, speed, ground);
+  VcomLine(6, kVcomCentre, "You may revise Block Time in increments");
+  VcomLine(7, kVcomCentre, "of :05 within these limits:");
+  VcomTextF(8, kVcomCentre, kColourGreen, "Minimum Block: %d:%02d, Maximum: %d:%02d.", l.Minimum / 60, l.Minimum % 60,
+            l.Maximum / 60, l.Maximum % 60);
+  int keys = VcomF(2) | VcomF(3) | VcomF(4) | VcomF(9) | kVcomRst;
+  if (block > l.Minimum) {
+    VcomText(10, 1, "F1=Decrease", kColourBlue);
+    keys |= VcomF(1);
+  }
+  if (block < l.Maximum) VcomText(11, 1, "F2=Increase", kColourBlue);
+  VcomText(10, 15, "F3=Reset", kColourBlue);
+  VcomText(11, 15, "F4=Accept", kColourBlue);
+  VcomText(11, 27, "F9=Cancel", kColourBlue);
+  VcomKeys(keys);
+  PageLive = 0;
+}
+
 // ---- 15 -----------------------------------------------------------------------------------------
 void DrawTimeConstraint() {
   WriteVcomPageHeader("Time Constraint", 15);
@@ -287,12 +393,39 @@ void DrawPaxCount(int page) {
 
 int VcomPaxStep(int code) { return PaxCountStep(code); }
 
+int VcomDispatchPageCode(int page, int* code) {
+  // The review's F9 returns (the shared case's 19); its 9 opens the flight details the VCOM lacks.
+  if (page == kPageFlightAccepted && *code == 9) *code = 19;
+  if (page != kPageBlockRevision) return 0;
+  // Five minutes at a time within the limits the page showed; F3 goes back to the time before.
+  int& m = SelectionPages.RevisedBlockMinutes;
+  const VcomBlockLimitsRec& l = VcomBlockLimits;
+  switch (*code) {
+    case 1:
+      m = m - 5 < l.Minimum ? l.Minimum : m - 5;
+      break;
+    case 2:
+      m = m + 5 > l.Maximum ? (m > l.Maximum ? m : l.Maximum) : m + 5;
+      break;
+    case 3:
+      m = SelectionPages.SavedBlockMinutes;
+      break;
+    default:
+      return 0;
+  }
+  SetExecPending(m != SelectionPages.SavedBlockMinutes ? 1 : 0);
+  DrawVcomPage();
+  return 1;
+}
+
 int DrawVcomDispatchPage(int page) {
   switch (page) {
     case 6: DrawCommitments(); break;
     case 10: DrawDispatchOnline(); break;
     case 11: DrawFlightAvailable(); break;
     case 12: DrawFlightUnavailable(); break;
+    case kPageFlightAccepted: DrawFlightReview(); break;
+    case kPageBlockRevision: DrawReviseBlockTime(); break;
     case 15: DrawTimeConstraint(); break;
     case 57:
     case 65: DrawPaxCount(page); break;

@@ -116,6 +116,8 @@ void DrawVcomCatalogue(int page) {
   if (DrawVcomRecordPage(page)) return;
   if (DrawVcomSetUpPage(page)) return;
   if (DrawVcomInFlightPage(page)) return;
+  if (DrawVcomCareerPage(page)) return;
+  if (DrawVcomCheckRidePage(page)) return;
   DrawVcomLoadingPage(page);
 }
 
@@ -176,6 +178,8 @@ int VcomPageCode(int page, int* code) {
     DrawVcomPage();
     return 1;
   }
+  if (VcomDispatchPageCode(page, code)) return 1;
+  if (VcomCheckRidePageCode(page, code)) return 1;
   // Page 22's F3 asks for the weather release (the VCDU's REQUEST RELEASE>).
   if (page == kPageLoadComplete && *code == 3) *code = kLoadCompleteRequestRelease;
   if (page == kPageAirportEntry && VcomAirportEntryKey(code)) return 1;

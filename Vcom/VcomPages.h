@@ -35,6 +35,14 @@ int AdjustedBlockTime(int distance, int groundMinutes, int altitude, int wind, i
 // case steps them (PaxCountStep). 1 when the code is one of them.
 int VcomPaxStep(int code);
 
+// Page 14's limits of the block time before departure: the en-route minutes with tailwind (never
+// below 0) and with headwind, as the page last showed them; its F1 and F2 step within them.
+struct VcomBlockLimitsRec {
+  int Minimum = 0;
+  int Maximum = 0;
+};
+extern VcomBlockLimitsRec VcomBlockLimits;
+
 // The airport entry (54): four characters typed with the function keys, and the position typed at.
 constexpr int kVcomEntryChars = 4;
 struct VcomAirportEntryRec {
@@ -48,6 +56,11 @@ extern VcomAirportEntryRec VcomAirportEntry;
 // as the typed ICAO, its 1). 1 when the key was handled here; else *code is the shared case's.
 int VcomAirportEntryKey(int* code);
 
+// The keys of the dispatch pages that differ from the shared cases' codes: page 13's F9 is the
+// return (19); page 14's F1/F2 step five minutes within its limits and F3 goes back to the time
+// before the revision. 1 when handled here; else *code is the shared case's.
+int VcomDispatchPageCode(int page, int* code);
+
 // Each group draws its pages; 1 when the page is one of the group's.
 int DrawVcomStartPage(int page);
 int DrawVcomDispatchPage(int page);
@@ -55,6 +68,16 @@ int DrawVcomLoadingPage(int page);
 int DrawVcomRecordPage(int page);  // 18, 19, 40 and the weather pages 37, 38, 43, 44
 int DrawVcomSetUpPage(int page);     // 22, 31, 39, 41, 53, 54, 64
 int DrawVcomInFlightPage(int page);  // 52, 59, 60, 66
+int DrawVcomCareerPage(int page);     // 5, 49
+int DrawVcomCheckRidePage(int page);  // 47, 50, 51
+
+// The failure-table row page 47 has selected (its F1 and F2 step through the table).
+extern int VcomFailureTestRow;
+// The keys of pages 47, 50 and 51 that differ from the shared cases' codes: 47's F1/F2 step the
+// selected failure and F3/F4 hand it to the shared send and force; 50's F1 starts the ride and
+// shows 51, its F2 waives the check and F9 returns to Dispatch Online; 51's F1..F3 open the
+// emergency landing, steep turn and stall recovery (the shared codes 3, 1, 2). 1 when handled here.
+int VcomCheckRidePageCode(int page, int* code);
 
 void ResetVcomPagesState();
 

@@ -312,6 +312,8 @@ void ResetVcomPagesState() {
   VcomAirportKeyCount = 0;
   for (int& k : VcomAirportKeys) k = 0;
   VcomAirportEntry = VcomAirportEntryRec{};
+  VcomBlockLimits = VcomBlockLimitsRec{};
+  VcomFailureTestRow = 0;
 }
 
 int VcomPilotCount() {

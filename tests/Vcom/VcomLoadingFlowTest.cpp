@@ -212,6 +212,20 @@ TEST_F(VcomLoadingFlow, LoadInProgressCountsBoardingPassengersByWeight) {
   vt::OptionSettings.DISABLE_IFFD = 0;
 }
 
+// Reconciliation counts the passengers of a load taken as done by weight, with the default weight
+// of a passenger when none is known (no division by 0).
+TEST_F(VcomLoadingFlow, ReconciliationWithoutAPassengerWeight) {
+  vt::CurrentFlight.Passengers = 10;
+  vt::LoadingPages.TakenAsDone = 1;
+  vt::WeightOfHumans = 0;
+  Aboard(850);
+  Draw(64);
+  ExpectCells({{2, 10, vt::kColourBlue, "Manifest  Aircraft   Differ"},
+               {3, 9, vt::kColourWhite, "       10         5"},
+               {3, 31, vt::kColourWhite, "      5"}});
+  EXPECT_EQ(Keys(), "F1 F2 F3 F9 RST");
+}
+
 // A ferry flight carries what is aboard: the requirement becomes the aircraft's load.
 TEST_F(VcomLoadingFlow, LoadInProgressInFerryModeTakesWhatIsAboard) {
   vt::AircraftConfig.Exits_INOP = 0;
