@@ -44,6 +44,10 @@ int RunBesideProgram(const char* name, const std::string& argument);
 // terminal is given up (the read fails, so an input loop ends). 1 once Ctrl-C was pressed.
 void CatchInterrupts();
 int Interrupted();
+// A line typed at the standard input, without its line end: 1 with the line, 0 at the end of the
+// input or once Ctrl-C was pressed (also when it comes just before the read would begin, so the
+// read never waits on after an interrupt). A last line without its line end is still given.
+int ReadInputLine(std::string* line);
 // 1 when the standard output is a terminal that shows colour sequences (on win32 a console, with
 // its colour sequences switched on here); 0 for a file or a pipe.
 int OutputShowsColour();

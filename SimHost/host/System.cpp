@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <limits.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,6 +129,25 @@ void CatchInterrupts() {
   sigaction(SIGINT, &action, nullptr);
 }
 int Interrupted() { return g_interrupted ? 1 : 0; }
+
+int ReadInputLine(std::string* line) {
+  line->clear();
+  for (;;) {
+    // Waiting a tenth of a second at a time, the flag is seen even when Ctrl-C came after the
+    // last look and before the read began.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (g_interrupted) return 0;
+    const int ready = ::poll(&input, 1, 100);
+    if (g_interrupted) return 0;
+    if (ready <= 0) continue;
+    char c = 0;
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n < 0) continue;                  // interrupted: the flag is read at the top
+    if (n == 0) return line->empty() ? 0 : 1;  // the end of the input
+    if (c == '\n') return 1;
+    line->push_back(c);
+  }
+}
 int OutputShowsColour() { return isatty(STDOUT_FILENO) ? 1 : 0; }
 
 int LoadWorldRegistry(const std::string&) { return 0; }

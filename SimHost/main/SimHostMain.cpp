@@ -726,7 +726,7 @@ void Interactive(Pages* pages) {
   while (!simhost::sys::Interrupted()) {
     std::printf("%ssimhost %s page %s> ", Shown().c_str(), Clock().c_str(), pages->last.empty() ? "-" : pages->last.c_str());
     std::fflush(stdout);
-    if (!std::getline(std::cin, line) || simhost::sys::Interrupted()) {
+    if (!simhost::sys::ReadInputLine(&line) || simhost::sys::Interrupted()) {
       std::printf("\n");
       break;
     }

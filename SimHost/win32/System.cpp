@@ -270,6 +270,22 @@ BOOL WINAPI OnConsoleControl(DWORD event) {
 
 void CatchInterrupts() { SetConsoleCtrlHandler(OnConsoleControl, TRUE); }
 int Interrupted() { return g_interrupted ? 1 : 0; }
+int ReadInputLine(std::string* line) {
+  // The console's read returns without a line when Ctrl-C is pressed during it.
+  if (g_interrupted) return 0;
+  char buffer[1024];
+  line->clear();
+  for (;;) {
+    if (!std::fgets(buffer, sizeof buffer, stdin)) return !line->empty() && !g_interrupted ? 1 : 0;
+    if (g_interrupted) return 0;
+    line->append(buffer);
+    if (!line->empty() && line->back() == '\n') {
+      line->pop_back();
+      if (!line->empty() && line->back() == '\r') line->pop_back();
+      return 1;
+    }
+  }
+}
 int OutputShowsColour() {
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
