@@ -94,12 +94,6 @@ bool Ferry() { return (CurrentFlight.SpecialLoad & kSpecialFerry) != 0; }
 // The flight goes on to a further leg of the trip.
 bool NextLegExists() { return CurrentFlight.Legs[0][0] != 0; }
 int BlockMinutes() { return CurrentRecord.Rec.Minutes > 0 ? CurrentRecord.Rec.Minutes : MinutesSinceOut; }
-// The passengers who must still leave: those aboard, less the ones staying for the next leg.
-int PassengersToLeave() {
-  const int staying = NextLegExists() ? Touchdown.PassengersStaying : 0;
-  const int leaving = LoadingState.BoardedPassengers - (staying > 0 ? staying : 0);
-  return leaving > 0 ? leaving : 0;
-}
 // The exits let the passengers out already, or are not modelled.
 bool ExitsLetOut() { return !ExitMapsValid() || ExitState[kSlotPaxOpen] != 0; }
 
@@ -122,12 +116,7 @@ bool DiversionAccepted() {
 void ArrivalCode(int code);
 
 void DrawArrival() {
-  // ON and IN are each taken once, whatever the number of draws.
-  if (FlightOnText[0] == 0) SOnT(1);
-  if (FlightInText[0] == 0) {
-    SIT();
-    TAGI("Writelog(0) Location 29", 1);
-  }
+  RecordArrival();
   WritePageHeader(0, 1, "Arrival", kPageArrivalPage);
   char line[kScreenTextSize];
   std::snprintf(line, sizeof line, "Flt %d arrived %s", CurrentFlight.FlightNo, CurrentFlight.Dest);
@@ -247,22 +236,17 @@ void ArrivalCode(int code) {
 
 // ---- page 30 ------------------------------------------------------------------------------------
 void ScheduleRow() {
-  if (CurrentFlight.SchedArr < 0 || FlightInText[0] == 0) return;
-  const int scheduled = CurrentFlight.SchedArr / 100 * 60 + CurrentFlight.SchedArr % 100;
+  int scheduled = 0, actual = 0, difference = 0;
+  if (!ScheduleArrivalFigures(&scheduled, &actual, &difference)) return;
   const bool zulu = OptionSettings.FlightZuluTimes != 0;
-  int actual = zulu ? StageTimes.in.hour * 60 + StageTimes.in.minute
-                    : (StageTimes.outLocalHour * 60 + StageTimes.outLocalMinute + BlockMinutes()) % 1440;
-  if (actual < scheduled - 720) actual += 1440;  // arrived after midnight
   char line[kScreenTextSize];
-  std::snprintf(line, sizeof line, "SCHED %04d%s ARRV %04d%s DIFF %d", CurrentFlight.SchedArr, zulu ? "Z" : "L",
-                actual % 1440 / 60 * 100 + actual % 60, zulu ? "Z" : "L", actual - scheduled);
+  std::snprintf(line, sizeof line, "SCHED %04d%s ARRV %04d%s DIFF %d", scheduled, zulu ? "Z" : "L", actual,
+                zulu ? "Z" : "L", difference);
   AddScreenText(9, kAlignCentre, kFontSmall, line, kColourGreen);
 }
 
 // A diversion took the flight elsewhere (the trip does not go on from here).
 bool DiversionHappened() { return EmergencyState.DivertMark != 0 || EmergencyState.RefuelStopMark != 0; }
-// The trip goes on to a further leg from here (on the ground, without a diversion).
-bool NextLegOffered() { return NextLegExists() && OnGround && !DiversionHappened(); }
 
 // The last record of the logbook was cancelled or crashed.
 bool LastRecordCancelled() {
@@ -331,12 +315,7 @@ void DrawFlightCompletePage() {
   if (OnGround && PassengersToLeave() > 0) {
     std::snprintf(line, sizeof line, "Passengers Onboard: %d", LoadingState.BoardedPassengers);
     Centre(6, line, kColourWhite);
-    if (!ExitsLetOut()) {
-      const bool crew = CrewOpensExits();
-      Centre(7, crew ? "Crew Will Open Exit(s)" : "Open Exit(s) to Proceed", kColourWhite);
-      // The crew opens the passenger exits for the passengers to leave (one command at a time).
-      if (crew && ExitCommand.Target == -1) CAE(1, 0, 0, ExitCommand.OpenValue, kPageFlightComplete);
-    }
+    if (!ExitsLetOut()) Centre(7, CrewOpensExits() ? "Crew Will Open Exit(s)" : "Open Exit(s) to Proceed", kColourWhite);
   } else {
     AddLskLabel(12, nextLeg ? "NEXT LEG>" : "PROCEED>");
     r6 = 1;
@@ -356,6 +335,13 @@ void DrawFlightCompletePage() {
   BindPageKeys(0, 0, 0, 0);
   PageLive = 1;
   ScreenDirty = 1;
+  FlightCompleteUpkeep();
+}
+
+void FlightCompleteUpkeep() {
+  // The crew opens the passenger exits for the passengers to leave (one command at a time).
+  if (OnGround && PassengersToLeave() > 0 && !ExitsLetOut() && CrewOpensExits() && ExitCommand.Target == -1)
+    CAE(1, 0, 0, ExitCommand.OpenValue, kPageFlightComplete);
   if (FlightOutText[0] != 0 && FlightInText[0] == 0) {
     LogMessage("VCOM 30 - non-zero time detected after flight completed - resetting and zeroing-out timers");
     // The record is closed: the flight no longer stands between OUT and IN, so the reset is not
@@ -364,6 +350,38 @@ void DrawFlightCompletePage() {
     RFT(4);
   }
 }
+
+void RecordArrival() {
+  // ON and IN are each taken once, whatever the number of draws.
+  if (FlightOnText[0] == 0) SOnT(1);
+  if (FlightInText[0] == 0) {
+    SIT();
+    TAGI("Writelog(0) Location 29", 1);
+  }
+}
+
+int PassengersToLeave() {
+  const int staying = NextLegExists() ? Touchdown.PassengersStaying : 0;
+  const int leaving = LoadingState.BoardedPassengers - (staying > 0 ? staying : 0);
+  return leaving > 0 ? leaving : 0;
+}
+
+int NextLegOffered() { return NextLegExists() && OnGround && !DiversionHappened() ? 1 : 0; }
+
+int ScheduleArrivalFigures(int* scheduledHhmm, int* actualHhmm, int* difference) {
+  if (CurrentFlight.SchedArr < 0 || FlightInText[0] == 0) return 0;
+  const int scheduled = CurrentFlight.SchedArr / 100 * 60 + CurrentFlight.SchedArr % 100;
+  const bool zulu = OptionSettings.FlightZuluTimes != 0;
+  int actual = zulu ? StageTimes.in.hour * 60 + StageTimes.in.minute
+                    : (StageTimes.outLocalHour * 60 + StageTimes.outLocalMinute + BlockMinutes()) % 1440;
+  if (actual < scheduled - 720) actual += 1440;  // arrived after midnight
+  if (scheduledHhmm) *scheduledHhmm = CurrentFlight.SchedArr;
+  if (actualHhmm) *actualHhmm = actual % 1440 / 60 * 100 + actual % 60;
+  if (difference) *difference = actual - scheduled;
+  return 1;
+}
+
+int ArrivalBlockMinutes() { return BlockMinutes(); }
 
 void FlightCompleteProceed() {
   const bool airborne = !OnGround;

@@ -35,6 +35,21 @@ constexpr double kGateGuidanceMetres = 4000.0;
 // exit is opened and PROCEED> is always offered (the reset after an accident).
 void DrawFlightCompletePage();
 void FlightCompleteProceed();
+// What each drawing of page 30 does besides drawing: on the ground the crew opens the passenger
+// exits for those leaving (when it works the exits), and timers left running between OUT and IN
+// are zeroed (the record is closed).
+void FlightCompleteUpkeep();
+// Page 29's times: ON when missing, IN and the record with its release once.
+void RecordArrival();
+// The passengers who must still leave here: those aboard, less the ones staying for the next leg.
+int PassengersToLeave();
+// 1 when the trip goes on to a further leg from here (on the ground, without a diversion).
+int NextLegOffered();
+// The scheduled and actual arrival (HHMM, zulu or local as the flight's times) and the difference in
+// minutes; 1 when the flight has a scheduled arrival and is IN, else 0.
+int ScheduleArrivalFigures(int* scheduledHhmm, int* actualHhmm, int* difference);
+// The flight's block minutes: the record's, or the minutes since OUT before it has them.
+int ArrivalBlockMinutes();
 
 // The marks of the end of a leg and the start of the next: the trip continues with the next leg
 // (its preflight file was read), whose payload is loaded and whose weather was asked for; the

@@ -395,17 +395,12 @@ void DivertCode(int code) {
       SetPage(kPageDivertRequest);
       break;
     case kCodeDivert: {
+      // The reason is worked out from what holds now: the last that applies.
       const char* reason = "AO";
       if (DestinationBelowLimits()) reason = "AW";
       if (FailureActive) reason = "AM";
       if (CabinOrMedical()) reason = "AC";
-      Keep(EmergencyState.DivertReason, sizeof EmergencyState.DivertReason, reason);
-      // Dispatch's answer makes the reason the flight's status code, as a delay's or a cancellation's.
-      Keep(ReplyEffects.PendingCode, sizeof ReplyEffects.PendingCode, reason);
-      EmergencyState.DivertMark = 1;
-      PushScratchpadMessage("Request Transmitted");
-      PrepareAlternate();
-      DivertReply("DIVERSION TO %s ACCEPTED");
+      RequestDiversion(reason);
       SetPage(kPageFlightMenu);
       break;
     }
@@ -431,6 +426,16 @@ void DivertCode(int code) {
 }
 
 }  // namespace
+
+void RequestDiversion(const char* reason) {
+  Keep(EmergencyState.DivertReason, sizeof EmergencyState.DivertReason, reason);
+  // Dispatch's answer makes the reason the flight's status code, as a delay's or a cancellation's.
+  Keep(ReplyEffects.PendingCode, sizeof ReplyEffects.PendingCode, reason);
+  EmergencyState.DivertMark = 1;
+  PushScratchpadMessage("Request Transmitted");
+  PrepareAlternate();
+  DivertReply("DIVERSION TO %s ACCEPTED");
+}
 
 int GrossWeightColour(int gross, int maxLanding) {
   if (maxLanding <= 0) return kColourGreen;

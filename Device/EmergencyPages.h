@@ -37,6 +37,10 @@ extern int CabinEmergency;     // a cabin emergency (smoke) is under way (the fa
 extern int MedicalEmergency;   // a medical emergency is under way (the failure model starts it)
 extern int EmergencySevere;    // the cabin crew advised to declare and divert
 
+// Asks dispatch to divert to the alternate for the reason ("AO", "AW", "AM", "AC"): the reason and
+// the diversion mark kept, "Request Transmitted", the alternate's values made ready and the reply
+// armed (page 25's DIVERT> with the reason it works out; the VCOM's F4 with the one chosen).
+void RequestDiversion(const char* reason);
 // Recomputes the distance and planned times after a diversion: the planned block becomes the
 // minutes flown plus the estimate from here to the new destination. Returns the change of the
 // planned block in minutes (0 when no estimate can be made; the plan is then kept).

@@ -329,21 +329,10 @@ int FlightStatusLine(int row, bool replyLine) {
   return 0;
 }
 
-// A landing with the gear up ends the flight as a crash: once, at the ON stage, for an aircraft on
-// wheels that can retract them, after the day's failure draws and unless crash detection is off.
-// 1 when it took the flight (page 74 is shown).
+// The VCDU ends a gear-up landing with the inspection page.
 int GearUpLanding() {
-  if (FlightStage != 5 || FlightInText[0] != 0 || StageTransition.recordWritten) return 0;
-  if (OptionSettings.DISABLE_CRASH || !FailureDrawMade || AircraftConfig.UndercarriageCode == 2) return 0;
-  if (GearIsUp() != 1) return 0;
-  std::snprintf(CurrentRecord.Rec.Code, sizeof CurrentRecord.Rec.Code, "XX");
-  if (FlightOnText[0] == 0) SOnT(1);
-  SIT();
-  FlightSummary.LogDamage = 999;
-  CurrentRecord.Rec.LogDamage = 999;
-  RequestInspection(5, 1);
-  TAGI("Writelog(0) Location 17", 0);
-  LogMessage("ACARS reset - 3");
+  if (!GearUpLandingDue()) return 0;
+  EndGearUpLanding(true, "ACARS reset - 3");
   SetPage(kPageInspection);
   DrawVcduPage();
   return 1;
@@ -643,6 +632,23 @@ void ProgressCode(int code) {
 }
 
 }  // namespace
+
+int GearUpLandingDue() {
+  if (FlightStage != 5 || FlightInText[0] != 0 || StageTransition.recordWritten) return 0;
+  if (OptionSettings.DISABLE_CRASH || !FailureDrawMade || AircraftConfig.UndercarriageCode == 2) return 0;
+  return GearIsUp() == 1 ? 1 : 0;
+}
+
+void EndGearUpLanding(bool inspection, const char* resetLine) {
+  std::snprintf(CurrentRecord.Rec.Code, sizeof CurrentRecord.Rec.Code, "XX");
+  if (FlightOnText[0] == 0) SOnT(1);
+  SIT();
+  FlightSummary.LogDamage = 999;
+  CurrentRecord.Rec.LogDamage = 999;
+  if (inspection) RequestInspection(5, 1);
+  TAGI("Writelog(0) Location 17", 0);
+  LogMessage(resetLine);
+}
 
 int BlockTimeColour(int planned, int actual) {
   int late = 0, early = 0;

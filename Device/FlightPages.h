@@ -21,6 +21,12 @@ constexpr int kLoadCompleteRequestRelease = 12;
 // Page 22's weather-hold lines: whose minimums hold the flight and why (GroundHold).
 const char* WeatherHoldScope();
 const char* WeatherHoldReason();
+// A landing with the gear up ends the flight as a crash: once, at the ON stage, for an aircraft on
+// wheels that can retract them, after the day's failure draws and unless crash detection is off.
+int GearUpLandingDue();
+// Ends it: status "XX", ON and IN taken, fault 999, the record written ("Writelog(0) Location 17")
+// and `resetLine` logged; with `inspection` the inspection is asked for first (the VCDU's page 74).
+void EndGearUpLanding(bool inspection, const char* resetLine);
 // The phase text of page 23 for the flight stage (and the air phase at stage 3).
 const char* PhaseText();
 

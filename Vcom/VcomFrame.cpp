@@ -26,6 +26,7 @@ int VcomExitPage = -1;
 void ResetVcomState() {
   VcomExitPage = -1;
   ResetVcomPagesState();
+  ResetVcomEnrouteState();
 }
 
 int VcomText(int row, int column, const char* text, int colour) {
@@ -118,6 +119,8 @@ void DrawVcomCatalogue(int page) {
   if (DrawVcomInFlightPage(page)) return;
   if (DrawVcomCareerPage(page)) return;
   if (DrawVcomCheckRidePage(page)) return;
+  if (DrawVcomEnroutePage(page)) return;
+  if (DrawVcomArrivalPage(page)) return;
   DrawVcomLoadingPage(page);
 }
 
@@ -183,6 +186,7 @@ int VcomPageCode(int page, int* code) {
   // Page 22's F3 asks for the weather release (the VCDU's REQUEST RELEASE>).
   if (page == kPageLoadComplete && *code == 3) *code = kLoadCompleteRequestRelease;
   if (page == kPageAirportEntry && VcomAirportEntryKey(code)) return 1;
+  if (VcomEnroutePageCode(page, code)) return 1;
   if (page == kPageSelectAirport && *code >= 1 && *code <= VcomAirportKeyCount) {
     *code = kSelectAirportFirstCode + *code - 1;
   }

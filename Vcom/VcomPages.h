@@ -79,6 +79,21 @@ extern int VcomFailureTestRow;
 // emergency landing, steep turn and stall recovery (the shared codes 3, 1, 2). 1 when handled here.
 int VcomCheckRidePageCode(int page, int* code);
 
+// ---- en-route and arrival pages (VcomEnroutePages.cpp, VcomArrivalPages.cpp) ----
+// The monitor's one-shot status line of Flight Status: shown (white, row 7) while Shown counts the
+// draws down.
+struct VcomStatusLineRec {
+  char Text[41] = "";
+  int Shown = 0;
+};
+extern VcomStatusLineRec VcomStatusLine;
+int DrawVcomEnroutePage(int page);  // 23, 24, 25, 26, 27, 28, 35, 36, 48, 55, 63
+int DrawVcomArrivalPage(int page);  // 29, 30
+// The keys of those pages whose shared code differs from the F-key's; 1 when handled here.
+int VcomEnroutePageCode(int page, int* code);
+void ResetVcomEnrouteState();
+// ---- end of the en-route and arrival pages ----
+
 void ResetVcomPagesState();
 
 }  // namespace vt

@@ -20,10 +20,11 @@ namespace vcomtest {
 
 inline std::map<std::string, double> Vars;
 inline int32_t Calculator(const char* code, double* value, int32_t* integer, const char**) {
-  if (!code || !value) return 0;
+  if (!code || (!value && !integer)) return 0;
   auto it = Vars.find(code);
-  *value = it == Vars.end() ? 0 : it->second;
-  if (integer) *integer = static_cast<int32_t>(*value);
+  const double v = it == Vars.end() ? 0 : it->second;
+  if (value) *value = v;
+  if (integer) *integer = static_cast<int32_t>(v);
   return 1;
 }
 
