@@ -141,19 +141,7 @@ void Line(int key, const char* text, bool live) { AddLskText(key, kFontByRow, te
 
 void ReportTimeRow() {
   const char* since = "OFF";
-  int from = StageTimes.minutesAtOff;
-  if (AirPhaseWatch.TodReported) {
-    since = "TOD";
-    from = StageTimes.minutesAtTod;
-  } else if (MissedReports() > 0) {
-    since = "missed report";
-    from = AirPhaseWatch.LastReportMinute;
-  } else if (CommsState.TocReported) {
-    since = "last report";
-    from = AirPhaseWatch.LastReportMinute;
-  }
-  int minutes = MinutesSinceOut - from;
-  if (minutes < 0) minutes = 0;
+  const int minutes = MinutesSinceReport(&since);
   char line[kScreenTextSize];
   std::snprintf(line, sizeof line, "Time since %s %d:%02d", since, minutes / 60, minutes % 60);
   int colour = kColourGreen;
@@ -710,6 +698,41 @@ int DestinationBelowLimits() {
              ? 1
              : 0;
 }
+
+int MinutesSinceReport(const char** since) {
+  const char* what = "OFF";
+  int from = StageTimes.minutesAtOff;
+  if (AirPhaseWatch.TodReported) {
+    what = "TOD";
+    from = StageTimes.minutesAtTod;
+  } else if (MissedReports() > 0) {
+    what = "missed report";
+    from = AirPhaseWatch.LastReportMinute;
+  } else if (CommsState.TocReported) {
+    what = "last report";
+    from = AirPhaseWatch.LastReportMinute;
+  }
+  if (since) *since = what;
+  const int minutes = MinutesSinceOut - from;
+  return minutes < 0 ? 0 : minutes;
+}
+
+void CommsAvailability(CommsAvailabilityRec* out) {
+  if (!out) return;
+  CommsAvailabilityRec a;
+  a.Toc = TocAvailable() ? 1 : 0;
+  a.Tod = TodAvailable() ? 1 : 0;
+  a.Position = PositionAvailable() ? 1 : 0;
+  a.Announcements = AnnouncementsAvailable() ? 1 : 0;
+  a.ServiceOffered = ServiceOffered() ? 1 : 0;
+  a.ServiceKey = ServiceKeyLive() ? 1 : 0;
+  a.ProhibitKey = ProhibitKeyLive() ? 1 : 0;
+  a.Alert = AlertDue();
+  a.Belts = BeltsKeyLive() ? 1 : 0;
+  *out = a;
+}
+
+const char* RequestRunwayStation() { return RunwayStation(); }
 
 int AltitudeDigits(const char* text) {
   if (!text) return 0;

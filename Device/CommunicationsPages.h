@@ -57,6 +57,22 @@ int CaptainAwayLine(int row, int colour);
 // 1 when text is 4 or 5 digits and nothing else.
 int AltitudeDigits(const char* text);
 
+// The minutes since the last report that counts on page 35 (OFF, TOD, a missed or the last
+// position report), not below 0; its name into *since.
+int MinutesSinceReport(const char** since);
+// What page 35's keys may do now (the VCDU's line-select keys and the VCOM's function keys alike).
+struct CommsAvailabilityRec {
+  int Toc = 0, Tod = 0, Position = 0, Announcements = 0;
+  int ServiceOffered = 0;  // the cabin service may be ordered on this flight
+  int ServiceKey = 0;      // start, suspend or resume may be ordered now
+  int ProhibitKey = 0;     // allow, prohibit or end
+  int Alert = 0;           // 1 the take-off alert is due, 2 the landing alert, 0 none
+  int Belts = 0;           // the belt-sign duty may be handed over
+};
+void CommsAvailability(CommsAvailabilityRec* out);
+// The airport whose runways page 63's runway request is about: the origin within 10 NM of it, else
+// the destination.
+const char* RequestRunwayStation();
 // Page 35's own drawing and processing (the mission flight's page sits in front of them).
 void DrawCommunicationsPage();
 void CommunicationsCode(int code);

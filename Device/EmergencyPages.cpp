@@ -428,9 +428,11 @@ void DivertCode(int code) {
 }  // namespace
 
 void RequestDiversion(const char* reason) {
-  Keep(EmergencyState.DivertReason, sizeof EmergencyState.DivertReason, reason);
+  char chosen[sizeof EmergencyState.DivertReason];
+  Keep(chosen, sizeof chosen, reason);  // the reason may be the kept one itself
+  Keep(EmergencyState.DivertReason, sizeof EmergencyState.DivertReason, chosen);
   // Dispatch's answer makes the reason the flight's status code, as a delay's or a cancellation's.
-  Keep(ReplyEffects.PendingCode, sizeof ReplyEffects.PendingCode, reason);
+  Keep(ReplyEffects.PendingCode, sizeof ReplyEffects.PendingCode, chosen);
   EmergencyState.DivertMark = 1;
   PushScratchpadMessage("Request Transmitted");
   PrepareAlternate();
