@@ -66,6 +66,7 @@ class VcomEnroutePages : public VcomTest {
     vt::FailureDrawMade = 0;
     vt::PendingReply = vt::PendingReplyRec{};
     vt::MonitorPosition.OnGround = 0;
+    vt::CurrentFlight = vt::CurrentFlightRec{};
     VcomTest::TearDown();
   }
   static void Press(int key) { vt::ProcessAcarsKey(key); }

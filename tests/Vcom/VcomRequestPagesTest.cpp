@@ -12,6 +12,7 @@
 #include "Device/EmergencyPages.h"
 #include "Device/FlightPages.h"
 #include "Device/MessageQueue.h"
+#include "Foundation/DateTime.h"
 #include "Foundation/Tokenizer.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/DestinationEstimate.h"
@@ -70,6 +71,7 @@ class VcomRequestPages : public VcomTest {
     vt::AirlineConfig.ASSIGNGATES = 0;
     vt::DirectRouting = 0;
     vt::VcomDebugMode = 0;
+    vt::CurrentFlight = vt::CurrentFlightRec{};
     VcomTest::TearDown();
   }
   static void Press(int key) { vt::ProcessAcarsKey(key); }
@@ -307,6 +309,9 @@ TEST_F(VcomRequestPages, DelayAndCancellationReasons) {
 TEST_F(VcomRequestPages, CommunicationsInCruise) {
   vt::CommsState.TocReported = 1;
   vt::AirPhaseWatch.LastReportMinute = 20;
+  // OUT at 11:25Z: the report's event reads the block minutes afresh from the 12:05Z clock.
+  const vt::TimePoint out = vt::FlightOutPoint;
+  vt::FlightOutPoint = vt::TimePoint{2024, 75, 11, 25};
   vt::CabinSignSwitches.Smoking = 1;
   Draw(vt::kPageComms);
   ExpectCells({{0, 14, vt::kColourWhite, "Communications"},
@@ -331,6 +336,7 @@ TEST_F(VcomRequestPages, CommunicationsInCruise) {
   ExpectCells({{8, 6, vt::kColourGreen, "Time since last report: 0:00"}});
   Press(3);
   EXPECT_EQ(vt::CurrentPage, vt::kPageRequest);
+  vt::FlightOutPoint = out;
 }
 
 // ---- pages 36 and 48 ----------------------------------------------------------------------------
