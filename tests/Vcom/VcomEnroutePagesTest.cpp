@@ -25,6 +25,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/ReaderLinks.h"
 #include "Weather/MetarReport.h"
+#include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 #include "tests/Vcom/VcomFixture.h"
 
@@ -66,6 +67,8 @@ class VcomEnroutePages : public VcomTest {
     vt::FailureDrawMade = 0;
     vt::PendingReply = vt::PendingReplyRec{};
     vt::MonitorPosition.OnGround = 0;
+    vt::PageParkingBrake = 0;
+    for (int& e : vt::EngineRunningTable) e = 0;
     vt::CurrentFlight = vt::CurrentFlightRec{};
     VcomTest::TearDown();
   }
@@ -270,6 +273,74 @@ TEST_F(VcomEnroutePages, AtTheRampTheShutDownAndBrakePrompts) {
   vt::AirlineConfig.ASSIGNGATES = 1;
   Draw(vt::kPageFlightMenu);
   ExpectCells({{10, 2, vt::kColourBlue, "F2=Parking"}});
+}
+
+// With REQUIREGATE and the airline's gates after landing: the assigned or nearest spot, its
+// distance and radius while outside it and within 4 km; standing inside it, the engines and the
+// brake on row 8.
+TEST_F(VcomEnroutePages, AfterLandingTheGateOnRowSeven) {
+  vt::ProfileSettings.RequireGate = 1;
+  vt::AirlineConfig.ASSIGNGATES = 1;
+  vt::scpy(vt::ParkingSpotTable.Icao, sizeof vt::ParkingSpotTable.Icao, "KCOS");
+  vt::ParkingSpotTable.Last = 0;
+  vt::ParkingSpotTable.Entry[0] = vt::ParkingSpotRec{};
+  vt::ParkingSpotTable.Entry[0].NameCode = 10;  // GATE
+  vt::ParkingSpotTable.Entry[0].Number = 5;
+  vt::ParkingSpotTable.Entry[0].Radius = 30;
+  vt::ParkingSpotTable.Entry[0].Kind = vt::kSpotMediumGate;
+  char gate[32] = "";
+  vt::ParkingSpotName(0, gate, sizeof gate, 0);
+  const double lat = 38.80, lon = -104.70;
+  struct Case {
+    const char* what;
+    double metresNorth;
+    int assigned;
+    bool distanceShown;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"assigned at 1000 m", 1000, 0, true, "Assigned"},
+      {"nearest at 3900 m", 3900, -1, true, "Nearest:"},
+      {"nearest at 4100 m", 4100, -1, false, "Nearest:"},
+      {"inside the radius", 10, -1, false, "Nearest:"},
+  };
+  BlockAt(100, 95);
+  vt::FlightStage = 5;
+  for (const Case& c : cases) {
+    vt::FlightSensors.latitude = lat;
+    vt::FlightSensors.longitude = lon;
+    vt::ParkingSpotTable.Entry[0].Lat = lat + c.metresNorth / 1852.0 / 60.0;
+    vt::ParkingSpotTable.Entry[0].Lon = lon;
+    vt::CurrentFlight.GateIndex = c.assigned;
+    vt::FlightSensors.groundSpeed = 10;
+    Draw(vt::kPageFlightMenu);
+    const std::string text = Row(7);
+    EXPECT_EQ(text.rfind(std::string(c.word) + " " + gate, 0), 0u) << c.what << ": " << text;
+    const size_t open = text.find(" (");
+    EXPECT_EQ(open != std::string::npos, c.distanceShown) << c.what << ": " << text;
+    if (open != std::string::npos) {
+      int metres = -1, radius = -1;
+      ASSERT_EQ(std::sscanf(text.c_str() + open, " (%d/%dM)", &metres, &radius), 2) << text;
+      EXPECT_NEAR(metres, c.metresNorth, 10) << text;
+      EXPECT_EQ(radius, 30) << text;
+    }
+    EXPECT_EQ(Row(8), "") << c.what;
+  }
+  // Standing inside the spot with an engine running and the brake off: both prompts, the brake's
+  // written last.
+  vt::FlightSensors.groundSpeed = 0;
+  vt::scpy(vt::AircraftConfig.ENGINETYPE, sizeof vt::AircraftConfig.ENGINETYPE, "Turboprop");
+  vt::EngineRunningTable[1] = 1;
+  vt::PageParkingBrake = 0;
+  Draw(vt::kPageFlightMenu);
+  EXPECT_EQ(Row(8), "   >>> Shut Down All Engines <<<    |     >>> Set Parking Brake <<<      ");
+  vt::PageParkingBrake = 1;
+  Draw(vt::kPageFlightMenu);
+  EXPECT_EQ(Row(8), "   >>> Shut Down All Engines <<<    ");
+  EXPECT_EQ(At(8, 2)->Colour, vt::kColourWhite);
+  vt::EngineRunningTable[1] = 0;
+  vt::ParkingSpotTable.Icao[0] = 0;
+  vt::ParkingSpotTable.Last = -1;
 }
 
 // A gear-up touchdown at stage 5 with crash detection on: "XX", fault 999, the record written and
