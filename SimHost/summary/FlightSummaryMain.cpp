@@ -95,8 +95,11 @@ std::vector<std::string> DiagnosticLog(const fs::path& logs) {
   std::vector<std::string> lines;
   std::error_code ec;
   std::vector<fs::path> files;  // in the order of their names, which hold the time they were started
-  for (const fs::directory_entry& e : fs::directory_iterator(logs, ec))
-    if (e.path().filename().string().rfind("VCDU", 0) == 0) files.push_back(e.path());
+  // The device's gauge library logs as VCDU or, the compact device, as VCOM.
+  for (const fs::directory_entry& e : fs::directory_iterator(logs, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("VCDU", 0) == 0 || name.rfind("VCOM", 0) == 0) files.push_back(e.path());
+  }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
     std::ifstream in(file);
