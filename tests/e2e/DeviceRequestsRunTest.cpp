@@ -29,6 +29,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Environment.h"
 #include "WorldData/Airline.h"
+#include "tests/e2e/DemoWorldRun.h"
 #include "tests/e2e/E2eSupport.h"
 
 namespace {
@@ -37,84 +38,11 @@ using e2e::FindLine;
 
 constexpr const char* kLowCos = "METAR=38.8058,-104.7008,KCOS 031530Z 17010KT 1/4SM FG VV001 10/10 A2992";
 
-class DeviceRequestsRun : public e2e::WorldRun {
+class DeviceRequestsRun : public e2e::DemoWorldRun {
  protected:
-  void SetUp() override {
-    e2e::WorldRun::SetUp();
-    const std::string cmd = "rm -rf '" + world_ + "'/* && cp -r '" VALTORINE_SOURCE_DIR "/worlds/demo/.' '" + world_ +
-                            "' && rm -rf '" + world_ + "/out'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    script_ = e2e::ReadHostFile(world_ + "/flight.txt");
-  }
-  void TearDown() override {
-    vt::ResetLogbookOpsState();
-    vt::ResetConfigState();
-    e2e::WorldRun::TearDown();
-  }
-  static std::string Simhost() { return std::string(VALTORINE_BINARY_DIR) + "/SimHost/simhost"; }
   // The demo airline with another value of a key ("ETEDENYMIN=5").
   void Airline(const std::string& key, const std::string& value) {
-    const std::string path = world_ + "/c/Sim/Valtorine/Airlines/RDG.cfg";
-    std::string text = e2e::ReadHostFile(path);
-    const size_t at = text.find("\n" + key + "=");
-    ASSERT_NE(at, std::string::npos) << key;
-    const size_t end = text.find_first_of("\r\n\t ;", at + key.size() + 2);
-    text.replace(at + key.size() + 2, end - (at + key.size() + 2), value);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-  }
-  // Replaces the demo script's line `line` (with its line end) by `text`.
-  void Replace(const std::string& line, const std::string& text) {
-    const size_t at = script_.find(line + "\n");
-    ASSERT_NE(at, std::string::npos) << line;
-    script_.replace(at, line.size() + 1, text);
-  }
-  // Cuts the script from `line` on.
-  void CutFrom(const std::string& line) {
-    const size_t at = script_.find(line);
-    ASSERT_NE(at, std::string::npos) << line;
-    script_.erase(at);
-  }
-  std::string Fly() {
-    std::ofstream(world_ + "/variant.txt") << script_;
-    const std::string out = world_ + "/fly-out.txt";
-    std::system(("'" + Simhost() + "' fly '" + world_ + "' --flight '" + world_ + "/variant.txt' > '" + out + "' 2>&1")
-                    .c_str());
-    return e2e::ReadHostFile(out);
-  }
-  std::string Run() const { return world_ + "/out/run"; }
-  std::vector<std::string> RunLog() const {
-    std::string text;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(Run() + "/c/Sim/Valtorine/Data/Logs", ec))
-      if (e.path().filename().string().rfind("VCDU_", 0) == 0) text += e2e::ReadHostFile(e.path().string());
-    return e2e::SplitLines(text);
-  }
-  // Reads the run's logbook back as the gauges do; the index of its last closed record, or -1.
-  int ReadLogbookBack() const {
-    vt::ResetConfigState();
-    vt::ResetLogbookOpsState();
-    vplat::SetHostRoot(Run().c_str());
-    vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
-    if (vt::LoadCfg() != 1) return -1;
-    vt::scpy_s(vt::AirlineCode, vt::kAirlineCodeSize, vt::ProfileSettings.CurrentAirline, 0);
-    vt::LoadAirline();
-    if (vt::LoadLog() < 0) return -1;
-    int index = -1;
-    for (int i = 0; i < vt::LogCount; ++i)
-      if (vt::Logbook[i].Status == 1) index = i;
-    return index;
-  }
-  // The screen the fly printed when `page` was shown at or after update `from` (and its update).
-  static std::string Screen(const std::string& out, const std::string& page, long from = 0, long* update = nullptr) {
-    const std::string head = "Page " + page + " at update ";
-    for (size_t at = out.find(head); at != std::string::npos; at = out.find(head, at + 1)) {
-      const long u = std::atol(out.c_str() + at + head.size());
-      if (u < from) continue;
-      if (update) *update = u;
-      const size_t end = out.find("\n\n", at);
-      return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    }
-    return "";
+    SetKey("c/Sim/Valtorine/Airlines/RDG.cfg", key, value);
   }
   // The update of the script's action line "update N: <action>" at or after `from`; -1 when none.
   static long ActionUpdate(const std::string& out, const std::string& action, long from = 0) {
@@ -126,7 +54,6 @@ class DeviceRequestsRun : public e2e::WorldRun {
     }
     return -1;
   }
-  std::string script_;
 };
 
 // The revision requested where the cruise ends, on an airline that lets one through up to 5 minutes
