@@ -196,6 +196,8 @@ void FlightStatusRow7() {
 }
 
 void DrawFlightStatus() {
+  // The Flight Status page before OUT starts the flight, as the VCDU's Flight Menu does.
+  if (MonitorStage < 3 && FlightOutText[0] == 0) SOT(kPageFlightMenu);
   if (GearUpLandingDue()) {
     // Landed with the gear up: the flight ends as a crash and the device returns to the sign-on.
     EndGearUpLanding(false, "ACARS reset - 4");
