@@ -21,6 +21,23 @@
 
 namespace e2e {
 
+// Reads the logbook a run (the host folder of its copy) left, as the gauges do; the index of its
+// last closed record, or -1.
+inline int ReadRunLogbook(const std::string& run) {
+  vt::ResetConfigState();
+  vt::ResetLogbookOpsState();
+  vplat::SetHostRoot(run.c_str());
+  vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
+  if (vt::LoadCfg() != 1) return -1;
+  vt::scpy_s(vt::AirlineCode, vt::kAirlineCodeSize, vt::ProfileSettings.CurrentAirline, 0);
+  vt::LoadAirline();
+  if (vt::LoadLog() < 0) return -1;
+  int index = -1;
+  for (int i = 0; i < vt::LogCount; ++i)
+    if (vt::Logbook[i].Status == 1) index = i;
+  return index;
+}
+
 class DemoWorldRun : public WorldRun {
  protected:
   void SetUp() override {
@@ -88,20 +105,7 @@ class DemoWorldRun : public WorldRun {
     return SplitLines(text);
   }
   // Reads the run's logbook back as the gauges do; the index of its last closed record, or -1.
-  int ReadLogbookBack() const {
-    vt::ResetConfigState();
-    vt::ResetLogbookOpsState();
-    vplat::SetHostRoot(Run().c_str());
-    vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
-    if (vt::LoadCfg() != 1) return -1;
-    vt::scpy_s(vt::AirlineCode, vt::kAirlineCodeSize, vt::ProfileSettings.CurrentAirline, 0);
-    vt::LoadAirline();
-    if (vt::LoadLog() < 0) return -1;
-    int index = -1;
-    for (int i = 0; i < vt::LogCount; ++i)
-      if (vt::Logbook[i].Status == 1) index = i;
-    return index;
-  }
+  int ReadLogbookBack() const { return ReadRunLogbook(Run()); }
   // The screen the fly printed when `page` was shown at or after update `from` (and its update).
   static std::string Screen(const std::string& out, const std::string& page, long from = 0, long* update = nullptr) {
     const std::string head = "Page " + page + " at update ";

@@ -19,6 +19,7 @@
 #include "Platform/Api/Environment.h"
 #include "WorldData/Airline.h"
 #include "WorldData/OpenFlights.h"
+#include "tests/e2e/DemoWorldRun.h"
 #include "tests/e2e/E2eSupport.h"
 
 namespace {
@@ -73,20 +74,7 @@ class VcomFlightRun : public e2e::WorldRun {
   std::string Pages() const { return world_ + "/out/pages/"; }
   std::string Run() const { return world_ + "/out/run"; }
   // Reads the run's logbook back as the gauges do; the index of its last closed record, or -1.
-  int ReadLogbookBack() const {
-    vt::ResetConfigState();
-    vt::ResetLogbookOpsState();
-    vplat::SetHostRoot(Run().c_str());
-    vt::scpy(vt::SimRoot, sizeof vt::SimRoot, "C:\\Sim\\");
-    if (vt::LoadCfg() != 1) return -1;
-    vt::scpy_s(vt::AirlineCode, vt::kAirlineCodeSize, vt::ProfileSettings.CurrentAirline, 0);
-    vt::LoadAirline();
-    if (vt::LoadLog() < 0) return -1;
-    int index = -1;
-    for (int i = 0; i < vt::LogCount; ++i)
-      if (vt::Logbook[i].Status == 1) index = i;
-    return index;
-  }
+  int ReadLogbookBack() const { return e2e::ReadRunLogbook(Run()); }
   // The zulu minute of the day of a flight event in the log ("Std Time: 16:39Z").
   static int EventMinute(const std::vector<std::string>& log, const std::string& event) {
     int at = FindLine(log, "##! Flight Event: " + event + ". ");
