@@ -14,7 +14,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/Airline.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -7,7 +7,7 @@
 
 #include "Cabin/CabinService.h"  // CabinServiceState
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
-#include "Monitor/PilotTotals.h"  // ComputePilotTotals, LoadFactor
+#include "Record/PilotTotals.h"  // ComputePilotTotals, LoadFactor
 
 namespace vt {
 

@@ -21,7 +21,7 @@
 #include "Monitor/Deicing.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightLimits.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/MonitorState.h"
 #include "SimLink/CockpitSignals.h"

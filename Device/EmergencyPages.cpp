@@ -22,7 +22,7 @@
 #include "Monitor/Callouts.h"
 #include "Monitor/DestinationEstimate.h"
 #include "Monitor/Failures.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/MonitorState.h"

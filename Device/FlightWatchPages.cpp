@@ -11,7 +11,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Monitor/CheckRide.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"

@@ -12,7 +12,7 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
-#include "Documents/ReleaseRemarks.h"
+#include "Papers/ReleaseRemarks.h"
 #include "Foundation/DateTime.h"
 #include "Monitor/WeatherHolds.h"
 #include "Foundation/DiagnosticLog.h"

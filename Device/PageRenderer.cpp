@@ -29,7 +29,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
-#include "Documents/PendingDocuments.h"
+#include "Papers/PendingDocuments.h"
 
 namespace vt {
 

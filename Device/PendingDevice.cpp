@@ -7,7 +7,7 @@
 namespace vt {
 
 // ---- flight state -----------------------------------------------------------------------------
-// SaveFileExists: Documents/FlightSave.cpp.
+// SaveFileExists: FlightState/FlightSave.cpp.
 
 // ---- flight planning --------------------------------------------------------------------------
 // The block-time revision flag of a new plan is RoutePlan.BlockRevisionNeeded (Weather/FlightPlanCompute.h).

@@ -10,7 +10,7 @@
 namespace vt {
 
 // ---- flight state -----------------------------------------------------------------------------
-int SaveFileExists();  // Documents/FlightSave.cpp: 1 when the .sav file of the airline and aircraft exists, -1 otherwise
+int SaveFileExists();  // FlightState/FlightSave.cpp: 1 when the .sav file of the airline and aircraft exists, -1 otherwise
 
 // ---- flight monitor ---------------------------------------------------------------------------
 constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h): the diversion

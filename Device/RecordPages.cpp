@@ -12,8 +12,8 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
-#include "Monitor/FlightScore.h"
-#include "Monitor/PilotTotals.h"
+#include "Record/FlightScore.h"
+#include "Record/PilotTotals.h"
 #include "WorldData/AirlineConfig.h"
 
 namespace vt {

@@ -33,8 +33,8 @@
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
-#include "WorldData/FlightSelection.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/FlightSelection.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

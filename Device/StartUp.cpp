@@ -19,7 +19,7 @@
 #include "Monitor/Failures.h"
 #include "Device/SelectionPages.h"
 #include "Device/StartUpPages.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
@@ -45,7 +45,7 @@
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 

@@ -8,7 +8,7 @@
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"

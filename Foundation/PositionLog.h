@@ -5,7 +5,7 @@
 //
 // The values of the rows come from the flight's owners higher up: ReadPositionRow,
 // ReadPositionHeader and ReadPositionPlanPoint are declared here and defined in
-// Documents/PositionLogValues.cpp.
+// Papers/PositionLogValues.cpp.
 #pragma once
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 #include "Cabin/Loader.h"
 #include "Cabin/SoundOutput.h"
 #include "Device/PageModel.h"
-#include "Documents/Kneeboard.h"
+#include "Papers/Kneeboard.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"

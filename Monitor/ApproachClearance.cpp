@@ -18,7 +18,7 @@
 #include "Foundation/Units.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/CabinCrew.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/Touchdown.h"
 #include "SimLink/PendingSimConnect.h"

@@ -25,7 +25,7 @@
 #include "Monitor/Exits.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightEvents.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/InFlightEffects.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingHeaderValues.h"

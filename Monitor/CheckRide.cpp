@@ -17,7 +17,7 @@
 #include "SimLink/VariableAccess.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/Airports.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

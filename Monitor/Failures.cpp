@@ -18,7 +18,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingHeaderValues.h"

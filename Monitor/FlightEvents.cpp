@@ -16,7 +16,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
 #include "Monitor/FlightLimits.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/Touchdown.h"
 #include "Weather/FlightPlanFile.h"
 #include "Monitor/MonitorState.h"

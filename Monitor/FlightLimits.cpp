@@ -17,7 +17,7 @@
 #include "Foundation/Profile.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "Monitor/FlightEvents.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingFlightRecord.h"

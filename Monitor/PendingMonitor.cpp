@@ -27,7 +27,7 @@ PendingMonitorProbeRec PendingMonitorProbe;
 // ---- sound ---------------------------------------------------------------------------------------
 
 // ---- flight state --------------------------------------------------------------------------------
-// SimAutosave: Documents/SimAutosave.cpp.
+// SimAutosave: FlightState/SimAutosave.cpp.
 
 // ---- flight watch: AI traffic --------------------------------------------------------------------
 

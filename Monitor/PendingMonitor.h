@@ -42,7 +42,7 @@ extern int DeiceStatePrevious;  // DeiceState at its last change
 // ---- sound ---------------------------------------------------------------------------------------
 
 // ---- flight state --------------------------------------------------------------------------------
-int SimAutosave();             // step 18; 1 when a save was made (Documents/SimAutosave.cpp)
+int SimAutosave();             // step 18; 1 when a save was made (FlightState/SimAutosave.cpp)
 
 // ---- icing: IcingConditions is the icing advisories' (Weather/IcingAdvisories.h) -----------------
 

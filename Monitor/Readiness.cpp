@@ -8,7 +8,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Monitor/Exits.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/Failures.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceDetection.h"

@@ -11,7 +11,7 @@
 #include "Monitor/Deicing.h"
 #include "Monitor/DestinationEstimate.h"
 #include "Monitor/Exits.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingFlightRecord.h"

@@ -6,7 +6,7 @@
 
 #include "Foundation/DateTime.h"
 #include "Monitor/CabinCrew.h"
-#include "Documents/PendingDocuments.h"
+#include "Papers/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
@@ -18,7 +18,7 @@
 #include "Monitor/FlightLimits.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/PendingHeaderValues.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingFlightRecord.h"

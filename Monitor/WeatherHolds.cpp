@@ -18,7 +18,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Monitor/AirPhases.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "SimLink/SimConnectLink.h"

@@ -19,7 +19,7 @@ PendingSimConnectProbeRec PendingProbe;
 // CombatCompanion.cpp).
 
 // ---- flight state and documents ---------------------------------------------------------------
-// SaveFlight, RestoreFlight, LastSavePosition and AutosaveCountdown: Documents/FlightSave.cpp.
+// SaveFlight, RestoreFlight, LastSavePosition and AutosaveCountdown: FlightState/FlightSave.cpp.
 
 // ---- weather and flight planning --------------------------------------------------------------
 // LoadPln, SimPlanLoaded and the plan's own paths (FlightPlan.Path, FlightPlan.PendingPath) are

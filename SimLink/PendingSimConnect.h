@@ -19,8 +19,8 @@ struct MonitorPositionRec {
 };
 extern MonitorPositionRec MonitorPosition;
 extern int FlightStage;         // -2 .. 7
-extern int AutosaveCountdown;   // updates until the next simulator autosave (Documents/FlightSave.cpp)
-// The stage transitions ask the simulator autosave for a save at OUT and IN (Documents/SimAutosave.cpp).
+extern int AutosaveCountdown;   // updates until the next simulator autosave (FlightState/FlightSave.cpp)
+// The stage transitions ask the simulator autosave for a save at OUT and IN (FlightState/SimAutosave.cpp).
 struct AutosaveRequestRec {
   int32_t Out = 0;
   int32_t In = 0;
@@ -75,7 +75,7 @@ struct CampaignObjectEntry {
 extern CampaignObjectEntry CampaignObjects[kMaxCampaignObjects];
 extern int CampaignObjectCount;
 
-// ---- flight state and documents (defined in Documents/FlightSave.cpp) ---------------------------
+// ---- flight state and documents (defined in FlightState/FlightSave.cpp) ---------------------------
 int RestoreFlight(int reason);  // 1 restored; -1 .. -5 refused, nothing changed
 int SaveFlight();  // 1 saved; -1 not saved; -2 no position; -3 backup failed; -4 no flight number
 struct LastSavePositionRec {
@@ -84,7 +84,7 @@ struct LastSavePositionRec {
   double Longitude = 0.0;
 };
 extern LastSavePositionRec LastSavePosition;
-// The stage transitions' save (Documents/SimAutosave.cpp): at OUT (in 0) or IN (in 1, which also
+// The stage transitions' save (FlightState/SimAutosave.cpp): at OUT (in 0) or IN (in 1, which also
 // ends the position log and, with SIM_AUTOSAVE_WHEN_IN and no emergency, names the save for IN),
 // the simulator autosave and, when it saved, the flight state at the aircraft's position; the
 // autosave waits 18 updates after it.

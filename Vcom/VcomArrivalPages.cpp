@@ -13,7 +13,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/Readiness.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/ReaderLinks.h"

@@ -10,7 +10,7 @@
 #include "Device/StatisticsPages.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
-#include "Monitor/PilotTotals.h"
+#include "Record/PilotTotals.h"
 #include "Vcom/VcomFrame.h"
 #include "Vcom/VcomPages.h"
 #include "WorldData/AircraftConfig.h"

@@ -14,7 +14,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
 #include "Monitor/CheckRide.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/SimActions.h"
@@ -23,7 +23,7 @@
 #include "Vcom/VcomPages.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 
 namespace vt {
 

@@ -28,7 +28,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
 #include "Weather/FlightPlanCompute.h"

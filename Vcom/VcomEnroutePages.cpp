@@ -29,7 +29,7 @@
 #include "Monitor/Failures.h"
 #include "Monitor/InFlightEffects.h"
 #include "Monitor/DestinationEstimate.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/UnattendedPause.h"

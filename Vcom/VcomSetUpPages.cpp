@@ -20,7 +20,7 @@
 #include "Monitor/FlightStages.h"
 #include "Monitor/Readiness.h"
 #include "Weather/FuelEstimate.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/ReaderLinks.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "Cabin/PendingCabin.h"
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Identity.h"

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Documents/PreflightFile.h"
-#include "Documents/PendingDocuments.h"
+#include "Papers/PreflightFile.h"
+#include "Papers/PendingDocuments.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "Device/MessageQueue.h"
-#include "Documents/Kneeboard.h"
-#include "Documents/PreflightFile.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/Kneeboard.h"
+#include "Papers/PreflightFile.h"
+#include "Papers/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
@@ -24,8 +24,8 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Airports.h"
-#include "WorldData/FlightSelection.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/FlightSelection.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -31,7 +31,7 @@ int PrepareTempPlan(int replan, int preferredAltitude = 0);
 int AdoptChangedPlan(int start);
 
 // The direct leg of a two-point route: its distance and course and the flight minutes of the block
-// (LegPlan of WorldData/FlightSelection.h).
+// (LegPlan of Selection/FlightSelection.h).
 void PlanDirectLeg(int blockMinutes);
 
 // The seven fuel parts of the planned flight added up (trip, taxi, alternate, reserve, holding,

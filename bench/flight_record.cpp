@@ -7,8 +7,8 @@
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
 #include "Monitor/FlightEvents.h"
-#include "Monitor/FlightScore.h"
-#include "Monitor/PilotTotals.h"
+#include "Record/FlightScore.h"
+#include "Record/PilotTotals.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "Documents/FlightSave.h"
-#include "Documents/FlightStateFile.h"
+#include "FlightState/FlightSave.h"
+#include "FlightState/FlightStateFile.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"

@@ -7,9 +7,7 @@ Two kinds of upward reach are listed:
             object file that includes nothing of that room (read from the host build's objects
             with nm, so build/host must be built).
 
-Rooms are folders, with a few files standing on another floor than their folder (the flight
-state in Documents/, the record in Monitor/, flight selection in WorldData/). Files whose name
-starts with "Pending" are placeholders and are left out.
+Rooms are folders. Files whose name starts with "Pending" are placeholders and are left out.
 
   scripts/floors.py             counts by pair of rooms, then every upward include and call
   scripts/floors.py --summary   the counts only
@@ -34,6 +32,7 @@ FLOORS = {
     "Cabin": 4.5,
     "Papers": 5,
     "Record": 6,
+    "Selection": 7,
     "Monitor": 7,
     "Device": 8,
     "Vcom": 8,
@@ -44,35 +43,19 @@ FLOORS = {
     "Deliverables": 12,
 }
 
-# Files that stand on another floor than their folder's, by folder and file stem.
-ROOM_OF_FILE = {
-    ("Documents", "FlightSave"): "FlightState",
-    ("Documents", "FlightStateFile"): "FlightState",
-    ("Documents", "FlightStateSettings"): "FlightState",
-    ("Documents", "SimAutosave"): "FlightState",
-    ("Monitor", "FlightScore"): "Record",
-    ("Monitor", "PilotTotals"): "Record",
-    ("Monitor", "FailureTable"): "Record",
-    ("WorldData", "FlightSelection"): "Monitor",
-    ("WorldData", "OpenFlights"): "Monitor",
-}
+# Rooms are folders.
+FOLDERS = list(FLOORS)
 
-FOLDERS = ["Platform", "Foundation", "SimLink", "WorldData", "Weather", "Cabin", "Documents",
-           "Monitor", "Device", "Vcom", "Missions", "Administrator", "Installer", "Deliverables"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
 def room_of(path):
-    """The room of a repository path ("Monitor/FlightScore.cpp"), or None outside the rooms."""
+    """The room of a repository path ("Record/FlightScore.cpp"), or None outside the rooms."""
     parts = path.replace("\\", "/").split("/")
     if parts[0] not in FOLDERS:
         return None
-    stem = os.path.splitext(parts[-1])[0]
-    room = ROOM_OF_FILE.get((parts[0], stem))
-    if room:
-        return room
-    return "Papers" if parts[0] == "Documents" else parts[0]
+    return parts[0]
 
 
 def placeholder(path):

@@ -13,8 +13,8 @@
 #include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
-#include "Monitor/FlightScore.h"
-#include "Monitor/PilotTotals.h"
+#include "Record/FlightScore.h"
+#include "Record/PilotTotals.h"
 #include "WorldData/Airline.h"
 
 namespace vt {

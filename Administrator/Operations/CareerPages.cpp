@@ -20,7 +20,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
-#include "Monitor/PilotTotals.h"
+#include "Record/PilotTotals.h"
 #include "Platform/Api/Files.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirportSuitability.h"

@@ -19,7 +19,7 @@
 #include "Platform/Api/Clock.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/Airports.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -42,7 +42,7 @@
 #include "WorldData/Schedule.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/PayloadDraw.h"
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 #include "SimLink/SimState.h"
 
 #include "Weather/FuelEstimate.h"

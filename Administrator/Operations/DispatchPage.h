@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "Platform/Api/Dialogs.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 
 namespace vt {
 

@@ -19,8 +19,8 @@
 #include "Cabin/LoadMaps.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/PayloadDraw.h"
-#include "Documents/PreflightFile.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/PreflightFile.h"
+#include "Papers/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
@@ -42,7 +42,7 @@
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 #include "Weather/WindsAloft.h"
 
 namespace vt {

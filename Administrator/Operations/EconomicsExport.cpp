@@ -21,13 +21,13 @@
 #include "Foundation/Geodesy.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Tokenizer.h"
-#include "Monitor/FlightScore.h"
-#include "Monitor/PilotTotals.h"
+#include "Record/FlightScore.h"
+#include "Record/PilotTotals.h"
 #include "Platform/Api/Dialogs.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -19,7 +19,7 @@
 #include "Weather/WindsAloft.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

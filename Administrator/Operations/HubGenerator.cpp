@@ -20,7 +20,7 @@
 #include "WorldData/Airline.h"
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -12,7 +12,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "WorldData/Airline.h"
 
 namespace vt {

@@ -34,7 +34,7 @@
 #include "Administrator/Shell/WeatherDownload.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/SoundOutput.h"
-#include "Documents/Kneeboard.h"
+#include "Papers/Kneeboard.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"

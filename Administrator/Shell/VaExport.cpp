@@ -28,7 +28,7 @@
 #include "Foundation/Logbook.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Platform/Api/Base64.h"
 #include "Platform/Api/DataProtection.h"
 #include "Platform/Api/Files.h"

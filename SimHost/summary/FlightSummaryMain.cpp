@@ -26,7 +26,7 @@
 #include "Foundation/Logbook.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Platform/Api/Environment.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Documents/FlightSave.h"
-#include "Documents/FlightStateFile.h"
+#include "FlightState/FlightSave.h"
+#include "FlightState/FlightStateFile.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Platform/Api/Panel.h"

@@ -1,5 +1,5 @@
 // The preflight file: read, written back, and read again.
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Schedule.h"
 #include "fuzz/FuzzTarget.h"

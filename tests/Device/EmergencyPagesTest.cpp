@@ -12,7 +12,7 @@
 #include "Foundation/LogbookOps.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/Failures.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/SlowCycle.h"

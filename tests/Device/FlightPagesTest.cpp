@@ -26,7 +26,7 @@
 #include "Foundation/DateTime.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "WorldData/AirlineConfig.h"

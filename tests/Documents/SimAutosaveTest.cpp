@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Documents/SimAutosave.h"
+#include "FlightState/SimAutosave.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/SimState.h"

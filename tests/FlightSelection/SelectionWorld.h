@@ -7,15 +7,15 @@
 
 #include "Cabin/ItemTypes.h"
 #include "Cabin/PayloadDraw.h"
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Platform/Api/Random.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/BlockTimes.h"
-#include "WorldData/FlightSelection.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/FlightSelection.h"
+#include "Selection/OpenFlights.h"
 #include "tests/Airports/AirportFixture.h"
 
 namespace seltest {

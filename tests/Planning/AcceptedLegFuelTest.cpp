@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "WorldData/FlightSelection.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/FlightSelection.h"
+#include "Selection/OpenFlights.h"
 #include "tests/Planning/ReleaseFlights.h"
 
 namespace {

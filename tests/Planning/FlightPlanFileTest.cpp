@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "Documents/PendingDocuments.h"
+#include "Papers/PendingDocuments.h"
 #include "tests/Planning/PlanningWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Device/MessageQueue.h"
 #include "SimLink/PendingSimConnect.h"
 #include "Weather/FlightPlanLoad.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "tests/Planning/ReleaseFlights.h"
 
 namespace {

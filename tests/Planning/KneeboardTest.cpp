@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Documents/Kneeboard.h"
+#include "Papers/Kneeboard.h"
 #include "Missions/ContractReader.h"
 #include "SimLink/SimState.h"
 #include "tests/Planning/ReleaseFlights.h"

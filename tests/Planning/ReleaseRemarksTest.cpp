@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Device/MessageQueue.h"
-#include "Documents/ReleaseRemarks.h"
+#include "Papers/ReleaseRemarks.h"
 #include "Foundation/Geodesy.h"
 #include "Monitor/PendingMonitor.h"
 #include "Weather/MetarReport.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "Documents/ReleaseRemarks.h"
+#include "Papers/ReleaseRemarks.h"
 #include "Monitor/PendingMonitor.h"
 #include "SimLink/ReaderLinks.h"
 #include "SimLink/SimState.h"

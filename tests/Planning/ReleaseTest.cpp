@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Documents/HtmlText.h"
+#include "Papers/HtmlText.h"
 #include "tests/Planning/ReleaseFlights.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // ground of the link's tests (tests/SimConnect without a simulator, tests/host_simconnect with the
 // stand-in simulator).
 #pragma once
-#include "Documents/FlightSave.h"
+#include "FlightState/FlightSave.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -9,11 +9,11 @@
 #include "Foundation/DateTime.h"
 #include "Foundation/Tokenizer.h"
 #include "Monitor/CheckRide.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/Failures.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/SimActions.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 #include "tests/Vcom/VcomFixture.h"
 
 using vcomtest::Cell;

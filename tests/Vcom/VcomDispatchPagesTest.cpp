@@ -1,7 +1,7 @@
 // The VCOM's dispatch and flight selection pages and the adjusted block time.
 #include "Foundation/LogRecord.h"
 #include "Foundation/Options.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 #include "tests/Vcom/VcomFixture.h"
 

@@ -16,7 +16,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Monitor/DestinationEstimate.h"
 #include "Monitor/Failures.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/FlightStages.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"

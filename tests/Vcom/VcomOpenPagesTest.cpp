@@ -17,7 +17,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/ReaderLinks.h"
 #include "Weather/FuelEstimate.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 #include "tests/Vcom/VcomFixture.h"
 

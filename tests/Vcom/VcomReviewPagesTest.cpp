@@ -8,7 +8,7 @@
 #include "SimLink/SimConnectLink.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FuelEstimate.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 #include "tests/Vcom/VcomFixture.h"
 

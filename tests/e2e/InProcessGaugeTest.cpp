@@ -14,7 +14,7 @@
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "Monitor/MonitorState.h"
-#include "Documents/PendingDocuments.h"
+#include "Papers/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Profile.h"
 #include "Platform/Api/Environment.h"

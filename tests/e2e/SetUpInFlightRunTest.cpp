@@ -35,7 +35,7 @@
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimState.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 #include "tests/e2e/E2eSupport.h"
 

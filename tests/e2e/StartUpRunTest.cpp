@@ -33,7 +33,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/SimRootFixture.h"

@@ -19,7 +19,7 @@
 #include "Foundation/Logbook.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Platform/Api/Panel.h"
 #include "Platform/Host/DialogDriver.h"
 #include "SimHost/Panel.h"

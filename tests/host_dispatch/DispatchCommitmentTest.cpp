@@ -16,7 +16,7 @@
 #include "Administrator/Operations/DispatchState.h"
 #include "Administrator/Shell/AdminDialogs.h"
 #include "Cabin/Manifest.h"
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 #include "Foundation/Logbook.h"
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"

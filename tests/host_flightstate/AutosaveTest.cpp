@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Documents/SimAutosave.h"
+#include "FlightState/SimAutosave.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/PendingSimConnect.h"
 #include "WorldData/Schedule.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Device/CommandProcessor.h"
-#include "Documents/FlightSave.h"
-#include "Documents/FlightStateFile.h"
+#include "FlightState/FlightSave.h"
+#include "FlightState/FlightStateFile.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/PendingSimConnect.h"
 #include "WorldData/Schedule.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "Documents/FlightSave.h"
+#include "FlightState/FlightSave.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Units.h"
 #include "WorldData/AircraftConfig.h"

@@ -9,7 +9,7 @@
 #include "Device/PageCases.h"
 #include "Device/PageModel.h"
 #include "Device/ScreenTable.h"
-#include "Documents/FlightSave.h"
+#include "FlightState/FlightSave.h"
 #include "Foundation/Identity.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/PendingSimConnect.h"

@@ -10,7 +10,7 @@
 #include "Device/PageModel.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/Profile.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/SimActions.h"
 #include "Monitor/SlowCycle.h"
 #include "SimLink/CockpitSignals.h"

@@ -2,7 +2,7 @@
 // in the first block minute come back from a save as they were.
 #include <gtest/gtest.h>
 
-#include "Documents/FlightSave.h"
+#include "FlightState/FlightSave.h"
 #include "SimLink/PendingSimConnect.h"
 #include "WorldData/Schedule.h"
 #include "Foundation/DateTime.h"

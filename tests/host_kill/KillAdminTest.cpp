@@ -15,7 +15,7 @@
 #include "Administrator/Shell/AircraftScan.h"
 #include "Administrator/Shell/VaExport.h"
 #include "Cabin/Music.h"
-#include "Documents/Kneeboard.h"
+#include "Papers/Kneeboard.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "Device/CommandProcessor.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/ReleaseFiles.h"
 #include "Device/MessageQueue.h"
 #include "Device/LoadingPages.h"
 #include "Device/PageRenderer.h"

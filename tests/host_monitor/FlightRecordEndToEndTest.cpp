@@ -15,7 +15,7 @@
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
 #include "Monitor/FlightLimits.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/Touchdown.h"
 #include "Platform/Api/Files.h"
 #include "WorldData/AirlineConfig.h"

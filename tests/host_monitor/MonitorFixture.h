@@ -16,7 +16,7 @@
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
-#include "Documents/SimAutosave.h"
+#include "FlightState/SimAutosave.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/SlowCycle.h"
 #include "Monitor/FlightLimits.h"

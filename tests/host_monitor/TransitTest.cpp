@@ -11,7 +11,7 @@
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
 #include "Device/StartUp.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/ReleaseFiles.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Monitor/FlightStages.h"

@@ -1,6 +1,6 @@
 // The stateful readers' values go into the flight-state file with the rest of the flight and come
 // back from it, so a restored flight carries on mid-chime, mid-reading and in its variant.
-#include "Documents/FlightStateFile.h"
+#include "FlightState/FlightStateFile.h"
 #include "Platform/Api/Files.h"
 #include "tests/host_readers/ReaderFixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Documents/Kneeboard.h"
+#include "Papers/Kneeboard.h"
 #include "SimLink/SimState.h"
 #include "WorldData/BlockTimes.h"
 #include "tests/Planning/ReleaseFlights.h"

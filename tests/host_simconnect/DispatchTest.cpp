@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "Documents/PendingDocuments.h"
+#include "Papers/PendingDocuments.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Profile.h"
 #include "Missions/MissionLog.h"

@@ -1,11 +1,11 @@
-// The kneeboard page (Documents/Kneeboard.h).
-#include "Documents/Kneeboard.h"
+// The kneeboard page (Papers/Kneeboard.h).
+#include "Papers/Kneeboard.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "Documents/HtmlText.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/HtmlText.h"
+#include "Papers/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"

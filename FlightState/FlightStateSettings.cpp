@@ -1,5 +1,5 @@
 // The profile's and the options' blocks of the flight-state item list (see FlightStateSettings.h).
-#include "Documents/FlightStateSettings.h"
+#include "FlightState/FlightStateSettings.h"
 
 #include <cstdint>
 #include <initializer_list>

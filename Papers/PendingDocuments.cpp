@@ -1,6 +1,6 @@
 // Stand-ins for routines and values of other subsystems that flight planning and the dispatch
 // documents already call.
-#include "Documents/PendingDocuments.h"
+#include "Papers/PendingDocuments.h"
 
 namespace vt {
 

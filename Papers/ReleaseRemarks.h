@@ -1,7 +1,7 @@
 // The closing sections of the dispatch release, written after the load plan: remarks, flight risks,
 // the dispatch messages of an IN release, the airport and runway data of the departure, destination
 // and alternate, the reference links and the aircraft and airport reference data; and the release's
-// NOTAM section. Every line goes through WriteBoth (Documents/ReleaseFiles.h).
+// NOTAM section. Every line goes through WriteBoth (Papers/ReleaseFiles.h).
 #pragma once
 #include <cstdint>
 

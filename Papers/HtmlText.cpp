@@ -1,5 +1,5 @@
 // HTML escaping of document text.
-#include "Documents/HtmlText.h"
+#include "Papers/HtmlText.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The simulator autosave and the clean-up of its files (see SimAutosave.h).
-#include "Documents/SimAutosave.h"
+#include "FlightState/SimAutosave.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The flight-state file's elements and its one item list (see FlightStateFile.h).
-#include "Documents/FlightStateFile.h"
-#include "Documents/FlightStateSettings.h"
+#include "FlightState/FlightStateFile.h"
+#include "FlightState/FlightStateSettings.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -54,7 +54,7 @@
 #include "Monitor/Exits.h"
 #include "Monitor/FlightEvents.h"
 #include "Monitor/FlightLimits.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/LoadingDriver.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingFlightRecord.h"
@@ -86,8 +86,8 @@
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
-#include "WorldData/FlightSelection.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/FlightSelection.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"

@@ -1,5 +1,5 @@
 // Routines and values of other subsystems that flight planning and the dispatch documents call or
-// read before their owners build them. The stand-ins in Documents/PendingDocuments.cpp go when the
+// read before their owners build them. The stand-ins in Papers/PendingDocuments.cpp go when the
 // owners define them (the owner then removes the stand-in and, where the declaration moves to the
 // owner's header, the line here too).
 #pragma once

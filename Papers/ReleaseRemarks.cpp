@@ -1,5 +1,5 @@
-// The release's closing sections and its NOTAM section (Documents/ReleaseRemarks.h).
-#include "Documents/ReleaseRemarks.h"
+// The release's closing sections and its NOTAM section (Papers/ReleaseRemarks.h).
+#include "Papers/ReleaseRemarks.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -11,9 +11,9 @@
 #include "Cabin/LoadSheet.h"
 #include "Cabin/Manifest.h"
 #include "Device/MessageQueue.h"
-#include "Documents/HtmlText.h"
-#include "Documents/ReleaseContents.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/HtmlText.h"
+#include "Papers/ReleaseContents.h"
+#include "Papers/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
@@ -24,7 +24,7 @@
 #include "Foundation/Units.h"
 #include "Foundation/LogbookOps.h"
 #include "Monitor/Deicing.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "Monitor/PendingMonitor.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"

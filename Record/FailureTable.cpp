@@ -1,4 +1,4 @@
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 
 #include <cstddef>
 

@@ -1,12 +1,12 @@
 // Flight selection (FlightSelection.h).
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "Cabin/ItemTypes.h"
 #include "Cabin/PayloadDraw.h"
-#include "Documents/ReleaseContents.h"
+#include "Papers/ReleaseContents.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Identity.h"
@@ -24,7 +24,7 @@
 #include "WorldData/Airline.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/AirportSuitability.h"
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 #include "WorldData/Runways.h"
 
 namespace vt {

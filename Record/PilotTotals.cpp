@@ -1,4 +1,4 @@
-#include "Monitor/PilotTotals.h"
+#include "Record/PilotTotals.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Airports.h"

@@ -3,7 +3,7 @@
 // Its lines may be long (a winds-aloft text of 1024 characters, a TAF of 2048), longer than the
 // shared tokenizer's line, so the file is read line by line into a buffer of its own. Values that
 // the file cannot hold on one line (line ends inside a TAF or a winds text) are written as blanks.
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Open flights and new destinations (OpenFlights.h).
-#include "WorldData/OpenFlights.h"
+#include "Selection/OpenFlights.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 
 #include "Cabin/PayloadDraw.h"
 #include "Cabin/StationReaders.h"
-#include "Documents/PreflightFile.h"
+#include "Papers/PreflightFile.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
@@ -30,7 +30,7 @@
 #include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
-#include "WorldData/FlightSelection.h"
+#include "Selection/FlightSelection.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -5,7 +5,7 @@
 // file whole. A restore reads the file twice: once to check all of it (versions, position,
 // altitude, device type, every count and string length and the final count) and, only when it
 // passes, again into the live state.
-#include "Documents/FlightSave.h"
+#include "FlightState/FlightSave.h"
 
 #include <cmath>
 #include <cstdio>
@@ -13,7 +13,7 @@
 
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
-#include "Documents/FlightStateFile.h"
+#include "FlightState/FlightStateFile.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"

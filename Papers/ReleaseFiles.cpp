@@ -1,6 +1,6 @@
 // The dispatch release files: names, the order of the file operations, the HTML frame, and the
 // writers every line of the document goes through.
-#include "Documents/ReleaseFiles.h"
+#include "Papers/ReleaseFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <optional>
 
-#include "Documents/HtmlText.h"
-#include "Documents/ReleaseContents.h"
+#include "Papers/HtmlText.h"
+#include "Papers/ReleaseContents.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"

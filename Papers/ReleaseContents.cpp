@@ -1,7 +1,7 @@
 // The first sections of the dispatch release. Every line is built in a local buffer and written at
 // once through WriteBoth (so the HTML copy is escaped); weather texts go through WriteReleaseLine.
-#include "Documents/ReleaseContents.h"
-#include "Documents/ReleaseRemarks.h"
+#include "Papers/ReleaseContents.h"
+#include "Papers/ReleaseRemarks.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -12,9 +12,9 @@
 #include "Cabin/LoadSheet.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/PendingCabin.h"
-#include "Documents/PendingDocuments.h"
-#include "Documents/PreflightFile.h"
-#include "Documents/ReleaseFiles.h"
+#include "Papers/PendingDocuments.h"
+#include "Papers/PreflightFile.h"
+#include "Papers/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"

@@ -11,7 +11,7 @@
 // run's start reads, and the options file's own bookkeeping (load count, backup and rewrite marks).
 #pragma once
 
-#include "Documents/FlightStateFile.h"
+#include "FlightState/FlightStateFile.h"
 
 namespace vt {
 

@@ -1,4 +1,4 @@
-#include "Monitor/FlightScore.h"
+#include "Record/FlightScore.h"
 
 #include "Monitor/FlightEvents.h"
 #include "Monitor/Touchdown.h"
@@ -11,10 +11,10 @@
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"
-#include "Monitor/FailureTable.h"
+#include "Record/FailureTable.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
-#include "Monitor/PilotTotals.h"
+#include "Record/PilotTotals.h"
 #include "SimLink/PendingGauge.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
