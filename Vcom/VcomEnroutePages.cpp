@@ -298,22 +298,30 @@ int CabinEmergencyState() {
   return MedicalEmergency ? 1 : 0;
 }
 
+// A later verdict of row 6 replaces what the row shows: the row is blanked first, so that a shorter
+// line never leaves the ends of a longer one around it.
+void ReplaceVerdict(const char* text) {
+  HideScreenRow(6);
+  VcomLine(6, kVcomCentre, text);
+}
+
 void DrawDivert() {
   WriteVcomPageHeader("Divert to Alternate", kPageDivertRequest);
   VcomLine(2, 2, "Select the reason for the diversion");
-  VcomLine(3, 2, "then press F3 to change destination");
+  // F4 (Divert) is the key that changes the destination; F3 chooses the cabin emergency reason.
+  VcomLine(3, 2, "then press F4 to change destination");
   const char* reason = DivertReasonName();
   VcomTextF(5, kVcomCentre, kColourGreen, "Current Reason: %s", reason ? reason : "None Selected");
   int authorised = 0;
   if (FlightStage == 4) authorised = WeatherVerdict("(Weather Divert Authorized)", "(Weather Divert NOT Authorized)");
   if (FailureActive) {
-    VcomLine(6, kVcomCentre, "(Mechanical Divert Authorized)");
+    ReplaceVerdict("(Mechanical Divert Authorized)");
     authorised = 1;
   }
   const int cabin = CabinEmergencyState();
-  if (cabin == 1 || cabin == 2) VcomLine(6, kVcomCentre, "(Medical/Other Divert Authorized)");
-  else if (!authorised) VcomLine(6, kVcomCentre, "(Diversion NOT Authorized)");
-  if (cabin == 3) VcomLine(6, kVcomCentre, "(Emergency Declaration Authorized)");
+  if (cabin == 1 || cabin == 2) ReplaceVerdict("(Medical/Other Divert Authorized)");
+  else if (!authorised) ReplaceVerdict("(Diversion NOT Authorized)");
+  if (cabin == 3) ReplaceVerdict("(Emergency Declaration Authorized)");
   VcomLine(8, 4, "Reasons:              Actions:");
   int keys = VcomF(1) | VcomF(2) | VcomF(3) | VcomF(9);
   VcomText(9, 4, "F1=Weather", kColourBlue);

@@ -93,6 +93,18 @@ class VcomTest : public DeviceTest {
     }
     return out;
   }
+  // The row as the pilot sees it on the 40 columns: every visible entry painted at its column in
+  // table order (a later one over an earlier), trailing blanks cut.
+  static std::string Seen(int row) {
+    std::string line(vt::kVcomColumns, ' ');
+    for (int i = 0; i < vt::ScreenTable.Count; ++i) {
+      const vt::ScreenText& e = vt::ScreenTable.Entries[i];
+      if (e.Row != row || e.Colour < 0) continue;
+      for (int c = 0; e.Text[c] && e.Column + c < vt::kVcomColumns; ++c) line[static_cast<size_t>(e.Column + c)] = e.Text[c];
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
+  }
   // Every expected cell is on the screen with its colour.
   static void ExpectCells(std::initializer_list<vcomtest::Cell> cells) {
     for (const auto& c : cells) {

@@ -100,7 +100,7 @@ TEST_F(VcomRequestPages, DivertAuthorisedByTheWeatherAndSentForTheChosenReason) 
   Draw(vt::kPageDivertRequest);
   ExpectCells({{0, 11, vt::kColourWhite, "Divert to Alternate"},
                {2, 2, vt::kColourGreen, "Select the reason for the diversion"},
-               {3, 2, vt::kColourGreen, "then press F3 to change destination"},
+               {3, 2, vt::kColourGreen, "then press F4 to change destination"},
                {5, 5, vt::kColourGreen, "Current Reason: None Selected"},
                {6, 6, vt::kColourGreen, "(Weather Divert Authorized)"},
                {8, 4, vt::kColourGreen, "Reasons:              Actions:"},
@@ -126,37 +126,60 @@ TEST_F(VcomRequestPages, DivertAuthorisedByTheWeatherAndSentForTheChosenReason) 
   EXPECT_EQ(vt::ScreenTable.Page, vt::kPageFlightMenu);
 }
 
-// Row 6's verdicts, each written over the last: no report (red), the weather outside the limits,
-// a failure, a medical or cabin emergency, the crew's advice to declare; the weather verdict only
-// in flight (stage 4); the report's figures in debug mode.
+// Row 6 shows one whole verdict, the last one given: no report (red), the weather outside the
+// limits, a failure, a medical or cabin emergency, the crew's advice to declare; the weather verdict
+// only in flight (stage 4); the report's figures in debug mode.
 TEST_F(VcomRequestPages, DivertVerdictsOnRowSix) {
+  struct Case {
+    int visibility;  // 0: no report of the destination
+    int flag;
+    int failure, medical, cabin, severe;
+    const char* seen;  // row 6 as the 40 columns show it
+    int colour;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0, "       (Diversion NOT Authorized)", vt::kColourGreen},
+      {9999, 2, 0, 0, 0, 0, "       (Diversion NOT Authorized)", vt::kColourGreen},
+      {9999, 2, 1, 0, 0, 0, "     (Mechanical Divert Authorized)", vt::kColourGreen},
+      {0, 0, 1, 0, 0, 0, "     (Mechanical Divert Authorized)", vt::kColourGreen},
+      {9999, 2, 0, 1, 0, 0, "   (Medical/Other Divert Authorized)", vt::kColourGreen},
+      {9999, 2, 0, 0, 1, 0, "   (Medical/Other Divert Authorized)", vt::kColourGreen},
+      {800, 2, 0, 1, 0, 0, "   (Medical/Other Divert Authorized)", vt::kColourGreen},
+      {9999, 2, 0, 0, 0, 1, "   (Emergency Declaration Authorized)", vt::kColourGreen},
+      {800, 2, 0, 0, 0, 1, "   (Emergency Declaration Authorized)", vt::kColourGreen},
+      {9999, 3, 0, 0, 0, 0, "      (Weather Divert Authorized)", vt::kColourGreen},
+  };
+  for (const Case& c : cases) {
+    vt::DestinationWeather = vt::DestinationWeatherRec{};
+    if (c.visibility) DestinationReport(c.visibility, 10, 9999, c.flag);
+    vt::FailureActive = c.failure;
+    vt::MedicalEmergency = c.medical;
+    vt::CabinEmergency = c.cabin;
+    vt::EmergencySevere = c.severe;
+    Draw(vt::kPageDivertRequest);
+    EXPECT_EQ(Seen(6), c.seen) << c.seen;
+    const std::string shown = Row(6);
+    EXPECT_EQ(shown.find('|'), std::string::npos) << shown;
+    const vt::ScreenText* e = At(6, static_cast<int>(std::strspn(c.seen, " ")));
+    ASSERT_NE(e, nullptr) << c.seen;
+    EXPECT_EQ(e->Colour, c.colour);
+  }
+  vt::FailureActive = vt::MedicalEmergency = vt::CabinEmergency = vt::EmergencySevere = 0;
+  // Without a report the red line is given first and replaced by the verdict that follows it.
+  vt::DestinationWeather = vt::DestinationWeatherRec{};
   Draw(vt::kPageDivertRequest);
-  ExpectCells({{6, 8, vt::kColourRed, "(No Wx Report for KCOS)"}, {6, 7, vt::kColourGreen, "(Diversion NOT Authorized)"}});
-  DestinationReport(9999, 10, 9999, 2);
-  Draw(vt::kPageDivertRequest);
-  EXPECT_EQ(Row(6), "(Weather Divert NOT Authorized)|(Diversion NOT Authorized)");
-  vt::FailureActive = 1;
-  Draw(vt::kPageDivertRequest);
-  EXPECT_EQ(Row(6), "(Weather Divert NOT Authorized)|(Mechanical Divert Authorized)");
-  vt::FailureActive = 0;
-  vt::MedicalEmergency = 1;
-  Draw(vt::kPageDivertRequest);
-  EXPECT_EQ(Row(6), "(Weather Divert NOT Authorized)|(Medical/Other Divert Authorized)");
-  vt::MedicalEmergency = 0;
-  vt::EmergencySevere = 1;
-  Draw(vt::kPageDivertRequest);
-  EXPECT_EQ(Row(6), "(Weather Divert NOT Authorized)|(Diversion NOT Authorized)|(Emergency Declaration Authorized)");
-  vt::EmergencySevere = 0;
+  EXPECT_EQ(At(6, 8), nullptr);
+  EXPECT_NE(Row(6).find("(Diversion NOT Authorized)"), std::string::npos);
   // The weather flag above 2 (a CB layer) authorises; in debug mode row 7 gives the figures.
   DestinationReport(9999, 10, 9999, 3);
   vt::VcomDebugMode = 1;
   Draw(vt::kPageDivertRequest);
-  EXPECT_EQ(Row(6), "(Weather Divert Authorized)");
+  EXPECT_EQ(Seen(6), "      (Weather Divert Authorized)");
   ExpectCells({{7, 2, vt::kColourGreen, "(Flag 3 Vis 9999M Wnd 10K Ceil 9999)"}});
   // On the ground after landing (stage 5) no weather verdict.
   vt::FlightStage = 5;
   Draw(vt::kPageDivertRequest);
-  EXPECT_EQ(Row(6), "(Diversion NOT Authorized)");
+  EXPECT_EQ(Seen(6), "       (Diversion NOT Authorized)");
   // F9 cancels the choice and returns to Flight Status.
   Press(1);
   EXPECT_STREQ(vt::EmergencyState.DivertReason, "AW");
