@@ -6,18 +6,22 @@
 #include <cstring>
 
 #include "Device/FlightWatchPages.h"
+#include "Device/MessageQueue.h"
 #include "Device/PageCases.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"
+#include "Foundation/LogbookOps.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
 #include "Monitor/CheckRide.h"
 #include "Record/FailureTable.h"
 #include "Monitor/FlightStages.h"
+#include "Monitor/FlightStart.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/SimActions.h"
+#include "Monitor/Touchdown.h"
 #include "SimLink/VariableAccess.h"
 #include "Vcom/VcomFrame.h"
 #include "Vcom/VcomPages.h"
@@ -39,6 +43,7 @@ constexpr int kCodeSteepTurn = 1;
 constexpr int kCodeStallRecovery = 2;
 constexpr int kCodeEmergencyLanding = 3;
 constexpr int kCodeStartRide = 4;
+constexpr int kEngineOneFailureEvent = 66313;  // the simulator's engine-1 failure toggle
 // The shared failure-test codes, each with the failure number in the scratchpad.
 constexpr int kCodeForceFailure = 1;
 constexpr int kCodeSendFailure = 2;
@@ -181,6 +186,35 @@ void DrawCheckStatus() {
   VcomKeys(keys);
 }
 
+// F9 of the status page ends the ride and returns to dispatch. A check ride started and standing on
+// the ground is closed and written to the logbook ("End and Record"): the IN summary at the ride's
+// stage stores its check bits and its minutes since OUT in the record, and dispatch is told as at
+// a flight's close. Otherwise ("End Checkride" in the air or before the start, "End Practice
+// Mode") the ride ends unrecorded. An engine failed by a running exercise is given back.
+void EndRide() {
+  CheckRideRec& c = CheckRideState;
+  const bool started = RideStarted();
+  const int before = MonitorStage;
+  if (started && !PracticeMode() && FlightSensors.onGround) {
+    GetMinutes(7);
+    FlightMarks.CheckBits = CheckRideBits();  // as the monitor's last update left them
+    SITWithoutOn();
+    TAGI("Writelog(0) Location 51", 0);
+    PostDispatchMessage(0, "Flight Update Transmitted", "", "", 0, 0, 0);
+    FlightStage = MonitorStage = DevicePhase = 0;
+  } else if (started) {
+    FlightStage = MonitorStage = DevicePhase = -1;
+  }
+  if (started) {
+    StageLine("Stage: %d", FlightStage);
+    MonitorStageLine(before);
+  }
+  if (c.EngineArmed && c.EngineState != 0) SendKeyEvent(kEngineOneFailureEvent, 0);
+  ResetCheckRideState();
+  SetPage(kPageDispatchOnline);
+  DrawVcomPage();
+}
+
 // Hands a code to the shared case of the page, without this routine taking it again.
 int handingOn = 0;
 void SharedCase(int page, int code) {
@@ -250,6 +284,11 @@ int VcomCheckRidePageCode(int page, int* code) {
     if (*code == 1) *code = kCodeEmergencyLanding;
     else if (*code == 2) *code = kCodeSteepTurn;
     else if (*code == 3) *code = kCodeStallRecovery;
+    else if (*code == 9) {
+      // The shared case only returns to the flight menu: the VCOM's F9 ends the ride.
+      EndRide();
+      return 1;
+    }
     return 0;
   }
   return 0;

@@ -2,23 +2,33 @@
 // (47 Failure Trigger Tests, 50 Check Required / Practice Mode, 51 Check Status / Practice Status).
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Device/CommandProcessor.h"
 #include "Device/InFlightPages.h"
 #include "Device/StatisticsPages.h"
 #include "Foundation/DateTime.h"
+#include "Foundation/Logbook.h"
+#include "Foundation/LogbookOps.h"
 #include "Foundation/Tokenizer.h"
 #include "Monitor/CheckRide.h"
 #include "Record/FailureTable.h"
 #include "Monitor/Failures.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/SimActions.h"
+#include "Monitor/Touchdown.h"
 #include "Selection/OpenFlights.h"
 #include "tests/Vcom/VcomFixture.h"
 
 using vcomtest::Cell;
 
 namespace {
+
+std::vector<uint32_t> KeyEvents;
+int32_t TriggerKeyEvent(uint32_t id, uint32_t) {
+  KeyEvents.push_back(id);
+  return 1;
+}
 
 class VcomCareerCheckRide : public VcomTest {
  protected:
@@ -31,6 +41,8 @@ class VcomCareerCheckRide : public VcomTest {
     vt::scpy(vt::AirlineConfig.SHORTNAME, sizeof vt::AirlineConfig.SHORTNAME, "RDG");
     vt::scpy(vt::AircraftConfig.TYPE, sizeof vt::AircraftConfig.TYPE, "B738");
     vt::AirlineConfig.CHECKRIDE = 1;
+    KeyEvents.clear();
+    panels_.triggerKeyEvent = TriggerKeyEvent;
   }
   void TearDown() override {
     vt::ResetCheckRideState();
@@ -47,6 +59,22 @@ class VcomCareerCheckRide : public VcomTest {
     VcomTest::TearDown();
   }
   static void Press(int key) { vt::ProcessAcarsKey(key); }
+  static int Count(const std::string& line) {
+    int n = 0;
+    for (const std::string& m : ts::LogMessages()) n += m == line;
+    return n;
+  }
+  // A ride started from Check Required (or Practice Mode) as the pilot starts it.
+  void StartRide() {
+    vt::ResetLogbookOpsState();
+    vt::StageTransition.recordWritten = 0;
+    vt::FlightInText[0] = 0;
+    vt::FlightSensors.onGround = 1;
+    Draw(50);
+    Press(1);
+    ASSERT_EQ(vt::MonitorStage, -2);
+    ASSERT_EQ(vt::CurrentPage, 51);
+  }
 };
 
 // Statistics of the last landing and the flight's fuel; a turbulence level outside 0..4 is N/A.
@@ -303,6 +331,88 @@ TEST_F(VcomCareerCheckRide, PracticeStatus) {
                {7, 14, vt::kColourGreen, "Elapsed: 12"},
                {11, 10, vt::kColourBlue, "F9=End Practice Mode"}});
   EXPECT_EQ(Keys(), "F9");
+}
+
+// F9 in a check ride started and back on the ground ends and records it: the record carries the
+// check bits (seven landings 7, engine-out 0x8, steep turn 0x10, stall 0x20), the stage is closed,
+// dispatch's page follows and the ride's marks are gone.
+TEST_F(VcomCareerCheckRide, EndAndRecordWritesTheRideWithItsCheckBits) {
+  StartRide();
+  vt::CheckRideRec& c = vt::CheckRideState;
+  c.LandingStep = 1;
+  c.Landings = 7;
+  c.EngineOutPassed = c.TurnPassed = 1;
+  Draw(51);
+  ExpectCells({{11, 11, vt::kColourBlue, "F9=End and Record"}});
+  const int written = Count("Writelog(0) Location 51");
+  Press(9);
+  EXPECT_EQ(Count("Writelog(0) Location 51") - written, 1);
+  ASSERT_GE(vt::ClosedRecordIndex, 0);
+  EXPECT_EQ(vt::ClosedRecordIndex, vt::LogCount - 1);
+  EXPECT_EQ(vt::Logbook[vt::ClosedRecordIndex].Check, 7 + 0x8 + 0x10);
+  EXPECT_NE(vt::FlightInText[0], 0);
+  EXPECT_EQ(vt::MonitorStage, 0);
+  EXPECT_EQ(vt::FlightStage, 0);
+  EXPECT_EQ(vt::CurrentPage, 10);
+  EXPECT_EQ(vt::ScreenTable.Page, 10);
+  EXPECT_EQ(c.Landings, 0);
+  EXPECT_TRUE(KeyEvents.empty());
+}
+
+// F9 ends without a record in the air (an engine failed by the running exercise given back), in
+// practice mode on the ground, and before a ride has started.
+TEST_F(VcomCareerCheckRide, EndCheckrideAndEndPracticeWriteNothing) {
+  struct Case {
+    const char* what;
+    bool practice, start, airborne, engineFailed;
+    const char* prompt;
+    int stageAfter;
+  };
+  const Case cases[] = {
+      {"check ride in the air", false, true, true, true, "F9=End Checkride", -1},
+      {"practice on the ground", true, true, false, false, "F9=End Practice Mode", -1},
+      {"ride not started", false, false, false, false, "F9=End Checkride", -1},
+  };
+  for (const Case& k : cases) {
+    vt::ResetCheckRideState();
+    vt::CheckrideState.Qualified = k.practice ? 1 : 0;
+    vt::FlightStage = vt::MonitorStage = -1;
+    KeyEvents.clear();
+    if (k.start) {
+      StartRide();
+    } else {
+      vt::ResetLogbookOpsState();
+      vt::FlightSensors.onGround = 1;
+    }
+    vt::CheckRideRec& c = vt::CheckRideState;
+    c.Landings = 3;
+    if (k.airborne) {
+      vt::FlightSensors.onGround = 0;
+      c.LandingStep = 2;
+    }
+    if (k.engineFailed) {
+      c.EngineArmed = 1;
+      c.EngineState = 1;
+    }
+    Draw(51);
+    EXPECT_EQ(Row(11), k.prompt) << k.what;
+    // Before the first load the logbook counts -1: a load is no record.
+    const int records = vt::LogCount < 0 ? 0 : vt::LogCount;
+    const int written = Count("Writelog(0) Location 51");
+    Press(9);
+    EXPECT_EQ(Count("Writelog(0) Location 51"), written) << k.what;
+    EXPECT_EQ(vt::LogCount < 0 ? 0 : vt::LogCount, records) << k.what;
+    EXPECT_EQ(vt::MonitorStage, k.stageAfter) << k.what;
+    EXPECT_EQ(vt::CurrentPage, 10) << k.what;
+    EXPECT_EQ(c.Landings, 0) << k.what;
+    EXPECT_EQ(c.EngineArmed, 0) << k.what;
+    if (k.engineFailed) {
+      ASSERT_EQ(KeyEvents.size(), 1u) << k.what;
+      EXPECT_EQ(KeyEvents[0], 66313u);
+    } else {
+      EXPECT_TRUE(KeyEvents.empty()) << k.what;
+    }
+  }
 }
 
 }  // namespace
