@@ -14,6 +14,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
+#include "WorldData/Schedule.h"
 #include "tests/Device/DeviceFixture.h"
 
 namespace vcomtest {
@@ -44,6 +45,10 @@ class VcomTest : public DeviceTest {
     DeviceTest::SetUp();
     vt::SetDeliverable(vt::Deliverable::Vcom);
     vt::ResetVcomState();
+    // The airports and the flight the pages read: a test that fills them leaves no nearby
+    // airports (Select Location's F3) or alternate (the weather request's F2) to the next.
+    vt::ResetAirportState();
+    vt::ResetScheduleState();
     panels_ = vplat::PanelServices{};
     panels_.executeCalculatorCode = vcomtest::Calculator;
     ::ImportTable.panels.pointer = &panels_;
