@@ -50,7 +50,9 @@
 
 namespace vt {
 
-VcomStatusLineRec VcomStatusLine;  // PENDING MonitorStatusLine: nothing in the monitor sets it yet
+// Nothing in the monitor produces a one-shot line for Flight Status: the row stays empty in a flight
+// and shows what a caller sets (the tests set it).
+VcomStatusLineRec VcomStatusLine;
 
 namespace {
 
