@@ -16,7 +16,7 @@ KILL_JOBS ?= 2
 # make test's fuzz check: every target built with clang (warnings are errors) and run this long.
 FUZZ_CHECK_SECONDS ?= 4
 
-.PHONY: deps host win32 tls-server test test-host test-win32 test-fuzz fly bench fuzz kill floors clean
+.PHONY: deps host win32 tls-server test test-host test-win32 test-fuzz fly bench fuzz kill floors floors-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -30,7 +30,7 @@ win32: deps
 	cmake --build $(WIN_DIR) -j $(JOBS)
 
 # The host tests include fuzz_replay_<target>: every kept fuzz input and reproducer run once.
-test-host: host
+test-host: host floors-check
 	cd $(HOST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The TLS tests under wine meet a host program: build just that one in the host folder.
@@ -72,6 +72,12 @@ fuzz: deps
 # host build's objects (build the host first for those).
 floors:
 	@python3 scripts/floors.py
+
+# make test's floors check: the check's own seeded trees must fail, then this tree's upward includes
+# and calls (from the host build's objects) must all be in scripts/floors-allow.txt with a reason.
+floors-check: host
+	@bash scripts/floors-selftest.sh
+	@FLOORS_BUILD=$(HOST_DIR) python3 scripts/floors.py --check --lenient
 
 # Every rewrite of pilot data killed KILLS times mid-write, KILL_JOBS shards side by side (make test
 # runs 100 of each), then the table.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
 #include "tests/host_monitor/MonitorFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -255,6 +258,54 @@ TEST_F(RoundTrip, ACancellationSavedBeforeItsAnswerIsClosedAfterTheRestore) {
   EXPECT_EQ(vt::BlockRevision.CancelClosing, 0);
   EXPECT_EQ(vt::CurrentFlight.FlightNo, 0);
   EXPECT_EQ(vt::CurrentPage, 30);
+}
+
+// A flight state saved in cruise by the build before the sources were sorted into rooms (commit
+// da67dcb7: the cruise above, saved through the flight-saved event, the test run alone) restores
+// with this build, its layout and build number accepted, and after a restart lands as the same
+// flight flown without the interruption.
+TEST_F(RoundTrip, ACruiseSavedByTheBuildBeforeTheRoomsRestoresAndLandsAsTheUninterruptedOne) {
+  std::ifstream in(ts::FixturePath("saves/VTA_B738_cruise_KSEA_KPDX.sav"), std::ios::binary);
+  const std::string earlier{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(earlier.empty());
+  // The aircraft where the flight was saved, as the cruise above leaves it; the save that cruise
+  // makes today is replaced by the earlier build's file (its size depends on the texts the tables
+  // hold, so the bytes are compared only by the restore).
+  Cruise();
+  const std::string save = std::string(vt::SimRoot) + "Valtorine\\Data\\Saves\\VTA_B738.sav";
+  vplat::FileDelete(save.c_str());
+  simhost::RaiseSystemEvent("FlightSaved", "Cruise.FLT");
+  const int savePumps = PumpUntil([&] { return vplat::FileExists(save.c_str()) == 1; });
+  ASSERT_GT(savePumps, 0);
+
+  // The earlier build's file in place of today's, and a restart.
+  ASSERT_TRUE(ts::WriteFile(save, earlier));
+  Start();
+  ASSERT_EQ(vt::MonitorStage, 0);
+  simhost::RaiseSystemEvent("FlightLoaded", "Cruise.FLT");
+  const int loadPumps = PumpUntil([&] { return Logged("Attempting to restore for 3"); });
+  ASSERT_GT(loadPumps, 0);
+  ASSERT_EQ(vt::MonitorStage, 4);
+  ASSERT_EQ(vt::CurrentFlight.FlightNo, 1207);
+  EXPECT_STREQ(vt::CurrentFlight.Dep, "KSEA");
+  EXPECT_STREQ(vt::CurrentFlight.Dest, "KPDX");
+  DescendAndLand();
+  const Outcome restored = Outcome::Take();
+  ASSERT_EQ(restored.monitorStage, 5);
+  ASSERT_EQ(vt::Touchdown.Count, 1);
+
+  simhost::ResetWorld();
+  Start();
+  Cruise();
+  Pump(savePumps + loadPumps);
+  DescendAndLand();
+  const Outcome straight = Outcome::Take();
+  EXPECT_EQ(restored.stage, straight.stage);
+  EXPECT_EQ(restored.on, straight.on);
+  EXPECT_EQ(restored.off, straight.off);
+  ASSERT_EQ(restored.bytes.size(), straight.bytes.size());
+  for (size_t i = 0; i < straight.bytes.size(); ++i)
+    ASSERT_EQ(restored.bytes[i], straight.bytes[i]) << "first difference at byte " << i;
 }
 
 }  // namespace
