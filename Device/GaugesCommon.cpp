@@ -7,6 +7,7 @@
 #include "Cabin/Music.h"
 #include "Cabin/SoundOutput.h"
 #include "Device/CommandProcessor.h"
+#include "Device/DeviceTables.h"
 #include "Device/MessageQueue.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
@@ -223,6 +224,7 @@ int32_t MusicKey(vplat::PixelPoint*, uint32_t) {
 void DeviceGaugeService(vplat::GaugeHeader* gauge, int32_t serviceId, void (*preUpdate)(vplat::GaugeHeader*)) {
   switch (serviceId) {
     case vplat::kServicePreInitialize:
+      FillDeviceCallTables();
       CheckSimInterface(0);
       InitDirectInput();
       break;
@@ -260,6 +262,7 @@ vplat::GaugeHeader FdrGauge = {vplat::kGaugeHeaderVersion, "FDR", &g_fdrElements
 void FDR_g_c(vplat::GaugeHeader*, int32_t serviceId, uintptr_t) {
   switch (serviceId) {
     case vplat::kServicePreInitialize:
+      FillDeviceCallTables();
       LogMessage("FDR_g_c()_pspi");
       if (!SoundLibraryLoaded) LoadSoundLibrary();
       if (!GaugeState.FdrInitialised) {

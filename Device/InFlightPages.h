@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/PageState.h"  // kCockpitViewScreen, kCockpitUnattendedScreen
+
 namespace vt {
 
 constexpr int kPageCheckInstructions = 52;
@@ -68,9 +70,8 @@ const char* ExerciseTitle(int exercise);
 // 1 while the exercise is armed.
 int ExerciseArmed(int exercise);
 
-// The cockpit view, page 75's first screen (the unattended flight is its second).
-constexpr int kCockpitViewScreen = 0;
-constexpr int kCockpitUnattendedScreen = 1;
+// The cockpit view, page 75's first screen (kCockpitViewScreen; the unattended flight is its
+// second, kCockpitUnattendedScreen).
 void DrawCockpitView();
 
 // Draws one of the pages above; 1 when the page is one of them.

@@ -28,6 +28,7 @@
 #include "Monitor/Exits.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/LoadingDriver.h"
+#include "Monitor/MonitorState.h"
 #include "Monitor/Readiness.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceDetection.h"

@@ -9,6 +9,7 @@
 #include "Device/BlockTimePages.h"
 #include "Device/CommandProcessor.h"
 #include "Device/CommunicationsPages.h"
+#include "Device/DeviceTables.h"
 #include "Device/EmergencyPages.h"
 #include "Device/FlightPlanPage.h"
 #include "Device/PageCases.h"
@@ -36,24 +37,14 @@
 
 namespace vt {
 
-int CurrentPage = kPageSignOn;
-int SubPage = 0;
 ReturnPagesRec ReturnPages;
 PageKeyCodesRec PageKeyCodes;
 ScratchpadRec Scratchpad;
-ScratchpadMessagesRec ScratchpadMessages;
 int ExecPending = 0;
 int MenuOverlay = 0;
-int OfflineMode = 0;
 int MissionFlight = 0;
 int DeviceLockFlag = 0;
 LoadRunMarksRec LoadRunMarks;
-
-int SetPage(int page) {
-  if (page != CurrentPage) SubPage = 0;
-  CurrentPage = page;
-  return page;
-}
 
 namespace {
 void FunctionKeysOn() {
@@ -87,14 +78,6 @@ void SetExecPending(int on) { ExecPending = on; }
 void EmptyScratchpad() {
   Scratchpad.Text[0] = 0;
   Scratchpad.Length = 0;
-}
-
-int PushScratchpadMessage(const char* text) {
-  if (ScratchpadMessages.Count < 0) ScratchpadMessages.Count = 0;
-  if (ScratchpadMessages.Count >= kScratchpadMessages) return ScratchpadMessages.Count;
-  std::snprintf(ScratchpadMessages.Text[ScratchpadMessages.Count], kScratchpadSize, "%s", text ? text : "");
-  ScreenDirty = 1;
-  return ++ScratchpadMessages.Count;
 }
 
 void StartLoadRun() {
@@ -334,6 +317,7 @@ void ResetDeviceState() {
   ResetBlockTimePagesState();
   ResetFlightPlanPageState();
   ResetArrivalPagesState();
+  FillDeviceCallTables();
 }
 
 }  // namespace vt

@@ -5,17 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MessagePosting.h"  // the scratchpad's status texts
+#include "Foundation/PageState.h"
+
 namespace vt {
 
-// Page ids: 0..77 the device's pages, 98 the message list, 99 one message, -1 the sign-on page,
-// -2 and -3 pages of the VCOM build.
-constexpr int kPageSignOn = -1;
-constexpr int kPageMessageList = 98;
-constexpr int kPageMessage = 99;
-constexpr int kNoReturnPage = -1;
-
-extern int CurrentPage;
-extern int SubPage;  // the sub-page of a page with several screens (0 = the first)
+// The page ids, CurrentPage, SubPage, OfflineMode and SetPage are the page state
+// (Foundation/PageState.h).
 
 // The pages to go back to, each kNoReturnPage when empty.
 struct ReturnPagesRec {
@@ -47,24 +43,17 @@ struct PageKeyCodesRec {
 static_assert(sizeof(PageKeyCodesRec) == 112, "saved with the flight state");
 extern PageKeyCodesRec PageKeyCodes;
 
-constexpr int kScratchpadSize = 64;
 struct ScratchpadRec {
   char Text[kScratchpadSize] = "";
   int32_t Length = 0;
 };
 static_assert(sizeof(ScratchpadRec) == 68, "saved with the flight state");
 extern ScratchpadRec Scratchpad;
-constexpr int kScratchpadMessages = 128;
-struct ScratchpadMessagesRec {
-  char Text[kScratchpadMessages][kScratchpadSize] = {};
-  int32_t Count = 0;
-};
-static_assert(sizeof(ScratchpadMessagesRec) == 128 * 64 + 4, "saved with the flight state");
-extern ScratchpadMessagesRec ScratchpadMessages;
+// ScratchpadMessages, the stack of status texts, and PushScratchpadMessage are low
+// (Foundation/MessagePosting.h).
 
 extern int ExecPending;   // 1 lights the EXEC lamp
 extern int MenuOverlay;   // 1 while the MENU overlay is shown in place of the current page
-extern int OfflineMode;   // 1 after the pilot chose to work offline; no automatic stage transition then
 extern int MissionFlight; // 1 while a mission or check flight is flown instead of an airline flight
 extern int DeviceLockFlag;  // what the administrator's CheckLock answered at the last power-on
 
@@ -78,9 +67,6 @@ struct LoadRunMarksRec {
 static_assert(sizeof(LoadRunMarksRec) == 16, "saved with the flight state");
 extern LoadRunMarksRec LoadRunMarks;
 
-// When the page differs from CurrentPage, SubPage becomes 0; CurrentPage becomes the page. Does not
-// draw. Returns the page.
-int SetPage(int page);
 // Stores the twelve codes (L1..L6, R1..R6) and turns F1..F10 on (the eleventh flag unchanged).
 void BindLineSelectKeys(int l1, int l2, int l3, int l4, int l5, int l6, int r1, int r2, int r3, int r4, int r5,
                         int r6);
@@ -91,9 +77,6 @@ void EnableFunctionKeys(const int (&flags)[kFunctionFlags]);
 void SetExecPending(int on);
 // Empties the scratchpad (a page that took its entry).
 void EmptyScratchpad();
-// Stacks a status text (cut to 63 characters) while fewer than 128 are stacked; marks the screen.
-// Returns the count (unchanged when the stack is full).
-int PushScratchpadMessage(const char* text);
 inline int Increment(int value) { return value + 1; }
 inline int Decrement(int value) { return value - 1; }
 // Marks a load as running; clears its suspended and failed marks and its idle count.

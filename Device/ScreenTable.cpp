@@ -11,7 +11,6 @@
 namespace vt {
 
 ScreenTableRec ScreenTable = {{}, 0, kScreenEntries, 0};
-int ScreenDirty = 0;
 int PageLive = 0;
 int OverrideOffered = 0;
 

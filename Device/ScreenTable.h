@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/PageState.h"  // ScreenDirty
 #include "Monitor/Readiness.h"
 
 namespace vt {
@@ -56,7 +57,6 @@ struct ScreenTableRec {
 static_assert(sizeof(ScreenTableRec) == 60 * 64 + 12, "ScreenTable is saved with the flight state");
 
 extern ScreenTableRec ScreenTable;
-extern int ScreenDirty;      // the gauge repaints the table on its next update while set
 extern int PageLive;         // the gauge renders the current page again every 19 updates while set
 extern int OverrideOffered;  // a shown condition may be overridden by the pilot
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "Foundation/DateTime.h"
+#include "Foundation/UpdateRate.h"  // kUpdatesPerSecond
 #include "SimLink/PendingSimConnect.h"
 #include "WorldData/PendingAircraft.h"
 
 namespace vt {
 
-constexpr int kUpdatesPerSecond = 18;
 constexpr int kPausedAfterUpdates = 54;    // still updates before the simulator counts as paused
 constexpr int kPauseBeepUpdates = 270;     // the pause beep's period while reasons are pending
 constexpr int kBlockMinutePeriod = 91;     // updates between two block-minute refreshes

@@ -23,6 +23,7 @@
 #include "Missions/TargetMarking.h"
 #include "Missions/RouteBuilder.h"
 #include "SimLink/GaugeModule.h"
+#include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimState.h"
 #include "Platform/Api/Random.h"

@@ -1,0 +1,10 @@
+// The device's tables of calls for the lower rooms (Device/DeviceTables.h).
+#include "Device/DeviceTables.h"
+
+#include "Device/MessageQueue.h"
+
+namespace vt {
+
+void FillDeviceCallTables() { FillMessageDisplayCalls(); }
+
+}  // namespace vt
