@@ -27,6 +27,7 @@
 #include "Weather/MetarReport.h"
 #include "Weather/Notams.h"
 #include "Weather/RunwayCondition.h"
+#include "Weather/RunwaySelection.h"
 #include "Weather/WeatherHazards.h"
 #include "Weather/WeatherSources.h"
 #include "WorldData/AircraftConfig.h"

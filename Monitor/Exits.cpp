@@ -121,12 +121,6 @@ void ToggleSign(const Sign& s, int caller) {
             SimulatorKind.Generation, SimulatorKind.DetectedGeneration, v, s.Letter, s.Signal);
 }
 
-// The crew values the add-on is told.
-int CockpitCrew() {
-  const int fo = AircraftConfig.COPILOT > 0 && AircraftConfig.NOFO == 0 ? 1 : 0;
-  return fo + (AircraftConfig.EXTRA_COCKPIT_CREW > 0 ? AircraftConfig.EXTRA_COCKPIT_CREW : 0) + 1;
-}
-
 void WriteGsxFlag(int value, const char* variable, char* notes, int size, const char* note) {
   SetLvarInt(value, variable);
   char part[24];
@@ -146,12 +140,6 @@ void WriteGsxGroup(int value, const char* boarding, const char* deboarding, cons
 }
 
 }  // namespace
-
-int CurrentFlightPaxAndCrew() {
-  const int passengers = CurrentFlight.Passengers > 0 ? CurrentFlight.Passengers : 0;
-  const int attendants = passengers > 0 && AircraftConfig.ATTENDANTS > 0 ? AircraftConfig.ATTENDANTS : 0;
-  return passengers + CockpitCrew() + attendants;
-}
 
 int MaxSecondsForExitProcessing() {
   return LoadMap.EXIT_SPEED_SECONDS >= 1 ? LoadMap.EXIT_SPEED_SECONDS : 4;

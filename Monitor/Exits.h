@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "SimLink/CockpitSignals.h"  // CabinSignSwitches
+#include "WorldData/PeopleAboard.h"
 
 namespace vt {
 
@@ -89,9 +90,7 @@ void TS(int caller);
 extern int GsxStartupMark;
 void SetGsxPaxCount(int count);
 void SetGsxCrewCounts(int pilots, int crew, int force);
-// The people aboard the current flight: its passengers and the crew the ground service is told
-// (the cockpit crew, and the cabin crew while passengers fly).
-int CurrentFlightPaxAndCrew();
+// CurrentFlightPaxAndCrew, CockpitCrew: WorldData/PeopleAboard.h.
 void ResetGsxState();
 // 1 when the aircraft asks for no passenger or crew counts to be handed to the add-on.
 int NoCrewPaxReports();

@@ -33,6 +33,7 @@
 #include "Weather/IcingAdvisories.h"
 #include "Weather/MetarReport.h"
 #include "Weather/Notams.h"
+#include "Weather/RunwaySelection.h"
 #include "Weather/RunwayWind.h"
 #include "Weather/WeatherHazards.h"
 #include "WorldData/AircraftConfig.h"

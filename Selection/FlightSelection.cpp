@@ -17,6 +17,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
 #include "Monitor/FlightStart.h"
+#include "Weather/Alternates.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FuelEstimate.h"

@@ -22,6 +22,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
+#include "Weather/Alternates.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FuelEstimate.h"

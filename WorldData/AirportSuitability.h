@@ -1,7 +1,7 @@
 // Whether an aircraft may fly from one airport to another, as a text of issue lines (runway
 // surface and length, closed airports, numeric idents, the airline's tower, ILS and military
-// rules, private airfields, customs); the customs check of a pair; the alternate of a leg and the
-// best airport to divert to.
+// rules, private airfields, customs); the customs check of a pair; the alternate lists of an airport
+// and the best airport to divert to (the alternate of a leg: Weather/Alternates.h).
 #pragma once
 #include <cstdint>
 
@@ -60,7 +60,6 @@ int CC(int departure, int destination, int paxAndCrew, int cargo, int liveCargo,
 int CustomsNotes(int departure, int destination, int forSuitability, char* text, int textSize, int diversion,
                  int scheduled);
 int LoadAlternates(const char* icao, int airlineFile);
-int PickAlternate(int departure, int destination);
 int PickDivertAirport(int heading, int maxDifference, int minNm, int maxNm);
 
 // The aircraft counts as a rotorcraft (the configuration's flag, or a helicopter engine type).

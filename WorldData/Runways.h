@@ -56,6 +56,7 @@ struct IdentifiedRunwayRec {
 };
 extern IdentifiedRunwayRec IdentifiedRunway;
 
+// Filled by SelectRunway (Weather/RunwaySelection.h).
 struct FavorableRunwaysRec {
   char Text[512] = "";  // names separated by blanks
   int32_t Count = 0;
@@ -174,8 +175,6 @@ int OppositeRunway(int index);
 // The id of the runway the position lies on (mode 0 on the ground, 1 at a touchdown); 0 none; -1 no runways.
 int BAM(double lat, double lon, int mode);
 int IdentifyRunwayHere(double lat, double lon);
-// mode 1 take-off, else landing. 1, or 0 when the airport has no runways; fills FavorableRunways.
-int SelectRunway(int mode, const char* icao, int windDirection, int windSpeed, int gust);
 // 0 surface not suitable, 1 too short, 2 suitable.
 int RunwaySuitable(int airport, int requiredFeet, int* surface, int* usableFeet, int scheduled);
 int RunwayLengthClass(int requiredFeet, int airport);

@@ -24,6 +24,7 @@
 #include "Platform/Api/Panel.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/SimState.h"
+#include "Weather/Alternates.h"
 #include "Weather/MetarReport.h"
 #include "Weather/WeatherContext.h"
 #include "Weather/WeatherFiles.h"

@@ -29,6 +29,7 @@
 #include "Foundation/Units.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/SimState.h"
+#include "Weather/Alternates.h"
 #include "Weather/DirectRoute.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"

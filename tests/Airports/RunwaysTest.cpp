@@ -7,6 +7,7 @@
 #include "Device/MessageQueue.h"
 #include "Foundation/Geodesy.h"
 #include "Platform/Api/Random.h"
+#include "Weather/RunwaySelection.h"
 #include "tests/Airports/AirportFixture.h"
 
 namespace airtest {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "Weather/Alternates.h"
 #include "Weather/WeatherSources.h"
 #include "Monitor/Exits.h"
 #include "tests/Airports/AirportFixture.h"

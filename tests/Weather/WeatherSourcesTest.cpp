@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Foundation/Options.h"
+#include "Weather/Alternates.h"
 #include "Weather/AirportWeather.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
