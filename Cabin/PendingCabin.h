@@ -8,6 +8,7 @@
 #include "Cabin/CabinService.h"  // CabinServiceState
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
 #include "Record/PilotTotals.h"  // ComputePilotTotals, LoadFactor
+#include "WorldData/PreflightRecord.h"  // LoadPlanInPlace
 
 namespace vt {
 
@@ -40,10 +41,6 @@ struct ContractItemsRec {
 };
 extern ContractItemsRec ContractItems;
 
-
-// ---- flight state and documents -------------------------------------------------------------------
-// 1 while a load plan read from the preflight file is in place (the load sheet then keeps it).
-extern int LoadPlanInPlace;
 
 // ---- cabin service state: Cabin/CabinService.h --------------------------------------------------
 

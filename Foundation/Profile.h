@@ -149,6 +149,8 @@ void ApplySupports(int value);
 int DataFolder(char* out, int size);
 // SimRoot + "Valtorine\Config\" + name. Returns 1, or 0 when cut.
 int ConfigFilePath(char* out, int size, const char* name);
+// SimRoot + "Valtorine\Contracts\" + name (name may be empty). 1, or 0 when cut.
+int ContractsPath(char* out, int size, const char* name);
 
 // Resets the profile, the options, SimRoot and ProfileLoaded to their start values.
 void ResetConfigState();

@@ -80,11 +80,6 @@ int ReadKeywordNumber() {
 
 }  // namespace
 
-int ContractsPath(char* out, int size, const char* name) {
-  int n = std::snprintf(out, static_cast<size_t>(size), "%sValtorine\\Contracts\\%s", SimRoot, name ? name : "");
-  return (n >= 0 && n < size) ? 1 : 0;
-}
-
 bool IsPlainFileName(const char* name) {
   if (!name || name[0] == 0) return false;
   if (std::strpbrk(name, "\\/:") != nullptr) return false;

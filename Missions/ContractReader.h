@@ -2,6 +2,7 @@
 // line reader with its include line "/COPY", and the readers that load one stage of a contract,
 // find its last stage and give its text for the device.
 #pragma once
+#include "Foundation/Profile.h"
 #include "Platform/Api/Files.h"
 
 namespace vt {
@@ -9,8 +10,7 @@ namespace vt {
 constexpr int kContractLineChars = 511;  // longest line of a contract file (a longer one is refused)
 constexpr int kDataLineChars = 255;      // longest line of SimObject files and carriers.cfg
 
-// SimRoot + "Valtorine\Contracts\" + name (name may be empty). 1, or 0 when cut.
-int ContractsPath(char* out, int size, const char* name);
+// ContractsPath: Foundation/Profile.h.
 // A name that stays inside its folder: not empty, no '\', '/', ':' and no "..".
 bool IsPlainFileName(const char* name);
 

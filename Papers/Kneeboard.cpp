@@ -10,7 +10,6 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
-#include "Missions/ContractReader.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/SimState.h"
 #include "WorldData/Schedule.h"

@@ -30,10 +30,6 @@
 
 namespace vt {
 
-PreflightFileRec PreflightFile{};
-// Declared with the load sheet (Cabin/PendingCabin.h), which keeps a load plan read here in place.
-int LoadPlanInPlace = 0;
-
 namespace {
 
 constexpr int kPreflightLineSize = 4096;

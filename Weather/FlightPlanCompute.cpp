@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "Cabin/PendingCabin.h"
-#include "Papers/PreflightFile.h"
+#include "WorldData/PreflightRecord.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Identity.h"

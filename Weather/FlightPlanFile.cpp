@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Papers/PreflightFile.h"
+#include "WorldData/PreflightRecord.h"
 #include "Papers/PendingDocuments.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
