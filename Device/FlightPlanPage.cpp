@@ -13,6 +13,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimConnectLink.h"
 #include "Weather/FlightPlanFile.h"
+#include "Selection/FlightPlanLoading.h"
 #include "Weather/FlightPlanLoad.h"
 
 namespace vt {

@@ -26,7 +26,6 @@
 namespace vt {
 
 MonitorClockRec MonitorClock;
-FlightSensorsRec FlightSensors;
 PauseWatchRec PauseWatch;
 SlewWatchRec SlewWatch;
 int CrashFlag = 0;

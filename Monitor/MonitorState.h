@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Foundation/DateTime.h"
+#include "Foundation/FlightSensors.h"
 #include "Foundation/UpdateRate.h"  // kUpdatesPerSecond
 #include "SimLink/PendingSimConnect.h"
 #include "WorldData/PendingAircraft.h"
@@ -29,42 +30,7 @@ struct MonitorClockRec {
 };
 extern MonitorClockRec MonitorClock;
 
-// ---- the sensor values of the update -------------------------------------------------------------
-// Refreshed on every update that is not paused; a value outside its range keeps the previous one.
-constexpr int kAtcIdSize = 256;
-struct FlightSensorsRec {
-  int32_t agl = 4000;             // feet above ground
-  int32_t altitude = 0;           // feet
-  int32_t indicatedAltitude = 0;  // feet
-  double groundSpeed = 0.0;       // knots
-  double indicatedAirspeed = 0.0; // knots
-  double peakGroundSpeed = 0.0;   // knots
-  int32_t onGround = 1;
-  double latitude = 0.0;
-  double longitude = 0.0;
-  int32_t verticalSpeed = 0;      // feet per minute
-  int32_t bank = 0;               // degrees
-  int32_t pitch = 0;              // degrees
-  int32_t gForce = 10000;         // G x 10000
-  int32_t landingLights = 0;
-  int32_t autopilot = 0;
-  double headingGyro = 0.0;
-  double headingMagnetic = 0.0;
-  double headingTrue = 0.0;
-  int32_t iceWeight = 0;          // pounds
-  double fuelGallons = 0.0;
-  double fuelCapacity = 0.0;      // gallons
-  int32_t windSpeed = 0;          // knots
-  int32_t visibility = 0;         // metres
-  int32_t totalAirTemperature = 0;
-  int32_t ambientTemperature = 0;
-  double brakeLeft = 0.0;
-  double brakeRight = 0.0;
-  int32_t timeOfDay = 1;          // 1 day, 3 night
-  char atcId[kAtcIdSize] = "";
-  int32_t startupAgl = -1;        // the AGL of the first read, -1 until then
-};
-extern FlightSensorsRec FlightSensors;
+// ---- the sensor values of the update: FlightSensors (Foundation/FlightSensors.h) -------------
 
 // ---- the pause watch ---------------------------------------------------------------------------
 struct PauseWatchRec {

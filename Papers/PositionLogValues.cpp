@@ -6,7 +6,7 @@
 
 #include "Foundation/Geodesy.h"
 #include "Foundation/PositionLog.h"
-#include "Monitor/MonitorState.h"
+#include "Foundation/FlightSensors.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanFile.h"
 #include "WorldData/AircraftConfig.h"

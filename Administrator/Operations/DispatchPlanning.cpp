@@ -34,6 +34,7 @@
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"
+#include "Selection/FlightPlanLoading.h"
 #include "Weather/FlightPlanLoad.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/AircraftConfig.h"

@@ -7,6 +7,7 @@
 
 #include "Device/MessageQueue.h"
 #include "SimLink/PendingSimConnect.h"
+#include "Selection/FlightPlanLoading.h"
 #include "Weather/FlightPlanLoad.h"
 #include "Selection/FlightSelection.h"
 #include "tests/Planning/ReleaseFlights.h"
