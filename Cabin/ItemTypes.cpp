@@ -16,6 +16,7 @@ namespace vt {
 
 ItemTypeTableRec ItemTypeTable;
 int WeightOfHumans = 170;
+ContractItemsRec ContractItems;
 
 namespace {
 

@@ -61,6 +61,23 @@ int LoadItems();
 int AddItemType(int weightMin, int weightMax, const char* suffix, const char* category, const char* description);
 // Every "PAX" and "VIP" row weighs the weight of humans.
 void SetPaxItemWeights();
+constexpr int kMaxContractItems = 64;
+struct ContractItem {
+  int32_t WeightMin;
+  int32_t WeightMax;
+  int32_t Special;
+  char Category[10];
+  char Suffix[5];
+  char Description[64];
+};
+// The active contract's own item list (the missions reset it with their tables; contract files
+// give no items, so it stays inactive and empty).
+struct ContractItemsRec {
+  int32_t Active = 0;  // 1 while a contract with its own items runs
+  int32_t Count = 0;
+  ContractItem Item[kMaxContractItems] = {};
+};
+extern ContractItemsRec ContractItems;
 // Replaces the table by the active contract's item list. 1.
 int UseContractItems();
 // The first row whose description (or category, for FindItemCategory) equals the text; -1 none.

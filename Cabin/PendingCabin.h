@@ -23,23 +23,7 @@ int AircraftIdentified();
 void SA(int keepFlightType);
 
 // ---- missions and contracts -----------------------------------------------------------------------
-constexpr int kMaxContractItems = 64;
-struct ContractItem {
-  int32_t WeightMin;
-  int32_t WeightMax;
-  int32_t Special;
-  char Category[10];
-  char Suffix[5];
-  char Description[64];
-};
-// The active contract's own item list (Missions/MissionTables.cpp defines it; contract files
-// give no items, so it stays inactive and empty).
-struct ContractItemsRec {
-  int32_t Active = 0;  // 1 while a contract with its own items runs
-  int32_t Count = 0;
-  ContractItem Item[kMaxContractItems] = {};
-};
-extern ContractItemsRec ContractItems;
+// ContractItems, the active contract's own item list: Cabin/ItemTypes.h.
 
 
 // ---- cabin service state: Cabin/CabinService.h --------------------------------------------------

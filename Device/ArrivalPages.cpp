@@ -19,19 +19,15 @@
 #include "Device/PageRenderer.h"
 #include "Device/RecordPages.h"
 #include "Device/PendingDevice.h"
-#include "Missions/MissionChoice.h"
-#include "Missions/MissionEnd.h"
-#include "Missions/MissionPages.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/Failures.h"
 #include "Device/ScreenTable.h"
-#include "FlightState/FlightSave.h"
 #include "Papers/Kneeboard.h"
 #include "Papers/PreflightFile.h"
 #include "Papers/ReleaseFiles.h"
-#include "FlightState/SimAutosave.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/FlightStateCalls.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
@@ -173,8 +169,8 @@ void CloseAtStand(int how) {
   TAGI("Writelog(0) Location 29", 1);
   AllocateCargo(0);
   MonitorStage = 7;
-  if (SaveFileExists() == 1) DeleteSaveFile();
-  if (OptionSettings.SIM_AUTOSAVE_FILES > 0) CleanSimAutosaves();
+  if (CallSlot(FlightStateCalls.SaveFileExists) == 1) CallSlot(FlightStateCalls.DeleteSaveFile);
+  if (OptionSettings.SIM_AUTOSAVE_FILES > 0) CallSlot(FlightStateCalls.CleanSimAutosaves);
   // The first officer switches the belts off when the belts are his.
   if (FirstOfficerAboard && !CommsState.CaptainBelts && CabinSignSwitches.Belts) TB(0);
   if (!ArrivalPages.DoorSoundPlayed && ExitMapsValid() && ExitState[kSlotPaxOpen] == 0) {

@@ -14,6 +14,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/FlightStateCalls.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Units.h"
@@ -364,7 +365,7 @@ void CancelFlightCode(int code) {
       next = kPageFlightMenu;
       break;
     case kCodeSave:
-      SaveFlightAtPosition();
+      CallSlot(FlightStateCalls.SaveFlightAtPosition);
       next = kPageFlightMenu;
       break;
     case kCodeCancel:

@@ -9,8 +9,9 @@
 #include "Device/PendingDevice.h"
 #include "Monitor/Exits.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/FlightStateCalls.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Options.h"
-#include "Missions/RouteBuilder.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/PendingGauge.h"
@@ -50,17 +51,6 @@ void PowerOff() {
   DrawVcduPage();
 }
 
-const char* SaveResultText(int result) {
-  switch (result) {
-    case 1: return "SAVE SUCCESSFUL";
-    case -1: return "DATA NOT SAVED";
-    case -2:
-    case -4: return "DATA INVALID - NOT SAVED";
-    case -3: return "DATA SAVED - NO BACKUP";
-    default: return nullptr;
-  }
-}
-
 // The MENU overlay's entries. 1 when the code stops here, 0 when it goes on to the page.
 int MenuEntry(int code) {
   LogFormat("ACARS MMU: R%d F%d ", CurrentPage, code);
@@ -79,11 +69,11 @@ int MenuEntry(int code) {
       DrawVcduPage();
       return 1;
     case kMenuSave:
-      SaveFlightAtPosition();
+      CallSlot(FlightStateCalls.SaveFlightAtPosition);
       DrawVcduPage();
       return 1;
     case kMenuRestore: {
-      int result = RestoreFlight(1);
+      int result = CallSlot(FlightStateCalls.RestoreFlight, 1);
       if (result == 1) {
         MenuOverlay = 0;
         SetPage(MissionFlight ? 51 : 23);
@@ -122,11 +112,11 @@ void DispatchByPage(int code) {
   int page = CurrentPage;
   if (page == 46 || page == 74 || (page >= 78 && page <= 97) || page < -3 || page > 99) return;
   if (page == 72) {
-    RecordRoutePoint(code);
+    CallSlot(MissionCalls.RecordRoutePoint, code);
     return;
   }
   if (page == 73) {
-    SpawnSelectedObject(code);
+    CallSlot(MissionCalls.SpawnSelectedObject, code);
     return;
   }
   LogFormat("ACARS %d: F%d", page, code);
@@ -152,17 +142,6 @@ const char* RestoreResultText(int result) {
     case -6: return "PREVIOUS VERSION - OK";
     default: return "DATA NOT RESTORED";
   }
-}
-
-int SaveFlightAtPosition() {
-  LastSavePosition.Latitude = MonitorPosition.Latitude;
-  LastSavePosition.Longitude = MonitorPosition.Longitude;
-  // The indicated altitude: the restore compares the saved altitude with the indicated one.
-  LastSavePosition.Altitude = MonitorPosition.IndicatedAltitude;
-  const int result = SaveFlight();
-  const char* text = SaveResultText(result);
-  if (text) PushScratchpadMessage(text);
-  return result;
 }
 
 void ProcessAcarsKey(int code) {

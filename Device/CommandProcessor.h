@@ -18,10 +18,6 @@ constexpr int kMenuConfig = 87;
 constexpr int kMenuReset = 96;
 
 void ProcessAcarsKey(int code);
-// Saves the flight state with the aircraft's present position and indicated altitude (the restore
-// compares the indicated altitude) and pushes the result's text onto the scratchpad messages.
-// Returns SaveFlight's result.
-int SaveFlightAtPosition();
 // RESTORE>'s message for a result of RestoreFlight (nullptr for 1: the restore says so itself).
 const char* RestoreResultText(int result);
 

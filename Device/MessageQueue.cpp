@@ -16,6 +16,7 @@
 #include "Foundation/DateTime.h"
 #include "Monitor/WeatherHolds.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
@@ -109,7 +110,7 @@ void ApplyReplyEffect(int kind) {
       break;
     }
     case 10: case 11: case 12: case 13: case 14: case 15:
-      DeliverMarkingReply(kind);
+      CallSlot(MissionCalls.DeliverMarkingReply, kind);
       break;
     default:
       break;

@@ -24,8 +24,8 @@
 #include "Device/StatisticsPages.h"
 #include "Device/WeatherPages.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Identity.h"
-#include "Missions/MissionPages.h"
 #include "Monitor/Readiness.h"
 
 namespace vt {
@@ -54,7 +54,7 @@ void TellNoCase(int page) {
 
 void ProcessPageCode(int page, int code) {
   if (CurrentDeliverable == Deliverable::Vcom && VcomPageCode(page, &code)) return;
-  if (MissionPageCode(page, code)) return;  // 35 on a mission flight, 50 and 51 of a mission
+  if (CallSlot(MissionCalls.MissionPageCode, page, code)) return;  // 35 on a mission flight, 50 and 51 of a mission
   if (StartUpPageCode(page, code)) return;
   if (NoticePageCode(page, code)) return;
   if (LoadingPageCode(page, code)) return;
@@ -77,7 +77,7 @@ void ProcessPageCode(int page, int code) {
 
 void DrawPageCase(int page) {
   if (page == kPageSignOn) ReadinessBypass = 0;  // the sign-on page ends the bypass of a readiness check
-  if (DrawMissionPage(page)) return;  // 35 on a mission flight, 50 and 51 of a mission, 73
+  if (CallSlot(MissionCalls.DrawMissionPage, page)) return;  // 35 on a mission flight, 50 and 51 of a mission, 73
   if (DrawStartUpPage(page)) return;
   if (DrawNoticePage(page)) return;
   if (DrawLoadingPage(page)) return;

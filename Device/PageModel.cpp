@@ -28,6 +28,7 @@
 #include "Papers/PendingDocuments.h"
 #include "Monitor/PendingHeaderValues.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Options.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimState.h"
@@ -266,7 +267,7 @@ int KeyINITRST() {
   int page = CurrentPage;
   if (OptionSettings.DISABLE_ATP_FEATURES == 0) {
     if (page == 10 && MissionSelectionShown) {
-      CloseMissionSelection();
+      CallSlot(MissionCalls.CloseMissionSelection);
       return Open(10);
     }
   } else {

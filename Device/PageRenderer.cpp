@@ -14,10 +14,11 @@
 #include "Device/StartUp.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/FlightStateCalls.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
-#include "Missions/RouteBuilder.h"
 #include "Monitor/EngineIntake.h"
 #include "Monitor/Callouts.h"
 #include "Monitor/Deicing.h"
@@ -46,7 +47,7 @@ void DrawMenuOverlay() {
   BeginScreen(0);
   AddScreenLine(0, kAlignCentre, "MENU");
   bool saveOk = MonitorStage >= 3 && MonitorStage <= 6;
-  bool restoreOk = SaveFileExists() == 1;
+  bool restoreOk = CallSlot(FlightStateCalls.SaveFileExists) == 1;
   bool cockpitOk = FlightStage >= -1;
   AddLskText(1, kFontByRow, "<FMC", kColourGrey);
   AddLskText(2, kFontByRow, "<ACARS", kColourGreen);
@@ -144,7 +145,7 @@ int DrawVcduPage() {
   if (page == kPageMessageList) {
     DrawMessageListPage();
   } else if (page == kRouteBuilderPageId) {
-    RouteBuilderPage();
+    CallSlot(MissionCalls.RouteBuilderPage);
   } else if ((page >= -1 && page <= 77 && page != 68) || page == kPageLogbookNotice) {
     // The logbook notice -3 is the VCOM's page, but the start-up sequence ends on it on the VCDU too.
     DrawPageCase(page);
@@ -201,31 +202,6 @@ void HotRemainingLine(int row, int colour) {
   char text[kScreenTextSize];
   std::snprintf(text, sizeof text, "HOT Remaining: %02d:%02d", seconds / 60, seconds % 60);
   AddScreenText(row, kAlignCentre, kFontLarge, text, colour);
-}
-
-void DescribeFlight(char* out, int size) {
-  if (!out || size <= 0) return;
-  out[0] = 0;
-  static const char* const kWords[] = {"Priority", "Fragile", "Live", "Ferry"};
-  int used = 0;
-  for (int bit = 0; bit < 4; ++bit) {
-    if (CurrentFlight.SpecialLoad & (1 << bit))
-      used += std::snprintf(out + used, used < size ? size - used : 0, "%s%s", used ? " " : "", kWords[bit]);
-    if (used >= size) return;
-  }
-  if (CurrentFlight.Passengers > 0)
-    used += std::snprintf(out + used, size - used, "%s%d PAX", used ? " " : "", CurrentFlight.Passengers);
-  if (used >= size || CurrentFlight.Service <= 0) return;
-  // The cabin-service mark: the kind of service, then its state, with the passengers served while
-  // the service runs (unless the count is switched off).
-  const CabinServiceStateRec& svc = CabinServiceState;
-  const char* kind = svc.Level == 2 ? "Meal" : CurrentFlight.Service == 2 ? "Drink" : "Snack";
-  const char* state = !svc.Started ? "Planned" : svc.Aboard > 0 && svc.Served >= svc.Aboard ? "Complete" : "Underway";
-  if (!svc.Started || OptionSettings.DISABLE_PAX_SERVICE_COUNT) {
-    std::snprintf(out + used, size - used, " SVC(%s) %s", kind, state);
-  } else {
-    std::snprintf(out + used, size - used, " SVC(%s) %d/%d %s", kind, svc.Served, svc.Aboard, state);
-  }
 }
 
 void LastServiceLine(char* out, int size, int kind, int minutesSince) {

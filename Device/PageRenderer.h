@@ -1,6 +1,7 @@
 // The page renderer frame: the unpowered screen, the MENU overlay page and the dispatch by page,
 // the page header with its alert line, and small line builders that several pages share.
 #pragma once
+#include "Record/LoggedFlight.h"
 
 namespace vt {
 
@@ -18,8 +19,7 @@ int VcomPageCode(int page, int* code);
 void WritePageHeader(int subPage, int subPageCount, const char* title, int page);
 // "HOT Remaining: %02d:%02d" of the de-icing holdover time, centred, large.
 void HotRemainingLine(int row, int colour);
-// The one-line description of the flight's special loads, passengers and cabin service.
-void DescribeFlight(char* out, int size);
+// DescribeFlight, the one-line description of the flight: Record/LoggedFlight.h.
 // "Last Service: " with the kind (1 drink, 2 snack, 3 meal) and "- %dM".
 void LastServiceLine(char* out, int size, int kind, int minutesSince);
 

@@ -6,11 +6,12 @@
 #include "Monitor/Failures.h"      // RAAF, InspectionRequired
 #include "Monitor/ApproachClearance.h"  // ApproachCleared
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
+#include "Foundation/FlightStateCalls.h"  // the flight state's routines
+#include "Foundation/MissionCalls.h"  // the missions' flags and routines
 
 namespace vt {
 
-// ---- flight state -----------------------------------------------------------------------------
-int SaveFileExists();  // FlightState/FlightSave.cpp: 1 when the .sav file of the airline and aircraft exists, -1 otherwise
+// ---- flight state: through FlightStateCalls (Foundation/FlightStateCalls.h) ---------------------
 
 // ---- flight monitor ---------------------------------------------------------------------------
 constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h): the diversion
@@ -19,18 +20,7 @@ constexpr int kFlightEventDivert = 9;  // LogFlightEvent (Monitor/FlightEvents.h
 // ---- approach clearance (cabin and crew) --------------------------------------------------------
 // ApproachCleared: Monitor/ApproachClearance.h.
 
-// ---- missions (Missions/MissionPages.cpp) -------------------------------------------------------
-extern int MissionSelectionShown;  // page 10 shows the mission selection
-extern int MissionsListed;         // missions are offered at this airport (page 10's MISSION>)
-void DrawMissionSelection();       // page 10 while the selection shows
-void MissionSelectionCode(int code);
-void BuildMissionList();           // for the current airport and aircraft size
-void CloseMissionSelection();
-void SpawnSelectedObject(int code);  // page 73: the object choice
-void DeliverMarkingReply(int kind);  // reply kinds 10 (the report) and 11..15 (markers 1..5)
-
-// ---- missions (Missions/TargetMarking.cpp) -----------------------------------------------------
-extern int LaserFlashCount;          // flashes of the panel's series to come; DISP on page 58 sets 4
+// ---- missions: their flags and MissionCalls (Foundation/MissionCalls.h) -------------------------
 
 void ResetPendingDeviceState();
 

@@ -22,6 +22,7 @@
 #include "Papers/Kneeboard.h"
 #include "Papers/ReleaseFiles.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -153,7 +154,7 @@ void DrawPreflightMenu() {
   }
   WritePageHeader(1, 1, "Preflight Menu", kPagePreflightMenu);
   if (MissionSelectionShown) {
-    DrawMissionSelection();
+    CallSlot(MissionCalls.DrawMissionSelection);
     return;
   }
   char line[kScreenTextSize];
@@ -203,7 +204,7 @@ void RunSearch() {
 
 void PreflightMenuCode(int code) {
   if (!OptionSettings.AtpActive || MissionSelectionShown) {
-    MissionSelectionCode(code);
+    CallSlot(MissionCalls.MissionSelectionCode, code);
     Done();
     return;
   }
@@ -251,7 +252,7 @@ void PreflightMenuCode(int code) {
       if (!MissionsListed) {
         Open(kPageInfo);
       } else {
-        BuildMissionList();
+        CallSlot(MissionCalls.BuildMissionList);
         MissionSelectionShown = 1;
       }
       break;

@@ -12,9 +12,6 @@
 #include "Device/Gauges.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
-#include "Missions/MissionChoice.h"
-#include "Missions/MissionEnd.h"
-#include "Missions/MissionPages.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/Failures.h"
 #include "Device/SelectionPages.h"
@@ -22,12 +19,12 @@
 #include "Papers/ReleaseFiles.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
-#include "Missions/Statements.h"
 #include "Monitor/FlightStart.h"
 #include "Monitor/LoadingDriver.h"
 #include "Monitor/MonitorState.h"
@@ -111,9 +108,9 @@ void LoadConfiguration() {
     LogMessage("Can't yet handle external SimObjects in MSFS");
     return;
   }
-  LoadSimObjects("SimObjects_STD.cfg");
+  CallSlot(MissionCalls.LoadSimObjects, "SimObjects_STD.cfg");
   LogMessage("SimObjects Master List Loaded");
-  LoadSimObjects("SimObjects_USER.cfg");
+  CallSlot(MissionCalls.LoadSimObjects, "SimObjects_USER.cfg");
   LogMessage("SimObjects User List Loaded");
 }
 
@@ -347,10 +344,11 @@ int IA() {
       // The missions are offered on the flight menu; a notice or error page found above stays
       // for the pilot to read first (the flight menu follows it).
       LogMessage("IA(15)");
-      MissionsListed = BuildMissionArray(CurrentAirport.Icao, AircraftVolumeClass()) > 0 ? 1 : 0;
+      const int volumeClass = CallSlot(MissionCalls.AircraftVolumeClass);
+      MissionsListed = CallSlot(MissionCalls.BuildMissionArray, CurrentAirport.Icao, volumeClass) > 0 ? 1 : 0;
     } else if (DispatchRequestPending()) {
       LogMessage("IA(14)");
-      FindMission(CurrentAirport.Icao, AircraftVolumeClass());
+      CallSlot(MissionCalls.FindMission, CurrentAirport.Icao, CallSlot(MissionCalls.AircraftVolumeClass));
     }
   }
   LogMessage("IA(99)");
@@ -362,7 +360,7 @@ int ReinitializeAcars() { return IA(); }
 
 int InitObjectEvents() {
   SubscribeObjectEvents();
-  ResetMission();
+  CallSlot(MissionCalls.ResetMission);
   return 1;
 }
 

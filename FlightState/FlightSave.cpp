@@ -14,6 +14,8 @@
 #include "Device/PageModel.h"
 #include "Device/PendingDevice.h"
 #include "FlightState/FlightStateFile.h"
+#include "FlightState/SimAutosave.h"
+#include "Foundation/FlightStateCalls.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
@@ -37,6 +39,17 @@ LastSavePositionRec LastSavePosition;
 int AutosaveCountdown = 0;
 
 namespace {
+
+const char* SaveResultText(int result) {
+  switch (result) {
+    case 1: return "SAVE SUCCESSFUL";
+    case -1: return "DATA NOT SAVED";
+    case -2:
+    case -4: return "DATA INVALID - NOT SAVED";
+    case -3: return "DATA SAVED - NO BACKUP";
+    default: return nullptr;
+  }
+}
 
 constexpr int kNameSize = 512;
 
@@ -283,7 +296,29 @@ int DeleteSaveFile() {
   return removed;
 }
 
+int SaveFlightAtPosition() {
+  LastSavePosition.Latitude = MonitorPosition.Latitude;
+  LastSavePosition.Longitude = MonitorPosition.Longitude;
+  // The indicated altitude: the restore compares the saved altitude with the indicated one.
+  LastSavePosition.Altitude = MonitorPosition.IndicatedAltitude;
+  const int result = SaveFlight();
+  const char* text = SaveResultText(result);
+  if (text) PushScratchpadMessage(text);
+  return result;
+}
+
+void FillFlightStateCalls() {
+  FlightStateCalls.SaveFileExists = SaveFileExists;
+  FlightStateCalls.DeleteSaveFile = DeleteSaveFile;
+  FlightStateCalls.CleanSimAutosaves = CleanSimAutosaves;
+  FlightStateCalls.SaveFlightAtPosition = SaveFlightAtPosition;
+  FlightStateCalls.RestoreFlight = RestoreFlight;
+  FlightStateCalls.SaveAtStage = SaveAtStage;
+  FlightStateCalls.SimAutosave = SimAutosave;
+}
+
 void ResetFlightSaveState() {
+  FillFlightStateCalls();
   LastSavePosition = LastSavePositionRec{};
   AutosaveCountdown = 0;
   FlightTrailText[0][0] = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FlightState/FlightSave.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/PositionLog.h"
@@ -213,6 +214,7 @@ void SaveAtStage(int in) {
 }
 
 void ResetSimAutosaveState() {
+  FillFlightStateCalls();
   SimAutosaveState = SimAutosaveStateRec{};
   AutosaveRequest = AutosaveRequestRec{};
 }

@@ -1,6 +1,7 @@
 // The simulator's own saved flights: the autosave at intervals and at OUT and IN, the one save
 // through SimConnect or FSUIPC, and the clean-up of the files the autosave leaves behind.
-// SimAutosave is declared in Monitor/PendingMonitor.h where the monitor sees it; defined here.
+// The monitor reaches SimAutosave and SaveAtStage through FlightStateCalls
+// (Foundation/FlightStateCalls.h).
 #pragma once
 #include <cstdint>
 
@@ -32,6 +33,14 @@ int SimDocumentsFolder(char* out, int size);
 // Deletes every file (never a folder) matching "Autosave_Valtorine_*.*" in that folder; returns the
 // number removed and logs it.
 int CleanSimAutosaves();
+
+// The monitor's step 18: the autosave at intervals and the OUT and IN saves it was asked for; 1 when
+// a save was made.
+int SimAutosave();
+// The stage transitions' save: at OUT (in 0) or IN (in 1, which also ends the position log and, with
+// SIM_AUTOSAVE_WHEN_IN and no emergency, names the save for IN), the simulator autosave and, when it
+// saved, the flight state at the aircraft's position; the autosave waits 18 updates after it.
+void SaveAtStage(int in);
 
 void ResetSimAutosaveState();
 

@@ -17,7 +17,6 @@
 
 namespace vt {
 
-int OnCarrier = 0;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // find its last stage and give its text for the device.
 #pragma once
 #include "Foundation/Profile.h"
+#include "Foundation/MissionCalls.h"
 #include "Platform/Api/Files.h"
 
 namespace vt {
@@ -23,8 +24,8 @@ void ContractSetFolder(char* out, int size);
 // set "*" or an empty set goes straight to Default.asl. 1 the set's file, 2 the carrier's, 0 the
 // default.
 int OpenContractsFile(char* path, int size, const char* set);
-// 1 when the last look-up found the aircraft on a carrier (kept for the mission search).
-extern int OnCarrier;
+// OnCarrier (1 when the last look-up found the aircraft on a carrier, kept for the mission search)
+// is in Foundation/MissionCalls.h.
 
 // Reads the next line of a data file into LineBuffer (cursor 0): at most `limit` characters
 // besides its line end. A longer line is read to its end and refused. The length (line end

@@ -164,6 +164,7 @@ void EndMission(int kind) {
 }
 
 void ResetMission() {
+  FillMissionCalls();
   ReleaseMissionObjects();
   ReleaseMissionEffects();
   ResetMissionRunState();

@@ -419,8 +419,6 @@ void SpawnSelectedObject(int code) {
 }
 
 // ---- the selection on page 10 -----------------------------------------------------------------------
-int MissionSelectionShown = 0;
-int MissionsListed = 0;
 
 void DrawMissionSelection() { SelectMissionPage(); }
 void MissionSelectionCode(int code) { SelectMissionKeys(code); }

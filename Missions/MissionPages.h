@@ -1,6 +1,7 @@
 // The mission pages of the VCDU: Select Mission (page 10 in mission mode), the briefing (50), the
 // mission status (51), target marking (35 on a mission flight) and Choose Object (73).
 #pragma once
+#include "Foundation/MissionCalls.h"  // MissionSelectionShown, MissionsListed
 
 namespace vt {
 
@@ -52,11 +53,14 @@ void TargetMarkingPage();
 void ChooseObjectPage();
 void SpawnSelectedObject(int code);
 
-// 1 while the VCDU's pages 50 and 51 are the mission's (a mission shown, accepted or flown).
-// Page 10's selection: shown, and missions offered here (its MISSION>).
-extern int MissionSelectionShown;
-extern int MissionsListed;
+// Page 10's selection: drawn while it shows, its keys, the list for the current airport and
+// aircraft size, and its closing.
+void DrawMissionSelection();
+void MissionSelectionCode(int code);
+void BuildMissionList();
+void CloseMissionSelection();
 
+// 1 while the VCDU's pages 50 and 51 are the mission's (a mission shown, accepted or flown).
 int MissionPagesActive();
 // The page cases: 1 when the page is a mission page here (drawn / acted on).
 int DrawMissionPage(int page);

@@ -43,7 +43,6 @@
 namespace vt {
 
 MissionRunRec MissionRun;
-int MissionRunning = 0;
 
 namespace {
 

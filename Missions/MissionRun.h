@@ -2,6 +2,7 @@
 // the machine per update (OUTBOUND, ENGAGED, INBOUND, COMPLETE), the loading, unloading and drop
 // steps with their prompts, the mission clock and the combat companion's hit variables.
 #pragma once
+#include "Foundation/MissionCalls.h"
 
 namespace vt {
 
@@ -39,8 +40,7 @@ double MetresBetween(double lat1, double lon1, double lat2, double lon2);
 // The bearing from point 1 to point 2, degrees true.
 double BearingTo(double lat1, double lon1, double lat2, double lon2);
 
-// 1 while the monitor calls MissionControl (a mission runs).
-extern int MissionRunning;
+// MissionRunning (1 while the monitor calls MissionControl) is in Foundation/MissionCalls.h.
 
 void ResetMissionRunState();
 

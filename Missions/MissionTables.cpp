@@ -3,15 +3,17 @@
 
 #include <cstring>
 
-#include "Cabin/PendingCabin.h"
+#include "Cabin/ItemTypes.h"
 #include "Missions/Carriers.h"
 #include "Missions/ContractReader.h"
 #include "Missions/MissionLog.h"
 #include "Missions/RouteBuilder.h"
 #include "Missions/CombatCompanion.h"
 #include "Missions/MissionChoice.h"
+#include "Missions/MissionEnd.h"
 #include "Missions/MissionPages.h"
 #include "Missions/MissionRun.h"
+#include "Missions/Statements.h"
 #include "Missions/TargetMarking.h"
 #include "SimLink/PendingSimConnect.h"
 
@@ -46,7 +48,6 @@ int MissionElapsedSeconds = 0;
 char ContractSet[8] = "";
 char ContractText[kContractTextSize] = "";
 // Contract files give no items of their own ("ITEM" lines are ignored): the list stays inactive.
-ContractItemsRec ContractItems;
 
 namespace {
 // The common search: the first entry of table[0 .. count-1] whose name equals `name`.
@@ -85,7 +86,29 @@ void ClearStageLists() {
   MissionMessageCount = 0;
 }
 
+void FillMissionCalls() {
+  MissionCalls.LoadSimObjects = LoadSimObjects;
+  MissionCalls.BuildMissionArray = BuildMissionArray;
+  MissionCalls.FindMission = FindMission;
+  MissionCalls.AircraftVolumeClass = AircraftVolumeClass;
+  MissionCalls.ResetMission = ResetMission;
+  MissionCalls.DrawMissionSelection = DrawMissionSelection;
+  MissionCalls.MissionSelectionCode = MissionSelectionCode;
+  MissionCalls.BuildMissionList = BuildMissionList;
+  MissionCalls.CloseMissionSelection = CloseMissionSelection;
+  MissionCalls.DrawMissionPage = DrawMissionPage;
+  MissionCalls.MissionPageCode = MissionPageCode;
+  MissionCalls.RouteBuilderPage = RouteBuilderPage;
+  MissionCalls.RecordRoutePoint = RecordRoutePoint;
+  MissionCalls.SpawnSelectedObject = SpawnSelectedObject;
+  MissionCalls.DeliverMarkingReply = DeliverMarkingReply;
+  MissionCalls.MissionControl = MissionControl;
+  MissionCalls.LaserFlash = LaserFlash;
+  MissionCalls.FindMissionObject = FindMissionObject;
+}
+
 void ResetMissionState() {
+  FillMissionCalls();
   ContractHeader = ContractHeaderRec{};
   ContractStage = ContractStageRec{};
   std::memset(MissionTarget, 0, sizeof MissionTarget);

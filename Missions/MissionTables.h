@@ -177,6 +177,9 @@ const char* SimObjectDefTitle(int index);  // "" for a bad index
 
 // Empties the lists a stage builds (points, routes, objects, effects, messages).
 void ClearStageLists();
+// Fills MissionCalls (Foundation/MissionCalls.h) with the missions' routines the device and the
+// monitor call: at the module's start and from ResetMissionState and ResetMission.
+void FillMissionCalls();
 // Empties every table and value of the mission code, for tests.
 void ResetMissionState();
 

@@ -4,9 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MissionCalls.h"  // kRouteBuilderPageId
+
 namespace vt {
 
-constexpr int kRouteBuilderPageId = 72;
 constexpr int kChooseObjectPageId = 73;
 constexpr int kMaxRecordedPoints = 256;
 // Point 1 (the object's start) and the 64 entries a route holds.

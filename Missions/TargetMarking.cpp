@@ -22,7 +22,6 @@
 namespace vt {
 
 MarkingScanRec MarkingScan{-1, -1, -1, 0, 4, 0};
-int LaserFlashCount = 0;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // target, the nearest threat or the friendly position, laser designation for the combat add-on,
 // the situation report, the laser snap to the nearest ground object and the panel flash.
 #pragma once
+#include "Foundation/MissionCalls.h"
 #include <cstdint>
 
 namespace vt {
@@ -28,8 +29,8 @@ void MarkTarget(int choice);
 int UpdateLaserSnap();
 // On each update while lasers are hot: the panel window's flashes, in series of 1 to 3.
 void LaserFlash();
-// The flashes of the current series still to come (DISP on page 58 makes it 4).
-extern int LaserFlashCount;
+// LaserFlashCount (the flashes of the current series still to come; DISP on page 58 makes it 4) is
+// in Foundation/MissionCalls.h.
 void SmokeColourName(int colour, char* out, int size);
 // The delivery of a marking reply (reply kind 10 the report, 11 to 15 the markers).
 void DeliverMarkingReply(int kind);

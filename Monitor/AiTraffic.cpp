@@ -8,6 +8,7 @@
 
 #include "Cabin/SoundOutput.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -204,7 +205,7 @@ bool Protectable(const AiObjectRow& o, const char* userAtc) {
   const bool vehicle = Is(o.Category, "GroundVehicle");
   if (vehicle && (Is(o.TrafficState, "<unknown>") || o.GroundSpeed < 0.1)) return false;
   if (Is(o.AtcId, "VLRICE")) return false;
-  if (FindMissionObject(o.ObjectId) >= 0) return false;
+  if (CallSlotOr(-1, MissionCalls.FindMissionObject, o.ObjectId) >= 0) return false;
   return o.OnGround != 0;
 }
 

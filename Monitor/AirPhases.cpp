@@ -11,6 +11,7 @@
 #include "Device/PageRenderer.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Options.h"
 #include "Foundation/Units.h"
@@ -118,7 +119,7 @@ void UpdateAirPhase() {
   g_stageText[0] = 0;
   char text[160];
   // 1.
-  if (OptionSettings.LASERS_ARE_HOT && s.timeOfDay != 1) LaserFlash();
+  if (OptionSettings.LASERS_ARE_HOT && s.timeOfDay != 1) CallSlot(MissionCalls.LaserFlash);
   if (s.indicatedAltitude > w.PeakIndicatedAltitude) w.PeakIndicatedAltitude = s.indicatedAltitude;
   // 2. the average
   w.VsSum += s.verticalSpeed;

@@ -53,6 +53,11 @@ int GalleyNotReady();
 // ON and IN: the cabin-sign marks of the page header are cleared.
 void ClearCabinSignMarks();
 
+// 1 when the current flight earns the first officer's praise.
+int PassengersPleased();
+// 1 when the cabin service may go on; else 0 with "BANK" or "TURB" in reason (8 bytes, may be 0).
+int ServiceConditionsOk(char* reason);
+
 // The cabin crew's per-flight state starts clean (a new flight is loaded).
 void ResetCabinCrewForFlight();
 void ResetCabinCrewState();

@@ -28,6 +28,8 @@
 #include "Device/PendingDevice.h"
 #include "Device/StartUp.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
+#include "Foundation/FlightStateCalls.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
@@ -237,7 +239,7 @@ void SOT(int code) {
     LogFormat("PAX:%d PA:%d SC:%d SCO:%d PSA:%d AS:%d", CurrentFlight.Passengers, CabinServiceValues.Passengers,
               CabinServiceValues.SC, CabinServiceValues.SCO, PsaHeight, OptionSettings.AtpActive);
   // 12. the autosave
-  SaveAtStage(0);
+  CallSlot(FlightStateCalls.SaveAtStage, 0);
   // 13. the flight event and the pushback sound
   LogFlightEvent("OUT", 3);
   SS("ss_pushback");

@@ -93,42 +93,6 @@ bool BuildAndWriteManifest(int site) {
 
 int FlightBetweenOutAndIn() { return FlightOutText[0] != 0 && FlightInText[0] == 0 ? 1 : 0; }
 
-// ---- copying a leg into the current flight -----------------------------------------------------
-
-void CopyRecordIntoCurrentFlight(const logrec& s) {
-  logrec& v = CurrentRecord.Rec;
-  CopyLegFields(v, s);
-  // A negative OUT year marks zulu times.
-  CurrentRecord.ZuluTimes = s.OutYear < 0 ? 1 : 0;
-  v.OutYear = static_cast<int16_t>(std::abs(static_cast<int>(s.OutYear)));
-  v.Code[sizeof v.Code - 1] = 0;
-
-  CurrentFlightRec& f = CurrentFlight;
-  f.FlightNo = s.Logno;
-  f.Seq = s.Seq;
-  CopyText(f.Dep, sizeof f.Dep, v.SRC);
-  CopyText(f.Dest, sizeof f.Dest, v.DST);
-  CopyText(f.Alt, sizeof f.Alt, v.ALT);
-  for (int i = 0; i < 5 && i < kFlightLegs; ++i) {
-    char leg[8] = "";
-    std::memcpy(leg, s.Remarks[i], 4);
-    CopyText(f.Legs[i], sizeof f.Legs[i], leg);
-  }
-  f.Payload = s.Payload;
-  f.Passengers = s.PAX;
-  f.SpecialLoad = s.Special;
-  f.LoadMinutes = s.LoadTime;
-  f.Service = s.Service;
-  f.Gate = s.ParkingNo;
-  f.GateIndex = s.ParkingName;
-}
-
-int CFL(int index) {
-  if (index < 0 || index >= LogCount || index >= kLogbookSize) return 0;
-  CopyRecordIntoCurrentFlight(Logbook[index]);
-  return 1;
-}
-
 void RF(int slot) {
   LogFormat("RF(%d) begins", slot);
   if (slot != 0) return;  // the saved leg has one slot

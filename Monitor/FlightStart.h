@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Foundation/LogRecord.h"
+#include "Record/LoggedFlight.h"
 
 namespace vt {
 
@@ -13,11 +14,7 @@ namespace vt {
 void StartFlight(int record);
 // Copies slot `slot` of the saved leg (SavedFlightRecord, slot 0 only) back into the current flight.
 void RF(int slot);
-// Restores the leg's values of logbook record `index` into the current flight. 1, or 0 for an
-// index outside the logbook.
-int CFL(int index);
-// Copies one record's leg values into the current flight and its record values.
-void CopyRecordIntoCurrentFlight(const logrec& record);
+// CFL and CopyRecordIntoCurrentFlight: Record/LoggedFlight.h.
 // Clears the current flight's dispatch data.
 void RFD(int code);
 // Clears the stage times (refused between OUT and IN).

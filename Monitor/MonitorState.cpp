@@ -42,7 +42,6 @@ char SavedDestination[8] = "";
 GpsPlanFlagsRec GpsPlanFlags;
 int DevicePhase = 0;
 StageTimesRec StageTimes;
-StageTransitionRec StageTransition;
 int MonitorFlags[kMonitorFlags] = {};
 int FoCalloutFlags[kCalloutFlags] = {};
 int FaCalloutFlags[kCalloutFlags] = {};

@@ -27,13 +27,13 @@ PendingMonitorProbeRec PendingMonitorProbe;
 // ---- sound ---------------------------------------------------------------------------------------
 
 // ---- flight state --------------------------------------------------------------------------------
-// SimAutosave: FlightState/SimAutosave.cpp.
+// SimAutosave: FlightState/SimAutosave.cpp, through FlightStateCalls.
 
 // ---- flight watch: AI traffic --------------------------------------------------------------------
 
 // ---- missions ------------------------------------------------------------------------------------
-// MissionControl, LaserFlash, MissionRunning and OnCarrier are the missions' (Missions/MissionRun.cpp,
-// Missions/TargetMarking.cpp, Missions/ContractReader.cpp).
+// MissionControl and LaserFlash are the missions' (Missions/MissionRun.cpp, Missions/TargetMarking.cpp),
+// through MissionCalls; MissionRunning and OnCarrier are in Foundation/MissionCalls.cpp.
 
 void ResetPendingMonitorState() {
   PendingMonitorProbe = PendingMonitorProbeRec{};

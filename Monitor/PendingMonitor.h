@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MissionCalls.h"  // MissionControl, LaserFlash, MissionRunning, OnCarrier
+
 #include "Cabin/CabinService.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/CabinCrew.h"
@@ -41,16 +43,11 @@ extern int DeiceStatePrevious;  // DeiceState at its last change
 
 // ---- sound ---------------------------------------------------------------------------------------
 
-// ---- flight state --------------------------------------------------------------------------------
-int SimAutosave();             // step 18; 1 when a save was made (FlightState/SimAutosave.cpp)
+// ---- flight state: through FlightStateCalls (Foundation/FlightStateCalls.h) -----------------------
 
 // ---- icing: IcingConditions is the icing advisories' (Weather/IcingAdvisories.h) -----------------
 
-// ---- missions ------------------------------------------------------------------------------------
-void MissionControl();         // step 17 (Missions/MissionRun.h)
-void LaserFlash();             // the night side of the lasers option in the air-phase step (Missions/TargetMarking.h)
-extern int MissionRunning;     // Missions/MissionRun.h
-extern int OnCarrier;          // the aircraft is based on a mission's carrier (Missions/ContractReader.h)
+// ---- missions: their flags and MissionCalls (Foundation/MissionCalls.h) ---------------------------
 
 // What the stand-ins saw, for tests until the owners' routines exist.
 struct PendingMonitorProbeRec {};

@@ -8,6 +8,7 @@
 #include "Monitor/CabinCrew.h"
 #include "Papers/PendingDocuments.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/FlightStateCalls.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -454,7 +455,7 @@ void SITWithoutOn() {
   ResetCallouts();
   if (OptionSettings.SIM_AUTOSAVE_WHEN_IN && !EmergencyDeclared) FlightSummary.AutosaveIn = 1;
   // The simulator autosave and, when it saved, the flight state; the position log ends.
-  SaveAtStage(1);
+  CallSlot(FlightStateCalls.SaveAtStage, 1);
 }
 
 void CollectFlightRecordValues() {

@@ -23,6 +23,8 @@
 #include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
+#include "Foundation/FlightStateCalls.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
@@ -420,8 +422,8 @@ void FDR() {
     UpdateAirPhase();
   else
     GroundAirPhase();
-  if (MissionRunning) MissionControl();                    // 17
-  SimAutosave();                                           // 18
+  if (MissionRunning) CallSlot(MissionCalls.MissionControl);  // 17
+  CallSlot(FlightStateCalls.SimAutosave);                  // 18
   if (OptionSettings.AtpActive) BackgroundSound();         // 19
   FollowCrewSilencing();                                   // 20
   HandleAdminRequests();                                   // 21

@@ -1,8 +1,5 @@
 #include "Record/FlightScore.h"
 
-#include "Monitor/FlightEvents.h"
-#include "Monitor/Touchdown.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +7,9 @@
 
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
+#include "Foundation/StageTransition.h"
 #include "Foundation/Tokenizer.h"
 #include "Record/FailureTable.h"
-#include "Monitor/MonitorState.h"
-#include "Monitor/PendingMonitor.h"
 #include "Record/PilotTotals.h"
 #include "SimLink/PendingGauge.h"
 #include "WorldData/AirlineConfig.h"
@@ -490,43 +486,6 @@ int ScoreFlight(int index) {
   FinalLine(base - sc.r);
   (void)info;  // the economics table that the information lines read is not loaded by this build
   return base - sc.r;
-}
-
-int ServiceConditionsOk(char* reason) {
-  int ok = 1;
-  const char* why = "";
-  if (std::abs(FlightSensors.bank) > OptionSettings.SERVICE_MAX_BANK_ANGLE) {
-    ok = 0;
-    why = "BANK";
-  }
-  if (FlightEventInputs.Turbulence > OptionSettings.SERVICE_MAX_TURBULENCE) {
-    ok = 0;
-    why = "TURB";
-  }
-  if (reason) std::snprintf(reason, 8, "%s", why);
-  return ok;
-}
-
-int PassengersPleased() {
-  const logrec& rec = CurrentRecord.Rec;
-  if (rec.Code[0] == 'C') return 0;
-  if (EmergencyDeclared && FlightQuality.EmergencyLandingLogged) return 1;
-  const FlightQualityRec& q = FlightQuality;
-  const FlightMarksRec& m = FlightMarks;  // what the watchers marked on the flight
-  const int landing = rec.LandSpeed;
-  const int flags = PaxComplaintFlags(rec.MinG, rec.MaxG, landing, rec.AltMins, rec.MaxTurb, m.MaxBank, rec.ETE,
-                                      rec.Minutes, CurrentRecord.ComplainerValue != 0);
-  int late = 0, early = 0;
-  const int d = OnTimeTolerance(rec.ETE, rec.Minutes, &late, &early);
-  const bool timing = !(d < 0 && -d > late) && !(d >= 0 && d > early);
-  const int fpm = std::abs(landing);
-  const bool nice = fpm >= OptionSettings.NiceLandingMinRate && fpm <= OptionSettings.NiceLandingMaxRate &&
-                    (!m.LeftHardSurface || m.UnpavedCapable);
-  const bool service = !q.ServicePlanned || (q.DescentAnnounced && q.ServiceDone);
-  return flags == 0 && timing && nice && service && m.MaxBank < 31 && !m.EarPain && !m.CabinTemperature &&
-                 rec.MinG >= 6000 && rec.MaxG <= 14000 && StageTransition.goArounds == 0 && m.MaxTaxiSpeed <= 37
-             ? 1
-             : 0;
 }
 
 void ResetFlightScoreState() {

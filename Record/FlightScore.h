@@ -63,8 +63,8 @@ int FailureScoreBonus(int fault, int faultAlt, int writerVersion, int cabinEmerg
 // An index outside the logbook gives 0 and a sheet of the "Base Score" line alone.
 int ScoreFlight(int index);
 
-// The current flight's values that PassengersPleased reads besides the flight record; the stage
-// routines and the cabin model fill them.
+// The current flight's values that PassengersPleased (Monitor/CabinCrew.h) reads besides the flight
+// record; the stage routines and the cabin model fill them.
 struct FlightQualityRec {
   int32_t EmergencyLandingLogged = 0;  // "EL-SL" was logged after a declared emergency
   int32_t ServicePlanned = 0;
@@ -73,10 +73,6 @@ struct FlightQualityRec {
 };
 extern FlightQualityRec FlightQuality;
 
-// 1 when the current flight earns the first officer's praise.
-int PassengersPleased();
-// 1 when the cabin service may go on; else 0 with "BANK" or "TURB" in reason (8 bytes, may be 0).
-int ServiceConditionsOk(char* reason);
 
 // 1 when the airport (ident) is in the airport table with a runway that is not hard-surfaced.
 int AirportHasSoftRunways(const char* icao);

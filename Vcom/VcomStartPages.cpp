@@ -103,7 +103,7 @@ void DrawSignOn() {
   if (ScratchpadMessages.Count > 0)
     VcomText(9, kVcomCentre, ScratchpadMessages.Text[ScratchpadMessages.Count - 1], kWhite);
   const bool ground = OnGround != 0;
-  const bool saved = SaveFileExists() == 1;
+  const bool saved = CallSlot(FlightStateCalls.SaveFileExists) == 1;
   const char* prompt = ground ? (saved ? "F1=Login  F2=Offline  F4=Restore" : "F1 to login or F2 for Offline Mode")
                               : (saved ? "F2=Offline  F4=Restore" : "Press F2 for Offline Mode");
   VcomText(11, kVcomCentre, prompt, kBlue);
@@ -349,7 +349,7 @@ void ChoosePilot(int code) {
 // sign-on's status message.
 void RestoreSavedFlight() {
   RestoredWantsVcdu = 0;
-  const int result = RestoreFlight(1);
+  const int result = CallSlot(FlightStateCalls.RestoreFlight, 1);
   const char* text = RestoreResultText(result);
   if (text) PushScratchpadMessage(text);
   if (result == 1 && !MissionFlight) {

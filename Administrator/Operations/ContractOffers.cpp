@@ -12,7 +12,7 @@
 #include "Cabin/ItemTypes.h"
 #include "Cabin/Manifest.h"
 #include "Cabin/PayloadDraw.h"
-#include "Device/PageRenderer.h"
+#include "Record/LoggedFlight.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Profile.h"

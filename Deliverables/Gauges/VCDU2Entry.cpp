@@ -3,10 +3,15 @@
 #include "Foundation/Identity.h"
 #include "SimLink/GaugeModule.h"
 #include "Device/Gauges.h"
+#include "FlightState/FlightSave.h"
+#include "Missions/MissionTables.h"
 
 namespace {
 void ModuleInit() {
   vt::SetDeliverable(vt::Deliverable::Vcdu2);
+  // The flight state and the missions hand the lower rooms the routines they call.
+  vt::FillFlightStateCalls();
+  vt::FillMissionCalls();
   vt::GaugeModuleInit();
 }
 // The end of the gauge library's run: the shell's shutdown, then the sound library is let go.

@@ -21,6 +21,7 @@
 #include "Device/PendingDevice.h"
 #include "Device/ScreenTable.h"
 #include "FlightState/FlightSave.h"
+#include "Missions/MissionTables.h"
 #include "Papers/PendingDocuments.h"
 #include "Monitor/MonitorState.h"
 #include "Foundation/DiagnosticLog.h"
@@ -62,6 +63,7 @@ class DeviceTest : public ::testing::Test {
     vt::ResetGaugeModuleState();
     vt::ResetPendingSimConnectState();
     vt::ResetFlightSaveState();
+    vt::ResetMissionState();
     vt::ResetWeatherHazardsState();
     vt::SimAircraft = vt::SimAircraftRec{};
     vt::PendingGaugeProbe = vt::PendingGaugeProbeRec{};

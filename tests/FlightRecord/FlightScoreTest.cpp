@@ -4,6 +4,7 @@
 
 #include "tests/FlightRecord/ScoreFixture.h"
 
+#include "Monitor/CabinCrew.h"
 #include "Monitor/Touchdown.h"
 
 namespace {

@@ -1,0 +1,7 @@
+#include "Foundation/FlightStateCalls.h"
+
+namespace vt {
+
+FlightStateCallsRec FlightStateCalls;
+
+}  // namespace vt

@@ -1,0 +1,13 @@
+#include "Foundation/MissionCalls.h"
+
+namespace vt {
+
+int MissionRunning = 0;
+int OnCarrier = 0;
+int MissionSelectionShown = 0;
+int MissionsListed = 0;
+int LaserFlashCount = 0;
+
+MissionCallsRec MissionCalls;
+
+}  // namespace vt

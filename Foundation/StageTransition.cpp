@@ -1,0 +1,7 @@
+#include "Foundation/StageTransition.h"
+
+namespace vt {
+
+StageTransitionRec StageTransition;
+
+}  // namespace vt
