@@ -27,7 +27,7 @@
 #include "Device/ScreenTable.h"
 #include "Device/SetUpPages.h"
 #include "Device/WeatherPages.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/LogRecord.h"
 #include "Foundation/Logbook.h"

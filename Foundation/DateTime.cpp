@@ -6,12 +6,12 @@
 
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
-#include "Monitor/MonitorState.h"
+#include "Foundation/MonitorValues.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
-#include "SimLink/SimState.h"
+#include "Foundation/SimulatorKind.h"
 #include "SimLink/VariableAccess.h"
 
 namespace vt {

@@ -8,7 +8,7 @@
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
-#include "SimLink/SimState.h"
+#include "Foundation/SimulatorKind.h"
 
 namespace vt {
 

@@ -35,7 +35,6 @@ int PositionLogMinutes = 0;
 int ATC250 = 0;
 WaypointWatchRec WaypointWatch;
 DelayEvidenceRec DelayEvidenceState;
-int SteadyHeadingTable[kSteadyHeadingSlots] = {};
 
 namespace {
 

@@ -26,9 +26,6 @@ double BrakeTemperatureLimit = kBrakeTemperatureLimit;
 int OxygenMasksOut = 0;
 
 CabinModelRec CabinModelState;
-int ModelledCabinRate = 0;
-int ModelledCabinAltitude = 0;
-int CabinTempAsRead = 0;
 BrakeModelRec BrakeModel;
 
 namespace {

@@ -21,8 +21,6 @@ namespace vt {
 CalloutStateRec CalloutState;
 int FCA = 1000;
 int GCA = 1000;
-int ALP = 0;
-int LandingArmed = 0;
 
 namespace {
 

@@ -37,14 +37,9 @@
 namespace vt {
 
 DeicingRec Deicing;
-int DeiceState = 0;
-int DeiceStatePrevious = 0;
-int DeicingHoldoverTime = -1;
 DeiceConfigRec DeiceConfig;
 int DeiceReturnPage = 22;
 int EngineAntiIce[5] = {};
-int StructuralDeiceOn = 0;
-DeicingVehicleTableRec DeicingVehicleTable;
 
 namespace {
 

@@ -24,7 +24,6 @@ namespace vt {
 
 int32_t ExitState[kExitSlots] = {};
 ExitCommandRec ExitCommand;
-CabinSignSwitchesRec CabinSignSwitches;
 int GsxStartupMark = 1;
 
 namespace {

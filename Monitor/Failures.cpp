@@ -42,7 +42,6 @@ namespace vt {
 
 FailurePlanRec FailurePlan;
 char DivertAirportIcao[8] = "";
-int FailureActive = 0;
 int FailureType = 0;
 int FaultNumber = 0;
 int BirdStrikeActive = 0;

@@ -1,5 +1,6 @@
-// The flight monitor's module-wide state (MonitorState.h) and the monitor's values that the lower
-// layers read through their own declarations (the stage words, the position and ground values).
+// The flight monitor's module-wide state (MonitorState.h). The monitor's values that the lower rooms
+// read (the stage words, the position and ground values) are stored in Foundation/MonitorValues.cpp;
+// the reset here gives them their start values.
 #include "Monitor/MonitorState.h"
 
 #include "Cabin/CabinService.h"
@@ -39,37 +40,12 @@ MonitorPeriodsRec MonitorPeriods;
 CrewRepeatRec CrewRepeat;
 MonitorRequestsRec MonitorRequests;
 char SavedDestination[8] = "";
-GpsPlanFlagsRec GpsPlanFlags;
 int DevicePhase = 0;
 StageTimesRec StageTimes;
 int MonitorFlags[kMonitorFlags] = {};
 int FoCalloutFlags[kCalloutFlags] = {};
 int FaCalloutFlags[kCalloutFlags] = {};
 int CalloutSaid[kCalloutFlags] = {};
-
-// ---- the values the lower layers declare --------------------------------------------------------
-int FlightStage = -1;
-int MonitorStage = 0;
-char FlightOffText[kStageTextSize] = "";
-char FlightOnText[kStageTextSize] = "";
-char FlightInText[kStageTextSize] = "";
-MonitorPositionRec MonitorPosition;
-int OnGround = 1;
-double GroundSpeed = 0.0;
-int HeightAboveGround = 0;
-int AirPhase = 0;
-int MonitorTaxiing = 0;
-int ServiceHolds[2] = {0, 0};
-int MonitorVerticalSpeed = 0;
-int PreviousVerticalSpeed = 0;
-int AcarsState = 0;
-int BeltSignInUse = 0;
-// Reset by ResetPendingAircraftState, where the tests that read them start.
-int UnreportedWeightMilli = 0;
-int MIU = 0;
-int EngineRunningTable[5] = {};  // filled by ReadEngines
-
-int FlightHasOffTime() { return FlightOffText[0] != 0 ? 1 : 0; }
 
 void ResetMonitorState() {
   MonitorClock = MonitorClockRec{};

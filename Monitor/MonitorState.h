@@ -1,12 +1,14 @@
 // The flight monitor's module-wide state: the clock of updates, the sensor values read once per
 // update, the pause and slew watches, the start-up countdown and link token, the slow-pass period,
 // the stage words with the stage times of the current flight and the transition state. Every
-// other part of the monitor and the device reads these records in place.
+// other part of the monitor and the device reads these records in place. The monitor's values the
+// lower rooms read and write are declared in Foundation/MonitorValues.h, included here.
 #pragma once
 #include <cstdint>
 
 #include "Foundation/DateTime.h"
 #include "Foundation/FlightSensors.h"
+#include "Foundation/MonitorValues.h"
 #include "Foundation/UpdateRate.h"  // kUpdatesPerSecond
 #include "Foundation/StageTransition.h"
 #include "SimLink/PendingSimConnect.h"
@@ -57,11 +59,7 @@ struct SlewWatchRec {
 extern SlewWatchRec SlewWatch;
 
 // ---- start-up, link and periods ----------------------------------------------------------------
-// The device's copy of the flight stage 0..7 (0 at start and while no flight runs), written by the
-// monitor's stage alignment on every device update; the date and time helpers read it.
-extern int AcarsState;
-// The flight stage -2 .. 7 (-1 while no flight runs).
-extern int FlightStage;
+// The stage words (FlightStage, AcarsState, ...) are Foundation/MonitorValues.h.
 extern int CrashFlag;           // FS9's crash indication (FSUIPC 0x0840)
 // 1 from a restored flight (its load map back in place) until that flight's first loading run has
 // taken its preload, or the flight closes: the load-map choice keeps the restored map and a resumed

@@ -31,7 +31,6 @@
 namespace vt {
 
 int PushbackState = 0;
-int PushbackActive = 0;
 int GsxTrafficFrozen = 0;
 PushSettingsRec PushSettings;
 PushbackWorkRec PushbackWork;

@@ -22,7 +22,6 @@
 namespace vt {
 
 int BrakesFailed = 0;
-int PressurisationFailureActive = 0;
 LastSimActionRec LastSimAction;
 
 namespace {

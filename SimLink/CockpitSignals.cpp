@@ -14,12 +14,13 @@
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/MetarReport.h"
-#include "WorldData/AircraftConfig.h"
+#include "Foundation/AircraftRecord.h"
 #include "WorldData/PendingAircraft.h"
 
 namespace vt {
 
 AircraftSignalsRec AircraftSignals;
+CabinSignSwitchesRec CabinSignSwitches;  // toggled and reset by the exit model (Monitor/Exits.cpp)
 char SignalSource[kSignalSourceSize] = "";
 int SignsInitialised = 0;
 int EnginesWatched = 0;

@@ -13,7 +13,7 @@
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
-#include "WorldData/AircraftConfig.h"
+#include "Foundation/AircraftRecord.h"
 #include "WorldData/PendingAircraft.h"
 
 namespace vt {

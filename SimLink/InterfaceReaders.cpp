@@ -13,7 +13,7 @@
 #include "SimLink/ReaderRules.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
-#include "WorldData/AircraftConfig.h"
+#include "Foundation/AircraftRecord.h"
 
 namespace vt {
 

@@ -12,7 +12,7 @@
 #include "SimLink/InterfaceReaders.h"
 #include "SimLink/ReaderLinks.h"
 #include "SimLink/ReaderRules.h"
-#include "WorldData/AircraftConfig.h"
+#include "Foundation/AircraftRecord.h"
 
 namespace vt::rr {
 

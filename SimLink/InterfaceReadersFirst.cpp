@@ -11,7 +11,7 @@
 #include "SimLink/ReaderLinks.h"
 #include "SimLink/ReaderRules.h"
 #include "SimLink/VariableAccess.h"
-#include "WorldData/AircraftConfig.h"
+#include "Foundation/AircraftRecord.h"
 
 namespace vt::rr {
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MonitorValues.h"
 #include "SimLink/CockpitSignals.h"
 #include "WorldData/AircraftIdentification.h"
 
@@ -15,8 +16,7 @@ void FDR();                   // the per-update flight monitor (FDR gauge, PRE_U
 void FS_AC();                 // aligns the logbook stage and publishes (L:ORVOSTAGE,enum)
 void DisconnectCrashClose();  // crash closing of the flight at the VCDU gauge's DISCONNECT
 void ClearMonitorFlags();     // clears the monitor's table of 96 flags (FDR gauge, PRE_INITIALIZE)
-extern int FailureActive;     // non-zero while a failure is active (the failure model, Monitor/Failures.cpp)
-extern int BeltSignInUse;     // set by GetBelts when the aircraft or the simulator reports the sign
+// FailureActive and BeltSignInUse: Foundation/MonitorValues.h.
 
 // ---- missions ---------------------------------------------------------------------------------
 int TerminateProcessByName(const char* name);

@@ -4,21 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MonitorValues.h"
+
 namespace vt {
 
 // ---- flight monitor (defined in Monitor/) ---------------------------------------------------------
 // Applies a coded change to the aircraft (code 32: read the aircraft's air file).
 int ApplySimAction(int code, int a, int b);
-// The aircraft position the monitor keeps.
-struct MonitorPositionRec {
-  double Latitude = 0.0;   // degrees
-  double Longitude = 0.0;  // degrees
-  int32_t Altitude = 0;    // whole feet
-  int32_t IndicatedAltitude = 0;
-  int32_t OnGround = 0;    // 1 on the ground
-};
-extern MonitorPositionRec MonitorPosition;
-extern int FlightStage;         // -2 .. 7
+// MonitorPosition, FlightStage and FlightHasOffTime: Foundation/MonitorValues.h.
 extern int AutosaveCountdown;   // updates until the next simulator autosave (FlightState/FlightSave.cpp)
 // The stage transitions ask the simulator autosave for a save at OUT and IN (FlightState/SimAutosave.cpp).
 struct AutosaveRequestRec {
@@ -26,8 +19,6 @@ struct AutosaveRequestRec {
   int32_t In = 0;
 };
 extern AutosaveRequestRec AutosaveRequest;
-// 1 when the current flight has an OFF time (it is airborne or has been), else 0.
-int FlightHasOffTime();
 
 // ---- missions and contracts (defined in Missions/) ----------------------------------------------
 void EndMission(int reason);

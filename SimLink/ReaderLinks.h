@@ -4,28 +4,17 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MonitorValues.h"
+
 namespace vt {
 
 // ---- flight monitor -------------------------------------------------------------------------------
-extern int PressurisationFailureActive;  // a pressurisation failure action is active
-extern int ModelledCabinRate;            // ft/min, the cabin model's rate
-extern int ModelledCabinAltitude;        // ft, the cabin model's altitude
-extern int AirPhase;                     // 0 ground, 1 climb, 2 cruise, 3 descent
-extern int MonitorStage;                 // the monitor's working stage
-extern int OnGround;                     // 1 on the ground
-extern double GroundSpeed;               // knots
-extern int PushbackActive;               // 1 while the product's pushback runs
-extern int ServiceHolds[2];              // both 0: no monitor hold
-extern int EngineRunningTable[5];        // engines 1..4 (index 0 unused): 1 running, as last read
-extern int DeiceState;                   // the de-icing service state (ground services)
-extern int DeiceStatePrevious;           // its value at the last change
+// The monitor's values the readers read and write (cabin model, stage, ground, engines, de-icing)
+// are Foundation/MonitorValues.h.
 // Takes the anti-ice switch states; 1 when it took the engine states from the interface's ENGICE.
 int ReadAntiIceSwitches();
-extern int StructuralDeiceOn;            // the structural de-ice state ReadAntiIceSwitches determined
-// Set by a reader whose cabin temperatures are to be reported as read, also 17 degrees C and below.
-extern int CabinTempAsRead;
 // ---- aircraft identification --------------------------------------------------------------------
-const char* ConfiguredAircraftType();    // the type the identification configured, "" when none
+// ConfiguredAircraftType: Foundation/AircraftRecord.h.
 // ---- device -----------------------------------------------------------------------------------------
 extern int OfflineMode;                  // 1 after the pilot chose to work offline
 

@@ -14,12 +14,13 @@
 #include "SimLink/SimDefinitions.h"
 #include "SimLink/SimState.h"
 #include "SimLink/VariableAccess.h"
-#include "WorldData/AirlineConfig.h"
+#include "Foundation/AirlineConfig.h"
 
 namespace vt {
 
 DropListRec DropList = {{}, 0, kReqFirstDrop};
 SimWaypointBufferRec SimWaypointBuffer;
+DeicingVehicleTableRec DeicingVehicleTable;  // reset by the de-icing model (Monitor/Deicing.cpp)
 
 namespace {
 

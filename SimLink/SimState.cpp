@@ -7,7 +7,6 @@
 
 namespace vt {
 
-SimulatorKindRec SimulatorKind;
 SimStateBlock SimStateRecord;
 int SimStateReceived = 0;
 StationWeightBlock StationWeights;

@@ -8,7 +8,7 @@
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimState.h"
-#include "WorldData/AircraftConfig.h"
+#include "Foundation/AircraftRecord.h"
 
 namespace vt {
 namespace {

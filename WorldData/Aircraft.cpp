@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Cabin/StationReaders.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
@@ -22,14 +22,6 @@
 #include "WorldData/PendingAircraft.h"
 
 namespace vt {
-
-AircraftStationsRec AircraftStations;
-SpeedCallTableRec SpeedCalls;
-ChecklistTableRec Checklists;
-int FoundHow = 0;
-TypeAliasListRec TypeAliasList;
-int FlightType = 0;
-int IdentifiedAsPassenger = 0;
 
 namespace {
 
@@ -770,14 +762,6 @@ int AircraftFilePresent(const char* type) {
 }
 
 // ---- codes ----------------------------------------------------------------------------------------
-int EngineTypeCode(const char* name) {
-  if (SameText(name, "Piston")) return 0;
-  if (SameText(name, "Jet")) return 1;
-  if (SameText(name, "HeliTurbine")) return 3;
-  if (SameText(name, "Turboprop")) return 5;
-  return -1;
-}
-
 void SetEngineTypeName(int simulatorType) {
   const char* name = nullptr;
   switch (simulatorType) {

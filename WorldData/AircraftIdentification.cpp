@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 #include "Cabin/LoadMaps.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/Profile.h"
@@ -490,8 +490,6 @@ void SA(int keepFlightType) {
 int AircraftIdentified() { return g_identified; }
 
 int CurrentFlightType() { return FlightType; }
-
-const char* ConfiguredAircraftType() { return AircraftConfig.TYPE; }
 
 void ResetIdentificationState() {
   SimAircraft = SimAircraftRec{};

@@ -48,8 +48,7 @@ void SA(int keepFlightType);
 int AircraftIdentified();
 // The flight type of the current flight.
 int CurrentFlightType();
-// The configured aircraft type, "" when none.
-const char* ConfiguredAircraftType();
+// ConfiguredAircraftType: Foundation/AircraftRecord.h.
 // Average of the AvgTAS of the closed logbook records of this type, when at least 5 exist; else 0.
 int LogbookCruiseSpeed(const char* type);
 

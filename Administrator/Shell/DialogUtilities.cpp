@@ -9,7 +9,7 @@
 #include "Administrator/Shell/AdminTokens.h"
 #include "Administrator/Shell/ModuleLifecycle.h"
 #include "WorldData/Airline.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"

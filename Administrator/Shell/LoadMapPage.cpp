@@ -14,7 +14,7 @@
 #include "Administrator/Shell/PageFields.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/PendingCabin.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"

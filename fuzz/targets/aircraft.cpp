@@ -5,7 +5,7 @@
 // matched against the add-on interfaces).
 #include <cstring>
 
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/Profile.h"
 #include "SimLink/InterfaceDetection.h"
 #include "WorldData/AircraftConfig.h"

@@ -13,7 +13,7 @@
 #include "Administrator/Shell/LoadChartImport.h"
 #include "Administrator/Shell/LoadMapPage.h"
 #include "Cabin/LoadMaps.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/Options.h"
 #include "Platform/Host/DialogDriver.h"
 #include "tests/Admin/AdminFixture.h"

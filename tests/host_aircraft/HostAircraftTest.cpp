@@ -7,7 +7,7 @@
 
 #include "Cabin/LoadMaps.h"
 #include "Cabin/StationReaders.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
 #include "Foundation/Logbook.h"

@@ -24,7 +24,7 @@
 #include "FlightState/FlightStateFile.h"
 #include "Papers/PreflightFile.h"
 #include "Papers/ReleaseFiles.h"
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/LogbookOps.h"

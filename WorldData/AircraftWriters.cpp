@@ -1,6 +1,6 @@
 // The aircraft file and load map writers. Both files are written beside the old one and renamed
 // over it, so a failed write leaves any earlier file as it was.
-#include "Foundation/AircraftWriters.h"
+#include "WorldData/AircraftWriters.h"
 
 #include <cerrno>
 #include <cstdio>
