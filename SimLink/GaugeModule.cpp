@@ -1,20 +1,11 @@
-// The gauge library as a panel module: import record, module start and end, the administrator
-// binding and GetData.
+// The gauge library as a panel module: the import record, the module's state and the administrator
+// binding.
 #include "SimLink/GaugeModule.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "Foundation/DiagnosticLog.h"
-#include "Platform/Api/HostBridge.h"
-#include "Device/KeyboardCapture.h"
-#include "SimLink/PendingGauge.h"
-#include "SimLink/PendingSimConnect.h"
-#include "SimLink/SimConnectLink.h"
-#include "SimLink/VariableAccess.h"
-#include "WorldData/Airline.h"
-#include "WorldData/Airports.h"
-#include "WorldData/Schedule.h"
 
 extern "C" {
 vplat::ImportTableRec ImportTable = {{vplat::kPanelsServiceId, nullptr}, {0, nullptr}};
@@ -30,12 +21,6 @@ namespace {
 
 int g_bindResult = -1;
 
-// Copies a text for a caller's buffer of kGetDataTextSize characters.
-void CopyOut(char* out, const char* text) {
-  if (!out) return;
-  std::snprintf(out, kGetDataTextSize, "%s", text ? text : "");
-}
-
 template <typename Fn>
 Fn Entry(vplat::ModuleHandle* module, const char* name) {
   return reinterpret_cast<Fn>(vplat::ModuleSymbol(module, name));
@@ -44,32 +29,6 @@ Fn Entry(vplat::ModuleHandle* module, const char* name) {
 }  // namespace
 
 vplat::PanelServices* PanelServicesTable() { return ImportTable.panels.pointer; }
-
-void GaugeModuleInit() {
-  vplat::PanelServices* panels = PanelServicesTable();
-  vplat::SetHostServices(panels ? panels->host : nullptr);
-  InitLog();
-}
-
-void GaugeModuleDeinit() {
-  if (VlrcaiStarted) {
-    TerminateProcessByName("VLRCAI.exe");
-    LogMessage("MISSION: VLRCAI Process Terminated");
-  }
-  if (SimConnectLinkOpen || SimConnectHandle) CloseSimConnect();
-  ReleaseKeyboardDevice();
-  DeleteScreenFonts();
-  LogMessage("Shutdown Complete");
-  if (AdminLink.Module) {
-    vplat::ModuleRelease(AdminLink.Module);
-    AdminLink.Module = nullptr;
-  }
-}
-
-int GaugeDllMain(void* instance, uint32_t /*reason*/) {
-  ModuleInstance = instance;
-  return 1;
-}
 
 int BindAdministrator() {
   if (AdminLink.Bound) return g_bindResult;
@@ -138,28 +97,3 @@ void ResetGaugeModuleState() {
 }
 
 }  // namespace vt
-
-extern "C" void GetData(int* keyboardActive, int* flightPhase, int* powered, int* flightNumber, int* legNumber,
-                        char* airline, char* aircraft, char* airport, char* destination) {
-  using namespace vt;
-  if (keyboardActive) *keyboardActive = KeyboardCapture.Active;
-  if (flightPhase) *flightPhase = FlightStage;
-  if (powered) *powered = UnitPowered;
-  if (flightNumber) *flightNumber = CurrentFlight.FlightNo;
-  if (legNumber) *legNumber = CurrentFlight.Seq;
-  CopyOut(airline, AirlineCode);
-  if (aircraft) {
-    const char* type = ConfiguredAircraftType();
-    if (type && type[0]) {
-      CopyOut(aircraft, type);
-    } else {
-      aircraft[0] = 0;
-      GetAvar("(A:ATC MODEL, string)", nullptr, nullptr, aircraft, kGetDataTextSize);
-    }
-  }
-  if (airport) {
-    if (CurrentAirport.Icao[0] == 0) IdentifyCurrentAirport();
-    CopyOut(airport, CurrentAirport.Icao);
-  }
-  CopyOut(destination, CurrentFlight.Dest);
-}

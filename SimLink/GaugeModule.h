@@ -1,6 +1,7 @@
 // The gauge library as a module of the simulator's panel: the import record through which the
-// panel hands over its services, module start and end, the binding of the administrator module
-// through its exports, and GetData, the export the administrator reads.
+// panel hands over its services, the module's instance and power, and the binding of the
+// administrator module through its exports. Module start and end, the DLL entry and GetData, the
+// export the administrator reads, are the device's (Device/ModuleEntry.h).
 #pragma once
 #include <cstdint>
 
@@ -10,16 +11,10 @@
 // Exports of the gauge library (C names).
 extern "C" {
 extern vplat::ImportTableRec ImportTable;
-// Nine out-parameters: keyboard capture active, flight phase, unit powered, flight number, leg
-// number, airline code, aircraft, current airport, destination. Each text buffer must hold at
-// least 64 characters; the texts are cut to 63. Null pointers are skipped.
-void GetData(int* keyboardActive, int* flightPhase, int* powered, int* flightNumber, int* legNumber,
-             char* airline, char* aircraft, char* airport, char* destination);
 }
 
 namespace vt {
 
-constexpr int kGetDataTextSize = 64;
 constexpr uint32_t kPanelWindowToggle = 66506;  // key event: show or hide a panel window
 constexpr uint32_t kDeviceWindowIdent = 24477;   // the VCDU's panel window
 
@@ -28,12 +23,6 @@ vplat::PanelServices* PanelServicesTable();
 
 extern void* ModuleInstance;  // the module instance handle
 extern int UnitPowered;       // 1 while the device is switched on
-
-// Module start and end (the module record's init and deinit routines).
-void GaugeModuleInit();
-void GaugeModuleDeinit();
-// The module entry: keeps the instance handle; 1 for every reason.
-int GaugeDllMain(void* instance, uint32_t reason);
 
 // The administrator module's exports as the gauges call them.
 using AdminCheckLinkFn = int* (*)(int* level);

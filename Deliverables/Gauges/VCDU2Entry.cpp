@@ -1,5 +1,6 @@
 // The VCDU2 gauge library: its module record over the gauge shell of the simulator link.
 #include "Cabin/SoundOutput.h"
+#include "Device/ModuleEntry.h"
 #include "Foundation/Identity.h"
 #include "SimLink/GaugeModule.h"
 #include "Device/Gauges.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Cabin/SoundOutput.h"
+#include "Device/ModuleEntry.h"
 #include "tests/support/SoundPlays.h"
 #include "Platform/Api/Keyboard.h"
 #include "Device/KeyboardCapture.h"

@@ -8,6 +8,7 @@
 #include "Device/CommandProcessor.h"
 #include "Device/Gauges.h"
 #include "Device/KeyboardCapture.h"
+#include "Device/ModuleEntry.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"

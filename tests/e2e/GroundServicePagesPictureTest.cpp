@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Device/GroundServicePages.h"
+#include "Device/ModuleEntry.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/Failures.h"
 #include "Foundation/Tokenizer.h"

@@ -8,6 +8,7 @@
 
 #include "Cabin/Music.h"
 #include "Device/MessageQueue.h"
+#include "Device/ModuleEntry.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Monitor/PendingHeaderValues.h"

@@ -12,6 +12,7 @@
 #include "Device/Gauges.h"
 #include "Device/KeyboardCapture.h"
 #include "Device/LoadingPages.h"
+#include "Device/ModuleEntry.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"

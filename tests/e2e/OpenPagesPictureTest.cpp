@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Device/ModuleEntry.h"
 #include "Device/NoticePages.h"
 #include "Device/RecordPages.h"
 #include "Device/StartUp.h"

@@ -16,6 +16,7 @@
 #include "Device/Gauges.h"
 #include "Device/InFlightPages.h"
 #include "Device/KeyboardCapture.h"
+#include "Device/ModuleEntry.h"
 #include "Device/PageModel.h"
 #include "Device/PageRenderer.h"
 #include "Device/ScreenTable.h"

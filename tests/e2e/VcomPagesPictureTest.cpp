@@ -17,6 +17,7 @@
 #include "Device/FlightWatchPages.h"
 #include "Device/GroundServicePages.h"
 #include "Device/LoadingPages.h"
+#include "Device/ModuleEntry.h"
 #include "Device/SelectionPages.h"
 #include "Device/StatisticsPages.h"
 #include "Foundation/Identity.h"
