@@ -34,6 +34,8 @@
 #include "Administrator/Shell/WeatherDownload.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/SoundOutput.h"
+#include "FlightState/FlightSave.h"
+#include "Missions/MissionTables.h"
 #include "Papers/Kneeboard.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
@@ -156,6 +158,9 @@ void AdminStart(vplat::ImportTableRec* imports, vplat::PanelServices* panels) {
   ReplaceMainWindowProcedure();
   // The administrator's load maps learn their simulator station count from the scanned aircraft.
   MapStationCount = CountAircraftStations;
+  // Its copy of the lower rooms reaches the flight state and the missions as the gauges' does.
+  FillFlightStateCalls();
+  FillMissionCalls();
   // Its logbook reader corrects the marks of records written by older versions.
   InstallLogCorrections();
   InitializeInterface(1);
