@@ -29,6 +29,8 @@
 
 namespace vt {
 
+int VoicesMuted = 0;
+
 SpeechQueueRec SpeechQueue;
 VoiceSetListRec VoiceSetList;
 VoiceFilesRec FaFiles, FoFiles, GroundFiles, LoadingFiles;
@@ -396,18 +398,6 @@ int LoadCAR() {
   std::snprintf(path, sizeof path, "%sValtorine\\sound\\Loading\\files.cfg", SimRoot);
   return LoadVoiceFolder("sound\\Loading", &LoadingFiles, "ERROR: sound files for Cargo Loading not found (%s)",
                          "Loading CAR %s", path, nullptr);
-}
-
-void PickRandomFA() {
-  int r = RandomBelow(3);
-  std::snprintf(AirlineConfig.PREFERREDFA, sizeof AirlineConfig.PREFERREDFA, "%s",
-                r == 1 ? "Mirenth" : r == 2 ? "Solbeck" : "Velora");
-}
-
-void PickRandomFO() {
-  int r = RandomBelow(3);
-  std::snprintf(AirlineConfig.PREFERREDFO, sizeof AirlineConfig.PREFERREDFO, "%s",
-                r == 1 ? "Kestrow" : r == 2 ? "Telmar" : "Dravin");
 }
 
 int LoadingVariantCount(const char* code) { return VariantCountIn(LoadingFiles, code); }

@@ -6,6 +6,9 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MessagePosting.h"
+#include "WorldData/Airline.h"
+
 namespace vt {
 
 constexpr int kSpeechQueueSize = 31;
@@ -109,9 +112,7 @@ int LoadFA(const char* set);
 int LoadFO(const char* set);
 int LoadGC();
 int LoadCAR();
-// Writes a default set name into AirlineConfig.PREFERREDFA / PREFERREDFO.
-void PickRandomFA();
-void PickRandomFO();
+// PickRandomFA, PickRandomFO: WorldData/Airline.h.
 // Variant count of a code (1 when absent), and the number of codes, of the loading sounds.
 int LoadingVariantCount(const char* code);
 int LoadingCodeCount();
@@ -128,9 +129,8 @@ int ReadVoiceTextFile(int role, const char* code, char* out, int size);
 int AddCrewMessage(const char* folder, const char* said, const char* role, const char* set);
 void ShowVoiceText();
 int CrewMessageListInUse();
-// The device's message display (Device/MessageQueue.cpp): a crew line shown on page 99.
-void ShowMessage(const char* crewLine);
-// The loading pages' voices-muted flag (Device/LoadingPages.cpp): while 1 the crew voices are silent.
+// ShowMessage (a crew line shown on page 99): Foundation/MessagePosting.h.
+// While 1 the crew voices are silent (the loading pages' L1 of pages 21 and 22 switches it).
 extern int VoicesMuted;
 // Comments.log of the role's set (FO or FA) under Valtorine\Sound: 1 the name is there, 0 not.
 int ReadCrewComments(int role, const char* name);

@@ -26,6 +26,7 @@ namespace vt {
 
 LoadMapRec LoadMap;
 WorkingMapRec WorkingMap;
+int LoadMapBolting = 0;
 
 namespace {
 

@@ -103,6 +103,10 @@ struct WorkingMapRec {
   char Reg[kLoadMapTextSize] = "";
 };
 extern WorkingMapRec WorkingMap;
+// 1 from a restored flight (its load map back in place) until that flight's first loading run has
+// taken its preload, or the flight closes: the load-map choice keeps the restored map and a resumed
+// load counts its cargo as aboard. Not saved.
+extern int LoadMapBolting;
 
 // Where a map read with chartStations 1 learns the simulator aircraft's payload station count when
 // the map gives none: given the map's file name (without folders), the count or -1 when unknown.

@@ -14,7 +14,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/Airline.h"
-#include "Selection/FlightSelection.h"
+#include "WorldData/LegTable.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Cabin/CabinService.h"  // CabinServiceState
+#include "Cabin/ItemTypes.h"  // ContractItems
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
 #include "Record/PilotTotals.h"  // ComputePilotTotals, LoadFactor
 #include "WorldData/PreflightRecord.h"  // LoadPlanInPlace

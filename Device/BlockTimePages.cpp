@@ -492,6 +492,11 @@ int BlockTimePageCode(int page, int code) {
   }
 }
 
-void ResetBlockTimePagesState() { BlockRevision = BlockRevisionRec{}; }
+void FillBlockTimePageCalls() { BlockTimePage.RevisionPageMinutes = BlockRevisionPageMinutes; }
+
+void ResetBlockTimePagesState() {
+  BlockRevision = BlockRevisionRec{};
+  FillBlockTimePageCalls();
+}
 
 }  // namespace vt

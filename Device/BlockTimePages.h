@@ -40,6 +40,9 @@ void ComputeRevisionLimits();
 void EnterBlockRevision();
 // 1 while page 24 shows, with N in *minutes (the block-time estimates then take it); else 0.
 int BlockRevisionPageMinutes(int* minutes);
+// Hands BlockRevisionPageMinutes to the block-time estimates (BlockTimePage, WorldData/BlockTimes.h);
+// the device's start and ResetBlockTimePagesState call it.
+void FillBlockTimePageCalls();
 // The kind-1 reply arrived: V onto the planned block and the scheduled arrival; the ground delay
 // mark (or a free-revision mark) is cleared, else the revision count grows. Only a reply that a
 // revision or delay request armed (or one that carries minutes) applies a revision.

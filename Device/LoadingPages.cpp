@@ -44,7 +44,6 @@
 namespace vt {
 
 LoadingPagesRec LoadingPages;
-int VoicesMuted = 0;
 LoadProgressRec LoadProgress;
 
 namespace {

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "Cabin/CrewSpeech.h"
+
 namespace vt {
 
 constexpr int kPageReadyToLoad = 20;
@@ -25,8 +27,7 @@ struct LoadingPagesRec {
   int32_t StartYear = 0, StartDay = 0, StartHour = 0, StartMinute = 0;  // zulu start of the flight
 };
 extern LoadingPagesRec LoadingPages;
-// While 1 the crew voices are silent (L1 of pages 21 and 22).
-extern int VoicesMuted;
+// VoicesMuted (L1 of pages 21 and 22 switches it): Cabin/CrewSpeech.h.
 
 // What page 21 compares with the plan; texts as the page shows them ("READY", "+100", ...).
 struct LoadProgressRec {

@@ -37,7 +37,6 @@
 namespace vt {
 
 DeicingRec Deicing;
-DeiceConfigRec DeiceConfig;
 int DeiceReturnPage = 22;
 int EngineAntiIce[5] = {};
 
@@ -141,40 +140,6 @@ void RemoveSprayers() {
 int DeiceTimer(int updates) {
   const int factor = ProfileSettings.DeiceTime;
   return factor > 1 ? updates * factor : updates;
-}
-
-int ReadDeiceConfig(const char* icao) {
-  DeiceConfig = DeiceConfigRec{};
-  char path[kPathSize];
-  ConfigFilePath(path, sizeof path, "DeIce.cfg");
-  ReadFile in(path);
-  if (!in.file) {
-    LogFormat("DeIce.cfg not found (%s)", path);
-    return -1;
-  }
-  if (!icao || !icao[0]) return 0;
-  int found = 0;
-  while (ReadLine(in.file, kLineBufferSize - 1) >= 0) {
-    char line[kLineBufferSize];
-    std::snprintf(line, sizeof line, "%s", LineBuffer);
-    line[std::strcspn(line, "\r\n")] = 0;
-    if (line[0] == ';') continue;
-    const size_t n = std::strlen(icao);
-    if (std::strncmp(line, icao, n) != 0 || (line[n] != ',' && line[n] != ' ' && line[n] != 0)) continue;
-    // The last matching line wins: each one starts from nothing.
-    DeiceConfig = DeiceConfigRec{};
-    found = 1;
-    for (char* token = std::strtok(line + n, ", \t"); token; token = std::strtok(nullptr, ", \t")) {
-      const char c = token[0];
-      if (c >= '1' && c <= '4') DeiceConfig.fluid[c - '0'] = 1;
-      else if (c == 'A' || c == 'a') DeiceConfig.fluid[5] = 1;
-      else if (c == 'M' || c == 'm') DeiceConfig.mixing = 1;
-      else if (c == 'B' || c == 'b') DeiceConfig.facility = 1;
-      else if (c == 'C' || c == 'c') DeiceConfig.facility = 3;
-      else if (c == 'D' || c == 'd') DeiceConfig.facility = 5;
-    }
-  }
-  return found;
 }
 
 int SetDeiceFluidMix(int outsideTemperature) {

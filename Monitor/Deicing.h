@@ -1,9 +1,11 @@
 // The de-icing of the aircraft before departure: the product's own procedure on the stand or at
 // a pad (crew lines, timers in updates, the ready test at the checkpoint, the holdover time) or
-// the ground-service add-on's de-icing followed through its states; the airport's DeIce.cfg line.
+// the ground-service add-on's de-icing followed through its states.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "WorldData/DeicingFacilities.h"
 
 namespace vt {
 
@@ -44,18 +46,7 @@ constexpr int kDeiceWarnBrake = 1, kDeiceWarnMoving = 2, kDeiceWarnEngines = 3, 
               kDeiceWarnFlaps = 5, kDeiceWarnPad = 6;
 constexpr int kDeicePadRadius = 50;  // metres, a pad or stand without its own radius
 
-// The airport's DeIce.cfg line.
-struct DeiceConfigRec {
-  int32_t fluid[6] = {};  // [1..4] the fluid types available, [5] alcohol mix
-  int32_t mixing = 0;     // fluid mixing available
-  int32_t facility = 0;   // 1, 3 or 5 (B, C, D)
-};
-static_assert(sizeof(DeiceConfigRec) == 32, "saved with the flight state");
-extern DeiceConfigRec DeiceConfig;
-
-// Reads Config\DeIce.cfg for an airport: 1 a line applied (the last matching one), 0 none;
-// -1 with "DeIce.cfg not found (%s)" when the file is missing.
-int ReadDeiceConfig(const char* icao);
+// DeiceConfig and ReadDeiceConfig (the airport's DeIce.cfg line): WorldData/DeicingFacilities.h.
 // 50, 75 below -3 C, 100 below -14 C or without fluid mixing at the airport; kept in Deicing.
 int SetDeiceFluidMix(int outsideTemperature);
 // The manual procedure's holdover minutes by icing class 1..4 (alcohol anti-icing longer).

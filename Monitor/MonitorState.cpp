@@ -30,7 +30,6 @@ MonitorClockRec MonitorClock;
 PauseWatchRec PauseWatch;
 SlewWatchRec SlewWatch;
 int CrashFlag = 0;
-int LoadMapBolting = 0;
 int AutoStartCountdown = 0;
 int FdrLinkToken = 0;
 int SCT = kSctAtLoad;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Cabin/LoadMaps.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/FlightSensors.h"
 #include "Foundation/MonitorValues.h"
@@ -61,10 +62,7 @@ extern SlewWatchRec SlewWatch;
 // ---- start-up, link and periods ----------------------------------------------------------------
 // The stage words (FlightStage, AcarsState, ...) are Foundation/MonitorValues.h.
 extern int CrashFlag;           // FS9's crash indication (FSUIPC 0x0840)
-// 1 from a restored flight (its load map back in place) until that flight's first loading run has
-// taken its preload, or the flight closes: the load-map choice keeps the restored map and a resumed
-// load counts its cargo as aboard. Not saved.
-extern int LoadMapBolting;
+// LoadMapBolting: Cabin/LoadMaps.h.
 extern int AutoStartCountdown;  // updates before the automatic start, 0 = not armed
 extern int FdrLinkToken;        // 8 once the monitor has run; the start-up sequence requires it
 extern int SCT;                 // the slow pass runs when its counter exceeds SCT

@@ -27,12 +27,6 @@ const GLimitRow GLimitTable[3] = {
     {{32000, 29000, 26000, 23000}, {300, 550, 750, 900}, {900, 800, 800, 700}},
 };
 
-int OnTimeTolerance(int planned, int actual, int* late, int* early) {
-  if (late) *late = std::max(planned * 5 / 100 + 1, 5);
-  if (early) *early = std::max(planned * 15 / 100 + 1, 10);
-  return planned - actual;
-}
-
 int PaxComplaintFlags(int minG, int maxG, int landingFpm, int altMins, int maxTurb, int maxBank,
                       int planned, int actual, int complainer) {
   const int col = complainer ? 3 : 2;

@@ -1,8 +1,10 @@
 // The score of a logged flight, rebuilt from its record whenever it is needed (never stored), and the
-// small rules it shares with the stage routines and the device: the on-time tolerance, the
-// passengers' complaints, the cargo damage rating and the failure bonus.
+// small rules it shares with the stage routines and the device: the passengers' complaints, the cargo
+// damage rating and the failure bonus (the on-time tolerance is the block times': WorldData/BlockTimes.h).
 #pragma once
 #include <cstdint>
+
+#include "WorldData/BlockTimes.h"
 
 namespace vt {
 
@@ -46,8 +48,7 @@ struct GLimitRow {
 };
 extern const GLimitRow GLimitTable[3];
 
-// planned - actual (negative: late); the late and early tolerances into *late and *early.
-int OnTimeTolerance(int planned, int actual, int* late, int* early);
+// OnTimeTolerance: WorldData/BlockTimes.h.
 // Bits 1 hard landing, 2 rough flying, 4 difficult breathing, 8 late arrival. `complainer` is 1 when
 // a complaining passenger was aboard.
 int PaxComplaintFlags(int minG, int maxG, int landingFpm, int altMins, int maxTurb, int maxBank,

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "Device/MessageQueue.h"
+#include "Foundation/MessagePosting.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"

@@ -42,7 +42,6 @@ LegPlanRec LegPlan;
 int NewDesQuiet = 0;
 FlightChoicesRec FlightChoices;
 char LastSearchIcao[kIcaoSize] = "";
-LegTableRec LegTable;
 
 namespace {
 
@@ -562,19 +561,6 @@ int StoreLeg(int slot) {
   l.SchedArr = f.SchedArr;
   l.Service = f.Service;
   l.GroundMinutes = RoutePlan.GroundMinTotal;
-  return 1;
-}
-
-int LegTableLastIndex() {
-  for (int i = kLegSlots - 1; i >= 0; --i)
-    if (LegTable.Slot[i].Used) return i;
-  return -1;
-}
-
-int LegTableKeys(int index, int* key1, int* key2) {
-  if (index < 0 || index >= kLegSlots || !LegTable.Slot[index].Used) return 0;
-  if (key1) *key1 = LegTable.Slot[index].FlightNo;
-  if (key2) *key2 = LegTable.Slot[index].Seq;
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "WorldData/Airports.h"
+#include "WorldData/LegTable.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {
@@ -62,29 +63,9 @@ extern FlightChoicesRec FlightChoices;
 // The airport and range of the last search (MFT reloads the airports when they change).
 extern char LastSearchIcao[kIcaoSize];
 
-// ---- the trip's leg table ------------------------------------------------------------------------
-constexpr int kLegSlots = 6;
-struct LegRecord {
-  int32_t Used;
-  int32_t FlightNo;
-  int32_t Seq;
-  char Dep[kFlightCodeSize];
-  char Dest[kFlightCodeSize];
-  char Alt[kFlightCodeSize];
-  char Legs[kFlightLegs][kFlightCodeSize];
-  int32_t SchedDep;
-  int32_t SchedArr;
-  int32_t Service;
-  int32_t GroundMinutes;
-};
-struct LegTableRec {
-  LegRecord Slot[kLegSlots] = {};
-};
-extern LegTableRec LegTable;
+// ---- the trip's leg table (LegTable, WorldData/LegTable.h) ------------------------------------
 // Stores the current flight into that slot (0..5; others are refused with 0). 1 stored.
 int StoreLeg(int slot);
-int LegTableLastIndex();                               // the highest stored slot, -1 none
-int LegTableKeys(int index, int* key1, int* key2);     // flight number and sequence; 0 bad index
 
 // ---- the search ----------------------------------------------------------------------------------
 constexpr int kGfPayloadFailed = -1;

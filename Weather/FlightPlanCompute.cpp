@@ -26,7 +26,6 @@
 #include "WorldData/Airports.h"
 #include "WorldData/BlockTimes.h"
 #include "Cabin/CrewSpeech.h"
-#include "Device/BlockTimePages.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {

@@ -20,7 +20,6 @@
 
 namespace vt {
 
-PlannedFlightRec PlannedFlight;
 
 namespace {
 
@@ -29,13 +28,6 @@ constexpr int kNoLimit = 999999999;
 int AtLeast(int value, int low) { return value < low ? low : value; }
 
 }  // namespace
-
-int DefaultGroundMinutes(int runwayFeet) {
-  if (IsRotorcraft()) return (runwayFeet / 1000) / 3;
-  return runwayFeet / 1000 + 3;
-}
-
-int PlannedFlightMinutes() { return PlannedFlight.BlockMinutes; }
 
 int MaxFuelForWeights(int payload, int fuel) {
   const AircraftConfigRec& a = AircraftConfig;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Device/MessageQueue.h"
+#include "Foundation/MessagePosting.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Cabin/SoundOutput.h"
-#include "Device/MessageQueue.h"
+#include "Foundation/MessagePosting.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"

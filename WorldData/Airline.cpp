@@ -12,9 +12,6 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
-#include "Cabin/CrewSpeech.h"
-#include "Device/BlockTimePages.h"
-#include "Weather/FuelEstimate.h"
 #include "WorldData/Runways.h"
 
 namespace vt {
@@ -441,6 +438,18 @@ int AirlineFilePath(char* out, int size, const char* suffix) {
   if (AirlineCode[0] && AppendBoundedEx(out, AirlineCode, size, 0) != 1) ok = 0;
   if (suffix && suffix[0] && AppendBoundedEx(out, suffix, size, 0) != 1) ok = 0;
   return ok && usable;
+}
+
+void PickRandomFA() {
+  int r = RandomBelow(3);
+  std::snprintf(AirlineConfig.PREFERREDFA, sizeof AirlineConfig.PREFERREDFA, "%s",
+                r == 1 ? "Mirenth" : r == 2 ? "Solbeck" : "Velora");
+}
+
+void PickRandomFO() {
+  int r = RandomBelow(3);
+  std::snprintf(AirlineConfig.PREFERREDFO, sizeof AirlineConfig.PREFERREDFO, "%s",
+                r == 1 ? "Kestrow" : r == 2 ? "Telmar" : "Dravin");
 }
 
 int LoadAirline() {

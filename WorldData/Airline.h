@@ -39,6 +39,10 @@ constexpr const char* kAirlineFileHeader[] = {
 // routes, the competition fares and the economics of the new airline are read.
 // 1 read; -1 the file cannot be opened (the record is left as it was).
 int LoadAirline();
+// Writes a default set name into AirlineConfig.PREFERREDFA / PREFERREDFO (the airline names no
+// crew of its own).
+void PickRandomFA();
+void PickRandomFO();
 // Writes AirlineConfig to the airline file of AirlineCode, beside the old file and renamed over it.
 // POLICYPOS is brought into range first (0 stays 0, else 10..70). 1 written; -1 the file cannot be
 // written ("ERROR: WriteAirline not written (%s)" logged; the old file stays as it was).

@@ -2,6 +2,7 @@
 // block-time estimate, the cabin service minutes, and the ground-times cache with its files.
 #include "WorldData/BlockTimes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Foundation/ConfigFiles.h"
@@ -11,10 +12,9 @@
 #include "Foundation/Tokenizer.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
+#include "WorldData/AirportSuitability.h"
 #include "WorldData/Airports.h"
-#include "Cabin/CrewSpeech.h"
-#include "Device/BlockTimePages.h"
-#include "Weather/FuelEstimate.h"
+#include "WorldData/PlannedFlight.h"
 #include "WorldData/Schedule.h"
 
 namespace vt {
@@ -25,11 +25,17 @@ BlockTimeInputsRec BlockTimeInputs;
 int MsdFeet = 0;
 double ServiceMinutes = 0;
 int ServiceReady = 0;
+BlockTimePageCalls BlockTimePage;
 
 namespace {
 
 constexpr int kGroundLineChars = 255;
 constexpr int kPriorityFlag = 1;  // special-load flag of a priority flight
+
+// The revision page's requested minutes replace *minutes while the page shows.
+void RevisionPageMinutes(int* minutes) {
+  if (BlockTimePage.RevisionPageMinutes) BlockTimePage.RevisionPageMinutes(minutes);
+}
 
 const BlockTimeInputsRec kInputsStart{};
 
@@ -69,7 +75,7 @@ LegSplit SplitLeg(int distance) {
 // The en-route minutes with the aircraft's maximum wind against it (headwind 1) or behind it.
 int EnrouteMinutes(int minutes, int distance, int ground, int headwind) {
   ground = GroundOrDefault(ground);
-  BlockRevisionPageMinutes(&minutes);
+  RevisionPageMinutes(&minutes);
   const AircraftConfigRec& a = AircraftConfig;
   LegSplit s = SplitLeg(distance);
   int wind = headwind ? -a.MAXHEADWIND : a.MAXHEADWIND;
@@ -147,7 +153,7 @@ void SplitFlightMinutes(int minutes, int distance, int ground, int* headwindOut,
 
   if (CurrentFlight.SpecialLoad & kPriorityFlag) {
     int reference = PlannedFlightMinutes();
-    BlockRevisionPageMinutes(&reference);
+    RevisionPageMinutes(&reference);
     head = reference + (head - reference) / 2;
     tail = reference + (tail - reference) / 2;
   }
@@ -226,6 +232,17 @@ int LoadGroundTimes(const char* icao, int airlineFile) {
     LogFormat("No O/I Ground Times found for %s.", icao);
   }
   return result;
+}
+
+int OnTimeTolerance(int planned, int actual, int* late, int* early) {
+  if (late) *late = std::max(planned * 5 / 100 + 1, 5);
+  if (early) *early = std::max(planned * 15 / 100 + 1, 10);
+  return planned - actual;
+}
+
+int DefaultGroundMinutes(int runwayFeet) {
+  if (IsRotorcraft()) return (runwayFeet / 1000) / 3;
+  return runwayFeet / 1000 + 3;
 }
 
 int GetGroundTimes(const char* icao, int runwayFeet, int* outMin, int* inMin) {

@@ -47,6 +47,14 @@ int MsdElevationAdjust(int airportIndex);
 int MsdAllowance(int airportIndex);
 int MsdAllowanceByIcao(const char* icao);
 
+// What the estimates need of the device, filled by the device when it starts (and by its reset
+// routines): while the block-time revision page shows, 1 with its requested minutes into *minutes,
+// else 0. An empty slot reads as the page not showing.
+struct BlockTimePageCalls {
+  int (*RevisionPageMinutes)(int* minutes) = nullptr;
+};
+extern BlockTimePageCalls BlockTimePage;
+
 // En-route minutes of a leg of `distance` NM against the aircraft's maximum headwind (halved in
 // climb and descent) or with it behind, plus ground + 1. A ground value below 1 or above 55 becomes
 // 3 x size class + 3; while the block-time revision page shows, its minutes replace `minutes`,
@@ -62,6 +70,12 @@ void EstimateBoardingTime();
 // The placeholder answer of the command processor: always -1.
 int ReturnNotAvailable();
 
+// planned - actual block minutes (negative: late); the late and early tolerances of an on-time
+// flight into *late and *early (5 % + 1 late, at least 5; 15 % + 1 early, at least 10).
+int OnTimeTolerance(int planned, int actual, int* late, int* early);
+// Default ground minutes of an airport by its longest runway: feet / 1000 + 3 (helicopters
+// feet / 1000 / 3).
+int DefaultGroundMinutes(int runwayFeet);
 // Out and in minutes of an airport: from the cache, else from the airline's and then the shared
 // ground-times file; a value below 1 becomes the runway default. 1 when the times came from the
 // cache or a file, else 0; both minutes are always filled.

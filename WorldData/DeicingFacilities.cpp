@@ -1,5 +1,6 @@
 // The designated de-icing facilities of an airport from the de-icing lists, and the test whether a
-// facility serves an aircraft's size class (WorldData/Runways.h).
+// facility serves an aircraft's size class (WorldData/Runways.h); the airport's DeIce.cfg line
+// (WorldData/DeicingFacilities.h).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
 #include "WorldData/Airports.h"
+#include "WorldData/DeicingFacilities.h"
 #include "WorldData/Runways.h"
 
 namespace vt {
@@ -154,6 +156,42 @@ int LoadDdfs(const char* icao) {
     LogMessage("On-stand deicing enabled due to lack of DDFs here.");
   }
   return DeicingFacilityTable.Count;
+}
+
+DeiceConfigRec DeiceConfig;
+
+int ReadDeiceConfig(const char* icao) {
+  DeiceConfig = DeiceConfigRec{};
+  char path[kPathSize];
+  ConfigFilePath(path, sizeof path, "DeIce.cfg");
+  ReadFile in(path);
+  if (!in.file) {
+    LogFormat("DeIce.cfg not found (%s)", path);
+    return -1;
+  }
+  if (!icao || !icao[0]) return 0;
+  int found = 0;
+  while (ReadLine(in.file, kLineBufferSize - 1) >= 0) {
+    char line[kLineBufferSize];
+    std::snprintf(line, sizeof line, "%s", LineBuffer);
+    line[std::strcspn(line, "\r\n")] = 0;
+    if (line[0] == ';') continue;
+    const size_t n = std::strlen(icao);
+    if (std::strncmp(line, icao, n) != 0 || (line[n] != ',' && line[n] != ' ' && line[n] != 0)) continue;
+    // The last matching line wins: each one starts from nothing.
+    DeiceConfig = DeiceConfigRec{};
+    found = 1;
+    for (char* token = std::strtok(line + n, ", \t"); token; token = std::strtok(nullptr, ", \t")) {
+      const char c = token[0];
+      if (c >= '1' && c <= '4') DeiceConfig.fluid[c - '0'] = 1;
+      else if (c == 'A' || c == 'a') DeiceConfig.fluid[5] = 1;
+      else if (c == 'M' || c == 'm') DeiceConfig.mixing = 1;
+      else if (c == 'B' || c == 'b') DeiceConfig.facility = 1;
+      else if (c == 'C' || c == 'c') DeiceConfig.facility = 3;
+      else if (c == 'D' || c == 'd') DeiceConfig.facility = 5;
+    }
+  }
+  return found;
 }
 
 }  // namespace vt

@@ -24,7 +24,7 @@
 #include "WorldData/Airline.h"
 #include "WorldData/AirportSuitability.h"
 #include "Cabin/Manifest.h"
-#include "Device/MessageQueue.h"
+#include "Foundation/MessagePosting.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/SimActions.h"
 #include "SimLink/CockpitSignals.h"
