@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Cabin/AircraftIdentify.h"  // SA
 #include "Cabin/CabinService.h"  // CabinServiceState
 #include "Cabin/ItemTypes.h"  // ContractItems
 #include "Monitor/FlightEvents.h"  // LogFlightEvent
@@ -19,9 +20,8 @@ void ResetExitMapping();
 
 // ---- flight record -------------------------------------------------------------------------------
 
-// ---- aircraft identification (WorldData/AircraftIdentification.h defines them) --------------------
+// ---- aircraft identification (WorldData/AircraftIdentification.h, Cabin/AircraftIdentify.h) -------
 int AircraftIdentified();
-void SA(int keepFlightType);
 
 // ---- missions and contracts -----------------------------------------------------------------------
 // ContractItems, the active contract's own item list: Cabin/ItemTypes.h.

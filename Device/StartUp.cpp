@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Cabin/AircraftIdentify.h"
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/ItemTypes.h"
 #include "Cabin/LoadMaps.h"

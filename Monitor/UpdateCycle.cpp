@@ -1,5 +1,6 @@
 // The flight monitor's update (UpdateCycle.h): the 42 steps of one FDR call in their fixed order.
 // Steps whose work belongs to another part of the monitor call it by name.
+#include "Cabin/AircraftIdentify.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/UpdateCycle.h"
 

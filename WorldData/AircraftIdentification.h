@@ -1,7 +1,7 @@
-// Aircraft identification: reads what the simulator says of the aircraft it flies, derives defaults
-// from it, loads the aircraft file (registration-specific first), lets the file's values replace
-// the defaults, fetches the load map, chooses the flight type, and writes an aircraft file and a
-// load map when none fitted.
+// Aircraft identification's records and its steps of the world data: what the simulator says of the
+// aircraft it flies, the defaults derived from it, the file's values over them and the profile's
+// switches. The identification itself (SA, which also fetches the load map and writes an aircraft
+// file and a load map when none fitted) is the cabin's: Cabin/AircraftIdentify.h.
 #pragma once
 #include <cstdint>
 
@@ -42,8 +42,19 @@ extern int RegistrationFileUsed;
 // 1 once a load map was fetched by the identification in this run.
 extern int MapLoadedThisRun;
 
-// Identifies the aircraft (flag 0: the flight type in force before the call is kept).
-void SA(int keepFlightType);
+// SA, the identification itself: Cabin/AircraftIdentify.h. Its steps here:
+// Reads what the simulator says of the aircraft into SimAircraft. false when it gives neither type
+// nor model.
+bool ReadSimulatorAircraft();
+// The defaults derived from the simulator's figures (the record's "not given" values elsewhere).
+AircraftConfigRec DerivedDefaults();
+// The aircraft file's values over the derived defaults (the identification's steps 8 to 10).
+void MergeWithDefaults(const AircraftConfigRec& derived);
+// The profile's switches over the aircraft's (NOLOAD, NOLOADFUEL, SIMLOAD, no first officer, no
+// flight attendant).
+void ApplyProfileSwitches();
+// Marks the aircraft identified for this run (AircraftIdentified).
+void MarkAircraftIdentified();
 // 1 once an aircraft has been identified this run.
 int AircraftIdentified();
 // The flight type of the current flight.

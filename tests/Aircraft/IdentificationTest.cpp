@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "Cabin/AircraftIdentify.h"
 #include "tests/Aircraft/AircraftFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Cabin/AircraftIdentify.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/StationReaders.h"
 #include "WorldData/AircraftWriters.h"
