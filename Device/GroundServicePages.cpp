@@ -18,6 +18,7 @@
 #include "Monitor/Exits.h"
 #include "Monitor/Failures.h"
 #include "Monitor/FlightStages.h"
+#include "Monitor/GateTraffic.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/WeatherHolds.h"

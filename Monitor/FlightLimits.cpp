@@ -19,6 +19,7 @@
 #include "Monitor/FlightEvents.h"
 #include "Record/FlightScore.h"
 #include "Monitor/FlightStages.h"
+#include "Monitor/GateTraffic.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingFlightRecord.h"
 #include "Monitor/PendingMonitor.h"

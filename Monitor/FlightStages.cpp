@@ -41,6 +41,7 @@
 #include "Monitor/ComfortCounters.h"
 #include "Monitor/CrewCallouts.h"
 #include "Monitor/FlightStart.h"
+#include "Monitor/GateTraffic.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "Monitor/UpdateCycle.h"

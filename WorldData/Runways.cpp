@@ -23,10 +23,8 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/AirportSuitability.h"
-#include "Cabin/Manifest.h"
 #include "Foundation/MessagePosting.h"
 #include "Monitor/MonitorState.h"
-#include "Monitor/SimActions.h"
 #include "SimLink/CockpitSignals.h"
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/Schedule.h"
@@ -644,7 +642,12 @@ bool MilitaryFits(int flightType, int kind) {
   }
 }
 
-// The AI aeroplane (not the user's aircraft) standing within the spot's radius: its table row, or -1.
+
+int Spots[kMaxParkingSpots];
+int MilitarySpots[kMaxParkingSpots];
+
+}  // namespace
+
 int AiAeroplaneAt(int spot) {
   const ParkingSpotRec& s = ParkingSpotTable.Entry[spot];
   const int rows = AiObjectTable.Count < kMaxAiObjects ? AiObjectTable.Count : kMaxAiObjects;
@@ -658,11 +661,6 @@ int AiAeroplaneAt(int spot) {
   }
   return -1;
 }
-
-int Spots[kMaxParkingSpots];
-int MilitarySpots[kMaxParkingSpots];
-
-}  // namespace
 
 int PickParkingCandidates(int flightType, const char* airlineCode, int chance, int wingspan, int checkTraffic) {
   int count = 0, military = 0;
@@ -737,64 +735,6 @@ int GateOK(int spot, int wingspan) {
     if (MetresBetween(s.Lat, s.Lon, FuelSpotTable.Lat[i], FuelSpotTable.Lon[i]) < kFuelSpotClearance) return -2;
   if (AiAeroplaneAt(spot) >= 0) return -3;
   return 1;
-}
-
-int ZapAiAtGate(int spot) {
-  if (spot < 0 || spot > ParkingSpotTable.Last) return 0;
-  int row = AiAeroplaneAt(spot);
-  if (row < 0) return 0;
-  const uint32_t id = AiObjectTable.Rows[row].ObjectId;
-  if (FsuipcLinked) {
-    ApplySimAction(99, static_cast<int>(id), 0);
-  } else {
-    MoveSimObject(id);
-  }
-  return 1;
-}
-
-int CheckToZap() {
-  const int spot = GateIndex.Index;
-  if (spot < 0 || spot >= kMaxParkingSpots) return -1;
-  int chance = OptionSettings.PERCENTZAP;
-  const int r = GateOK(spot, 0);
-  if (OptionSettings.ENABLE_DISCOVERY_LOGGING != 0) LogFormat("CheckToZap() for GI: %d sees: %d", spot, r);
-  if (r == -3 && chance > 0) {
-    char name[48];
-    ParkingSpotName(spot, name, sizeof name, 0);
-    if (chance < 100) {
-      if (CurrentFlight.SpecialLoad & 8) {
-        LogMessage("Ferry Flight; Zap Chance set to 100!");
-        chance = 100;
-      } else if (ManifestHasGroup()) {
-        LogMessage("GROUP found; Zap Chance set to 100!");
-        chance = 100;
-      }
-      OptionSettings.PERCENTZAP = chance;
-    }
-    const int draw = RandomBelow(100);
-    if (chance < draw) {
-      LogFormat("Did not zap AI aircraft at %s because random=%d > percent=%d", name, draw, chance);
-      ZapCountdown = 32400;
-      return r;
-    }
-    if (ZapAiAtGate(spot)) {
-      LogFormat("Zapped AI Traffic at assigned gate %s", name);
-      OptionSettings.PERCENTZAP = 100;
-      ZapCountdown = 3240;
-      return 1;
-    }
-    LogFormat("Zap failed with AI Traffic at assigned gate %s", name);
-    ZapCountdown = 32400;
-    return r;
-  }
-  if (chance > 0) {
-    LogFormat("GateOK(%d) returned %d for CTZ().", spot, r);
-    ZapCountdown = 5400;
-  } else {
-    LogMessage("ZapTraffic not enabled. Good luck in parking!");
-    ZapCountdown = 32400;
-  }
-  return r;
 }
 
 void FindNearestParkingSpot(int checkTraffic) {

@@ -165,7 +165,7 @@ struct GateIndexRec {
 };
 extern GateIndexRec GateIndex;
 
-// Panel updates until the monitor runs CheckToZap again (CheckToZap sets it).
+// Panel updates until the monitor runs CheckToZap again (CheckToZap, Monitor/GateTraffic.h, sets it).
 extern int ZapCountdown;
 
 // ---- operations ------------------------------------------------------------------------------
@@ -187,8 +187,10 @@ int PickParkingCandidates(int flightType, const char* airlineCode, int chance, i
 int AssignGate(int checkTraffic);
 // 1 free, -1 too small, -2 a fuel spot within 70 m, -3 an AI aircraft on it, -4 no traffic list.
 int GateOK(int spot, int wingspan);
-int ZapAiAtGate(int spot);
-int CheckToZap();
+// The AI aeroplane (not the user's aircraft) standing within the spot's radius: its traffic table
+// row, or -1.
+int AiAeroplaneAt(int spot);
+// ZapAiAtGate, CheckToZap: Monitor/GateTraffic.h.
 void FindNearestParkingSpot(int checkTraffic);
 int LocateParkingSpot(int number, int nameCode);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "Monitor/GateTraffic.h"
 #include "Device/MessageQueue.h"
 #include "Foundation/Geodesy.h"
 #include "Platform/Api/Random.h"
