@@ -30,6 +30,7 @@
 namespace vt {
 
 int VoicesMuted = 0;
+int FirstOfficerAboard = 1;
 
 SpeechQueueRec SpeechQueue;
 VoiceSetListRec VoiceSetList;

@@ -130,6 +130,9 @@ int AddCrewMessage(const char* folder, const char* said, const char* role, const
 void ShowVoiceText();
 int CrewMessageListInUse();
 // ShowMessage (a crew line shown on page 99): Foundation/MessagePosting.h.
+// 1 while a first officer flies with the captain (the monitor's cabin crew sets it from the
+// aircraft's COPILOT and NOFO and the profile).
+extern int FirstOfficerAboard;
 // While 1 the crew voices are silent (the loading pages' L1 of pages 21 and 22 switches it).
 extern int VoicesMuted;
 // Comments.log of the role's set (FO or FA) under Valtorine\Sound: 1 the name is there, 0 not.

@@ -14,6 +14,7 @@
 #include "Device/ScreenTable.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
+#include "Monitor/Deicing.h"
 #include "Monitor/MonitorState.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
@@ -263,6 +264,7 @@ void FDR_g_c(vplat::GaugeHeader*, int32_t serviceId, uintptr_t) {
   switch (serviceId) {
     case vplat::kServicePreInitialize:
       FillDeviceCallTables();
+      FillIcingMonitorCalls();
       LogMessage("FDR_g_c()_pspi");
       if (!SoundLibraryLoaded) LoadSoundLibrary();
       if (!GaugeState.FdrInitialised) {

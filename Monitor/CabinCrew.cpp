@@ -39,7 +39,6 @@
 
 namespace vt {
 
-int FirstOfficerAboard = 1;
 int AttendantNumber = 1;
 int CabinSignMarks = 0;
 CabinCrewStateRec CabinCrewState;

@@ -9,9 +9,11 @@
 #pragma once
 #include <cstdint>
 
+#include "Cabin/CrewSpeech.h"
+
 namespace vt {
 
-extern int FirstOfficerAboard;
+// FirstOfficerAboard: Cabin/CrewSpeech.h.
 extern int AttendantNumber;    // the flight attendant's voice number, 0 none aboard
 
 // Places in FaCalloutFlags of the once-per-flight announcements.

@@ -517,7 +517,10 @@ int ReadAntiIceSwitches() {
   return took;
 }
 
+void FillIcingMonitorCalls() { IcingMonitor.HoldoverMinutesLeft = HoldoverMinutesLeft; }
+
 void ResetDeicingState() {
+  FillIcingMonitorCalls();
   Deicing = DeicingRec{};
   DeiceReturnPage = 22;
   for (int& e : EngineAntiIce) e = 0;

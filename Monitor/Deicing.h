@@ -62,6 +62,9 @@ int DeiceTimer(int updates);
 
 // Minutes left of the running holdover (-1 when none runs).
 int HoldoverMinutesLeft();
+// Hands HoldoverMinutesLeft to the icing advisories (IcingMonitor, Weather/IcingAdvisories.h); the
+// FDR gauge's pre-initialize and ResetDeicingState call it.
+void FillIcingMonitorCalls();
 // The slow pass's holdover warnings on the ground while the procedure is idle or ending: "ICHOT5"
 // under 6 minutes left, "ICHOT2" under 3, "ICHOT1" under 2, each once per holdover.
 void HoldoverWarnings();

@@ -36,7 +36,7 @@ extern int DeiceStatePrevious;  // DeiceState at its last change
 // DeicePadFitsSizeClass is the de-icing facilities' (WorldData/Runways.h).
 
 // ---- cabin and crew ------------------------------------------------------------------------------
-// CabinServiceValues: Cabin/CabinService.h. FirstOfficerAboard, AttendantNumber: Monitor/CabinCrew.h.
+// CabinServiceValues: Cabin/CabinService.h. FirstOfficerAboard: Cabin/CrewSpeech.h; AttendantNumber: Monitor/CabinCrew.h.
 
 // ---- world data: flight selection -------------------------------------------------------------
 

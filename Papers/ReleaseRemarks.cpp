@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Cabin/CrewSpeech.h"
 #include "Cabin/LoadMaps.h"
 #include "Cabin/LoadSheet.h"
 #include "Cabin/Manifest.h"
@@ -23,7 +24,6 @@
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
 #include "Foundation/LogbookOps.h"
-#include "Monitor/PendingMonitor.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
 #include "Weather/FlightPlanFile.h"

@@ -13,7 +13,6 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
-#include "Monitor/Deicing.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
 #include "SimLink/VariableAccess.h"
@@ -28,6 +27,7 @@
 namespace vt {
 
 IcingAdvisoryRec IcingAdvisory;
+IcingMonitorCalls IcingMonitor;
 
 namespace {
 
@@ -177,7 +177,7 @@ void FirstAssessment() {
 void LaterAssessment() {
   IcingAdvisoryRec& g = IcingAdvisory;
   const AmbientConditionRec& a = AmbientCondition;
-  if (DeicingHoldoverTime > 0 && HoldoverMinutesLeft() == 0) {
+  if (DeicingHoldoverTime > 0 && IcingMonitor.HoldoverMinutesLeft && IcingMonitor.HoldoverMinutesLeft() == 0) {
     LogFormat("Holdover time expired (%d minutes).", DeicingHoldoverTime);
     DeicingHoldoverTime = -1;
   }

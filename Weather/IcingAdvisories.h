@@ -55,6 +55,14 @@ extern IcingAdvisoryRec IcingAdvisory;
 // The departure's ground-icing value: 0 while a holdover runs.
 int GroundIcing();
 
+// What the advisories need of the monitor's de-icing, filled by the monitor when it starts (the FDR
+// gauge's pre-initialize) and by its reset (ResetDeicingState): the minutes left of the running
+// holdover, -1 when none runs. An empty slot reads as none running.
+struct IcingMonitorCalls {
+  int (*HoldoverMinutesLeft)() = nullptr;
+};
+extern IcingMonitorCalls IcingMonitor;
+
 // The departure check's icing step: the first call at the gate assesses the ground icing, later calls
 // let it grow in precipitation, clear an expired holdover and advise the crew once above 5000.
 void InitialIcingAdvisory();
