@@ -21,7 +21,7 @@
 #include "Foundation/Geodesy.h"
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 #include "Monitor/EngineIntake.h"
 #include "Monitor/AirPhases.h"
 #include "Monitor/CabinCrew.h"

@@ -7,6 +7,7 @@
 #include "Foundation/AircraftRecord.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/MonitorValues.h"
+#include "Monitor/MonitorLink.h"
 #include "Platform/Api/HostBridge.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"
@@ -28,6 +29,8 @@ void CopyOut(char* out, const char* text) {
 }  // namespace
 
 void GaugeModuleInit() {
+  // The monitor hands the link the routines it calls.
+  FillMonitorLinkCalls();
   vplat::PanelServices* panels = PanelServicesTable();
   vplat::SetHostServices(panels ? panels->host : nullptr);
   InitLog();

@@ -307,6 +307,32 @@ int SaveFlightAtPosition() {
   return result;
 }
 
+namespace {
+
+// The simulator loaded a flight: the flight state saved for it is restored and the page drawn.
+void OnSimFlightLoaded() {
+  RestoreFlight(3);
+  DrawVcduPage();
+}
+
+// The simulator saved a flight to file: unless no flight runs, the position is not known yet or
+// it is the simulator's own "Previous Flight", the position is kept and the flight state saved.
+void OnSimFlightSaved(const char* file) {
+  if (CurrentFlight.FlightNo == 0 || MonitorPosition.Latitude == 0.0 || std::strstr(file, "Previous Flight") != nullptr)
+    return;
+  LastSavePosition.Altitude = MonitorPosition.IndicatedAltitude;
+  LastSavePosition.Latitude = MonitorPosition.Latitude;
+  LastSavePosition.Longitude = MonitorPosition.Longitude;
+  if (OptionSettings.SIM_AUTOSAVE_FILES != 0) AutosaveCountdown = OptionSettings.SIM_AUTOSAVE_SECONDS * 18;
+  int result = SaveFlight();
+  if (result == -3)
+    PushScratchpadMessage("FAILED TO BACKUP");
+  else if (result == -1)
+    PushScratchpadMessage("DATA NOT SAVED");
+}
+
+}  // namespace
+
 void FillFlightStateCalls() {
   FlightStateCalls.SaveFileExists = SaveFileExists;
   FlightStateCalls.DeleteSaveFile = DeleteSaveFile;
@@ -315,6 +341,8 @@ void FillFlightStateCalls() {
   FlightStateCalls.RestoreFlight = RestoreFlight;
   FlightStateCalls.SaveAtStage = SaveAtStage;
   FlightStateCalls.SimAutosave = SimAutosave;
+  FlightStateCalls.SimFlightLoaded = OnSimFlightLoaded;
+  FlightStateCalls.SimFlightSaved = OnSimFlightSaved;
 }
 
 void ResetFlightSaveState() {

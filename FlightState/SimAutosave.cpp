@@ -7,7 +7,7 @@
 #include "FlightState/FlightSave.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 #include "Foundation/Profile.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"

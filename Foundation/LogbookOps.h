@@ -1,6 +1,7 @@
-// Logbook operations: the record builder that turns the current flight into a flight record, the
-// start and end of a flight in the logbook, the saved copy of the leg, and the look-ups by flight
-// number, sequence and destination.
+// Logbook operations: the record values of the leg being flown, the saved copy of the leg, and the
+// look-ups by flight number, sequence and destination. The record builder that turns the current
+// flight into a flight record, and the start and end of a flight in the logbook, are the
+// monitor's (Monitor/LogbookWrites.h).
 #pragma once
 #include <cstdint>
 
@@ -30,22 +31,9 @@ struct FlightRecordValues {
 
 extern FlightRecordValues CurrentRecord;
 
-constexpr int kLogbookFull = -1;  // BuildLogRecord: no open record and no free slot
-
-// Builds the current flight's record: revises the open record of the same flight number,
-// destination and sequence (LOFS), else appends one. Returns the slot, or kLogbookFull when the
-// logbook holds 4096 records (then nothing is stored, the refusal is logged and the pilot gets the
-// scratchpad message "LOGBOOK FULL"). The record is not written to disk here.
-int BuildLogRecord(int status);
-// Fills one slot from the current record values (the copy step of BuildLogRecord).
-void FillLogRecord(logrec* slot, const FlightRecordValues& values, int status);
-
-// The contract number that WriteLogStart and WriteLogEnd test is the profile's (MSID, Msid[0]).
-// At OUT: log the text, the START copy (the logbook before this flight), the open record, the logbook.
-void WriteLogStart(const char* text);
-// At the end of a flight: log the text, the closed record, the logbook, the END copy.
-// ClosedRecordIndex becomes the record's index, or -1 when it could not be built or written.
-void WriteLogEnd(const char* text);
+// The record builder and the logbook's start and end of a flight (BuildLogRecord, FillLogRecord,
+// WriteLogStart, WriteLogEnd) are the monitor's: Monitor/LogbookWrites.h. ClosedRecordIndex is the
+// index of the record WriteLogEnd closed, or -1.
 extern int ClosedRecordIndex;
 // Copies the leg's values of a record (flight, airports, payload, times, snapshot, marks, stand,
 // further legs) from `from` into `to` as they are, the fuel burn as its absolute value.

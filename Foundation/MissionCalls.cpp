@@ -8,6 +8,7 @@ int MissionSelectionShown = 0;
 int MissionsListed = 0;
 int LaserFlashCount = 0;
 
+MissionRunCountersRec MissionRunCounters;
 MissionCallsRec MissionCalls;
 
 }  // namespace vt

@@ -27,6 +27,7 @@
 #include "Missions/MissionTables.h"
 #include "Missions/StatementReading.h"
 #include "Missions/TargetMarking.h"
+#include "Monitor/LogbookWrites.h"
 #include "Monitor/Touchdown.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
@@ -260,6 +261,17 @@ int ShowContractCompleted() {
   std::snprintf(line, sizeof line, "CONTRACT %d-%d IS", r.CompletedContract, r.CompletedStage);
   PostDispatchMessage(0, line, "COMPLETED.", "", 5 + RandomBelow(10), 0, 1);
   return 1;
+}
+
+void RecordDestroyedObject(int missionObjectIndex) {
+  MissionObjectView object;
+  if (!GetMissionObjectView(missionObjectIndex, &object)) return;
+  if (FindCampaignObject(object.Name) >= 0 || CampaignObjectCount >= kMaxCampaignObjects) return;
+  CampaignObjectEntry& e = CampaignObjects[CampaignObjectCount];
+  e.Contract = MissionRunCounters.ContractNumber;
+  std::snprintf(e.Name, sizeof e.Name, "%s", object.Name);
+  e.Mark = 1;
+  CampaignObjectCount++;
 }
 
 }  // namespace vt

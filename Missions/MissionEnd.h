@@ -29,4 +29,8 @@ int ShowContractCompleted();
 // The objectives points of the mission now (SCORE, the drop share, friendly kills void them).
 int ObjectivesPoints();
 
+// Adds a mission object to the campaign's destroyed-object list once (at most 512 entries); the
+// link calls it when the simulator removes a destroyed mission object.
+void RecordDestroyedObject(int missionObjectIndex);
+
 }  // namespace vt

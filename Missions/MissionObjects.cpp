@@ -26,7 +26,6 @@
 
 namespace vt {
 
-MissionRunCountersRec MissionRunCounters;
 
 namespace {
 

@@ -105,6 +105,19 @@ void FillMissionCalls() {
   MissionCalls.MissionControl = MissionControl;
   MissionCalls.LaserFlash = LaserFlash;
   MissionCalls.FindMissionObject = FindMissionObject;
+  MissionCalls.FindMissionObjectByRequest = FindMissionObjectByRequest;
+  MissionCalls.FindMissionEffect = FindMissionEffect;
+  MissionCalls.GetMissionObjectView = GetMissionObjectView;
+  MissionCalls.MarkMissionObjectSpawnFailed = MarkMissionObjectSpawnFailed;
+  MissionCalls.MarkMissionObjectDestroyed = MarkMissionObjectDestroyed;
+  MissionCalls.SetMissionObjectSimId = SetMissionObjectSimId;
+  MissionCalls.SetMissionEffectSimId = SetMissionEffectSimId;
+  MissionCalls.RecordDestroyedObject = RecordDestroyedObject;
+  MissionCalls.WriteMissionLog = WriteMissionLog;
+  MissionCalls.EndMission = EndMission;
+  MissionCalls.AddCombatObject = AddCombatObject;
+  MissionCalls.FindSimObjectDef = FindSimObjectDef;
+  MissionCalls.SimObjectDefTitle = SimObjectDefTitle;
 }
 
 void ResetMissionState() {

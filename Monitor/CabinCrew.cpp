@@ -18,7 +18,7 @@
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
 #include "Foundation/Options.h"
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Units.h"
 #include "Monitor/AirPhases.h"

@@ -8,6 +8,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"
+#include "Monitor/MonitorLink.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/InterfaceReaders.h"
@@ -489,6 +490,7 @@ void ResetGsxState() {
 }
 
 void ResetExitsState() {
+  FillMonitorLinkCalls();
   std::memset(ExitState, 0, sizeof ExitState);
   ExitCommand = ExitCommandRec{};
   g_interfaceBits = 0;

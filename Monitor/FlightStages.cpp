@@ -2,6 +2,7 @@
 #include "Monitor/FlightStages.h"
 
 #include "Monitor/DestinationEstimate.h"
+#include "Monitor/LogbookWrites.h"
 #include "Monitor/Readiness.h"
 #include "Monitor/FlightLimits.h"
 #include "Monitor/Touchdown.h"

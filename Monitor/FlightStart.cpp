@@ -3,6 +3,7 @@
 
 #include "Device/KeyboardCapture.h"
 #include "Monitor/EngineIntake.h"
+#include "Monitor/LogbookWrites.h"
 #include "Monitor/WeatherHolds.h"
 
 #include <cstdio>

@@ -10,6 +10,7 @@
 #include "Monitor/CrewCallouts.h"
 
 #include "Monitor/Deicing.h"
+#include "Monitor/MonitorLink.h"
 #include "Monitor/Pushback.h"
 #include "Monitor/FlightWatch.h"
 
@@ -47,6 +48,7 @@ int FaCalloutFlags[kCalloutFlags] = {};
 int CalloutSaid[kCalloutFlags] = {};
 
 void ResetMonitorState() {
+  FillMonitorLinkCalls();
   MonitorClock = MonitorClockRec{};
   FlightSensors = FlightSensorsRec{};
   PauseWatch = PauseWatchRec{};

@@ -12,7 +12,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Device/CommunicationsPages.h"
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 #include "Monitor/AiTraffic.h"
 #include "Monitor/CabinCrew.h"
 #include "WorldData/AircraftConfig.h"

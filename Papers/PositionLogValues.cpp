@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "Foundation/Geodesy.h"
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 #include "Foundation/FlightSensors.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/FlightPlanFile.h"

@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Cabin/StationReaders.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
+#include "SimLink/MonitorLinkCalls.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimState.h"
+#include "SimLink/StationTables.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/MetarReport.h"
 #include "Foundation/AircraftRecord.h"
@@ -313,7 +314,7 @@ int GetGForce() {
       touchdown = true;
       if (g <= 1.0) g = 1.02;
     } else if (OnGround != 1 && OptionSettings.TURBULENCE > 0) {
-      g = DampGForce(g);
+      g = CallSlotOr(g, MonitorLinkCalls.DampGForce, g);
     }
     sample = static_cast<int>(g * 10000.0);
   }

@@ -10,6 +10,7 @@
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/InterfaceReaders.h"
+#include "SimLink/MonitorLinkCalls.h"
 #include "SimLink/ReaderLinks.h"
 #include "SimLink/ReaderRules.h"
 #include "Foundation/AircraftRecord.h"
@@ -51,10 +52,10 @@ void LogRunning(int32_t exits) { LogFormat("Orvo.Exits will be set to=%d", exits
 // The command gate: what a reader does with UseInterfaceForExitCommands before it reads its doors.
 enum class Gate { Read, Command, Skip };
 Gate CommandGate(bool carriesCommands) {
-  const int mode = ExitCommandMode();
+  const int mode = CallSlotOr(kExitModeIdle, MonitorLinkCalls.ExitCommandMode);
   if (mode == kExitModeIdle) return Gate::Read;
   if (mode == kExitModeNew) {
-    SetExitCommandMode(kExitModeIdle);
+    CallSlot(MonitorLinkCalls.SetExitCommandMode, kExitModeIdle);
     return Gate::Read;
   }
   if (mode == kExitModeDoorCommand && carriesCommands) return Gate::Command;
@@ -63,7 +64,7 @@ Gate CommandGate(bool carriesCommands) {
 
 // Writes the exit command's value into each door variable listed.
 void CommandDoors(const char* const* doors, int n) {
-  const int32_t value = ExitCommandValue();
+  const int32_t value = CallSlotOr(-1, MonitorLinkCalls.ExitCommandValue);
   for (int i = 0; i < n; ++i) Put(doors[i], value);
 }
 
@@ -256,7 +257,7 @@ const char* const k747Right[] = {"(L:7X7XCabinDoor1R,number)", "(L:7X7XCabinDoor
                                  "(L:7X7XCabinDoor5R,number)"};
 
 void Pmdg747DoorCommand() {
-  const int32_t value = ExitCommandValue();
+  const int32_t value = CallSlotOr(-1, MonitorLinkCalls.ExitCommandValue);
   if (InterfaceLogging) {
     LogMessage(kLogStart);
     LogRunning(value);
@@ -265,7 +266,7 @@ void Pmdg747DoorCommand() {
   }
   const bool freighter = Freighter();
   for (int place = 0; place < 3; ++place) {
-    switch (ExitQueueEntry(place)) {
+    switch (CallSlotOr(kExitNone, MonitorLinkCalls.ExitQueueEntry, place)) {
       case 0:
         CommandDoors(&k747PaxLeft[0], 1);
         CommandDoors(&k747PaxLeft[4], 1);
@@ -324,7 +325,7 @@ void Pmdg747() {
   const Gate gate = CommandGate(true);
   if (gate == Gate::Command) {
     Pmdg747DoorCommand();
-    SetExitCommandMode(kExitModeIdle);
+    CallSlot(MonitorLinkCalls.SetExitCommandMode, kExitModeIdle);
     return;
   }
   if (gate == Gate::Skip) return;
@@ -523,9 +524,9 @@ void Qw787() {
 // A door command of the exit model for readers 19 and 20: each queued class's doors get the
 // command's value; then the command is done.
 int QueuedDoorCommand(int places, void (*write)(int exitClass)) {
-  if (ExitCommandMode() != kExitModeCommandPending) return 0;
-  for (int place = 0; place < places; ++place) write(ExitQueueEntry(place));
-  SetExitCommandMode(kExitModeIdle);
+  if (CallSlotOr(kExitModeIdle, MonitorLinkCalls.ExitCommandMode) != kExitModeCommandPending) return 0;
+  for (int place = 0; place < places; ++place) write(CallSlotOr(kExitNone, MonitorLinkCalls.ExitQueueEntry, place));
+  CallSlot(MonitorLinkCalls.SetExitCommandMode, kExitModeIdle);
   return 1;
 }
 
@@ -533,12 +534,12 @@ int QueuedDoorCommand(int places, void (*write)(int exitClass)) {
 
 void ExitProfileStep(const InterfaceExitProfileRec& profile, const char* logLine) {
   bool inPlace = true;
-  for (int c = 0; c < 3; ++c) inPlace = inPlace && ExitMapEntry(c, 0, profile.SlotForm) == profile.Map[c][0];
+  for (int c = 0; c < 3; ++c) inPlace = inPlace && CallSlotOr(kExitNone, MonitorLinkCalls.ExitMapEntry, c, 0, profile.SlotForm) == profile.Map[c][0];
   if (inPlace) return;
-  ApplyInterfaceExitProfile(profile);
+  CallSlot(MonitorLinkCalls.ApplyInterfaceExitProfile, profile);
   if (profile.CrewOperatesDoors != kNotSet) OptionSettings.CREW_OPERATES_DOORS = profile.CrewOperatesDoors;
   if (std::strstr(logLine, "%d")) {
-    LogFormat(logLine, MaxSecondsForExitProcessing());
+    LogFormat(logLine, CallSlotOr(4, MonitorLinkCalls.MaxSecondsForExitProcessing));
   } else {
     LogMessage(logLine);
   }

@@ -8,6 +8,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/InterfaceReaders.h"
+#include "SimLink/MonitorLinkCalls.h"
 #include "SimLink/ReaderLinks.h"
 #include "SimLink/ReaderRules.h"
 #include "Foundation/AircraftRecord.h"
@@ -612,7 +613,7 @@ void VcolCrj() {
 void VcolEmbraer() {
   auto& s = S();
   Signs(0, 1, "(L:Smoke sign,number)", "(L:Seatbelt sign,number)");
-  if (ExitOpenState(0) == 1) {
+  if (CallSlot(MonitorLinkCalls.ExitOpenState, 0) == 1) {
     s.CABINROC = 10000;
     s.CABINALT = Biased(Ar("(A:INDICATED ALTITUDE,FEET)"), 1000);
   } else {
@@ -697,7 +698,7 @@ void VcolSaab() {
 void Da62() {
   auto& s = S();
   s.LGTBEAC = Sw(Li("(L:light:Strobe:State,number)") != 0);
-  const bool took = ReadAntiIceSwitches() == 1;
+  const bool took = CallSlot(MonitorLinkCalls.ReadAntiIceSwitches) == 1;
   s.ENGICE = IceBits(took && StructuralDeiceOn ? 3 : 0);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/MissionCalls.h"
 #include "Foundation/MonitorValues.h"
 
 namespace vt {
@@ -31,31 +32,12 @@ int FindSimObjectDef(const char* name);              // index or -1
 const char* SimObjectDefTitle(int index);            // the definition's 256-character title
 int WriteMissionLog(const char* text);
 int AddCombatObject(uint32_t objectId, const char* title, double latitude, double longitude);
-// What the dispatch reads of one mission object.
-struct MissionObjectView {
-  uint32_t ObjectId = 0;
-  int32_t State = 0;      // 1 = not counted
-  int32_t Class = 0;      // 0 none, 1 .. 19 friendly, above 19 enemy
-  int32_t Destroyed = 0;
-  double Latitude = 0.0;
-  double Longitude = 0.0;
-  char Name[17] = "";
-};
 int GetMissionObjectView(int index, MissionObjectView* out);  // 1, or 0 for a bad index
 void MarkMissionObjectSpawnFailed(int index);
 void MarkMissionObjectDestroyed(int index);
 void SetMissionObjectSimId(int index, uint32_t objectId);
 void SetMissionEffectSimId(int index, uint32_t objectId);
-// The mission run's counters and ids the dispatch touches.
-struct MissionRunCountersRec {
-  int32_t DestroyedObjects = 0;
-  int32_t FriendlyLosses = 0;
-  int32_t LastSpawnException = 0;
-  uint32_t ChosenObjectId = 0;     // the object created with request 55507
-  int32_t ControlRequestId = 1999; // creation request of the companion-combat control object
-  int32_t ContractNumber = 0;
-};
-extern MissionRunCountersRec MissionRunCounters;
+// MissionObjectView and MissionRunCounters: Foundation/MissionCalls.h.
 // The campaign's list of destroyed objects.
 constexpr int kMaxCampaignObjects = 512;
 struct CampaignObjectEntry {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Platform/Api/SimConnect.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/LoaderWrites.h"
@@ -196,8 +197,9 @@ int FindNearbyObject(uint32_t objectId) {
 
 // ---- creation and removal ---------------------------------------------------------------------
 void ResolveObjectTitle(const char* name, char* title, int size) {
-  int index = FindSimObjectDef(name);
-  std::snprintf(title, static_cast<size_t>(size), "%s", index >= 0 ? SimObjectDefTitle(index) : name);
+  int index = CallSlotOr(-1, MissionCalls.FindSimObjectDef, name);
+  const char* defined = index >= 0 ? CallSlot(MissionCalls.SimObjectDefTitle, index) : nullptr;
+  std::snprintf(title, static_cast<size_t>(size), "%s", defined ? defined : name);
 }
 
 void CreateSimObject(const char* title, double latitude, double longitude, double altitude, double heading,

@@ -11,6 +11,7 @@
 #include "Platform/Api/Fsuipc.h"
 #include "Platform/Api/SimConnect.h"
 #include "SimLink/InterfaceReaders.h"
+#include "SimLink/MonitorLinkCalls.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimDefinitions.h"
@@ -112,7 +113,7 @@ void CheckSimInterface(int simConnectOnly) {
       SimConnectLinkOpen = 1;
       SimLinkAvailable = 1;
       SubscribeFlightEvents();
-      ApplySimAction(32, 0, 0);
+      CallSlot(MonitorLinkCalls.ApplySimAction, 32, 0, 0);
     } else if (!simConnectOnly) {
       SimConnectHandle = nullptr;
       SimulatorKind.Generation = 9;

@@ -9,11 +9,12 @@
 #include "Foundation/Geodesy.h"
 #include "Foundation/Options.h"
 #include "Foundation/Tokenizer.h"
+#include "Foundation/FlightStateCalls.h"
+#include "Foundation/MissionCalls.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/WeatherSources.h"
-#include "WorldData/Schedule.h"
 
 namespace vt {
 
@@ -89,14 +90,14 @@ void OnException(const vplat::ScRecvException& ex) {
   }
   if (std::strcmp(name, "SimConnect_AICreateSimulatedObject") == 0 ||
       std::strcmp(name, "SimConnect_AICreateNonATCAircraft") == 0) {
-    int object = FindMissionObjectByRequest(static_cast<uint32_t>(data));
-    if (object >= 0) MarkMissionObjectSpawnFailed(object);
+    int object = CallSlotOr(-1, MissionCalls.FindMissionObjectByRequest, static_cast<uint32_t>(data));
+    if (object >= 0) CallSlot(MissionCalls.MarkMissionObjectSpawnFailed, object);
     char line[256];
     std::snprintf(line, sizeof line,
                   "MISSION: Object (REQID=%d) Spawn Failed. (exi:%d) SimConnect Data: Exception=%ld ID=%ld PARA=%ld",
                   data, index, static_cast<long>(ex.Exception), static_cast<long>(ex.SendId),
                   static_cast<long>(ex.Index));
-    WriteMissionLog(line);
+    CallSlot(MissionCalls.WriteMissionLog, line);
     MissionRunCounters.LastSpawnException = static_cast<int32_t>(ex.Exception);
     return;
   }
@@ -116,25 +117,25 @@ void OnObjectAddRemove(const vplat::ScRecvEventObjectAddRemove& msg) {
     return;
   }
   if (msg.Event.EventId != kSysObjectRemoved) return;
-  int index = FindMissionObject(objectId);
+  int index = CallSlotOr(-1, MissionCalls.FindMissionObject, objectId);
   MissionObjectView object;
-  if (index < 0 || !GetMissionObjectView(index, &object)) return;
+  if (index < 0 || !CallSlot(MissionCalls.GetMissionObjectView, index, &object)) return;
   if (object.State == 1 || object.Destroyed) return;
   int distance = DistanceAndBearing(MonitorPosition.Latitude, MonitorPosition.Longitude, object.Latitude,
                                     object.Longitude, GetMagvarInt());
   if (distance >= 50) return;
   MissionRunCounters.DestroyedObjects++;
-  RecordDestroyedObject(index);
+  CallSlot(MissionCalls.RecordDestroyedObject, index);
   char line[128];
   if (object.Class > 19) {
     std::snprintf(line, sizeof line, "MISSION: User Destroyed Enemy Object '%s'", object.Name);
-    WriteMissionLog(line);
+    CallSlot(MissionCalls.WriteMissionLog, line);
   } else if (object.Class >= 1) {
     std::snprintf(line, sizeof line, "MISSION: User Destroyed Friendly Object '%s'", object.Name);
-    WriteMissionLog(line);
+    CallSlot(MissionCalls.WriteMissionLog, line);
     MissionRunCounters.FriendlyLosses++;
   }
-  MarkMissionObjectDestroyed(index);
+  CallSlot(MissionCalls.MarkMissionObjectDestroyed, index);
 }
 
 // ---- 4. file-name events ----------------------------------------------------------------------
@@ -157,24 +158,11 @@ void OnFilename(const vplat::ScRecvEventFilename& msg) {
   CopyField(file, sizeof file, msg.FileName, vplat::kScMaxPath);
   switch (msg.Event.EventId) {
     case kSysFlightLoaded:
-      RestoreFlight(3);
-      DrawVcduPage();
+      CallSlot(FlightStateCalls.SimFlightLoaded);
       break;
-    case kSysFlightSaved: {
-      if (CurrentFlight.FlightNo == 0 || MonitorPosition.Latitude == 0.0 ||
-          std::strstr(file, "Previous Flight") != nullptr)
-        break;
-      LastSavePosition.Altitude = MonitorPosition.IndicatedAltitude;
-      LastSavePosition.Latitude = MonitorPosition.Latitude;
-      LastSavePosition.Longitude = MonitorPosition.Longitude;
-      if (OptionSettings.SIM_AUTOSAVE_FILES != 0) AutosaveCountdown = OptionSettings.SIM_AUTOSAVE_SECONDS * 18;
-      int result = SaveFlight();
-      if (result == -3)
-        PushScratchpadMessage("FAILED TO BACKUP");
-      else if (result == -1)
-        PushScratchpadMessage("DATA NOT SAVED");
+    case kSysFlightSaved:
+      CallSlot(FlightStateCalls.SimFlightSaved, static_cast<const char*>(file));
       break;
-    }
     case kSysPlanActivated: {
       if (PlanLoadExpected) {  // the simulator confirms the library's own load
         PlanLoadDone = 1;
@@ -382,7 +370,8 @@ void OnObjectDataByType(const vplat::ScRecvObjectData& msg, uint32_t size) {
       row.DesignCruiseSpeed = o.DesignSpeedVc;
       char title[257];
       CopyField(title, sizeof title, o.Title, sizeof o.Title);
-      row.CombatIndex = AddCombatObject(msg.ObjectId, title, o.Latitude, o.Longitude);
+      row.CombatIndex = CallSlot(MissionCalls.AddCombatObject, msg.ObjectId, static_cast<const char*>(title),
+                                 o.Latitude, o.Longitude);
     }
     // The count never exceeds the rows the table holds, so that readers stay inside it.
     AiObjectTable.Count = msg.OutOf > static_cast<uint32_t>(kMaxAiObjects) ? kMaxAiObjects
@@ -435,12 +424,12 @@ void OnAssignedId(const vplat::ScRecvAssignedObjectId& msg) {
     return;
   }
   if (request >= kReqFirstEffect && request <= kReqFirstEffect + 999) {
-    int effect = FindMissionEffect(request);
-    if (effect >= 0) SetMissionEffectSimId(effect, objectId);
+    int effect = CallSlotOr(-1, MissionCalls.FindMissionEffect, request);
+    if (effect >= 0) CallSlot(MissionCalls.SetMissionEffectSimId, effect, objectId);
     return;
   }
-  int object = FindMissionObjectByRequest(request);
-  if (object >= 0) SetMissionObjectSimId(object, objectId);
+  int object = CallSlotOr(-1, MissionCalls.FindMissionObjectByRequest, request);
+  if (object >= 0) CallSlot(MissionCalls.SetMissionObjectSimId, object, objectId);
 }
 
 // ---- 9. system state --------------------------------------------------------------------------
@@ -493,7 +482,7 @@ void SimConnectDispatch(vplat::ScRecv* message, uint32_t size, void*) {
       break;
     case vplat::kScRecvEvent:
       if (auto* m = As<vplat::ScRecvEvent>(message, size)) {
-        if (m->EventId == kSysCrashed) EndMission(1);  // SimStart, Paused, Unpaused: nothing
+        if (m->EventId == kSysCrashed) CallSlot(MissionCalls.EndMission, 1);  // SimStart, Paused, Unpaused: nothing
       }
       break;
     case vplat::kScRecvEventObjectAddRemove:
@@ -562,17 +551,6 @@ void SubscribeObjectEvents() {
   vplat::SimConnect_AddToDataDefinition(h, kDefWaypoints, "AI Waypoint List", "number", vplat::kScTypeWaypoint, 0.0f,
                                         vplat::kScUnused);
   LogSimConnectCall(0, "AddToDataDefinition (Waypoints)");
-}
-
-void RecordDestroyedObject(int missionObjectIndex) {
-  MissionObjectView object;
-  if (!GetMissionObjectView(missionObjectIndex, &object)) return;
-  if (FindCampaignObject(object.Name) >= 0 || CampaignObjectCount >= kMaxCampaignObjects) return;
-  CampaignObjectEntry& e = CampaignObjects[CampaignObjectCount];
-  e.Contract = MissionRunCounters.ContractNumber;
-  std::snprintf(e.Name, sizeof e.Name, "%s", object.Name);
-  e.Mark = 1;
-  CampaignObjectCount++;
 }
 
 // ---- small services ---------------------------------------------------------------------------

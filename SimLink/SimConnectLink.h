@@ -79,9 +79,6 @@ extern int PlanLoadDone;
 constexpr int kAirFilePathSize = 256;
 extern char AirFilePath[kAirFilePathSize];
 
-// Adds a mission object to the campaign's destroyed-object list once (at most 512 entries).
-void RecordDestroyedObject(int missionObjectIndex);
-
 // ---- small services ---------------------------------------------------------------------------
 // Hands the flight's plan file (FlightPlan.Path) to the simulator. 1 when the load was asked for,
 // 0 when not (no connection, a path of 10 characters or less, or the call was refused).

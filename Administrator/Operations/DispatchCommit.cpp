@@ -13,6 +13,7 @@
 #include "Cabin/ItemTypes.h"
 #include "Cabin/LoadSheet.h"
 #include "Cabin/Manifest.h"
+#include "Monitor/LogbookWrites.h"
 #include "Papers/PreflightFile.h"
 #include "Papers/ReleaseFiles.h"
 #include "Foundation/DateTime.h"

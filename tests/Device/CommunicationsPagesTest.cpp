@@ -12,7 +12,7 @@
 #include "Foundation/DateTime.h"
 #include "Foundation/Identity.h"
 #include "Foundation/LogbookOps.h"
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 #include "Foundation/Units.h"
 #include "Platform/Api/Random.h"
 #include "Monitor/AirPhases.h"

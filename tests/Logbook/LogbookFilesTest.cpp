@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Monitor/LogbookWrites.h"
 #include "tests/Logbook/LogbookFixture.h"
 
 #ifdef VALTORINE_HOST

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Monitor/LogbookWrites.h"
 #include "tests/Logbook/LogbookFixture.h"
 
 namespace {

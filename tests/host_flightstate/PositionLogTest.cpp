@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Foundation/DiagnosticLog.h"
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 #include "Platform/Api/Files.h"
 #include "SimLink/PendingSimConnect.h"
 #include "Weather/FlightPlanFile.h"

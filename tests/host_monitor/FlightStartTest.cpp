@@ -9,6 +9,7 @@
 #include "Device/PageModel.h"
 #include "Device/StartUp.h"
 #include "Foundation/Profile.h"
+#include "Monitor/LogbookWrites.h"
 #include "SimLink/GaugeModule.h"
 #include "SimHost/World.h"
 #include "tests/host_monitor/MonitorFixture.h"

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "Missions/MissionEnd.h"
 #include "Papers/PendingDocuments.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Profile.h"

@@ -3,9 +3,8 @@
 // "DR_active.log" that holds the current flight only (DrActiveName). A new flight log begins both
 // files with the column header, the flight header and the plan line.
 //
-// The values of the rows come from the flight's owners higher up: ReadPositionRow,
-// ReadPositionHeader and ReadPositionPlanPoint are declared here and defined in
-// Papers/PositionLogValues.cpp.
+// The values of the rows come from ReadPositionRow, ReadPositionHeader and ReadPositionPlanPoint,
+// declared here and defined beside the log in Papers/PositionLogValues.cpp.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // The position log (see PositionLog.h).
-#include "Foundation/PositionLog.h"
+#include "Papers/PositionLog.h"
 
 #include <cstdio>
 #include <cstring>
