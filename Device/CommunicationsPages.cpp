@@ -50,9 +50,6 @@
 
 namespace vt {
 
-CommsStateRec CommsState;
-int EarlyApproachMark = 0;
-
 namespace {
 
 constexpr int kPageSignOnMenu = 23;  // the Flight Menu
@@ -843,11 +840,6 @@ int CommunicationsPageCode(int page, int code) {
     default:
       return 0;
   }
-}
-
-void ResetCommunicationsState() {
-  CommsState = CommsStateRec{};
-  EarlyApproachMark = 0;
 }
 
 }  // namespace vt

@@ -44,11 +44,6 @@
 
 namespace vt {
 
-EmergencyStateRec EmergencyState;
-int EmergencyDeclared = 0;
-int CabinEmergency = 0;
-int MedicalEmergency = 0;
-int EmergencySevere = 0;
 
 namespace {
 
@@ -507,11 +502,6 @@ int EmergencyPageCode(int page, int code) {
     default:
       return 0;
   }
-}
-
-void ResetEmergencyState() {
-  EmergencyState = EmergencyStateRec{};
-  EmergencyDeclared = CabinEmergency = MedicalEmergency = EmergencySevere = 0;
 }
 
 }  // namespace vt

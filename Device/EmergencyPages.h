@@ -7,35 +7,16 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/EmergencyState.h"
+
 namespace vt {
 
 constexpr int kPageDivertRequest = 25;
 constexpr int kPageDeclareEmergency = 36;
 constexpr int kPageEmergency = 48;
 
-constexpr int kEvacuationMode = 5;  // EmergencyState.Mode from this value on: an evacuation runs
-
-// The emergency and the diversion of the flight. Saved with the flight state; cleared for each
-// flight.
-struct EmergencyStateRec {
-  int32_t Mode = 0;              // 0 none, 1 emergency landing pending, 5 evacuation
-  int32_t PaxRemaining = 0;      // passengers not yet out of the aircraft in an evacuation
-  int32_t EndLogged = 0;         // the flight's end was logged ("WCLABAF(3)" or "(4)")
-  char Reason[4] = "";           // the emergency's reason code ("CP", "CM", "CE")
-  char DivertReason[4] = "";     // the diversion's reason code ("AO", "AW", "AM", "AC")
-  int32_t DivertMark = 0;        // a diversion to the alternate was asked for
-  int32_t RefuelStopMark = 0;    // the diversion is a refuelling stop
-  char TypedAirport[8] = "";     // page 25's airport entry (the alternate when none was typed)
-  int32_t AlternateTransition = 0;  // the alternate's transition altitude, feet (0 unknown)
-};
-static_assert(sizeof(EmergencyStateRec) == 40, "saved with the flight state");
-extern EmergencyStateRec EmergencyState;
-
-// The flight's emergency values that the monitor and the page header read.
-extern int EmergencyDeclared;  // the pilot declared an emergency on page 36
-extern int CabinEmergency;     // a cabin emergency (smoke) is under way (the failure model starts it)
-extern int MedicalEmergency;   // a medical emergency is under way (the failure model starts it)
-extern int EmergencySevere;    // the cabin crew advised to declare and divert
+// EmergencyState, kEvacuationMode and the flight's emergency values are low
+// (Foundation/EmergencyState.h).
 
 // Asks dispatch to divert to the alternate for the reason ("AO", "AW", "AM", "AC"): the reason and
 // the diversion mark kept, "Request Transmitted", the alternate's values made ready and the reply
@@ -56,7 +37,5 @@ int EvacuationStep();
 int DrawEmergencyPages(int page);
 // Acts on a code bound on one of the pages above; 1 when the page is one of them.
 int EmergencyPageCode(int page, int code);
-
-void ResetEmergencyState();
 
 }  // namespace vt

@@ -6,14 +6,13 @@
 #include <cstdint>
 
 #include "Cabin/CrewSpeech.h"
+#include "Foundation/PageState.h"  // kPageLoadProgress, kPageLoadAborted
 
 namespace vt {
 
 constexpr int kPageReadyToLoad = 20;
-constexpr int kPageLoadProgress = 21;
 constexpr int kPageLoadSuspended = 34;
 constexpr int kPageLoadConfirm = 42;
-constexpr int kPageLoadAborted = 45;
 constexpr int kPageSuspendLoad = 62;
 
 // The pages' flags (saved with the flight state).

@@ -45,7 +45,6 @@ int ExecPending = 0;
 int MenuOverlay = 0;
 int MissionFlight = 0;
 int DeviceLockFlag = 0;
-LoadRunMarksRec LoadRunMarks;
 
 namespace {
 void FunctionKeysOn() {
@@ -79,13 +78,6 @@ void SetExecPending(int on) { ExecPending = on; }
 void EmptyScratchpad() {
   Scratchpad.Text[0] = 0;
   Scratchpad.Length = 0;
-}
-
-void StartLoadRun() {
-  LoadRunMarks.Active = 1;
-  LoadRunMarks.Suspended = 0;
-  LoadRunMarks.Failed = 0;
-  LoadRunMarks.IdleCount = 0;
 }
 
 int FreeToLeave() { return MenuOverlay == 0 && PageKeyCodes.PageJump == 1; }

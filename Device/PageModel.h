@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "Foundation/LoadRunMarks.h"
 #include "Foundation/MessagePosting.h"  // the scratchpad's status texts
 #include "Foundation/PageState.h"
 
@@ -57,15 +58,8 @@ extern int MenuOverlay;   // 1 while the MENU overlay is shown in place of the c
 extern int MissionFlight; // 1 while a mission or check flight is flown instead of an airline flight
 extern int DeviceLockFlag;  // what the administrator's CheckLock answered at the last power-on
 
-// The load run that the monitor's loading driver works while Active is set.
-struct LoadRunMarksRec {
-  int32_t Active = 0;
-  int32_t Suspended = 0;  // "ALS" in the loading log
-  int32_t Failed = 0;     // "ALF"
-  int32_t IdleCount = 0;
-};
-static_assert(sizeof(LoadRunMarksRec) == 16, "saved with the flight state");
-extern LoadRunMarksRec LoadRunMarks;
+// LoadRunMarks and StartLoadRun, the load run the monitor's loading driver works, are low
+// (Foundation/LoadRunMarks.h).
 
 // Stores the twelve codes (L1..L6, R1..R6) and turns F1..F10 on (the eleventh flag unchanged).
 void BindLineSelectKeys(int l1, int l2, int l3, int l4, int l5, int l6, int r1, int r2, int r3, int r4, int r5,
@@ -79,8 +73,6 @@ void SetExecPending(int on);
 void EmptyScratchpad();
 inline int Increment(int value) { return value + 1; }
 inline int Decrement(int value) { return value - 1; }
-// Marks a load as running; clears its suspended and failed marks and its idle count.
-void StartLoadRun();
 // 1 when the page keys may leave the current page: no MENU overlay and the page's permission is 1.
 int FreeToLeave();
 

@@ -13,6 +13,10 @@ constexpr int kPageMessageList = 98;
 constexpr int kPageMessage = 99;
 constexpr int kNoReturnPage = -1;
 
+// The loading pages the monitor's pushback opens: the load's progress and its abort.
+constexpr int kPageLoadProgress = 21;
+constexpr int kPageLoadAborted = 45;
+
 // The cockpit view, page 75's first screen (the unattended flight is its second).
 constexpr int kCockpitViewScreen = 0;
 constexpr int kCockpitUnattendedScreen = 1;

@@ -6,9 +6,6 @@
 #include <cstring>
 
 #include "Cabin/Manifest.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/MissionCalls.h"
@@ -27,6 +24,9 @@
 #include "Weather/Notams.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -244,7 +244,7 @@ void WaypointTracking() {
   w.Bearing = static_cast<int>(LastBearing);
   w.LastCheckDistance = 99999;
   w.MissedChecks = 0;
-  if (CurrentPage == kProgressPage) DrawVcduPage();
+  if (CurrentPage == kProgressPage && DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
   if (w.Index < points && !FlightSensors.onGround) LogFlightEvent(text, kEventWaypoint);
 }
 

@@ -7,10 +7,6 @@
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/Loader.h"
 #include "Cabin/Music.h"
-#include "Device/CommunicationsPages.h"
-#include "Device/EmergencyPages.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/LogbookOps.h"
@@ -36,6 +32,10 @@
 #include "WorldData/Airports.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/CommsState.h"
+#include "Foundation/EmergencyState.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
 
 namespace vt {
 

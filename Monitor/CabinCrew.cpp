@@ -10,9 +10,6 @@
 #include "Cabin/Loader.h"
 #include "Cabin/Music.h"
 #include "Cabin/SoundOutput.h"
-#include "Device/CommunicationsPages.h"
-#include "Device/EmergencyPages.h"
-#include "Device/PageModel.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
@@ -36,6 +33,9 @@
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/CommsState.h"
+#include "Foundation/EmergencyState.h"
+#include "Foundation/PageState.h"
 
 namespace vt {
 

@@ -8,7 +8,6 @@
 #include "Cabin/CabinService.h"
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/Loader.h"
-#include "Device/CommunicationsPages.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Units.h"
@@ -29,6 +28,7 @@
 #include "Weather/WeatherHazards.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/CommsState.h"
 
 namespace vt {
 

@@ -13,8 +13,6 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Foundation/Geodesy.h"
 #include "Monitor/Failures.h"
 #include "Monitor/MonitorState.h"
@@ -33,6 +31,8 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -496,7 +496,7 @@ void GsxDeiceTrigger() {
   Say("ICESTA");
   if (page != kPageDeicing) DeiceReturnPage = page;
   SetPage(kPageDeicing);
-  DrawVcduPage();
+  if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
 }
 
 int ReadAntiIceSwitches() {

@@ -9,8 +9,6 @@
 #include "Cabin/PendingCabin.h"
 #include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Identity.h"
@@ -37,6 +35,8 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
 
 namespace vt {
 

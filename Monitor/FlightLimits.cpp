@@ -6,8 +6,6 @@
 #include <cstring>
 
 #include "Cabin/CrewSpeech.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
@@ -38,6 +36,8 @@
 #include "Weather/WeatherSources.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
 
 namespace vt {
 

@@ -22,12 +22,7 @@
 #include "Papers/Kneeboard.h"
 #include "Papers/PendingDocuments.h"
 #include "Papers/ReleaseFiles.h"
-#include "Device/CommandProcessor.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
-#include "Device/StartUp.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/MissionCalls.h"
 #include "Foundation/FlightStateCalls.h"
@@ -62,6 +57,9 @@
 #include "WorldData/BlockTimes.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -348,7 +346,7 @@ void Transit(int code) {
     ComputePilotTotals(LastLogIndex());
   else
     LoadFactor = 0;
-  if (!OfflineMode && DispatchLevel() >= 2) {
+  if (!OfflineMode && (DeviceCalls.DispatchLevel ? DeviceCalls.DispatchLevel() : 0) >= 2) {
     WriteLogStart("Transit");
     if (WriteManifest(CurrentFlight.Dest, CurrentFlight.Leg) < 1) LogMessage("Manifest not created nor written - 8");
     PostDispatchMessage(0, "Flight Update Transmitted", "", "", 0, 0, 0);
@@ -421,11 +419,11 @@ void FS_AC() {
   if (MonitorStage == 3 && FlightStage == 2 && PushbackState == 0 && !StageTransition.movedWhileLoading) {
     Transit(1);
     SetPage(kPageFlightStatus);
-    DrawVcduPage();
+    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
   } else if (MonitorStage == 5 && FlightStage == 7) {
     FlightStage = 5;
     SetPage(kPageFlightStatus);
-    DrawVcduPage();
+    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
   } else if (MonitorStage == 6 && ReadyToUnloadCheck() == 0 && !OfflineMode && FlightInText[0] == 0) {
     if (AircraftNearAirport(CurrentFlight.Dest)) {
       if (FlightOnText[0] == 0) SOnT(1);
@@ -436,7 +434,7 @@ void FS_AC() {
       SetPage(kPageArrival);
       FlightStage = 6;
       TAGI("Writelog(0) Location SC()", 1);
-      DrawVcduPage();
+      if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
     } else if (!StageTransition.arrivalHandled && !EmergencyDeclared) {
       StageTransition.arrivalHandled = 1;
       ResetCallouts();
@@ -446,7 +444,7 @@ void FS_AC() {
       StageLine("Stage:%d AirPhase=%d FS_AC()", FlightStage, AirPhase);
       ClearFuelSnapshot();
       SetPage(kPageRefueling);
-      DrawVcduPage();
+      if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
     }
   }
   SetLvarInt(MonitorStage, "(L:ORVOSTAGE,enum)");

@@ -1,7 +1,6 @@
 // Flight start and the current-flight resets (FlightStart.h).
 #include "Monitor/FlightStart.h"
 
-#include "Device/KeyboardCapture.h"
 #include "Monitor/EngineIntake.h"
 #include "Monitor/LogbookWrites.h"
 #include "Monitor/WeatherHolds.h"
@@ -17,14 +16,7 @@
 #include "Papers/PreflightFile.h"
 #include "Papers/PendingDocuments.h"
 #include "Papers/ReleaseFiles.h"
-#include "Device/CommandProcessor.h"
-#include "Device/CommunicationsPages.h"
-#include "Device/EmergencyPages.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
-#include "Device/StartUp.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
@@ -47,6 +39,11 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/CommsState.h"
+#include "Foundation/EmergencyState.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -136,7 +133,7 @@ void StartFlight(int record) {
       LogMessage("Preflight data not found for Resume, generating new flight data.");
       StoreLeg(CurrentFlight.Leg);
       SetupLegAirports(0);
-      MFT(GetLocalDayOfWeek(), -1, CurrentFlight.Dep, 0);
+      MFT(DeviceCalls.GetLocalDayOfWeek ? DeviceCalls.GetLocalDayOfWeek() : 0, -1, CurrentFlight.Dep, 0);
       if (!ManifestFileExists(CurrentFlight.Dest) && BuildAndWriteManifest(9))
         WriteRelease(AirlineCode, kReleasePreliminary, "R-G", CurrentFlight.Leg, 0);
     }
@@ -183,7 +180,7 @@ void StartFlight(int record) {
   LogMessage(line);
   // 8. the resume page and the stage
   SetPage(kPageResume);
-  if (!OfflineMode && DispatchLevel() >= 2) {
+  if (!OfflineMode && (DeviceCalls.DispatchLevel ? DeviceCalls.DispatchLevel() : 0) >= 2) {
     FlightStage = MonitorStage = 1;
     StageLine("Stage: %d A: %d RF()", FlightStage, MonitorStage);
   }

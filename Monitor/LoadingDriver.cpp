@@ -11,8 +11,6 @@
 #include "Cabin/PendingCabin.h"
 #include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Foundation/Profile.h"
@@ -26,6 +24,9 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/LoadRunMarks.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -162,7 +163,7 @@ void TakeUnit() {
     LoadRunMarks.Suspended = 1;
     StopGateSound();
     SetPage(kPageLoadSuspended);
-    DrawVcduPage();
+    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
     return;
   }
   if (!LoadRun.PaxTurn && LoadRun.LoadedItems >= LoadRun.ItemTotal - LoadRun.PassengerCount) {

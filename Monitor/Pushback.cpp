@@ -7,10 +7,6 @@
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/Loader.h"
 #include "Cabin/SoundOutput.h"
-#include "Device/LoadingPages.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Options.h"
@@ -27,6 +23,9 @@
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -101,7 +100,7 @@ void EndPushback(int code) {
     PushbackWork.cabinSecureKept = 1;
   }
   SetPage(kPageFlightMenu);
-  DrawVcduPage();
+  if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
 }
 
 // The add-on's de-icing requested or under way: the de-icing page takes over from the pushback.
@@ -113,7 +112,7 @@ void ForceDeicingPage(const char* from) {
   std::snprintf(line, sizeof line, "%s Trigger: #70 forced from Pushback() State %s", AddonName(), from);
   AddonLog(line);
   SetPage(kPageDeicing);
-  DrawVcduPage();
+  if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
 }
 
 void AddonPushback() {
@@ -366,7 +365,7 @@ void MovementWatch() {
     AbortFlightDuringLoad();
     PAS("break.wav", "", 0);
     SetPage(kPageLoadAborted);
-    DrawVcduPage();
+    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
     return;
   }
   if (!n.notClearedSaid) {
@@ -382,7 +381,7 @@ void MovementWatch() {
     n.movingUpdates = 0;
     AbortFlightDuringLoad();
     SetPage(kPageLoadAborted);
-    DrawVcduPage();
+    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "Cabin/CrewSpeech.h"
 #include "Cabin/Loader.h"
-#include "Device/PageModel.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Monitor/CabinBrakeModels.h"
@@ -22,6 +21,7 @@
 #include "SimLink/VariableAccess.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/PendingAircraft.h"
+#include "Foundation/PageState.h"
 
 namespace vt {
 

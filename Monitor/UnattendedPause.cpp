@@ -5,13 +5,9 @@
 
 #include "Cabin/PendingCabin.h"
 #include "Cabin/SoundOutput.h"
-#include "Device/InFlightPages.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
-#include "Device/CommunicationsPages.h"
 #include "Papers/PositionLog.h"
 #include "Monitor/AiTraffic.h"
 #include "Monitor/CabinCrew.h"
@@ -28,6 +24,9 @@
 #include "SimLink/VariableAccess.h"
 #include "Weather/FuelEstimate.h"
 #include "WorldData/AirlineConfig.h"
+#include "Foundation/CommsState.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -135,7 +134,7 @@ void UnattendedPause() {
       u.IbbReturnPage = CurrentPage;
       SetPage(kUnattendedPage);
       SubPage = kCockpitUnattendedScreen;  // the reasons of the pause
-      DrawVcduPage();
+      if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
     }
   }
   PositionReport();

@@ -17,11 +17,6 @@
 #include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
 #include "Foundation/DateTime.h"
-#include "Device/CommandProcessor.h"
-#include "Device/KeyboardCapture.h"
-#include "Device/MessageQueue.h"
-#include "Device/PageModel.h"
-#include "Device/PageRenderer.h"
 #include "Device/PendingDevice.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/MissionCalls.h"
@@ -54,6 +49,9 @@
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"
+#include "Foundation/MessagePosting.h"
+#include "Foundation/PageState.h"
+#include "Monitor/DeviceCalls.h"
 
 namespace vt {
 
@@ -120,21 +118,22 @@ void AutoStart() {
   if (AutoStartCountdown != 1) return;
   LogMessage("ACARS Auto-Starting.");
   UnitPowered = 0;
-  ProcessAcarsKey(kAutoStartPowerKey);
+  if (DeviceCalls.ProcessAcarsKey) DeviceCalls.ProcessAcarsKey(kAutoStartPowerKey);
   if (option == 2 || option == 3) {
     LogMessage("ACARS Auto-Logging in to Dispatch.");
     SetPage(kStartPage);
-    ProcessAcarsKey(kAutoStartLogInKey);
+    if (DeviceCalls.ProcessAcarsKey) DeviceCalls.ProcessAcarsKey(kAutoStartLogInKey);
   } else if (option == 4) {
     LogMessage("ACARS Auto going Offline.");
     SetPage(kStartPage);
-    ProcessAcarsKey(kAutoStartOfflineKey);
+    if (DeviceCalls.ProcessAcarsKey) DeviceCalls.ProcessAcarsKey(kAutoStartOfflineKey);
   }
   OptionSettings.ACARS_AUTO_START = -1;
   AutoStartCountdown = 0;
   if (option == 3 && CurrentDeliverable == Deliverable::Vcom) {
     LogMessage("ACARS Auto-activating KB switch.");
-    if (!KeyboardCapture.Enabled) ToggleKeyboardCapture();
+    int enabled = DeviceCalls.KeyboardCaptureEnabled ? DeviceCalls.KeyboardCaptureEnabled() : 0;
+    if (!enabled && DeviceCalls.ToggleKeyboardCapture) DeviceCalls.ToggleKeyboardCapture();
   }
 }
 
@@ -449,7 +448,7 @@ void FDR() {
   DelayEvidence();                                         // 31
   RunVoiceQueue();                                         // 32
   RunMusic();                                              // 33
-  DeliverMessages();                                       // 34
+  if (DeviceCalls.DeliverMessages) DeviceCalls.DeliverMessages();  // 34
   if (OptionSettings.AtpActive) ApproachWatch();           // 35
   CountBlockMinutes();                                     // 36
   InFlightEffects();                                       // 37

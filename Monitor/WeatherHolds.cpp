@@ -6,9 +6,6 @@
 #include <cstring>
 
 #include "Cabin/SoundOutput.h"
-#include "Device/CommunicationsPages.h"
-#include "Device/EmergencyPages.h"
-#include "Device/MessageQueue.h"
 #include "Device/PendingDevice.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/LogbookOps.h"
@@ -33,6 +30,9 @@
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
+#include "Foundation/CommsState.h"
+#include "Foundation/EmergencyState.h"
+#include "Foundation/MessagePosting.h"
 
 namespace vt {
 
