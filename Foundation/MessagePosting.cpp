@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Foundation/CallTable.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/PageState.h"
@@ -89,8 +90,7 @@ int PostDelayedReply(int type, int kind, const char* line1, const char* line2, i
 }
 
 void ShowMessage(const char* crewLine) {
-  int powered = MessageDisplay.Powered ? MessageDisplay.Powered() : 0;
-  if (!powered || PendingMessage.Pending || !crewLine || crewLine[0] == 0) return;
+  if (!CallSlot(MessageDisplay.Powered) || PendingMessage.Pending || !crewLine || crewLine[0] == 0) return;
   char speaker[kMessageSenderSize] = "";
   const char* said = crewLine;
   // The speaker ends at the first ": " (a time stamp "(@ 13:41) " before it holds a bare colon).
@@ -114,8 +114,7 @@ void ShowMessage(const char* crewLine) {
   PendingMessage.Pending = 1;
   PendingMessage.Counter = 0;
   if (CurrentPage != kPageMessage) PendingMessage.SavedPage = CurrentPage;
-  if (MessageDisplay.Show)
-    MessageDisplay.Show(kCrewLineSeconds, PendingMessage.Sender, PendingMessage.Line1, PendingMessage.Line2);
+  CallSlot(MessageDisplay.Show, kCrewLineSeconds, PendingMessage.Sender, PendingMessage.Line1, PendingMessage.Line2);
 }
 
 int PushScratchpadMessage(const char* text) {

@@ -26,6 +26,7 @@
 #include "WorldData/Schedule.h"
 #include "Foundation/MessagePosting.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -244,7 +245,7 @@ void WaypointTracking() {
   w.Bearing = static_cast<int>(LastBearing);
   w.LastCheckDistance = 99999;
   w.MissedChecks = 0;
-  if (CurrentPage == kProgressPage && DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+  if (CurrentPage == kProgressPage) CallSlot(DeviceCalls.DrawVcduPage);
   if (w.Index < points && !FlightSensors.onGround) LogFlightEvent(text, kEventWaypoint);
 }
 

@@ -32,6 +32,7 @@
 #include "WorldData/Airports.h"
 #include "WorldData/PendingAircraft.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -496,7 +497,7 @@ void GsxDeiceTrigger() {
   Say("ICESTA");
   if (page != kPageDeicing) DeiceReturnPage = page;
   SetPage(kPageDeicing);
-  if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+  CallSlot(DeviceCalls.DrawVcduPage);
 }
 
 int ReadAntiIceSwitches() {

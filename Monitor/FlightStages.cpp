@@ -22,7 +22,6 @@
 #include "Papers/Kneeboard.h"
 #include "Papers/PendingDocuments.h"
 #include "Papers/ReleaseFiles.h"
-#include "Device/PendingDevice.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/MissionCalls.h"
 #include "Foundation/FlightStateCalls.h"
@@ -59,6 +58,7 @@
 #include "WorldData/Schedule.h"
 #include "Foundation/MessagePosting.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -346,7 +346,7 @@ void Transit(int code) {
     ComputePilotTotals(LastLogIndex());
   else
     LoadFactor = 0;
-  if (!OfflineMode && (DeviceCalls.DispatchLevel ? DeviceCalls.DispatchLevel() : 0) >= 2) {
+  if (!OfflineMode && CallSlot(DeviceCalls.DispatchLevel) >= 2) {
     WriteLogStart("Transit");
     if (WriteManifest(CurrentFlight.Dest, CurrentFlight.Leg) < 1) LogMessage("Manifest not created nor written - 8");
     PostDispatchMessage(0, "Flight Update Transmitted", "", "", 0, 0, 0);
@@ -419,11 +419,11 @@ void FS_AC() {
   if (MonitorStage == 3 && FlightStage == 2 && PushbackState == 0 && !StageTransition.movedWhileLoading) {
     Transit(1);
     SetPage(kPageFlightStatus);
-    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+    CallSlot(DeviceCalls.DrawVcduPage);
   } else if (MonitorStage == 5 && FlightStage == 7) {
     FlightStage = 5;
     SetPage(kPageFlightStatus);
-    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+    CallSlot(DeviceCalls.DrawVcduPage);
   } else if (MonitorStage == 6 && ReadyToUnloadCheck() == 0 && !OfflineMode && FlightInText[0] == 0) {
     if (AircraftNearAirport(CurrentFlight.Dest)) {
       if (FlightOnText[0] == 0) SOnT(1);
@@ -434,7 +434,7 @@ void FS_AC() {
       SetPage(kPageArrival);
       FlightStage = 6;
       TAGI("Writelog(0) Location SC()", 1);
-      if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+      CallSlot(DeviceCalls.DrawVcduPage);
     } else if (!StageTransition.arrivalHandled && !EmergencyDeclared) {
       StageTransition.arrivalHandled = 1;
       ResetCallouts();
@@ -444,7 +444,7 @@ void FS_AC() {
       StageLine("Stage:%d AirPhase=%d FS_AC()", FlightStage, AirPhase);
       ClearFuelSnapshot();
       SetPage(kPageRefueling);
-      if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+      CallSlot(DeviceCalls.DrawVcduPage);
     }
   }
   SetLvarInt(MonitorStage, "(L:ORVOSTAGE,enum)");

@@ -16,7 +16,6 @@
 #include "Papers/PreflightFile.h"
 #include "Papers/PendingDocuments.h"
 #include "Papers/ReleaseFiles.h"
-#include "Device/PendingDevice.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
@@ -43,6 +42,7 @@
 #include "Foundation/EmergencyState.h"
 #include "Foundation/MessagePosting.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -133,7 +133,7 @@ void StartFlight(int record) {
       LogMessage("Preflight data not found for Resume, generating new flight data.");
       StoreLeg(CurrentFlight.Leg);
       SetupLegAirports(0);
-      MFT(DeviceCalls.GetLocalDayOfWeek ? DeviceCalls.GetLocalDayOfWeek() : 0, -1, CurrentFlight.Dep, 0);
+      MFT(CallSlot(DeviceCalls.GetLocalDayOfWeek), -1, CurrentFlight.Dep, 0);
       if (!ManifestFileExists(CurrentFlight.Dest) && BuildAndWriteManifest(9))
         WriteRelease(AirlineCode, kReleasePreliminary, "R-G", CurrentFlight.Leg, 0);
     }
@@ -180,7 +180,7 @@ void StartFlight(int record) {
   LogMessage(line);
   // 8. the resume page and the stage
   SetPage(kPageResume);
-  if (!OfflineMode && (DeviceCalls.DispatchLevel ? DeviceCalls.DispatchLevel() : 0) >= 2) {
+  if (!OfflineMode && CallSlot(DeviceCalls.DispatchLevel) >= 2) {
     FlightStage = MonitorStage = 1;
     StageLine("Stage: %d A: %d RF()", FlightStage, MonitorStage);
   }

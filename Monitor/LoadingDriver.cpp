@@ -26,6 +26,7 @@
 #include "WorldData/Schedule.h"
 #include "Foundation/LoadRunMarks.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -163,7 +164,7 @@ void TakeUnit() {
     LoadRunMarks.Suspended = 1;
     StopGateSound();
     SetPage(kPageLoadSuspended);
-    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+    CallSlot(DeviceCalls.DrawVcduPage);
     return;
   }
   if (!LoadRun.PaxTurn && LoadRun.LoadedItems >= LoadRun.ItemTotal - LoadRun.PassengerCount) {

@@ -25,6 +25,7 @@
 #include "WorldData/AircraftConfig.h"
 #include "Foundation/MessagePosting.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -100,7 +101,7 @@ void EndPushback(int code) {
     PushbackWork.cabinSecureKept = 1;
   }
   SetPage(kPageFlightMenu);
-  if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+  CallSlot(DeviceCalls.DrawVcduPage);
 }
 
 // The add-on's de-icing requested or under way: the de-icing page takes over from the pushback.
@@ -112,7 +113,7 @@ void ForceDeicingPage(const char* from) {
   std::snprintf(line, sizeof line, "%s Trigger: #70 forced from Pushback() State %s", AddonName(), from);
   AddonLog(line);
   SetPage(kPageDeicing);
-  if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+  CallSlot(DeviceCalls.DrawVcduPage);
 }
 
 void AddonPushback() {
@@ -365,7 +366,7 @@ void MovementWatch() {
     AbortFlightDuringLoad();
     PAS("break.wav", "", 0);
     SetPage(kPageLoadAborted);
-    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+    CallSlot(DeviceCalls.DrawVcduPage);
     return;
   }
   if (!n.notClearedSaid) {
@@ -381,7 +382,7 @@ void MovementWatch() {
     n.movingUpdates = 0;
     AbortFlightDuringLoad();
     SetPage(kPageLoadAborted);
-    if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+    CallSlot(DeviceCalls.DrawVcduPage);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "WorldData/AirlineConfig.h"
 #include "Foundation/CommsState.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -134,7 +135,7 @@ void UnattendedPause() {
       u.IbbReturnPage = CurrentPage;
       SetPage(kUnattendedPage);
       SubPage = kCockpitUnattendedScreen;  // the reasons of the pause
-      if (DeviceCalls.DrawVcduPage) DeviceCalls.DrawVcduPage();
+      CallSlot(DeviceCalls.DrawVcduPage);
     }
   }
   PositionReport();

@@ -17,7 +17,6 @@
 #include "Cabin/SoundOutput.h"
 #include "Cabin/StationReaders.h"
 #include "Foundation/DateTime.h"
-#include "Device/PendingDevice.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/MissionCalls.h"
 #include "Foundation/FlightStateCalls.h"
@@ -51,6 +50,7 @@
 #include "WorldData/Schedule.h"
 #include "Foundation/MessagePosting.h"
 #include "Foundation/PageState.h"
+#include "Foundation/CallTable.h"
 #include "Monitor/DeviceCalls.h"
 
 namespace vt {
@@ -118,22 +118,21 @@ void AutoStart() {
   if (AutoStartCountdown != 1) return;
   LogMessage("ACARS Auto-Starting.");
   UnitPowered = 0;
-  if (DeviceCalls.ProcessAcarsKey) DeviceCalls.ProcessAcarsKey(kAutoStartPowerKey);
+  CallSlot(DeviceCalls.ProcessAcarsKey, kAutoStartPowerKey);
   if (option == 2 || option == 3) {
     LogMessage("ACARS Auto-Logging in to Dispatch.");
     SetPage(kStartPage);
-    if (DeviceCalls.ProcessAcarsKey) DeviceCalls.ProcessAcarsKey(kAutoStartLogInKey);
+    CallSlot(DeviceCalls.ProcessAcarsKey, kAutoStartLogInKey);
   } else if (option == 4) {
     LogMessage("ACARS Auto going Offline.");
     SetPage(kStartPage);
-    if (DeviceCalls.ProcessAcarsKey) DeviceCalls.ProcessAcarsKey(kAutoStartOfflineKey);
+    CallSlot(DeviceCalls.ProcessAcarsKey, kAutoStartOfflineKey);
   }
   OptionSettings.ACARS_AUTO_START = -1;
   AutoStartCountdown = 0;
   if (option == 3 && CurrentDeliverable == Deliverable::Vcom) {
     LogMessage("ACARS Auto-activating KB switch.");
-    int enabled = DeviceCalls.KeyboardCaptureEnabled ? DeviceCalls.KeyboardCaptureEnabled() : 0;
-    if (!enabled && DeviceCalls.ToggleKeyboardCapture) DeviceCalls.ToggleKeyboardCapture();
+    if (!CallSlot(DeviceCalls.KeyboardCaptureEnabled)) CallSlot(DeviceCalls.ToggleKeyboardCapture);
   }
 }
 
@@ -448,7 +447,7 @@ void FDR() {
   DelayEvidence();                                         // 31
   RunVoiceQueue();                                         // 32
   RunMusic();                                              // 33
-  if (DeviceCalls.DeliverMessages) DeviceCalls.DeliverMessages();  // 34
+  CallSlot(DeviceCalls.DeliverMessages);                   // 34
   if (OptionSettings.AtpActive) ApproachWatch();           // 35
   CountBlockMinutes();                                     // 36
   InFlightEffects();                                       // 37

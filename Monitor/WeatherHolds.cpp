@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "Cabin/SoundOutput.h"
-#include "Device/PendingDevice.h"
 #include "Foundation/DateTime.h"
 #include "Foundation/LogbookOps.h"
 #include "WorldData/BlockTimes.h"
@@ -15,6 +14,7 @@
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Monitor/AirPhases.h"
+#include "Monitor/ApproachClearance.h"
 #include "Record/FlightScore.h"
 #include "Monitor/MonitorState.h"
 #include "Monitor/PendingMonitor.h"
