@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "Device/DeviceTables.h"
 #include "Device/KeyboardCapture.h"
 #include "Foundation/AircraftRecord.h"
 #include "Foundation/DiagnosticLog.h"
@@ -34,6 +35,7 @@ void GaugeModuleInit() {
   vplat::PanelServices* panels = PanelServicesTable();
   vplat::SetHostServices(panels ? panels->host : nullptr);
   InitLog();
+  FillDeviceCallTables();
 }
 
 void GaugeModuleDeinit() {
