@@ -15,6 +15,7 @@
 #include "Weather/FlightPlanFile.h"
 #include "Selection/FlightPlanLoading.h"
 #include "Weather/FlightPlanLoad.h"
+#include "Weather/SimFlightPlan.h"
 
 namespace vt {
 

@@ -27,6 +27,7 @@
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/IcingAdvisories.h"
+#include "Weather/MetarReport.h"
 #include "Weather/PendingWeather.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AirlineConfig.h"

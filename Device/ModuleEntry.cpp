@@ -7,13 +7,16 @@
 #include "Device/KeyboardCapture.h"
 #include "Foundation/AircraftRecord.h"
 #include "Foundation/DiagnosticLog.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/MonitorValues.h"
 #include "Monitor/MonitorLink.h"
 #include "Platform/Api/HostBridge.h"
+#include "Selection/PlanActivation.h"
 #include "SimLink/GaugeModule.h"
 #include "SimLink/PendingGauge.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/VariableAccess.h"
+#include "Weather/SimFlightPlan.h"
 #include "WorldData/Airline.h"
 #include "WorldData/Airports.h"
 #include "WorldData/Schedule.h"
@@ -30,8 +33,10 @@ void CopyOut(char* out, const char* text) {
 }  // namespace
 
 void GaugeModuleInit() {
-  // The monitor hands the link the routines it calls.
+  // The monitor, flight selection and the weather hand the link the routines it calls.
   FillMonitorLinkCalls();
+  FillPlanLinkCalls();
+  FillWeatherLinkCalls();
   vplat::PanelServices* panels = PanelServicesTable();
   vplat::SetHostServices(panels ? panels->host : nullptr);
   InitLog();
@@ -40,7 +45,7 @@ void GaugeModuleInit() {
 
 void GaugeModuleDeinit() {
   if (VlrcaiStarted) {
-    TerminateProcessByName("VLRCAI.exe");
+    CallSlot(MissionCalls.TerminateProcessByName, "VLRCAI.exe");
     LogMessage("MISSION: VLRCAI Process Terminated");
   }
   if (SimConnectLinkOpen || SimConnectHandle) CloseSimConnect();

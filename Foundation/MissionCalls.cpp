@@ -7,6 +7,7 @@ int OnCarrier = 0;
 int MissionSelectionShown = 0;
 int MissionsListed = 0;
 int LaserFlashCount = 0;
+int VlrcaiStarted = 0;
 
 MissionRunCountersRec MissionRunCounters;
 MissionCallsRec MissionCalls;

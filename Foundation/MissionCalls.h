@@ -17,6 +17,7 @@ extern int OnCarrier;              // the last look-up found the aircraft on a c
 extern int MissionSelectionShown;  // page 10 shows the mission selection
 extern int MissionsListed;         // missions are offered at this airport (page 10's MISSION>)
 extern int LaserFlashCount;        // flashes of the panel's series to come; DISP on page 58 sets 4
+extern int VlrcaiStarted;          // 1 when this library started the companion combat program
 
 // What the link reads of one mission object.
 struct MissionObjectView {
@@ -80,6 +81,9 @@ struct MissionCallsRec {
   int (*AddCombatObject)(uint32_t objectId, const char* title, double latitude, double longitude) = nullptr;
   int (*FindSimObjectDef)(const char* name) = nullptr;     // index or -1
   const char* (*SimObjectDefTitle)(int index) = nullptr;  // the definition's 256-character title
+  // The logbook's end of a flight under contract (the monitor), the module's end (the device).
+  int (*ShowContractCompleted)() = nullptr;
+  int (*TerminateProcessByName)(const char* executable) = nullptr;
 };
 extern MissionCallsRec MissionCalls;
 

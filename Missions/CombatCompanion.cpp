@@ -28,7 +28,6 @@ namespace vt {
 
 CombatVehicleRec CombatVehicle[kMaxCombatVehicles];
 int CombatVehicleCount = 0;
-int VlrcaiStarted = 0;
 
 namespace {
 

@@ -118,6 +118,8 @@ void FillMissionCalls() {
   MissionCalls.AddCombatObject = AddCombatObject;
   MissionCalls.FindSimObjectDef = FindSimObjectDef;
   MissionCalls.SimObjectDefTitle = SimObjectDefTitle;
+  MissionCalls.ShowContractCompleted = ShowContractCompleted;
+  MissionCalls.TerminateProcessByName = TerminateProcessByName;
 }
 
 void ResetMissionState() {

@@ -22,6 +22,7 @@
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimDefinitions.h"
+#include "Weather/MetarReport.h"
 #include "WorldData/Runways.h"
 #include "Monitor/WeatherHolds.h"
 #include "SimLink/CockpitSignals.h"

@@ -7,6 +7,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Logbook.h"
 #include "Foundation/MessagePosting.h"
+#include "Foundation/MissionCalls.h"
 #include "Foundation/Profile.h"
 
 namespace vt {
@@ -15,7 +16,6 @@ namespace vt {
 void CollectFlightRecordValues();            // flight monitor: bring CurrentRecord up to date
 int GetEngineCount();                        // simulator link: the aircraft's number of engines
 int ActivateContract();                      // missions: mark the running contract active
-int ShowContractCompleted();                 // missions: announce a contract's last stage
 
 namespace {
 
@@ -108,7 +108,7 @@ void WriteLogStart(const char* text) {
 void WriteLogEnd(const char* text) {
   if (text && *text) LogMessage(text);
   const int slot = BuildLogRecord(1);
-  if (ProfileSettings.Msid[0] > 0) ShowContractCompleted();
+  if (ProfileSettings.Msid[0] > 0) CallSlot(MissionCalls.ShowContractCompleted);
   const int written = Writelog(0);
   Writelog(1);
   // The record counts as logged only when it was built and the logbook that holds it was written.

@@ -17,6 +17,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
 #include "Monitor/FlightStart.h"
+#include "Selection/PlanActivation.h"
 #include "Weather/Alternates.h"
 #include "Weather/FlightEstimates.h"
 #include "Weather/FlightPlanCompute.h"
@@ -596,6 +597,7 @@ int PlanAcceptedLegFuel() {
 }
 
 void ResetFlightSelectionState() {
+  FillPlanLinkCalls();
   MaxRangeNM = 0;
   ScheduleTimeNow = 0;
   ForcedDest[0] = 0;

@@ -14,7 +14,6 @@
 #include "SimLink/SimState.h"
 #include "SimLink/StationTables.h"
 #include "SimLink/VariableAccess.h"
-#include "Weather/MetarReport.h"
 #include "Foundation/AircraftRecord.h"
 #include "WorldData/PendingAircraft.h"
 
@@ -428,21 +427,6 @@ int GetUnreportedWeight() {
   const double empty = AircraftConfig.EMPTYWEIGHT > 0 ? AircraftConfig.EMPTYWEIGHT : 0;
   const double rest = total - empty - PayloadStationTable.Total - LoadedFuelWeight;
   return rest > 0.0 ? static_cast<int>(rest) : 0;
-}
-
-int AmbientIcingClass() {
-  if (DeicingHoldoverTime > 0) return 0;
-  const int t = AvarInt("(A:AMBIENT TEMPERATURE,celsius)");
-  if (t > 20) return -4;
-  if (t > 15) return -3;
-  if (t > 10) return -2;
-  if (t > 6) return -1;
-  const int state = ReadPrecipState();
-  if (state == 0) return 0;
-  if (state == 1 || state == 2) return 1;
-  if (state == 4 || state == 6 || state == 8) return 3;
-  if (state >= 9) return 4;
-  return 2;
 }
 
 void GetGyroHeading(int slot) {

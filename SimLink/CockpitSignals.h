@@ -130,7 +130,6 @@ void GetPayloadStationName(int n, char* out, int size);
 double GetPayloadStationWeight(int n);
 int GetTotalWeight();
 int GetUnreportedWeight();
-int AmbientIcingClass();
 void GetGyroHeading(int slot);
 int CountRunningEngines();
 int AllEnginesRunning();

@@ -18,10 +18,6 @@ void DisconnectCrashClose();  // crash closing of the flight at the VCDU gauge's
 void ClearMonitorFlags();     // clears the monitor's table of 96 flags (FDR gauge, PRE_INITIALIZE)
 // FailureActive and BeltSignInUse: Foundation/MonitorValues.h.
 
-// ---- missions ---------------------------------------------------------------------------------
-int TerminateProcessByName(const char* name);
-extern int VlrcaiStarted;  // 1 when this library started the companion combat program
-
 // What the stand-ins above saw, for tests of the gauges until the owners' routines exist.
 struct PendingGaugeProbeRec {};
 extern PendingGaugeProbeRec PendingGaugeProbe;

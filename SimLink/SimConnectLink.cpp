@@ -11,10 +11,9 @@
 #include "Foundation/Tokenizer.h"
 #include "Foundation/FlightStateCalls.h"
 #include "Foundation/MissionCalls.h"
+#include "SimLink/LinkEventCalls.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
-#include "Weather/FlightPlanFile.h"
-#include "Weather/WeatherSources.h"
 
 namespace vt {
 
@@ -32,6 +31,8 @@ SimWeatherReplyRec SimWeatherReply;
 int PlanLoadExpected = 0;
 int PlanLoadDone = 0;
 char AirFilePath[kAirFilePathSize] = "";
+WeatherLinkCallsRec WeatherLinkCalls;
+PlanLinkCallsRec PlanLinkCalls;
 
 namespace {
 
@@ -139,20 +140,6 @@ void OnObjectAddRemove(const vplat::ScRecvEventObjectAddRemove& msg) {
 }
 
 // ---- 4. file-name events ----------------------------------------------------------------------
-// The plan waits as the pending plan until the pilot loads it on the flight plan page.
-void NotifyNewPlan(const char* file) {
-  scpy(FlightPlan.PendingPath, kPlanTextSize, file);
-  PostDispatchMessage(0, "A NEW PLN IS IN EFFECT BUT", "NOT LOADED INTO YOUR VCDU", "AS PER CAPTAIN'S OPTIONS.", 0,
-                      0, 1);
-}
-
-void LoadNewPlan(const char* file) {
-  if (FlightStage > 4) return;
-  if (LoadPln(file) == 1) SimPlanLoaded = 1;
-  PlanLoadDone = 1;
-  PlanLoadExpected = 0;
-}
-
 void OnFilename(const vplat::ScRecvEventFilename& msg) {
   char file[vplat::kScMaxPath + 1];
   CopyField(file, sizeof file, msg.FileName, vplat::kScMaxPath);
@@ -171,29 +158,7 @@ void OnFilename(const vplat::ScRecvEventFilename& msg) {
       }
       LogMessage("### SIMCONNECT_RECV_ID_EVENT_FILENAME - EVENT_PLN_ACTIVATED");
       LogFormat("Filename: %s", file);
-      int airborne = FlightHasOffTime();
-      switch (OptionSettings.AUTOLOAD_PLN_FROM_SIM) {
-        case 0:
-          NotifyNewPlan(file);
-          break;
-        case 1:
-          if (airborne)
-            NotifyNewPlan(file);
-          else
-            LoadNewPlan(file);
-          break;
-        case 2:
-          if (airborne)
-            LoadNewPlan(file);
-          else if (FlightPlanRead)
-            NotifyNewPlan(file);
-          break;
-        case 3:
-          LoadNewPlan(file);
-          break;
-        default:
-          break;
-      }
+      CallSlot(PlanLinkCalls.PlanActivated, static_cast<const char*>(file));
       break;
     }
     default:
@@ -391,7 +356,7 @@ void OnWeather(const vplat::ScRecvWeatherObservation& msg, uint32_t size) {
   SimWeatherReply.ReplyAvailable = 1;
   SimWeatherReply.RequestFailed = 0;
   SimWeatherReply.NoObservation = 0;
-  ApplyMetar(999, 2, "", SimWeatherReply.MetarText, nullptr);
+  CallSlot(WeatherLinkCalls.WeatherObserved, static_cast<const char*>(SimWeatherReply.MetarText));
 }
 
 // ---- 8. assigned object ids -------------------------------------------------------------------
@@ -554,14 +519,6 @@ void SubscribeObjectEvents() {
 }
 
 // ---- small services ---------------------------------------------------------------------------
-int LoadSimFlightPlan() {
-  PlanLoadExpected = 0;
-  if (SimConnectHandle == nullptr || std::strlen(FlightPlan.Path) <= 10) return 0;
-  if (vplat::SimConnect_FlightPlanLoad(SimConnectHandle, FlightPlan.Path) != vplat::kScOk) return 0;
-  PlanLoadExpected = 1;
-  return 1;
-}
-
 VoiceTextTimesRec VoiceTextTimes;
 
 int ShowSimText(const char* text) {

@@ -1,7 +1,7 @@
 // The gauge library's one SimConnect connection: the handle and link flags, the request log that
 // names the call a SimConnect exception refers to, the dispatch procedure that handles every
 // message the simulator sends back, the pump with its re-pump rule, the system-event
-// subscriptions, and the two small services LoadSimFlightPlan and ShowSimText.
+// subscriptions, and the small service ShowSimText.
 //
 // Nothing here runs on its own: the monitor pumps once per FDR update (PumpSimConnect), and every
 // answer is handled inside that pump, on the simulator thread.
@@ -80,9 +80,8 @@ constexpr int kAirFilePathSize = 256;
 extern char AirFilePath[kAirFilePathSize];
 
 // ---- small services ---------------------------------------------------------------------------
-// Hands the flight's plan file (FlightPlan.Path) to the simulator. 1 when the load was asked for,
-// 0 when not (no connection, a path of 10 characters or less, or the call was refused).
-int LoadSimFlightPlan();
+// LoadSimFlightPlan, which hands the flight's plan file to the simulator, is the weather's
+// (Weather/SimFlightPlan.h).
 // Shows "[Valtorine] " + text in the simulator window. 1 when shown, 0 when not.
 int ShowSimText(const char* text);
 // The display time of the last line ShowSimText showed, in whole seconds: set when a line is

@@ -174,6 +174,9 @@ const char* DirectionName(double degrees);
 // Reads the simulator's precipitation state into PrecipState (from the report when the
 // simulator gives none) and returns it.
 int ReadPrecipState();
+// The ambient icing class for the de-icing: 0 while a holdover runs or with no precipitation,
+// below 0 by the outside temperature above 6 degrees C, else 1 .. 4 by the precipitation.
+int AmbientIcingClass();
 
 // Decodes one FSUIPC weather area (1024 bytes) into MetarText and MetarReport: the station ident
 // in bytes 8..11 and the report text, zero-terminated, from byte 16 on. Returns ParseMetar's

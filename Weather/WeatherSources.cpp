@@ -18,6 +18,7 @@
 #include "Platform/Api/SimConnect.h"
 #include "SimLink/SimConnectLink.h"
 #include "Weather/PendingWeather.h"
+#include "Weather/SimFlightPlan.h"
 #include "Weather/WeatherContext.h"
 #include "Weather/WeatherFiles.h"
 #include "WorldData/Airports.h"
@@ -440,6 +441,7 @@ int CheckGlobalUserWeather() {
 }
 
 void ResetWeatherSourcesState() {
+  FillWeatherLinkCalls();
   std::memset(&MetarCache, 0, sizeof MetarCache);
   WeatherRequestState = {};
   RequestedStation[0] = 0;

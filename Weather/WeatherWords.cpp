@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Foundation/MonitorValues.h"
 #include "SimLink/SimState.h"
+#include "SimLink/VariableAccess.h"
 #include "Weather/MetarReport.h"
 
 namespace vt {
@@ -122,6 +124,21 @@ int ReadPrecipState() {
   }
   PrecipState = state;
   return state;
+}
+
+int AmbientIcingClass() {
+  if (DeicingHoldoverTime > 0) return 0;
+  const int t = AvarInt("(A:AMBIENT TEMPERATURE,celsius)");
+  if (t > 20) return -4;
+  if (t > 15) return -3;
+  if (t > 10) return -2;
+  if (t > 6) return -1;
+  const int state = ReadPrecipState();
+  if (state == 0) return 0;
+  if (state == 1 || state == 2) return 1;
+  if (state == 4 || state == 6 || state == 8) return 3;
+  if (state >= 9) return 4;
+  return 2;
 }
 
 }  // namespace vt

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Weather/MetarReport.h"
 #include "tests/Aircraft/AircraftFixture.h"
 
 namespace {

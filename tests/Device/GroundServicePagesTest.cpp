@@ -22,6 +22,7 @@
 #include "Weather/IcingAdvisories.h"
 #include "SimLink/InterfaceDetection.h"
 #include "SimLink/SimState.h"
+#include "Weather/MetarReport.h"
 #include "WorldData/AirlineConfig.h"
 #include "WorldData/Runways.h"
 #include "WorldData/Schedule.h"

@@ -14,6 +14,7 @@
 #include "SimLink/SimConnectLink.h"
 #include "SimLink/SimDefinitions.h"
 #include "SimLink/SimState.h"
+#include "Weather/SimFlightPlan.h"
 #include "tests/SimConnect/SimLinkFixture.h"
 #include "Weather/FlightPlanFile.h"
 #include "Weather/FlightPlanLoad.h"

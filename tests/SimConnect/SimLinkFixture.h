@@ -19,6 +19,7 @@
 #include "Foundation/Tokenizer.h"
 #include "Platform/Api/Clock.h"
 #include "Platform/Api/Files.h"
+#include "Selection/FlightSelection.h"
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimConnectLink.h"
 #include "WorldData/AirlineConfig.h"
@@ -40,6 +41,7 @@ class SimLinkFixture : public ::testing::Test {
     vt::ResetPendingSimConnectState();
     vt::ResetFlightSaveState();
     vt::ResetDeviceState();
+    vt::ResetFlightSelectionState();
     vt::FlightOffText[0] = 0;  // no OFF time: the flight is not airborne
     vt::OptionSettings = vt::OptionSettingsRec{};
     vt::CurrentFlight = vt::CurrentFlightRec{};

@@ -10,6 +10,7 @@
 #include "FlightState/FlightSave.h"
 #include "Foundation/Geodesy.h"
 #include "Foundation/Units.h"
+#include "Weather/MetarReport.h"
 #include "WorldData/AircraftConfig.h"
 #include "Monitor/Deicing.h"
 #include "Monitor/Pushback.h"

@@ -22,6 +22,7 @@
 #include "SimLink/PendingSimConnect.h"
 #include "SimLink/SimAiObjects.h"
 #include "SimLink/SimDefinitions.h"
+#include "Weather/SimFlightPlan.h"
 #include "WorldData/AircraftIdentification.h"
 #include "tests/host_simconnect/HostSimConnectFixture.h"
 #include "tests/support/SimRootFixture.h"
