@@ -106,6 +106,23 @@ else
   failures=$((failures + 1))
 fi
 
+# The object of a source removed since the build is stale: what it used is not listed.
+printf 'namespace vt { int HighRoutine(); int LowGone() { return HighRoutine(); } }\n' >"$TINY/Low/Gone.cpp"
+if c++ -c "$TINY/Low/Gone.cpp" -o "$TINYB/CMakeFiles/v_x.dir/Low/Gone.cpp.o"; then
+  rm "$TINY/Low/Gone.cpp"
+  out="$(python3 "$REPO/scripts/floors.py" --root "$TINY" 2>&1)"
+  if grep -q "Low/Gone.cpp" <<<"$out" || ! grep -q "call Low/Calls.cpp -> vt::HighRoutine()" <<<"$out"; then
+    echo "floors-selftest: FAIL the stale object of a removed source was read:"
+    sed 's/^/    /' <<<"$out"
+    failures=$((failures + 1))
+  else
+    echo "floors-selftest: ok   stale object of a removed source left out"
+  fi
+else
+  echo "floors-selftest: FAIL could not build the stale object"
+  failures=$((failures + 1))
+fi
+
 # --write-allow keeps reasons of entries still found, drops stale ones, groups new ones.
 printf '# kept reason\nLow/Includes.cpp -> High/HighRoutine.h\nLow/Gone.cpp -> High/Gone.h\n' \
   >"$TINY/scripts/floors-allow.txt"

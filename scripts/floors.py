@@ -138,7 +138,9 @@ def object_files():
             rel = os.path.relpath(full, build).replace(os.sep, "/")
             # <target>.dir/<source path>.o
             source = rel.split("/", 1)[1][:-2] if "/" in rel else ""
-            if room_of(source) and not placeholder(source):
+            # An object whose source is gone (moved or removed since the build) is stale.
+            if (room_of(source) and not placeholder(source)
+                    and os.path.exists(os.path.join(ROOT, source))):
                 out.append((source, full))
     return out
 
@@ -154,7 +156,7 @@ def symbols(obj):
         fields = line.split()
         if len(fields) == 2 and fields[0] == "U":
             used.add(fields[1])
-        elif len(fields) == 3 and fields[1] in "TDBRVW" and not fields[2].startswith("_ZTV"):
+        elif len(fields) == 3 and fields[1] in "TDBR" and not fields[2].startswith("_ZTV"):
             defined.add(fields[2])
     return defined, used
 
