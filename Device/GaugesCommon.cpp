@@ -15,6 +15,7 @@
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Options.h"
 #include "Monitor/Deicing.h"
+#include "Monitor/LoadingDriver.h"
 #include "Monitor/MonitorState.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
@@ -265,6 +266,7 @@ void FDR_g_c(vplat::GaugeHeader*, int32_t serviceId, uintptr_t) {
     case vplat::kServicePreInitialize:
       FillDeviceCallTables();
       FillIcingMonitorCalls();
+      FillAircraftLoadingCalls();
       LogMessage("FDR_g_c()_pspi");
       if (!SoundLibraryLoaded) LoadSoundLibrary();
       if (!GaugeState.FdrInitialised) {

@@ -37,6 +37,7 @@ int ModelledCabinRate = 0;
 int ModelledCabinAltitude = 0;
 int CabinTempAsRead = 0;
 int PressurisationFailureActive = 0;
+int BirdStrikeActive = 0;
 int FailureActive = 0;
 int DeiceState = 0;
 int DeiceStatePrevious = 0;

@@ -60,6 +60,7 @@ extern int ModelledCabinAltitude;  // ft, the cabin model's altitude
 // Set by a reader whose cabin temperatures are to be reported as read, also 17 degrees C and below.
 extern int CabinTempAsRead;
 extern int PressurisationFailureActive;  // a pressurisation failure action is active
+extern int BirdStrikeActive;       // a bird strike is in progress (the failure model)
 extern int FailureActive;          // non-zero while a failure of the failure model is active
 extern int DeiceState;             // the de-icing service state (ground services)
 extern int DeiceStatePrevious;     // DeiceState at its last change

@@ -44,7 +44,6 @@ FailurePlanRec FailurePlan;
 char DivertAirportIcao[8] = "";
 int FailureType = 0;
 int FaultNumber = 0;
-int BirdStrikeActive = 0;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "Monitor/Readiness.h"
 #include "SimLink/CockpitSignals.h"
 #include "SimLink/PendingGauge.h"
+#include "WorldData/LoadingState.h"
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/PendingAircraft.h"
 #include "WorldData/Schedule.h"
@@ -394,7 +395,10 @@ void EndLoadRun() {
   StopGateSound();
 }
 
+void FillAircraftLoadingCalls() { AircraftLoading.LoadingInProgress = LoadingInProgress; }
+
 void ResetLoadingDriverState() {
+  FillAircraftLoadingCalls();
   LoadRun = LoadRunRec{};
   SavedLoad = SavedLoadRec{};
   UnloadRun = UnloadRunRec{};

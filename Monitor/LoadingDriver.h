@@ -70,6 +70,9 @@ extern UnloadRunRec UnloadRun;
 void LoadingDriver();
 // 1 while a load run is active and not complete.
 int LoadingInProgress();
+// Hands LoadingInProgress to the aircraft tables (AircraftLoading, WorldData/LoadingState.h); the FDR
+// gauge's pre-initialize and ResetLoadingDriverState call it.
+void FillAircraftLoadingCalls();
 // Ends the load run and forgets its preparation (the next start prepares again).
 void EndLoadRun();
 // The updates to the next cargo unit of this weight, and the passengers' interval for a count.

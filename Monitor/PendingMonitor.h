@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Foundation/MissionCalls.h"  // MissionControl, LaserFlash, MissionRunning, OnCarrier
+#include "Foundation/MonitorValues.h"  // BirdStrikeActive
 
 #include "Cabin/CabinService.h"
 #include "Monitor/AirPhases.h"
@@ -27,7 +28,7 @@ namespace vt {
 
 // ---- flight watch --------------------------------------------------------------------------------
 extern int CollisionShowing;   // a collision is being shown (Monitor/AiTraffic.cpp)
-extern int BirdStrikeActive;   // a bird strike is in progress (the failure model)
+// BirdStrikeActive: Foundation/MonitorValues.h.
 extern int EmergencyDeclared;  // Device/EmergencyPages.cpp
 
 // ---- ground services and weather holds -----------------------------------------------------------

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Foundation/MonitorValues.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
 #include "Foundation/Profile.h"
 #include "Foundation/Tokenizer.h"
 #include "Foundation/Units.h"
-#include "Monitor/PendingMonitor.h"
 #include "SimLink/VariableAccess.h"
 #include "Weather/MetarReport.h"
 #include "WorldData/Airports.h"

@@ -19,6 +19,7 @@
 #include "WorldData/AircraftConfig.h"
 #include "WorldData/AircraftIdentification.h"
 #include "WorldData/AirlineConfig.h"
+#include "WorldData/LoadingState.h"
 #include "WorldData/PendingAircraft.h"
 
 namespace vt {
@@ -601,7 +602,7 @@ int ReadTypeAliasFile(const char* name, const char* type, int copyToLog) {
 // ---- the aircraft file ----------------------------------------------------------------------------
 void ResetAircraftConfig() {
   AircraftConfig = AircraftConfigRec{};
-  if (!LoadingInProgress()) {
+  if (!AircraftLoadingInProgress()) {
     for (StationEntry& s : AircraftStations.Station) s = StationEntry{};
     AircraftStations.Count = 0;
   }
