@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Cabin/StationReaders.h"
+#include "SimLink/StationTables.h"
 #include "WorldData/AircraftWriters.h"
 #include "Foundation/ConfigFiles.h"
 #include "Foundation/DiagnosticLog.h"
