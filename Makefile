@@ -77,7 +77,7 @@ floors:
 # and calls (from the host build's objects) must all be in scripts/floors-allow.txt with a reason.
 floors-check: host
 	@bash scripts/floors-selftest.sh
-	@FLOORS_BUILD=$(HOST_DIR) python3 scripts/floors.py --check --lenient
+	@FLOORS_BUILD=$(HOST_DIR) python3 scripts/floors.py --check
 
 # Every rewrite of pilot data killed KILLS times mid-write, KILL_JOBS shards side by side (make test
 # runs 100 of each), then the table.
