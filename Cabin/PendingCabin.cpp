@@ -1,5 +1,6 @@
-// Stand-ins for routines and values of other subsystems that the payload code calls or reads.
-// Each is marked PENDING with its name; the owner deletes it when defining the real one.
+// Stand-ins for routines and values of other subsystems that the payload code calls or reads. Every
+// owner has defined its own since: what stays here is the values and notes below, and where each
+// routine now lives.
 #include "Cabin/PendingCabin.h"
 
 

@@ -1,5 +1,6 @@
 // Stand-ins for the routines and values of Device/PendingDevice.h until their owners define them.
-// Each is marked PENDING with the routine's name; the owner deletes it when defining the real one.
+// Every owner has defined its own since: what stays here is the values and notes below, and where
+// each routine now lives.
 #include "Device/PendingDevice.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-// Stand-ins for the monitor's values of Monitor/PendingHeaderValues.h. Each is marked PENDING with
-// its name; the owner deletes it when defining the real one.
+// Stand-ins for the monitor's values of Monitor/PendingHeaderValues.h. Every owner has defined its
+// own since: what stays here is the values and notes below, and where each routine now lives.
 #include "Monitor/PendingHeaderValues.h"
 
 #include "Monitor/EngineIntake.h"

@@ -1,5 +1,6 @@
-// Stand-ins for routines and values of other subsystems that the gauges call. Each is marked
-// PENDING with the routine's name; the owner deletes it when defining the real one.
+// Stand-ins for routines and values of other subsystems that the gauges call. Every owner has
+// defined its own since: what stays here is the values and notes below, and where each routine now
+// lives.
 #include "SimLink/PendingGauge.h"
 
 #include <cstdio>

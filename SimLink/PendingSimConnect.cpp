@@ -1,7 +1,7 @@
 // Stand-ins for the routines and values of PendingSimConnect.h until their owners define them.
-// Each is marked PENDING with the routine's name; the owner deletes it when defining the real one.
-// The stand-ins do nothing but note what they were given in PendingProbe, so that the link's
-// tests can see that a call was made.
+// Every owner has defined its own since: what stays here is the values and notes below, and where
+// each routine now lives. PendingProbe, where the stand-ins noted what they were given, stays for
+// the link's tests.
 #include "SimLink/PendingSimConnect.h"
 
 #include <cstdio>
